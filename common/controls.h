@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+// The few control kinds that the windows need beyond Qt's own line edits and buttons.
+namespace forms {
+
+// A label: opaque white text on black, wrapping between words inside its box; what does
+// not fit in its height is cut off. Emits clicked so a label can be a link.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A picture shown at its own size from the top-left corner, cut off at the edge.
+// An image box has no border and never takes the focus; a picture box has a sunken
+// border and takes the focus like an entry box.
+class PictureControl : public QFrame {
+    Q_OBJECT
+public:
+    enum class Style { ImageBox, PictureBox };
+    PictureControl(Style style, const QString& resource, QWidget* parent);
+
+    const QPixmap& picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A straight line, horizontal or vertical, that reacts to nothing.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    LineControl(const QColor& colour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+};
+
+} // namespace forms

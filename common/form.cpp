@@ -1,0 +1,105 @@
+#include "form.h"
+
+#include "form_layout.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace forms {
+
+namespace {
+
+Qt::WindowFlags flagsFor(Form::Frame frame)
+{
+    const Qt::WindowFlags custom = Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    switch (frame) {
+    case Form::Frame::MainWindow:
+        return Qt::Window | custom | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    case Form::Frame::Dialog:
+        return Qt::Dialog | custom | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint;
+    case Form::Frame::Bare:
+        return Qt::Window | custom;
+    }
+    return Qt::Window;
+}
+
+} // namespace
+
+Form::Form(const QString& objectName, const QString& caption, int clientWidthTwips,
+           int clientHeightTwips, Frame frame)
+    : QWidget(nullptr, flagsFor(frame))
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+    // The program decides when it ends, not Qt's last-window rule.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !centred_) {
+        centreOnScreen();
+        centred_ = true;
+    }
+    QWidget::setVisible(visible);
+    if (visible) {
+        raise();
+        activateWindow();
+    }
+}
+
+void Form::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        // A focused command button takes Enter itself; anywhere else it goes to the
+        // window's default button, if it has one.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+            return;
+        }
+        if (defaultButton_ && defaultButton_->isEnabled()) {
+            defaultButton_->click();
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        cancelButton_ && cancelButton_->isEnabled()) {
+        cancelButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Windows are closed and destroyed by the program itself; a close that arrives here
+    // comes from the frame. A disabled window ignores its close button, as it ignores
+    // every other input.
+    event->ignore();
+    if (isEnabled())
+        emit closedFromFrame();
+}
+
+} // namespace forms

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace forms {
+
+// A top-level window with the behaviour that every window of the programs shares: a
+// fixed client area given in twips, a black background, centred on the screen the first
+// time it is shown after its creation, Enter and Esc routed to its default and cancel
+// buttons, and a close from the frame that a disabled window ignores.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Frame {
+        MainWindow, // title bar with system menu, minimize and close; no maximize
+        Dialog,     // title bar with close only
+        Bare,       // a border only: nothing to press
+    };
+
+    Form(const QString& objectName, const QString& caption, int clientWidthTwips,
+         int clientHeightTwips, Frame frame);
+
+    void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+    void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+    QPushButton* defaultButton() const { return defaultButton_; }
+
+    // Showing also brings the window to the front: a window that is asked to show itself
+    // should not stay hidden behind another one.
+    void setVisible(bool visible) override;
+
+    // Finds a control of this window by its object name; the control must exist.
+    template <class Control>
+    Control* control(const QString& name) const
+    {
+        auto* found = findChild<Control*>(name, Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(found, "Form::control", qPrintable(name));
+        return found;
+    }
+
+signals:
+    // The user closed the window from its frame (close button, system menu, Alt+F4) and
+    // the window was enabled. The receiver decides what closing means.
+    void closedFromFrame();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void centreOnScreen();
+
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    bool centred_ = false;
+};
+
+} // namespace forms

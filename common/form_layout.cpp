@@ -1,0 +1,106 @@
+#include "form_layout.h"
+
+#include "controls.h"
+#include "form.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace forms {
+
+int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+QString controlName(const char* name, int index)
+{
+    const QString base = QString::fromUtf8(name);
+    return index == kNoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
+namespace {
+
+QWidget* makeControl(QWidget& window, const ControlRow& row)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    const Qt::Alignment horizontal = row.flags & LeftAligned ? Qt::AlignLeft : Qt::AlignHCenter;
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new Label(&window);
+        label->setText(caption);
+        label->setAlignment(horizontal | Qt::AlignTop);
+        return label;
+    }
+    case Kind::TextBox: {
+        auto* box = new QLineEdit(&window);
+        box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setReadOnly(row.flags & ReadOnly);
+        return box;
+    }
+    case Kind::CommandButton: {
+        auto* button = new QPushButton(caption, &window);
+        button->setAutoDefault(false); // Enter is the window's business, see Form
+        if (auto* form = qobject_cast<Form*>(&window)) {
+            if (row.flags & DefaultButton)
+                form->setDefaultButton(button);
+            if (row.flags & CancelButton)
+                form->setCancelButton(button);
+        }
+        return button;
+    }
+    case Kind::PictureBox: {
+        auto* box = new PictureControl(PictureControl::Style::PictureBox, caption, &window);
+        if (row.flags & WhiteBackground) {
+            QPalette colours = box->palette();
+            colours.setColor(QPalette::Window, Qt::white);
+            box->setPalette(colours);
+        }
+        return box;
+    }
+    case Kind::ImageBox:
+        return new PictureControl(PictureControl::Style::ImageBox, caption, &window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void buildControls(QWidget& window, std::span<const ControlRow> controls,
+                   std::span<const LineRow> lines)
+{
+    // Lines first: they belong to the window's background, under every control.
+    for (const LineRow& row : lines) {
+        auto* line = new LineControl(QColor::fromRgb(row.colour), &window);
+        line->setObjectName(controlName(row.name, row.index));
+        const QPoint from(pixels(row.x1), pixels(row.y1));
+        const QPoint to(pixels(row.x2), pixels(row.y2));
+        if (from.y() == to.y())
+            line->setGeometry(from.x(), from.y(), to.x() - from.x(), row.widthPixels);
+        else
+            line->setGeometry(from.x(), from.y(), row.widthPixels, to.y() - from.y());
+    }
+
+    std::map<int, QWidget*> focusOrder;
+    for (const ControlRow& row : controls) {
+        QWidget* control = makeControl(window, row);
+        control->setObjectName(controlName(row.name, row.index));
+        control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
+                             pixels(row.height));
+        if (control->focusPolicy() != Qt::NoFocus && row.tab != kNoTab)
+            focusOrder.emplace(row.tab, control);
+    }
+
+    QWidget* previous = nullptr;
+    for (const auto& [tab, control] : focusOrder) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    if (!focusOrder.empty())
+        focusOrder.begin()->second->setFocus();
+}
+
+} // namespace forms

@@ -1,0 +1,86 @@
+#include "main_window.h"
+
+#include "about_window.h"
+#include "controls.h"
+#include "message_windows.h"
+#include "pictures.h"
+#include "program.h"
+#include "splash_window.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QTimer>
+
+MainWindow::MainWindow(Program& program, const QString& caption, int clientWidthTwips,
+                       int clientHeightTwips, std::span<const forms::ControlRow> controls,
+                       std::span<const forms::LineRow> lines)
+    : Form(QStringLiteral("Form1"), caption, clientWidthTwips, clientHeightTwips,
+           Frame::MainWindow)
+    , program_(program)
+    , Timer1_(new QTimer(this))
+{
+    buildControls(*this, controls, lines);
+
+    // The splash ends about a second after the main window is created.
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(1000);
+    Timer1_->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Form_Load()
+{
+    program_.run([this] {
+        setVisible(false);
+        program_.frmSplash().setVisible(true);
+    });
+}
+
+void MainWindow::Timer1_Timer()
+{
+    program_.run([this] {
+        program_.frmSplash().setVisible(false);
+        setVisible(true);
+        Timer1_->stop();
+    });
+}
+
+void MainWindow::Form_Unload() { program_.end(); }
+
+void MainWindow::WebLink_Click()
+{
+    program_.run([this] { OpenWebPage(browserObject_); });
+}
+
+void MainWindow::MailLink_Click()
+{
+    program_.run([this] { OpenMailLink(browserObject_); });
+}
+
+void MainWindow::AboutLink_Click()
+{
+    program_.run([this] { ShowAboutWindow(program_); });
+}
+
+std::string MainWindow::entry(const char* box) const
+{
+    return control<QLineEdit>(QString::fromUtf8(box))->text().toStdString();
+}
+
+void MainWindow::showOutcome(const ClickOutcome& outcome, const char* resultBox,
+                             const char* powerBox)
+{
+    if (outcome.errorWindowOpened)
+        ShowMessageWindow(program_, MessageWindowId::Dialog1);
+    if (outcome.rangeWindowOpened)
+        ShowMessageWindow(program_, MessageWindowId::Dialog);
+    if (outcome.resultText)
+        control<QLineEdit>(QString::fromUtf8(resultBox))
+            ->setText(QString::fromStdString(*outcome.resultText));
+    if (outcome.powerText)
+        control<QLineEdit>(QString::fromUtf8(powerBox))
+            ->setText(QString::fromStdString(*outcome.powerText));
+    if (outcome.failure)
+        throw *outcome.failure;
+}

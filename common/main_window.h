@@ -1,0 +1,54 @@
+#pragma once
+
+#include "click_outcome.h"
+#include "form.h"
+#include "form_layout.h"
+#include "links.h"
+
+#include <span>
+#include <string>
+
+class Program;
+class QTimer;
+
+// What the three main windows share: the start-up with the splash, the end of the
+// program when the window is closed, the links, the About window openers, and showing
+// what a calculation did. Each program's Form1 adds its layout, its calculations and its
+// event wiring.
+class MainWindow : public forms::Form {
+    Q_OBJECT
+public:
+    MainWindow(Program& program, const QString& caption, int clientWidthTwips,
+               int clientHeightTwips, std::span<const forms::ControlRow> controls,
+               std::span<const forms::LineRow> lines);
+    ~MainWindow() override;
+
+    // Start-up and shutdown handlers.
+    void Form_Load();
+    void Timer1_Timer();
+    void Form_Unload();
+
+    // Link and About handlers, each wired to the pictures and labels that carry them.
+    void WebLink_Click();   // OpenWebPage, held in the window's browser object reference
+    void MailLink_Click();  // OpenMailLink, held in the same reference
+    void AboutLink_Click(); // ShowAboutWindow
+
+    // The browser object reference: the newest browser object a link click created.
+    AutomationObject* browserObject() const { return browserObject_.get(); }
+    void releaseBrowserObject() { browserObject_.reset(); }
+
+protected:
+    Program& program() const { return program_; }
+    QTimer* Timer1() const { return Timer1_; }
+
+    // The text of an entry box, as the calculation reads it.
+    std::string entry(const char* box) const;
+    // Opens the windows the calculation opened and writes the boxes it wrote, in the
+    // order it did so; a run-time error that ended it goes on to the handler guard.
+    void showOutcome(const ClickOutcome& outcome, const char* resultBox, const char* powerBox);
+
+private:
+    Program& program_;
+    QTimer* Timer1_;
+    BrowserHolder browserObject_;
+};

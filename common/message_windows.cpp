@@ -1,0 +1,80 @@
+#include "message_windows.h"
+
+#include "form_layout.h"
+#include "main_window.h"
+#include "program.h"
+
+#include <QPushButton>
+
+using namespace forms;
+
+namespace {
+
+constexpr ControlRow kDialogControls[] = {
+    // name       index     kind                caption   left top   width height tab flags
+    {"Label1",   kNoIndex, Kind::Label,         "La tensión de alimentación debe ser mayor que la tensión total de trabajo de los LEDs",
+                                                          360, 240,  2415, 735,  1, NoFlags},
+    {"OKButton", kNoIndex, Kind::CommandButton, "Aceptar", 960, 1080, 1215, 375,  0, NoFlags},
+};
+
+constexpr ControlRow kDialog1Controls[] = {
+    {"Label1",   kNoIndex, Kind::Label,         "Debe verificar si los valores ingresados son correctos ",
+                                                          720,  240, 2055, 495, 1, NoFlags},
+    {"OKButton", kNoIndex, Kind::CommandButton, "Aceptar", 1080, 840, 1215, 375, 0, NoFlags},
+};
+
+struct MessageLayout {
+    const char* objectName;
+    const char* caption; // leading spaces shift the text right in the title bar
+    int width, height;   // client area, twips
+    std::span<const ControlRow> controls;
+};
+
+MessageLayout layoutOf(MessageWindowId which)
+{
+    if (which == MessageWindowId::Dialog)
+        return {"Dialog", "        Valor Fuera de Rango", 3075, 1755, kDialogControls};
+    return {"Dialog1", "                       Error", 3300, 1500, kDialog1Controls};
+}
+
+} // namespace
+
+MessageWindow::MessageWindow(Program& program, MessageWindowId which)
+    : Form(QString::fromUtf8(layoutOf(which).objectName), QString::fromUtf8(layoutOf(which).caption),
+           layoutOf(which).width, layoutOf(which).height, Frame::Dialog)
+    , program_(program)
+    , which_(which)
+{
+    buildControls(*this, layoutOf(which).controls);
+
+    // Event wiring: every event of this window that has a handler.
+    connect(control<QPushButton>("OKButton"), &QPushButton::clicked, this, &MessageWindow::OKButton_Click);
+    connect(this, &Form::closedFromFrame, this, &MessageWindow::Form_Unload);
+}
+
+void MessageWindow::OKButton_Click()
+{
+    program_.run([this] { CloseMessageWindow(program_, which_); });
+}
+
+void MessageWindow::Form_Unload()
+{
+    program_.run([this] {
+        CloseMessageWindow(program_, which_);
+        program_.unload(*this);
+    });
+}
+
+void ShowMessageWindow(Program& program, MessageWindowId which)
+{
+    program.messageWindow(which).setEnabled(true);
+    program.messageWindow(which).setVisible(true);
+    program.Form1().setEnabled(false);
+}
+
+void CloseMessageWindow(Program& program, MessageWindowId which)
+{
+    program.Form1().setEnabled(true);
+    program.messageWindow(which).setVisible(false);
+    program.messageWindow(which).setEnabled(false);
+}

@@ -1,0 +1,255 @@
+#include "numeric.h"
+
+#include "run_time_error.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace numeric {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Past this magnitude a double rounds to infinity in single precision: the largest single
+// plus half its last place, which ties to the even neighbour, infinity.
+constexpr double kSingleOverflowEdge = 0x1.ffffffp+127;
+
+// The parts of an accepted number text.
+struct Parts {
+    bool negative = false;
+    std::string_view integer;  // digits before the separator
+    std::string_view fraction; // digits after it
+    long exponent = 0;         // clamped; only its size class matters beyond the double range
+};
+
+bool splitNumber(std::string_view text, Parts& parts)
+{
+    std::size_t i = 0;
+    auto digitsFrom = [&](std::size_t start) {
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        return text.substr(start, i - start);
+    };
+
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        parts.negative = text[i++] == '-';
+    parts.integer = digitsFrom(i);
+    if (i < text.size() && (text[i] == '.' || text[i] == ','))
+        parts.fraction = digitsFrom(++i);
+    if (parts.integer.empty() && parts.fraction.empty())
+        return false;
+
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        const std::string_view digits = digitsFrom(i);
+        if (digits.empty())
+            return false;
+        constexpr long kClamp = 1'000'000; // far beyond any double, small enough not to overflow
+        long exponent = 0;
+        for (char c : digits)
+            exponent = std::min(kClamp, exponent * 10 + (c - '0'));
+        parts.exponent = negativeExponent ? -exponent : exponent;
+    }
+    return i == text.size();
+}
+
+// Decimal exponent of the leading nonzero digit, or nothing for a zero mantissa.
+bool leadingExponent(const Parts& parts, long& exponent)
+{
+    const auto first = parts.integer.find_first_not_of('0');
+    if (first != std::string_view::npos) {
+        exponent = static_cast<long>(parts.integer.size() - first) - 1 + parts.exponent;
+        return true;
+    }
+    const auto firstFraction = parts.fraction.find_first_not_of('0');
+    if (firstFraction != std::string_view::npos) {
+        exponent = -static_cast<long>(firstFraction) - 1 + parts.exponent;
+        return true;
+    }
+    return false;
+}
+
+std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+
+std::string decimal(long number)
+{
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, written.ptr);
+}
+
+} // namespace
+
+NumberText ConvertNumber(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+
+    Parts parts;
+    if (text.empty() || !splitNumber(text, parts))
+        return {};
+
+    // Rebuilt in the form that std::from_chars reads: '-' only, '.' as separator.
+    std::string normal;
+    if (parts.negative)
+        normal += '-';
+    normal += parts.integer.empty() ? std::string_view("0") : parts.integer;
+    if (!parts.fraction.empty()) {
+        normal += '.';
+        normal += parts.fraction;
+    }
+    normal += 'e';
+    normal += decimal(parts.exponent);
+
+    NumberText result;
+    const auto [end, error] =
+        std::from_chars(normal.data(), normal.data() + normal.size(), result.value);
+    if (error == std::errc::result_out_of_range) {
+        long exponent = 0;
+        const bool huge = leadingExponent(parts, exponent) && exponent > 0;
+        result.overflow = huge;
+        result.value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+        if (parts.negative)
+            result.value = -result.value;
+    } else if (error != std::errc() || end != normal.data() + normal.size()) {
+        return {};
+    }
+    result.ok = true;
+    return result;
+}
+
+std::string FormatSingle(Quantity value)
+{
+    if (std::isnan(value))
+        return "Indefinido";
+    if (std::isinf(value))
+        return value > 0 ? "Infinito" : "-Infinito";
+    if (value == 0)
+        return "0";
+
+    // Shortest round-trip digits as d.ddde±x, then laid out by our own rules.
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const auto ePos = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, ePos))
+        if (isDigit(c))
+            digits += c;
+    int exponent = 0;
+    std::string_view exponentText = scientific.substr(ePos + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= -4 && exponent < 9) {
+        if (exponent < 0) {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        } else {
+            const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= integerDigits) {
+                text += digits;
+                text.append(integerDigits - digits.size(), '0');
+            } else {
+                text += digits.substr(0, integerDigits);
+                text += '.';
+                text += digits.substr(integerDigits);
+            }
+        }
+        return text;
+    }
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) {
+        text += '.';
+        text += digits.substr(1);
+    }
+    text += exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        text += '0';
+    text += decimal(magnitude);
+    return text;
+}
+
+double Arithmetic::ReadNumber(std::string_view boxText)
+{
+    PropertyAccess();
+    const NumberText number = ConvertNumber(boxText);
+    if (!number.ok) {
+        const bool blank = boxText.find_first_not_of(" \t") == std::string_view::npos;
+        throw RunTimeError(RunTimeError::Kind::UnreadableNumber,
+                           blank ? "Hay un casillero vacío: escriba un número en él."
+                                 : "No se puede leer " + quoted(boxText) + " como un número.");
+    }
+    if (number.overflow)
+        flags_.raise(StatusFlags::Overflow);
+    return number.value;
+}
+
+Quantity Arithmetic::Narrow(double value)
+{
+    if (std::isnan(value))
+        return std::numeric_limits<Quantity>::quiet_NaN();
+    const double magnitude = std::fabs(value);
+    if (std::isinf(value) || magnitude >= kSingleOverflowEdge) {
+        if (!std::isinf(value))
+            flags_.raise(StatusFlags::Overflow);
+        const Quantity infinity = std::numeric_limits<Quantity>::infinity();
+        return value < 0 ? -infinity : infinity;
+    }
+    // Between the largest single and the overflow edge the value rounds down to it; the
+    // conversion itself would be out of range for C++.
+    if (magnitude > std::numeric_limits<Quantity>::max())
+        return value < 0 ? -std::numeric_limits<Quantity>::max()
+                         : std::numeric_limits<Quantity>::max();
+    return static_cast<Quantity>(value);
+}
+
+double Arithmetic::flagged(double result, double a, double b)
+{
+    if (std::isnan(result) && !std::isnan(a) && !std::isnan(b))
+        flags_.raise(StatusFlags::Invalid);
+    else if (std::isinf(result) && std::isfinite(a) && std::isfinite(b))
+        flags_.raise(StatusFlags::Overflow);
+    return result;
+}
+
+double Arithmetic::Subtract(double a, double b) { return flagged(a - b, a, b); }
+
+double Arithmetic::Multiply(double a, double b) { return flagged(a * b, a, b); }
+
+double Arithmetic::Divide(double a, double b)
+{
+    if (b == 0 && std::isfinite(a) && a != 0) {
+        flags_.raise(StatusFlags::DivisionByZero);
+        return a / b;
+    }
+    return flagged(a / b, a, b);
+}
+
+void Arithmetic::CheckArithmetic() const
+{
+    if (flags_.isSet(StatusFlags::Invalid))
+        throw ArithmeticError("Una operación no tiene un resultado definido "
+                              "(por ejemplo, infinito menos infinito).");
+    if (flags_.isSet(StatusFlags::DivisionByZero))
+        throw ArithmeticError("Se intentó dividir por cero.");
+    if (flags_.isSet(StatusFlags::Overflow))
+        throw ArithmeticError(
+            "Un valor o un resultado es demasiado grande para calcularlo.");
+}
+
+} // namespace numeric

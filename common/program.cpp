@@ -1,0 +1,135 @@
+#include "program.h"
+
+#include "main_window.h"
+#include "message_windows.h"
+#include "run_time_error.h"
+#include "splash_window.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+template <class Window, class... Arguments>
+Window& createdOnFirstUse(QPointer<Window>& slot, Arguments&&... arguments)
+{
+    if (!slot)
+        slot = new Window(std::forward<Arguments>(arguments)...);
+    return *slot;
+}
+
+} // namespace
+
+Program::Program(ProgramProfile profile, MainWindowFactory makeMainWindow)
+    : profile_(std::move(profile))
+    , makeMainWindow_(std::move(makeMainWindow))
+    , exit_([](int status) { QCoreApplication::exit(status); })
+{
+}
+
+Program::~Program()
+{
+    ending_ = true;
+    delete errorWindow_;
+    delete about_;
+    delete dialog1_;
+    delete dialog_;
+    delete splash_;
+    form1_.reset();
+}
+
+void Program::start()
+{
+    Form1().Form_Load();
+}
+
+MainWindow& Program::Form1()
+{
+    if (!form1_)
+        form1_ = makeMainWindow_(*this);
+    return *form1_;
+}
+
+SplashWindow& Program::frmSplash() { return createdOnFirstUse(splash_); }
+
+MessageWindow& Program::messageWindow(MessageWindowId which)
+{
+    return createdOnFirstUse(which == MessageWindowId::Dialog ? dialog_ : dialog1_, *this, which);
+}
+
+AboutWindow& Program::frmAbout() { return createdOnFirstUse(about_, *this, profile_.about); }
+
+forms::Form* Program::existingWindow(const QString& objectName) const
+{
+    for (forms::Form* window : std::initializer_list<forms::Form*>{
+             form1_.get(), splash_, dialog_, dialog1_, about_}) {
+        if (window && window->objectName() == objectName)
+            return window;
+    }
+    return nullptr;
+}
+
+void Program::unload(forms::Form& window)
+{
+    const auto forget = [&window](auto& slot) {
+        if (slot == &window)
+            slot = nullptr;
+    };
+    forget(splash_);
+    forget(dialog_);
+    forget(dialog1_);
+    forget(about_);
+    window.hide();
+    // The window may be running one of its own handlers right now.
+    window.deleteLater();
+}
+
+void Program::run(const std::function<void()>& handler)
+{
+    if (ending_)
+        return;
+    try {
+        handler();
+    } catch (const RunTimeError& error) {
+        reportRunTimeError(QString::fromStdString(error.userMessage()));
+    } catch (const std::exception& error) {
+        reportRunTimeError(QStringLiteral("Error interno: %1").arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void Program::end()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    if (form1_)
+        form1_->releaseBrowserObject();
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             errorWindow_, about_, dialog1_, dialog_, splash_, form1_.get()}) {
+        if (window)
+            window->hide();
+    }
+    exit_(0);
+}
+
+void Program::reportRunTimeError(const QString& message)
+{
+    // A window of the platform's own look, like any run-time error report; modal, so the
+    // user reads it before going on, but without a nested event loop.
+    if (!errorWindow_) {
+        errorWindow_ = new QMessageBox(QMessageBox::Critical, profile_.name, QString(),
+                                       QMessageBox::Ok);
+        errorWindow_->setObjectName(QStringLiteral("RunTimeError"));
+        errorWindow_->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        errorWindow_->setWindowModality(Qt::ApplicationModal);
+        errorWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        errorWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    errorWindow_->setText(message);
+    errorWindow_->setInformativeText(
+        QStringLiteral("Los valores ingresados se conservan: puede corregirlos y calcular de nuevo."));
+    errorWindow_->show();
+    errorWindow_->raise();
+    errorWindow_->activateWindow();
+}

@@ -1,0 +1,25 @@
+#include "splash_window.h"
+
+#include "form_layout.h"
+#include "pictures.h"
+
+using namespace forms;
+
+namespace {
+
+// The picture is one pixel narrower and two taller than the window: a black strip shows
+// at the right, and the bottom two rows are cut off.
+constexpr ControlRow kControls[] = {
+    // name     index     kind            caption            left top width height tab     flags
+    {"Image1", kNoIndex, Kind::ImageBox, pictures::kSplash, 0,   0,  7350, 5490,  kNoTab, NoFlags},
+};
+
+} // namespace
+
+SplashWindow::SplashWindow()
+    : Form(QStringLiteral("frmSplash"), QString(), 7365, 5460, Frame::Bare)
+{
+    // No event of the splash window has a handler: it has no close button, and a close
+    // forced from outside (Alt+F4) is ignored like every other input; the timer hides it.
+    buildControls(*this, kControls);
+}

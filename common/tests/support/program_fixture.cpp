@@ -1,0 +1,146 @@
+#include "program_fixture.h"
+
+#include "run_time_error.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+class FakeBrowser : public AutomationObject {
+public:
+    FakeBrowser(std::shared_ptr<RecordingBrowser::Log> log)
+        : log_(std::move(log))
+        , number_(++log_->created)
+    {
+        ++log_->alive;
+        record(QStringLiteral("create"));
+    }
+    ~FakeBrowser() override
+    {
+        --log_->alive;
+        record(QStringLiteral("release"));
+    }
+
+    void Invoke(const QString& member, const QVariant& argument) override
+    {
+        record(member + ' ' + argument.toString());
+    }
+    void SetProperty(const QString& property, const QVariant& value) override
+    {
+        record(property + ' ' + (value.toBool() ? "true" : "false"));
+    }
+
+private:
+    void record(const QString& what)
+    {
+        const QStringList words = what.split(' ');
+        QStringList event{words.first(), QString::number(number_)};
+        event += words.mid(1);
+        log_->events << event.join(' ');
+    }
+
+    std::shared_ptr<RecordingBrowser::Log> log_;
+    int number_;
+};
+
+} // namespace
+
+RecordingBrowser::RecordingBrowser()
+{
+    previous_ = AutomationClasses::instance().registerClass(
+        kBrowserClass, [log = log_]() -> std::unique_ptr<AutomationObject> {
+            if (log->refuseCreation)
+                throw RunTimeError(RunTimeError::Kind::Component,
+                                   "No se puede crear el componente del navegador.");
+            return std::make_unique<FakeBrowser>(log);
+        });
+}
+
+RecordingBrowser::~RecordingBrowser()
+{
+    AutomationClasses::instance().registerClass(kBrowserClass, std::move(previous_));
+}
+
+ProgramFixture::ProgramFixture(const ProgramProfile& profile,
+                               const Program::MainWindowFactory& makeMainWindow)
+    : program_(std::make_unique<Program>(profile, makeMainWindow))
+{
+    program_->setExit([this](int status) { exitStatus_ = status; });
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    program_.reset();
+    // Windows closed from their frame are deleted on the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ProgramFixture::startAndShowMainWindow()
+{
+    program_->start();
+    mainWindow().Timer1_Timer();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
+}
+
+QWidget* ProgramFixture::shownWindow(const QString& objectName) const
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == objectName && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QStringList ProgramFixture::shownWindows()
+{
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            names << window->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QString ProgramFixture::takeRunTimeError()
+{
+    QMessageBox* window = program_->runTimeErrorWindow();
+    if (!window || !window->isVisible())
+        return {};
+    const QString text = window->text();
+    window->close();
+    return text;
+}
+
+void ProgramFixture::click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void ProgramFixture::typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+void ProgramFixture::pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, modifiers);
+}
+
+QStringList ProgramFixture::leftovers() const
+{
+    QStringList names = shownWindows();
+    names.removeAll(QStringLiteral("Form1"));
+    return names;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "links.h"
+#include "main_window.h"
+#include "program.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QLineEdit;
+
+// A browser component that only records what is done to it, registered under the browser
+// class for as long as it lives. No test ever opens a real browser or mail program.
+// Events: "create 1", "Navigate 1 <address>", "Visible 1 true", "release 1".
+class RecordingBrowser {
+public:
+    RecordingBrowser();
+    ~RecordingBrowser();
+
+    QStringList events() const { return log_->events; }
+    void clear() { log_->events.clear(); }
+    int alive() const { return log_->alive; }
+    void refuseCreation(bool refuse) { log_->refuseCreation = refuse; }
+
+    struct Log {
+        QStringList events;
+        int created = 0;
+        int alive = 0;
+        bool refuseCreation = false;
+    };
+
+private:
+    std::shared_ptr<Log> log_ = std::make_shared<Log>();
+    AutomationFactory previous_;
+};
+
+// One program for one test: started, shown, driven with real input, and taken down
+// after. Tests fail fast on a window they did not expect instead of waiting on it.
+class ProgramFixture {
+public:
+    ProgramFixture(const ProgramProfile& profile, const Program::MainWindowFactory& makeMainWindow);
+    ~ProgramFixture();
+
+    Program& program() { return *program_; }
+    MainWindow& mainWindow() { return program_->Form1(); }
+
+    // Starts the program and runs the splash timer's handler at once, so the main window
+    // is up without waiting a second. The timer itself is tested on its own.
+    void startAndShowMainWindow();
+
+    // The window with that object name if it exists and is visible, else null.
+    QWidget* shownWindow(const QString& objectName) const;
+    // Object names of every visible top-level window, sorted.
+    static QStringList shownWindows();
+
+    // The text of the run-time error window, closing it; empty if none is shown.
+    QString takeRunTimeError();
+    // The status the program asked to exit with; -1 while it runs.
+    int exitStatus() const { return exitStatus_; }
+
+    // Real input. A key goes to the widget that has the focus in the window.
+    static void click(QWidget* widget);
+    static void typeInto(QLineEdit* box, const QString& text);
+    static void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    // Names of windows still shown that the test did not look at; cleanup fails on them.
+    QStringList leftovers() const;
+
+private:
+    std::unique_ptr<Program> program_;
+    int exitStatus_ = -1;
+};

@@ -1,0 +1,162 @@
+#include "form1.h"
+
+#include "about_window.h"
+#include "controls.h"
+#include "pictures.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using namespace forms;
+
+namespace ohmiq2 {
+
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // name       index     kind                caption                                                    left  top   width height tab flags
+    // Header
+    {"Image2",   kNoIndex, Kind::ImageBox,      pictures::kBlueLed,                                          600,  240, 1500, 1125, kNoTab, NoFlags},
+    {"Image1",   kNoIndex, Kind::ImageBox,      pictures::kLogoBanner,                                      2760,  120, 4500, 1290, kNoTab, NoFlags},
+    {"Image3",   kNoIndex, Kind::ImageBox,      pictures::kLedClusters,                                     7680,  240, 1200, 1200, kNoTab, NoFlags},
+    // One LED (left)
+    {"Label1",   11,       Kind::Label,         "Diagrama de Conexión Básico para 1 LED",                    720, 1680, 1935,  375,  7, NoFlags},
+    {"Picture1", kNoIndex, Kind::PictureBox,    pictures::kDiagramOneLed,                                    480, 2160, 2295, 1575,  1, NoFlags},
+    {"Label1",   0,        Kind::Label,         "Tensión de Alimentación",                                   480, 4200, 1335,  495, 17, NoFlags},
+    {"Text1",    kNoIndex, Kind::TextBox,       "",                                                         1920, 4320,  615,  285,  6, NoFlags},
+    {"Label1",   5,        Kind::Label,         "V",                                                        2640, 4320,  255,  255, 14, NoFlags},
+    {"Label1",   1,        Kind::Label,         "Tensión de Trabajo del LED",                                360, 4800, 1455,  495, 16, NoFlags},
+    {"Text2",    kNoIndex, Kind::TextBox,       "",                                                         1920, 4920,  615,  285,  5, NoFlags},
+    {"Label1",   6,        Kind::Label,         "V",                                                        2640, 4920,  255,  255, 13, NoFlags},
+    {"Label1",   3,        Kind::Label,         "Corriente que desea que pase por el LED",                   240, 5400, 1575,  495, 15, NoFlags},
+    {"Text3",    kNoIndex, Kind::TextBox,       "",                                                         1920, 5520,  615,  285,  4, NoFlags},
+    {"Label1",   7,        Kind::Label,         "mA",                                                       2640, 5520,  255,  255, 12, NoFlags},
+    {"Command1", kNoIndex, Kind::CommandButton, "Calcular Resistencia",                                      840, 6240, 1695,  375,  2, NoFlags},
+    {"Label1",   9,        Kind::Label,         "Resistencia (Aprox)",                                       360, 6840, 1335,  495,  9, NoFlags},
+    {"Text4",    kNoIndex, Kind::TextBox,       "",                                                         1560, 6960,  735,  285,  3, ReadOnly},
+    {"Label1",   8,        Kind::Label,         "Ohm",                                                      2400, 6960,  375,  255, 11, NoFlags},
+    {"Label1",   10,       Kind::Label,         "Consumo en Potencia",                                       360, 7320, 1335,  495,  8, NoFlags},
+    {"Text5",    kNoIndex, Kind::TextBox,       "",                                                         1560, 7440,  735,  285,  0, ReadOnly},
+    {"Label1",   4,        Kind::Label,         "W",                                                        2400, 7440,  375,  255, 10, NoFlags},
+    // LEDs in series (middle)
+    {"Label1",   12,       Kind::Label,         "Diagrama de Conexión Básico Para Varios LEDs en Serie",    3720, 1680, 2295,  495, 18, NoFlags},
+    {"Picture2", kNoIndex, Kind::PictureBox,    pictures::kDiagramSeries,                                   3720, 2160, 2295, 1575, 20, NoFlags},
+    {"Label1",   20,       Kind::Label,         "Número de LEDs en Serie",                                  3480, 3960, 1335,  495, 26, NoFlags},
+    {"Text6",    kNoIndex, Kind::TextBox,       "",                                                         5040, 3960,  615,  285, 42, NoFlags},
+    {"Label1",   28,       Kind::Label,         "LEDs",                                                     5760, 4080,  495,  255, 34, NoFlags},
+    {"Label1",   16,       Kind::Label,         "Tensión de Alimentación",                                  3480, 4440, 1335,  495, 23, NoFlags},
+    {"Text7",    kNoIndex, Kind::TextBox,       "",                                                         5040, 4560,  615,  285, 43, NoFlags},
+    {"Label1",   25,       Kind::Label,         "V",                                                        5760, 4560,  255,  255, 31, NoFlags},
+    {"Label1",   15,       Kind::Label,         "Tensión de Trabajo de Cada LED",                           3480, 5040, 1455,  375, 22, NoFlags},
+    {"Text8",    kNoIndex, Kind::TextBox,       "",                                                         5040, 5160,  615,  285, 44, NoFlags},
+    {"Label1",   24,       Kind::Label,         "V",                                                        5760, 5160,  255,  255, 30, NoFlags},
+    {"Label1",   13,       Kind::Label,         "Corriente que desea que pase por los LED",                 3360, 5640, 1575,  495, 58, NoFlags},
+    {"Text9",    kNoIndex, Kind::TextBox,       "",                                                         5040, 5760,  615,  285, 45, NoFlags},
+    {"Label1",   23,       Kind::Label,         "mA",                                                       5760, 5760,  255,  255, 29, NoFlags},
+    {"Command2", kNoIndex, Kind::CommandButton, "Calcular Resistencia",                                     4080, 6240, 1695,  375, 56, DefaultButton},
+    {"Label1",   22,       Kind::Label,         "Resistencia (Aprox)",                                      3720, 6840,  855,  495, 28, NoFlags},
+    {"Text10",   kNoIndex, Kind::TextBox,       "",                                                         4920, 6960,  735,  285, 46, ReadOnly},
+    {"Label1",   27,       Kind::Label,         "Ohm",                                                      5760, 6960,  375,  255, 33, NoFlags},
+    {"Label1",   21,       Kind::Label,         "Consumo en Potencia",                                      3720, 7320,  975,  495, 27, NoFlags},
+    {"Text11",   kNoIndex, Kind::TextBox,       "",                                                         4920, 7440,  735,  285, 47, ReadOnly},
+    {"Label1",   26,       Kind::Label,         "W",                                                        5760, 7440,  375,  255, 32, NoFlags},
+    // LEDs in parallel (right)
+    {"Label1",   14,       Kind::Label,         "Diagrama de Conexión Básico Para Varios LEDs en Paralelo", 6840, 1680, 2295,  495, 19, NoFlags},
+    {"Picture3", kNoIndex, Kind::PictureBox,    pictures::kDiagramParallel,                                 6840, 2160, 2415, 1575, 21, WhiteBackground},
+    {"Label1",   29,       Kind::Label,         "Número de LEDs en Paralelo",                               6600, 3960, 1335,  495, 35, NoFlags},
+    {"Text12",   kNoIndex, Kind::TextBox,       "",                                                         8160, 3960,  615,  285, 50, NoFlags},
+    {"Label1",   35,       Kind::Label,         "LEDs",                                                     8880, 4080,  495,  255, 41, NoFlags},
+    {"Label1",   19,       Kind::Label,         "Tensión de Alimentación",                                  6600, 4440, 1335,  495, 25, NoFlags},
+    {"Text13",   kNoIndex, Kind::TextBox,       "",                                                         8160, 4560,  615,  285, 51, NoFlags},
+    {"Label1",   32,       Kind::Label,         "V",                                                        8880, 4560,  255,  255, 38, NoFlags},
+    {"Label1",   18,       Kind::Label,         "Tensión de Trabajo de Cada LED",                           6600, 5040, 1455,  495, 24, NoFlags},
+    {"Text14",   kNoIndex, Kind::TextBox,       "",                                                         8160, 5160,  615,  285, 52, NoFlags},
+    {"Label1",   31,       Kind::Label,         "V",                                                        8880, 5160,  255,  255, 37, NoFlags},
+    {"Label1",   2,        Kind::Label,         "Corriente que desea que pase por los LED",                 6480, 5640, 1575,  495, 59, NoFlags},
+    {"Text15",   kNoIndex, Kind::TextBox,       "",                                                         8160, 5760,  615,  285, 53, NoFlags},
+    {"Label1",   30,       Kind::Label,         "mA",                                                       8880, 5760,  255,  255, 36, NoFlags},
+    {"Command3", kNoIndex, Kind::CommandButton, "Calcular Resistencia",                                     7200, 6240, 1695,  375, 57, NoFlags},
+    {"Label1",   37,       Kind::Label,         "Resistencia (Aprox)",                                      6720, 6840,  855,  495, 49, NoFlags},
+    {"Text16",   kNoIndex, Kind::TextBox,       "",                                                         7920, 6960,  735,  285, 54, ReadOnly},
+    {"Label1",   34,       Kind::Label,         "Ohm",                                                      8760, 6960,  375,  255, 40, NoFlags},
+    {"Label1",   36,       Kind::Label,         "Consumo en Potencia",                                      6720, 7320,  975,  495, 48, NoFlags},
+    {"Text17",   kNoIndex, Kind::TextBox,       "",                                                         7920, 7440,  735,  285, 55, ReadOnly},
+    {"Label1",   33,       Kind::Label,         "W",                                                        8760, 7440,  375,  255, 39, NoFlags},
+    // Footer
+    {"Label2",   kNoIndex, Kind::Label,         kCopyrightNotice,                                            360, 8160, 5055,  255, 60, LeftAligned},
+    {"Label3",   kNoIndex, Kind::Label,         "¿Dudas o Sugerencias? Haga Click Aquí",                    5640, 8160, 3015,  255, 61, LeftAligned},
+    {"Image4",   kNoIndex, Kind::ImageBox,      pictures::kMail,                                            8760, 8040,  450,  510, kNoTab, NoFlags},
+};
+
+constexpr LineRow kLines[] = {
+    // name   index     x1    y1    x2    y2    colour    width
+    {"Line4", kNoIndex,  360, 1560, 9240, 1560, 0xFFFFFF, 1}, // under the header
+    {"Line2", kNoIndex, 3240, 1680, 3240, 7800, 0xFFFFFF, 1}, // one LED | series
+    {"Line3", kNoIndex, 6360, 1680, 6360, 7800, 0xFFFFFF, 1}, // series | parallel
+    {"Line1", kNoIndex,  360, 7920, 9240, 7920, 0xFFFFFF, 1}, // above the footer
+};
+// clang-format on
+
+} // namespace
+
+Form1::Form1(Program& program)
+    : MainWindow(program, QStringLiteral("Brivana - Ohmiq v2.0.0"), 9585, 8655, kControls, kLines)
+{
+    // Event wiring: every event of this window that has a handler. The load handler runs
+    // when the program starts (Program::start).
+    connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(this, &Form::closedFromFrame, this, &Form1::Form_Unload);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(control<PictureControl>("Image1"), &PictureControl::clicked, this, &Form1::WebLink_Click);
+    connect(control<PictureControl>("Image2"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Image3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Picture1"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Picture2"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Picture3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Image4"), &PictureControl::clicked, this, &Form1::MailLink_Click);
+    connect(control<Label>("Label3"), &Label::clicked, this, &Form1::MailLink_Click);
+}
+
+void Form1::Command1_Click()
+{
+    program().run([this] {
+        showOutcome(resistor::CalculateOneLed(oneLed_, entry("Text1"), entry("Text2"), entry("Text3")),
+                    "Text4", "Text5");
+    });
+}
+
+void Form1::Command2_Click()
+{
+    program().run([this] {
+        showOutcome(resistor::CalculateSeries(series_, entry("Text6"), entry("Text7"),
+                                              entry("Text8"), entry("Text9")),
+                    "Text10", "Text11");
+    });
+}
+
+void Form1::Command3_Click()
+{
+    program().run([this] {
+        showOutcome(resistor::CalculateParallel(parallel_, entry("Text12"), entry("Text13"),
+                                                entry("Text14"), entry("Text15")),
+                    "Text16", "Text17");
+    });
+}
+
+std::unique_ptr<MainWindow> MakeForm1(Program& program) { return std::make_unique<Form1>(program); }
+
+ProgramProfile Profile()
+{
+    return {QStringLiteral("Ohmiq"),
+            {QStringLiteral("                    Acerca del Ohmiq"),
+             QStringLiteral("Ohmiq Versión 2.0 "),
+             QStringLiteral("Esta aplicación permite de forma rápida y sencilla el cálculo del "
+                            "valor de la resistencia necesaria para colocar en serie con uno o "
+                            "varios LEDs dependiendo de los parámetros del sistema."),
+             {}}};
+}
+
+} // namespace ohmiq2
