@@ -1,0 +1,107 @@
+// The window icon (a burst of light rays) and the small mail button picture.
+#include "art.h"
+#include "drawings.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <cmath>
+#include <numbers>
+
+namespace drawings {
+
+QImage icon(int size) {
+    // Small sizes get more supersampling: their rays are only a pixel or two wide.
+    const int factor = size <= 32 ? 8 : (size <= 64 ? 4 : 2);
+    const double s = size;
+    QImage big = art::canvas(size * factor, size * factor, Qt::black);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(factor, factor);
+    p.setPen(Qt::NoPen);
+    const QPointF centre(s / 2, s / 2);
+    // Few, broad rays at small sizes so the burst still reads at 16x16.
+    const int rays = size <= 16 ? 8 : (size <= 32 ? 12 : 20);
+    art::Random random(7919u + static_cast<unsigned>(size));
+    for (int i = 0; i < rays; ++i) {
+        const bool major = i % 2 == 0;
+        const double jitter = size >= 48 ? random.uniform(0.85, 1.12) : 1.0;
+        const double length = s * (major ? 0.75 : 0.42) * jitter;
+        const double angle = (-90.0 + i * 360.0 / rays) * std::numbers::pi / 180.0;
+        const double half = (360.0 / rays) * (major ? 0.26 : 0.17) * std::numbers::pi / 180.0;
+        QPolygonF wedge;
+        wedge << centre << centre + QPointF(std::cos(angle - half), std::sin(angle - half)) * length
+              << centre + QPointF(std::cos(angle + half), std::sin(angle + half)) * length;
+        QRadialGradient g(centre, length);
+        const int inner = major ? 255 : 215;
+        const int outer = major ? 120 : 60;
+        g.setColorAt(0, QColor(inner, inner, inner));
+        g.setColorAt(1, QColor(outer, outer, outer));
+        p.setBrush(g);
+        p.drawPolygon(wedge);
+    }
+    QRadialGradient core(centre, s * 0.24);
+    core.setColorAt(0, QColor(255, 255, 255, 255));
+    core.setColorAt(0.35, QColor(255, 255, 255, 200));
+    core.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(core);
+    p.drawEllipse(centre, s * 0.24, s * 0.24);
+    p.end();
+    return art::shrink(big, size, size).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage mail() {
+    QImage image = art::canvas(30, 34, Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor outline(70, 86, 112);
+    const QPen edge(outline, 1);
+    // Coordinates on pixel centres so that one-pixel outlines stay sharp.
+    auto at = [](double x, double y) { return QPointF(x + 0.5, y + 0.5); };
+    const double left = 1, right = 28, fold = 15, bottom = 32;
+    // Inside of the back and the opened flap folded up behind it.
+    p.setPen(edge);
+    p.setBrush(QColor(168, 184, 208));
+    p.drawRect(QRectF(at(left, fold), at(right, bottom)));
+    QPolygonF flap;
+    flap << at(left, fold) << at((left + right) / 2, 3) << at(right, fold);
+    p.setBrush(QColor(200, 212, 230));
+    p.drawPolygon(flap);
+    // A letter half pulled out, with lines of writing.
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRect(QRectF(at(5, 7), at(24, 24)));
+    p.setPen(QPen(QColor(120, 130, 150), 1));
+    for (int y = 10; y <= 18; y += 3)
+        p.drawLine(at(8, y), at(y == 18 ? 16 : 21, y));
+    // Front pocket with its folds meeting under the letter.
+    QPolygonF front;
+    front << at(left, fold) << at((left + right) / 2, 24) << at(right, fold) << at(right, bottom)
+          << at(left, bottom);
+    p.setPen(edge);
+    p.setBrush(QColor(236, 241, 248));
+    p.drawPolygon(front);
+    p.setPen(QPen(QColor(150, 164, 188), 1));
+    p.drawLine(at(left + 1, bottom - 1), at(11, 23));
+    p.drawLine(at(right - 1, bottom - 1), at(18, 23));
+    p.end();
+
+    // Arrow pointer, pixel for pixel: '#' outline, '.' fill, tip at the top-left.
+    static const char* const kArrow[] = {
+        "#",        "##",       "#.#",       "#..#",       "#...#",      "#....#",
+        "#.....#",  "#......#", "#.......#", "#........#", "#.....####", "#..#..#",
+        "#.# #..#", "##  #..#", "#    #..#", "     #..#",  "      ##",
+    };
+    const int tipX = 14, tipY = 14;
+    for (int row = 0; row < static_cast<int>(std::size(kArrow)); ++row) {
+        for (int col = 0; kArrow[row][col] != '\0'; ++col) {
+            const char c = kArrow[row][col];
+            if (c == '#')
+                image.setPixelColor(tipX + col, tipY + row, QColor(0, 0, 0));
+            else if (c == '.')
+                image.setPixelColor(tipX + col, tipY + row, QColor(255, 255, 255));
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace drawings
