@@ -16,12 +16,12 @@ constexpr int kWidth = 154;
 constexpr int kHeight = 102;
 
 // Shared layout of the three diagrams, in pixels.
-constexpr int kSourceX = 34;      // left wire, through the battery
+constexpr int kSourceX = 36;      // left wire, through the battery
 constexpr int kTop = 16;          // top wire
 constexpr int kBottom = 88;       // bottom wire
 constexpr int kSourceY = 52;      // middle of the battery
-constexpr int kResistorFrom = 52; // resistor in the top wire
-constexpr int kResistorTo = 80;
+constexpr int kResistorFrom = 54; // resistor in the top wire
+constexpr int kResistorTo = 82;
 constexpr int kLabelBaseline = 10; // labels above the top wire
 
 class Schematic {
@@ -153,7 +153,7 @@ void drawSourceAndResistor(Schematic& s) {
 QImage diagramOneLed() {
     Schematic s;
     drawSourceAndResistor(s);
-    const int x = 112;
+    const int x = 114;
     s.wire(kResistorTo, kTop, x, kTop);
     s.wire(kResistorTo, kBottom, x, kBottom);
     const int top = kSourceY - 5;
@@ -167,11 +167,11 @@ QImage diagramOneLed() {
 QImage diagramSeries() {
     Schematic s;
     drawSourceAndResistor(s);
-    const int x = 112;
+    const int x = 114;
     s.wire(kResistorTo, kTop, x, kTop);
     s.wire(kResistorTo, kBottom, x, kBottom);
     int y = kTop;
-    for (const int top : {22, 37}) {
+    for (const int top : {24, 41}) {
         s.wire(x, y, x, top);
         y = s.led(x, top);
     }
@@ -189,7 +189,7 @@ QImage diagramSeries() {
 QImage diagramParallel() {
     Schematic s;
     drawSourceAndResistor(s);
-    const int branches[] = {88, 108, 128};
+    const int branches[] = {88, 108, 130};
     const int top = kSourceY - 5;
     s.wire(kResistorTo, kTop, branches[1], kTop);
     s.wire(kResistorTo, kBottom, branches[1], kBottom);
@@ -203,7 +203,6 @@ QImage diagramParallel() {
         s.dotted(branches[1] + 4, y, branches[2] - 4, y);
         s.wire(branches[2] - 2, y, branches[2], y);
     }
-    s.dotted(branches[1] + 10, top + 4, branches[2] - 10, top + 4);
     s.textCentred("LEDs", (branches[0] + branches[2]) / 2.0, kLabelBaseline);
     return s.finish();
 }

@@ -28,13 +28,20 @@ QImage icon(int size) {
         const double jitter = size >= 48 ? random.uniform(0.85, 1.12) : 1.0;
         const double length = s * (major ? 0.75 : 0.42) * jitter;
         const double angle = (-90.0 + i * 360.0 / rays) * std::numbers::pi / 180.0;
-        const double half = (360.0 / rays) * (major ? 0.26 : 0.17) * std::numbers::pi / 180.0;
+        // Broader, brighter rays when small: a ray must cover whole pixels to show at all.
+        const double width = major ? (size <= 16   ? 0.36
+                                      : size <= 32 ? 0.3
+                                                   : 0.26)
+                                   : (size <= 16   ? 0.26
+                                      : size <= 32 ? 0.2
+                                                   : 0.17);
+        const double half = (360.0 / rays) * width * std::numbers::pi / 180.0;
         QPolygonF wedge;
         wedge << centre << centre + QPointF(std::cos(angle - half), std::sin(angle - half)) * length
               << centre + QPointF(std::cos(angle + half), std::sin(angle + half)) * length;
         QRadialGradient g(centre, length);
         const int inner = major ? 255 : 215;
-        const int outer = major ? 120 : 60;
+        const int outer = major ? (size <= 32 ? 175 : 120) : (size <= 32 ? 95 : 60);
         g.setColorAt(0, QColor(inner, inner, inner));
         g.setColorAt(1, QColor(outer, outer, outer));
         p.setBrush(g);
@@ -64,15 +71,15 @@ QImage mail() {
     p.setBrush(QColor(168, 184, 208));
     p.drawRect(QRectF(at(left, fold), at(right, bottom)));
     QPolygonF flap;
-    flap << at(left, fold) << at((left + right) / 2, 3) << at(right, fold);
+    flap << at(left, fold) << at((left + right) / 2, 0) << at(right, fold);
     p.setBrush(QColor(200, 212, 230));
     p.drawPolygon(flap);
     // A letter half pulled out, with lines of writing.
     p.setBrush(QColor(255, 255, 255));
-    p.drawRect(QRectF(at(5, 7), at(24, 24)));
+    p.drawRect(QRectF(at(6, 9), at(23, 24)));
     p.setPen(QPen(QColor(120, 130, 150), 1));
-    for (int y = 10; y <= 18; y += 3)
-        p.drawLine(at(8, y), at(y == 18 ? 16 : 21, y));
+    for (int y = 12; y <= 18; y += 3)
+        p.drawLine(at(9, y), at(y == 18 ? 16 : 20, y));
     // Front pocket with its folds meeting under the letter.
     QPolygonF front;
     front << at(left, fold) << at((left + right) / 2, 24) << at(right, fold) << at(right, bottom)

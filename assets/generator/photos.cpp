@@ -87,11 +87,14 @@ QPainterPath ledFlange() {
     return flange;
 }
 
-void drawLeg(QPainter& p, double x, double top, double length) {
+// A tinned steel leg; `ambient` tints it with the light around it (transparent for none).
+void drawLeg(QPainter& p, double x, double top, double length, QColor ambient) {
+    const double t = ambient.alphaF();
+    const QColor tint = withAlpha(ambient, 255);
     QLinearGradient g(x - 0.25, 0, x + 0.25, 0);
-    g.setColorAt(0, QColor(96, 101, 108));
-    g.setColorAt(0.4, QColor(236, 239, 243));
-    g.setColorAt(1, QColor(84, 88, 95));
+    g.setColorAt(0, mix(QColor(96, 101, 108), scaled(tint, 0.3), t));
+    g.setColorAt(0.4, mix(QColor(236, 239, 243), scaled(tint, 0.9), t * 0.6));
+    g.setColorAt(1, mix(QColor(84, 88, 95), scaled(tint, 0.25), t));
     p.fillRect(QRectF(x - 0.25, top, 0.5, length), g);
 }
 
@@ -136,8 +139,9 @@ void drawLeadFrame(QPainter& p, QColor metal) {
 
 void drawSideLed(QPainter& p, QPainter* glow, const LedColours& c, bool lit, double anodeLength,
                  double cathodeLength) {
-    drawLeg(p, -1.27, 8.4, anodeLength);
-    drawLeg(p, 1.27, 8.4, cathodeLength);
+    const QColor ambient = lit ? withAlpha(c.light, 110) : QColor(Qt::transparent);
+    drawLeg(p, -1.27, 8.4, anodeLength, ambient);
+    drawLeg(p, 1.27, 8.4, cathodeLength, ambient);
     drawLeadFrame(p, lit ? QColor(70, 74, 82) : QColor(150, 155, 163));
     const QPainterPath body = ledBody();
     const QPainterPath flange = ledFlange();
@@ -187,30 +191,6 @@ void drawSideLed(QPainter& p, QPainter* glow, const LedColours& c, bool lit, dou
         glow->drawEllipse(die, 2.6, 2.6);
         glow->setBrush(Qt::NoBrush);
     }
-}
-
-// A 5 mm LED seen from above: flange ring and dome, `radius` in the painter's units.
-void drawTopLed(QPainter& p, QPainter& glow, QPointF at, double radius, QColor light) {
-    const double flange = radius * 1.16;
-    QRadialGradient ring(at, flange);
-    ring.setColorAt(0.8, scaled(light, 0.35));
-    ring.setColorAt(1, scaled(light, 0.12));
-    p.setBrush(ring);
-    p.drawEllipse(at, flange, flange);
-    QRadialGradient dome(at + QPointF(radius * 0.08, radius * 0.1), radius);
-    dome.setColorAt(0, kWhite);
-    dome.setColorAt(0.22, mix(light, kWhite, 0.7));
-    dome.setColorAt(0.6, light);
-    dome.setColorAt(1, scaled(light, 0.55));
-    p.setBrush(dome);
-    p.drawEllipse(at, radius, radius);
-    QRadialGradient spot(at + QPointF(-radius * 0.45, -radius * 0.45), radius * 0.35);
-    spot.setColorAt(0, withAlpha(kWhite, 200));
-    spot.setColorAt(1, withAlpha(kWhite, 0));
-    p.setBrush(spot);
-    p.drawEllipse(at + QPointF(-radius * 0.45, -radius * 0.45), radius * 0.35, radius * 0.35);
-    glow.setBrush(withAlpha(light, 220));
-    glow.drawEllipse(at, radius * 0.95, radius * 0.95);
 }
 
 // One dot of a dot-matrix display. Unlit dots stay faintly visible, as on a real panel.
@@ -265,37 +245,42 @@ void drawDotPanel(QPainter& p, QPainter& glow, QPointF origin, double pitch, dou
 // A length of LED strip along the x axis, `height` wide, with 5050 packages every `pitch`.
 void drawStrip(QPainter& p, QPainter& glow, double left, double right, double y, double height,
                double pitch, double phase, QColor light) {
+    // White flexible board in a dark room: lit only by its own LEDs, so grey and tinted.
     const double top = y - height / 2;
     QLinearGradient board(0, top, 0, top + height);
-    board.setColorAt(0, mix(QColor(205, 205, 200), light, 0.35));
-    board.setColorAt(0.5, mix(QColor(235, 235, 230), light, 0.25));
-    board.setColorAt(1, mix(QColor(150, 150, 145), light, 0.35));
+    board.setColorAt(0, mix(QColor(150, 150, 146), light, 0.3));
+    board.setColorAt(0.45, mix(QColor(120, 120, 116), light, 0.3));
+    board.setColorAt(1, mix(QColor(55, 55, 52), light, 0.3));
     p.setBrush(board);
     p.drawRect(QRectF(left, top, right - left, height));
     // Copper edges and the little current-limiting resistors between packages.
-    p.setBrush(QColor(181, 132, 70));
-    p.drawRect(QRectF(left, top + height * 0.06, right - left, height * 0.08));
-    p.drawRect(QRectF(left, top + height * 0.86, right - left, height * 0.08));
-    const double package = height * 0.62;
+    p.setBrush(QColor(120, 86, 46));
+    p.drawRect(QRectF(left, top + height * 0.07, right - left, height * 0.07));
+    p.drawRect(QRectF(left, top + height * 0.86, right - left, height * 0.07));
+    const double package = height * 0.6;
     for (double x = left + phase; x < right + pitch; x += pitch) {
-        p.setBrush(QColor(30, 30, 32));
-        p.drawRect(QRectF(x + pitch * 0.5 - package * 0.25, y - package * 0.15, package * 0.5,
-                          package * 0.3));
+        p.setBrush(QColor(22, 22, 24));
+        p.drawRect(QRectF(x + pitch * 0.5 - package * 0.22, y - package * 0.14, package * 0.44,
+                          package * 0.28));
         const QRectF body(x - package / 2, y - package / 2, package, package);
-        p.setBrush(QColor(238, 236, 228));
+        p.setBrush(mix(QColor(200, 198, 190), light, 0.35));
         p.drawRoundedRect(body, package * 0.08, package * 0.08);
-        const double lens = package * 0.38;
+        const double lens = package * 0.4;
         QRadialGradient g(QPointF(x, y), lens);
         g.setColorAt(0, kWhite);
-        g.setColorAt(0.35, mix(light, kWhite, 0.6));
+        g.setColorAt(0.45, mix(light, kWhite, 0.55));
         g.setColorAt(1, light);
         p.setBrush(g);
         p.drawEllipse(QPointF(x, y), lens, lens);
         glow.setBrush(withAlpha(light, 255));
-        glow.drawEllipse(QPointF(x, y), package * 0.5, package * 0.5);
+        glow.drawEllipse(QPointF(x, y), lens * 1.1, lens * 1.1);
+        QRadialGradient haze(QPointF(x, y), pitch * 0.7);
+        haze.setColorAt(0, withAlpha(light, 110));
+        haze.setColorAt(1, withAlpha(light, 0));
+        glow.setBrush(haze);
+        glow.drawEllipse(QPointF(x, y), pitch * 0.7, pitch * 0.7);
     }
-    // The board itself is lit by its LEDs.
-    glow.setBrush(withAlpha(light, 70));
+    glow.setBrush(withAlpha(light, 22));
     glow.drawRect(QRectF(left, top, right - left, height));
 }
 
@@ -318,17 +303,27 @@ QImage blueLed() {
     scene.prepare(glow);
     fillBackground(p, {100, 75}, {50, 24}, QColor(14, 22, 48), QColor(2, 3, 8));
     // Faint reflection of the glow on the surface the LED stands on.
-    QRadialGradient pool(QPointF(50, 66), 38);
-    pool.setColorAt(0, withAlpha(kBlue, 60));
+    p.save();
+    p.translate(50, 68);
+    p.scale(1, 0.2);
+    QRadialGradient pool(QPointF(0, 0), 46);
+    pool.setColorAt(0, withAlpha(kBlue, 90));
     pool.setColorAt(1, withAlpha(kBlue, 0));
     p.setBrush(pool);
-    p.drawEllipse(QPointF(50, 66), 44, 9);
+    p.drawEllipse(QPointF(0, 0), 46, 46);
+    p.restore();
     for (QPainter* q : {&p, &glow})
-        place(*q, {50, 8}, 0, 4.4);
+        place(*q, {50, 7}, 0, 4.8);
+    // The air around a bright LED in a dark room: a wide, faint halo centred on the dome.
+    QRadialGradient halo(QPointF(0.4, 3.0), 9);
+    halo.setColorAt(0, withAlpha(kBlue, 110));
+    halo.setColorAt(1, withAlpha(kBlue, 0));
+    glow.setBrush(halo);
+    glow.drawEllipse(QPointF(0.4, 3.0), 9, 9);
     drawSideLed(p, &glow, {QColor(60, 110, 230), kBlue}, true, 10, 9);
     p.end();
     glow.end();
-    return scene.finish(4.5, 1.1);
+    return scene.finish(5.5, 1.4);
 }
 
 QImage ledClusters() {
@@ -337,35 +332,42 @@ QImage ledClusters() {
     QPainter glow(&scene.light());
     scene.prepare(p);
     scene.prepare(glow);
-    fillBackground(p, {80, 80}, {40, 40}, QColor(16, 24, 20), QColor(3, 5, 4));
-    // Board traces, barely visible under the glow.
-    p.setPen(QPen(QColor(28, 44, 34), 1.2));
-    for (int i = 0; i < 6; ++i) {
-        const double y = 6 + i * 14;
-        p.drawLine(QPointF(0, y), QPointF(80, y + 30));
-    }
-    p.setPen(Qt::NoPen);
+    fillBackground(p, {80, 80}, {40, 40}, QColor(14, 16, 24), QColor(2, 2, 4));
     struct Cluster {
         QPointF centre;
-        QColor light;
+        LedColours colours;
     };
     const Cluster clusters[] = {
-        {{26, 26}, QColor(255, 70,  30) },
-        {{55, 55}, QColor(40,  150, 255)},
+        {{23, 9},  {QColor(220, 50, 30), QColor(255, 60, 25)}  },
+        {{57, 37}, {QColor(50, 110, 230), QColor(40, 140, 255)}},
     };
-    const double radius = 3.9;
-    const double spacing = 9.6;
+    // Each cluster is a bunch of LEDs standing close together: a back row of three, slightly
+    // fanned out, and a front row of two lower down that hides the back row's legs.
+    struct Spot {
+        QPointF offset;
+        double degrees;
+    };
+    const Spot bunch[] = {
+        {{-8.5, 0}, -12},
+        {{0, -2},   0  },
+        {{8.5, 0},  12 },
+        {{-4.3, 8}, -5 },
+        {{4.3, 8},  6  },
+    };
     for (const Cluster& cluster : clusters) {
-        drawTopLed(p, glow, cluster.centre, radius, cluster.light);
-        for (int k = 0; k < 6; ++k) {
-            const double a = (k * 60.0 + 30.0) * std::numbers::pi / 180.0;
-            drawTopLed(p, glow, cluster.centre + QPointF(std::cos(a), std::sin(a)) * spacing,
-                       radius, cluster.light);
+        for (const Spot& spot : bunch) {
+            p.save();
+            glow.save();
+            for (QPainter* q : {&p, &glow})
+                place(*q, cluster.centre + spot.offset * 1.2, spot.degrees, 1.9);
+            drawSideLed(p, &glow, cluster.colours, true, 18, 16);
+            p.restore();
+            glow.restore();
         }
     }
     p.end();
     glow.end();
-    return scene.finish(3.0, 1.0);
+    return scene.finish(3.5, 1.3);
 }
 
 QImage ledWord() {
@@ -398,7 +400,7 @@ QImage ledWordStrips() {
         drawStrip(p, glow, -2, 102, 43 + i * 11.5, 7.5, 11, 5 + i * 3, strips[i]);
     p.end();
     glow.end();
-    return scene.finish(2.4, 0.9);
+    return scene.finish(2.6, 1.1);
 }
 
 QImage rgbStrips() {
@@ -417,7 +419,7 @@ QImage rgbStrips() {
         drawStrip(p, glow, -70, 70, -21 + i * 21, 10, 15, 3 + i * 5, strips[i]);
     p.end();
     glow.end();
-    return scene.finish(3.0, 0.9);
+    return scene.finish(3.5, 1.25);
 }
 
 namespace {
@@ -470,8 +472,8 @@ QImage assortedLeds() {
         {{92, 12}, 62,  0, {QColor(245, 200, 20), QColor()} },
         {{8, 52},  -95, 0, {QColor(40, 90, 230), QColor()}  },
         {{66, 40}, 148, 0, {QColor(235, 240, 245), QColor()}},
-        {{52, 55}, -22, 1, {}                               },
-        {{34, 36}, 68,  1, {}                               },
+        {{46, 60}, -22, 1, {}                               },
+        {{80, 64}, 8,   1, {}                               },
     };
     auto drawAll = [&](QPainter& p) {
         for (const Part& part : parts) {
@@ -559,12 +561,12 @@ QImage splash() {
     p.setBrush(calm);
     p.drawEllipse(QPointF(w * 0.5, h * 0.47), 260, 170);
 
-    const QFont wordFont = art::font(art::Face::SansBold, 84);
+    const QFont wordFont = art::font(art::Face::SansBold, 74);
     const QString word = QStringLiteral("Brivana");
     const QRectF wordBox = art::textPath(word, wordFont, {0, 0}).boundingRect();
-    const double ledScale = 10.0; // px per mm: the LED stands as tall as the capitals
+    const double ledScale = 9.0; // px per mm: the LED body stands as tall as the capitals
     const double ledWidth = 5.8 * ledScale;
-    const double gap = 22;
+    const double gap = 20;
     const double groupWidth = ledWidth + gap + wordBox.width();
     const double left = (w - groupWidth) / 2;
     const double baseline = 196;
@@ -573,6 +575,11 @@ QImage splash() {
     glow.save();
     for (QPainter* q : {&p, &glow})
         place(*q, {left + ledWidth / 2, baseline - 8.6 * ledScale + 2}, 0, ledScale);
+    QRadialGradient halo(QPointF(0.4, 3.0), 8);
+    halo.setColorAt(0, withAlpha(kBlue, 90));
+    halo.setColorAt(1, withAlpha(kBlue, 0));
+    glow.setBrush(halo);
+    glow.drawEllipse(QPointF(0.4, 3.0), 8, 8);
     drawSideLed(p, &glow, {QColor(60, 110, 230), kBlue}, true, 5.2, 4.6);
     p.restore();
     glow.restore();
