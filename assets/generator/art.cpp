@@ -43,10 +43,6 @@ FaceFile fileOf(Face face) {
         return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false};
     case Face::SansBold:
         return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", true};
-    case Face::LiberationSans:
-        return {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", false};
-    case Face::LiberationSansBold:
-        return {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", true};
     }
     throw std::invalid_argument("unknown face");
 }

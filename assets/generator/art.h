@@ -31,7 +31,7 @@ void addLight(QImage& image, const QImage& light, double gain);
 // and added onto `image`, so glows follow the shapes that emit them.
 void bloom(QImage& image, const QImage& light, int radius, double gain);
 
-enum class Face { Sans, SansBold, LiberationSans, LiberationSansBold };
+enum class Face { Sans, SansBold };
 
 // The font registered from its own file (never a system fallback); throws if the file is missing
 // or a different face would be used. Sizes are in pixels. Full hinting keeps small text crisp;

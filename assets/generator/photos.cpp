@@ -167,7 +167,7 @@ void drawSideLed(QPainter& p, QPainter* glow, const LedColours& c, bool lit, dou
         lit ? withAlpha(scaled(c.light, 0.45), 200) : withAlpha(scaled(c.epoxy, 0.5), 200);
     p.strokePath(body, QPen(edge, 0.14));
     p.strokePath(flange, QPen(edge, 0.14));
-    // Specular streak down the left of the cylinder and a spot on the dome.
+    // Glossy highlights: a streak down the left of the cylinder and a spot on the dome.
     QLinearGradient streak(0, 1.6, 0, 7.2);
     streak.setColorAt(0, withAlpha(kWhite, 0));
     streak.setColorAt(0.25, withAlpha(kWhite, lit ? 150 : 190));
@@ -191,6 +191,18 @@ void drawSideLed(QPainter& p, QPainter* glow, const LedColours& c, bool lit, dou
         glow->drawEllipse(die, 2.6, 2.6);
         glow->setBrush(Qt::NoBrush);
     }
+}
+
+// The air around a bright LED in a dark room: a wide, faint halo centred on the die, in the
+// LED's millimetre coordinates, for a light layer.
+void drawHalo(QPainter& glow, QColor light, double radius, int alpha) {
+    const QPointF centre(0.4, 3.0);
+    QRadialGradient halo(centre, radius);
+    halo.setColorAt(0, withAlpha(light, alpha));
+    halo.setColorAt(1, withAlpha(light, 0));
+    glow.setBrush(halo);
+    glow.drawEllipse(centre, radius, radius);
+    glow.setBrush(Qt::NoBrush);
 }
 
 // One dot of a dot-matrix display. Unlit dots stay faintly visible, as on a real panel.
@@ -314,12 +326,7 @@ QImage blueLed() {
     p.restore();
     for (QPainter* q : {&p, &glow})
         place(*q, {50, 7}, 0, 4.8);
-    // The air around a bright LED in a dark room: a wide, faint halo centred on the dome.
-    QRadialGradient halo(QPointF(0.4, 3.0), 9);
-    halo.setColorAt(0, withAlpha(kBlue, 110));
-    halo.setColorAt(1, withAlpha(kBlue, 0));
-    glow.setBrush(halo);
-    glow.drawEllipse(QPointF(0.4, 3.0), 9, 9);
+    drawHalo(glow, kBlue, 9, 110);
     drawSideLed(p, &glow, {QColor(60, 110, 230), kBlue}, true, 10, 9);
     p.end();
     glow.end();
@@ -456,35 +463,44 @@ void drawResistor(QPainter& p, const QColor (&bands)[4], double leadLength) {
 
 QImage assortedLeds() {
     Scene scene(100, 75, 4, QColor(236, 234, 230));
-    struct Part {
-        QPointF at;
-        double degrees;
-        int kind; // 0 LED, 1 resistor
-        LedColours colours;
-    };
     const QColor brown(120, 60, 20), black(25, 25, 25), red(200, 30, 25), orange(235, 120, 20),
         gold(200, 160, 60);
     const QColor bands1k[4] = {brown, black, red, gold};
     const QColor bands330[4] = {orange, orange, brown, gold};
-    const Part parts[] = {
-        {{17, 9},  -28, 0, {QColor(225, 30, 30), QColor()}  },
-        {{43, 4},  12,  0, {QColor(40, 190, 60), QColor()}  },
-        {{92, 12}, 62,  0, {QColor(245, 200, 20), QColor()} },
-        {{8, 52},  -95, 0, {QColor(40, 90, 230), QColor()}  },
-        {{66, 40}, 148, 0, {QColor(235, 240, 245), QColor()}},
-        {{46, 60}, -22, 1, {}                               },
-        {{80, 64}, 8,   1, {}                               },
+    // Unlit LEDs by epoxy colour, then resistors by colour code; placed in output pixels.
+    struct Led {
+        QPointF at;
+        double degrees;
+        QColor epoxy;
     };
+    const Led leds[] = {
+        {{17, 9},  -28, QColor(225, 30,  30) },
+        {{43, 4},  12,  QColor(40,  190, 60) },
+        {{92, 12}, 62,  QColor(245, 200, 20) },
+        {{8, 52},  -95, QColor(40,  90,  230)},
+        {{66, 40}, 148, QColor(235, 240, 245)},
+    };
+    struct Resistor {
+        QPointF at;
+        double degrees;
+        const QColor (&bands)[4];
+    };
+    const Resistor resistors[] = {
+        {{46, 60}, -22, bands1k },
+        {{80, 64}, 8,   bands330},
+    };
+    const double pxPerMm = 2.4;
     auto drawAll = [&](QPainter& p) {
-        for (const Part& part : parts) {
+        for (const Led& led : leds) {
             p.save();
-            if (part.kind == 0) {
-                place(p, part.at, part.degrees, 2.4);
-                drawSideLed(p, nullptr, part.colours, false, 13, 11);
-            } else {
-                place(p, part.at, part.degrees, 2.4);
-                drawResistor(p, part.degrees < 0 ? bands1k : bands330, 6);
-            }
+            place(p, led.at, led.degrees, pxPerMm);
+            drawSideLed(p, nullptr, {led.epoxy, QColor()}, false, 13, 11);
+            p.restore();
+        }
+        for (const Resistor& resistor : resistors) {
+            p.save();
+            place(p, resistor.at, resistor.degrees, pxPerMm);
+            drawResistor(p, resistor.bands, 6);
             p.restore();
         }
     };
@@ -575,11 +591,7 @@ QImage splash() {
     glow.save();
     for (QPainter* q : {&p, &glow})
         place(*q, {left + ledWidth / 2, baseline - 8.6 * ledScale + 2}, 0, ledScale);
-    QRadialGradient halo(QPointF(0.4, 3.0), 8);
-    halo.setColorAt(0, withAlpha(kBlue, 90));
-    halo.setColorAt(1, withAlpha(kBlue, 0));
-    glow.setBrush(halo);
-    glow.drawEllipse(QPointF(0.4, 3.0), 8, 8);
+    drawHalo(glow, kBlue, 8, 90);
     drawSideLed(p, &glow, {QColor(60, 110, 230), kBlue}, true, 5.2, 4.6);
     p.restore();
     glow.restore();
