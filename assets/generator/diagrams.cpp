@@ -17,12 +17,12 @@ constexpr int kHeight = 102;
 
 // Shared layout of the three diagrams, in pixels.
 constexpr int kSourceX = 36;      // left wire, through the battery
-constexpr int kTop = 16;          // top wire
-constexpr int kBottom = 88;       // bottom wire
-constexpr int kSourceY = 52;      // middle of the battery
+constexpr int kTop = 19;          // top wire
+constexpr int kBottom = 91;       // bottom wire
+constexpr int kSourceY = 55;      // middle of the battery
 constexpr int kResistorFrom = 54; // resistor in the top wire
 constexpr int kResistorTo = 82;
-constexpr int kLabelBaseline = 10; // labels above the top wire
+constexpr int kLabelBaseline = 13; // labels above the top wire
 
 class Schematic {
 public:
@@ -153,7 +153,7 @@ void drawSourceAndResistor(Schematic& s) {
 QImage diagramOneLed() {
     Schematic s;
     drawSourceAndResistor(s);
-    const int x = 114;
+    const int x = 120;
     s.wire(kResistorTo, kTop, x, kTop);
     s.wire(kResistorTo, kBottom, x, kBottom);
     const int top = kSourceY - 5;
@@ -167,11 +167,11 @@ QImage diagramOneLed() {
 QImage diagramSeries() {
     Schematic s;
     drawSourceAndResistor(s);
-    const int x = 114;
+    const int x = 120;
     s.wire(kResistorTo, kTop, x, kTop);
     s.wire(kResistorTo, kBottom, x, kBottom);
     int y = kTop;
-    for (const int top : {24, 41}) {
+    for (const int top : {kTop + 8, kTop + 25}) {
         s.wire(x, y, x, top);
         y = s.led(x, top);
     }
