@@ -45,6 +45,12 @@ Form::Form(const QString& objectName, const QString& caption, int clientWidthTwi
     setPalette(colours);
 }
 
+void Form::setDefaultButton(QPushButton* button)
+{
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
 void Form::setVisible(bool visible)
 {
     if (visible && !centred_) {
@@ -76,16 +82,19 @@ void Form::keyPressEvent(QKeyEvent* event)
         // A focused command button takes Enter itself; anywhere else it goes to the
         // window's default button, if it has one.
         if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            event->accept();
             focused->click();
             return;
         }
         if (defaultButton_ && defaultButton_->isEnabled()) {
+            event->accept();
             defaultButton_->click();
             return;
         }
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
         cancelButton_ && cancelButton_->isEnabled()) {
+        event->accept();
         cancelButton_->click();
         return;
     }

@@ -22,7 +22,9 @@ public:
     Form(const QString& objectName, const QString& caption, int clientWidthTwips,
          int clientHeightTwips, Frame frame);
 
-    void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+    // The default button is drawn as such and takes Enter wherever the focus is, except
+    // on another button.
+    void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
     QPushButton* defaultButton() const { return defaultButton_; }
 

@@ -12,13 +12,13 @@ void ApplyLook(QApplication& application)
     // One style everywhere, so that the fixed layouts look the same on every desktop.
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // The layouts were drawn for a small sans-serif window font whose two lines fit in 25
-    // pixels: labels of that height must wrap their caption onto two lines and show both.
-    // Liberation Sans has the metrics of the classic window fonts; at 11 pixels a line
-    // takes about 12.3 pixels. Given in pixels, the font scales with the screen's scale
-    // factor like the layout does.
+    // The layouts were drawn for a small sans-serif window font: two lines fit in 25
+    // pixels, and "Corriente que desea que pase por los LED" wraps onto two lines in 105.
+    // Liberation Sans at 11 pixels, condensed by 6%, does both. Given in pixels, the font
+    // scales with the screen's scale factor like the layout does.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
+    font.setStretch(94);
     font.setStyleHint(QFont::SansSerif);
     application.setFont(font);
 

@@ -1,8 +1,6 @@
 // The three resistor calculations, driven by typing into the real boxes and clicking the
 // real buttons of the three-panel window.
-#include "form1.h"
-#include "look.h"
-#include "program_fixture.h"
+#include "ohmiq2_test.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -59,40 +57,26 @@ QStringList bits(const QList<float>& values)
 
 } // namespace
 
-class CalculationsTest : public QObject {
+class CalculationsTest : public Ohmiq2Test {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ApplyLook(*qApp); }
     void init();
-    void cleanup();
-
     void click_data();
     void click();
     void entriesAndOtherPanelsKeepTheirText();
 
 private:
-    ohmiq2::Form1& form() { return static_cast<ohmiq2::Form1&>(fixture_->mainWindow()); }
     void clickPanel(int panel, const QStringList& texts);
     void dismissMessageWindows();
-
-    std::unique_ptr<ProgramFixture> fixture_;
 };
 
 void CalculationsTest::init()
 {
-    fixture_ = std::make_unique<ProgramFixture>(ohmiq2::Profile(), ohmiq2::MakeForm1);
-    fixture_->startAndShowMainWindow();
+    Ohmiq2Test::init();
     for (const Panel& panel : kPanels)
         for (const QString& box : panel.results)
             form().control<QLineEdit>(box)->setText(kUntouched);
-}
-
-void CalculationsTest::cleanup()
-{
-    const QStringList leftovers = fixture_->leftovers();
-    fixture_.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable("windows left open: " + leftovers.join(", ")));
 }
 
 void CalculationsTest::clickPanel(int panel, const QStringList& texts)
@@ -106,7 +90,7 @@ void CalculationsTest::clickPanel(int panel, const QStringList& texts)
 void CalculationsTest::dismissMessageWindows()
 {
     for (const char* name : {"Dialog1", "Dialog"}) {
-        if (QWidget* window = fixture_->shownWindow(name))
+        if (QWidget* window = fixture().shownWindow(name))
             ProgramFixture::click(window->findChild<QPushButton*>("OKButton"));
     }
 }
@@ -204,14 +188,14 @@ void CalculationsTest::click()
 
     if (!earlier.isEmpty()) {
         clickPanel(panel, earlier);
-        QCOMPARE(fixture_->takeRunTimeError(), QString());
+        QCOMPARE(fixture().takeRunTimeError(), QString());
         dismissMessageWindows();
     }
     clickPanel(panel, entries);
 
-    const QString errorText = fixture_->takeRunTimeError();
+    const QString errorText = fixture().takeRunTimeError();
     QVERIFY2(errorText.isEmpty() != error, qPrintable("run-time error: " + errorText));
-    QCOMPARE(bits(membersOf(form(), panel)), bits(members));
+    QCOMPARE(bits(membersOf(form1(), panel)), bits(members));
     QCOMPARE(form().control<QLineEdit>(kPanels[panel].results[0])->text(), result);
     QCOMPARE(form().control<QLineEdit>(kPanels[panel].results[1])->text(), power);
     QCOMPARE(ProgramFixture::shownWindows(), windows);
@@ -239,7 +223,7 @@ void CalculationsTest::entriesAndOtherPanelsKeepTheirText()
 
     // An unreadable entry shows the error and loses nothing the user typed.
     clickPanel(0, {"12V", "2", "20"});
-    QVERIFY(fixture_->takeRunTimeError().contains(QStringLiteral("«12V»")));
+    QVERIFY(fixture().takeRunTimeError().contains(QStringLiteral("«12V»")));
     QCOMPARE(form().control<QLineEdit>("Text1")->text(), QString("12V"));
     QCOMPARE(form().control<QLineEdit>("Text4")->text(), QString("500"));
     QVERIFY(form().isEnabled());

@@ -3,7 +3,9 @@
 #include "run_time_error.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTest>
 
@@ -136,6 +138,41 @@ void ProgramFixture::pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifier
 {
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, key, modifiers);
+}
+
+QStringList ProgramFixture::captionsThatDoNotFit(const QWidget& window)
+{
+    QStringList misfits;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->width(), 10000), int(label->alignment()) | Qt::TextWordWrap,
+            label->text());
+        if (needed.width() > label->width() || needed.height() > label->height() + 1)
+            misfits << QStringLiteral("%1 needs %2x%3 in %4x%5")
+                           .arg(label->objectName())
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(label->width())
+                           .arg(label->height());
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        if (needed > button->width())
+            misfits << button->objectName();
+    }
+    return misfits;
+}
+
+QStringList ProgramFixture::tabOrder(QWidget& window, int steps, bool backwards)
+{
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+        names << window.focusWidget()->objectName();
+        pressKey(&window, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                 backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    names << window.focusWidget()->objectName();
+    return names;
 }
 
 QStringList ProgramFixture::leftovers() const

@@ -64,6 +64,15 @@ public:
     static void typeInto(QLineEdit* box, const QString& text);
     static void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+    // The controls of a window whose caption does not fit its box in the current font:
+    // a label whose wrapped text is wider or taller than the label (one pixel of descent
+    // may be cut), or a button whose caption is wider than the button.
+    static QStringList captionsThatDoNotFit(const QWidget& window);
+
+    // The object names of a window's controls in the order Tab visits them, starting at
+    // the control that has the focus.
+    static QStringList tabOrder(QWidget& window, int steps, bool backwards = false);
+
     // Names of windows still shown that the test did not look at; cleanup fails on them.
     QStringList leftovers() const;
 
