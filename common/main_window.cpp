@@ -24,6 +24,7 @@ MainWindow::MainWindow(Program& program, const QString& caption, int clientWidth
     // The splash ends about a second after the main window is created.
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(1000);
+    Timer1_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 50 ms early
     Timer1_->start();
 }
 
@@ -63,6 +64,17 @@ void MainWindow::AboutLink_Click()
     program_.run([this] { ShowAboutWindow(program_); });
 }
 
+void MainWindow::writeResult(const char* box, const std::string& text)
+{
+    auto* result = control<QLineEdit>(QString::fromUtf8(box));
+    result->setText(QString::fromStdString(text));
+    // A long result is wider than its box. Show its leading digits, not its tail: a
+    // current of 21.481482 cut to "1.481482" would read as a different number. The whole
+    // text is in the tooltip, and can be scrolled, selected and copied.
+    result->setCursorPosition(0);
+    result->setToolTip(result->text());
+}
+
 std::string MainWindow::entry(const char* box) const
 {
     return control<QLineEdit>(QString::fromUtf8(box))->text().toStdString();
@@ -76,11 +88,9 @@ void MainWindow::showOutcome(const ClickOutcome& outcome, const char* resultBox,
     if (outcome.rangeWindowOpened)
         ShowMessageWindow(program_, MessageWindowId::Dialog);
     if (outcome.resultText)
-        control<QLineEdit>(QString::fromUtf8(resultBox))
-            ->setText(QString::fromStdString(*outcome.resultText));
+        writeResult(resultBox, *outcome.resultText);
     if (outcome.powerText)
-        control<QLineEdit>(QString::fromUtf8(powerBox))
-            ->setText(QString::fromStdString(*outcome.powerText));
+        writeResult(powerBox, *outcome.powerText);
     if (outcome.failure)
         throw *outcome.failure;
 }

@@ -48,6 +48,8 @@ protected:
     void showOutcome(const ClickOutcome& outcome, const char* resultBox, const char* powerBox);
 
 private:
+    void writeResult(const char* box, const std::string& text);
+
     Program& program_;
     QTimer* Timer1_;
     BrowserHolder browserObject_;

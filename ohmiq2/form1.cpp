@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "ohmiq2/form1.h"
 
 #include "about_window.h"
 #include "controls.h"

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "ohmiq2/form1.h"
 #include "run_program.h"
 
 int main(int argc, char* argv[])

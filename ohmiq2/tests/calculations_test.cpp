@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <bit>
-#include <cstdint>
 #include <limits>
 
 namespace {
@@ -46,15 +44,6 @@ QList<float> membersOf(const ohmiq2::Form1& form, int panel)
     }
 }
 
-// Exact comparison: the members are single-precision values, not approximations.
-QStringList bits(const QList<float>& values)
-{
-    QStringList out;
-    for (float v : values)
-        out << QStringLiteral("%1 (0x%2)").arg(double(v), 0, 'g', 9).arg(std::bit_cast<std::uint32_t>(v), 8, 16, QChar('0'));
-    return out;
-}
-
 } // namespace
 
 class CalculationsTest : public Ohmiq2Test {
@@ -68,7 +57,6 @@ private slots:
 
 private:
     void clickPanel(int panel, const QStringList& texts);
-    void dismissMessageWindows();
 };
 
 void CalculationsTest::init()
@@ -85,14 +73,6 @@ void CalculationsTest::clickPanel(int panel, const QStringList& texts)
     for (int i = 0; i < p.entries.size(); ++i)
         ProgramFixture::typeInto(form().control<QLineEdit>(p.entries[i]), texts.value(i));
     ProgramFixture::click(form().control<QPushButton>(p.button));
-}
-
-void CalculationsTest::dismissMessageWindows()
-{
-    for (const char* name : {"Dialog1", "Dialog"}) {
-        if (QWidget* window = fixture().shownWindow(name))
-            ProgramFixture::click(window->findChild<QPushButton*>("OKButton"));
-    }
 }
 
 void CalculationsTest::click_data()
@@ -189,13 +169,13 @@ void CalculationsTest::click()
     if (!earlier.isEmpty()) {
         clickPanel(panel, earlier);
         QCOMPARE(fixture().takeRunTimeError(), QString());
-        dismissMessageWindows();
+        fixture().dismissMessageWindows();
     }
     clickPanel(panel, entries);
 
     const QString errorText = fixture().takeRunTimeError();
     QVERIFY2(errorText.isEmpty() != error, qPrintable("run-time error: " + errorText));
-    QCOMPARE(bits(membersOf(form1(), panel)), bits(members));
+    QCOMPARE(ProgramFixture::exactly(membersOf(form1(), panel)), ProgramFixture::exactly(members));
     QCOMPARE(form().control<QLineEdit>(kPanels[panel].results[0])->text(), result);
     QCOMPARE(form().control<QLineEdit>(kPanels[panel].results[1])->text(), power);
     QCOMPARE(ProgramFixture::shownWindows(), windows);
@@ -209,7 +189,7 @@ void CalculationsTest::click()
         for (const QString& box : kPanels[other].results)
             QCOMPARE(form().control<QLineEdit>(box)->text(), kUntouched);
     }
-    dismissMessageWindows();
+    fixture().dismissMessageWindows();
 }
 
 void CalculationsTest::entriesAndOtherPanelsKeepTheirText()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form1.h"
+#include "ohmiq2/form1.h"
 #include "program_test.h"
 
 #include <QLabel>

@@ -9,7 +9,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -173,6 +174,24 @@ QStringList ProgramFixture::tabOrder(QWidget& window, int steps, bool backwards)
     }
     names << window.focusWidget()->objectName();
     return names;
+}
+
+void ProgramFixture::dismissMessageWindows()
+{
+    for (const char* name : {"Dialog1", "Dialog"}) {
+        if (QWidget* window = shownWindow(name))
+            click(window->findChild<QPushButton*>("OKButton"));
+    }
+}
+
+QStringList ProgramFixture::exactly(const QList<float>& values)
+{
+    QStringList out;
+    for (float v : values)
+        out << QStringLiteral("%1 (0x%2)")
+                   .arg(double(v), 0, 'g', 9)
+                   .arg(std::bit_cast<std::uint32_t>(v), 8, 16, QChar('0'));
+    return out;
 }
 
 QStringList ProgramFixture::leftovers() const

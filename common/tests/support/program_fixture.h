@@ -73,6 +73,12 @@ public:
     // the control that has the focus.
     static QStringList tabOrder(QWidget& window, int steps, bool backwards = false);
 
+    // Presses the button of every message window that is shown.
+    void dismissMessageWindows();
+
+    // Single-precision values spelled out with their bits, for exact comparisons.
+    static QStringList exactly(const QList<float>& values);
+
     // Names of windows still shown that the test did not look at; cleanup fails on them.
     QStringList leftovers() const;
 

@@ -1,0 +1,93 @@
+#include "ampiq1/form1.h"
+
+#include "about_window.h"
+#include "controls.h"
+#include "pictures.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using namespace forms;
+
+namespace ampiq1 {
+
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // name       index     kind                caption                                     left  top   width height tab flags
+    {"Image6",   kNoIndex, Kind::ImageBox,      pictures::kLedWord,                           480,  240, 1500, 1125, kNoTab, NoFlags},
+    {"Image1",   kNoIndex, Kind::ImageBox,      pictures::kLogoBanner,                       2400,  120, 4500, 1290, kNoTab, NoFlags},
+    {"Image3",   kNoIndex, Kind::ImageBox,      pictures::kRgbStrips,                        7080,  120, 1500, 1125, kNoTab, NoFlags},
+    {"Label1",   11,       Kind::Label,         "Diagrama de Conexión Básico para 1 LED",     720, 1560, 1935,  375,  7, NoFlags},
+    {"Picture1", kNoIndex, Kind::PictureBox,    pictures::kDiagramOneLed,                     480, 2040, 2295, 1575,  1, NoFlags},
+    {"Label1",   0,        Kind::Label,         "Tensión de Alimentación",                   3120, 1920, 1335,  495, 17, NoFlags},
+    {"Text1",    kNoIndex, Kind::TextBox,       "",                                          4560, 2040,  615,  285,  6, NoFlags},
+    {"Label1",   5,        Kind::Label,         "V",                                         5280, 2040,  255,  255, 14, NoFlags},
+    {"Label1",   1,        Kind::Label,         "Tensión de Trabajo del LED",                3000, 2520, 1455,  495, 16, NoFlags},
+    {"Text2",    kNoIndex, Kind::TextBox,       "",                                          4560, 2640,  615,  285,  5, NoFlags},
+    {"Label1",   6,        Kind::Label,         "V",                                         5280, 2640,  255,  255, 13, NoFlags},
+    {"Label1",   9,        Kind::Label,         "Resistencia",                               3360, 3240,  975,  255,  9, NoFlags},
+    {"Text3",    kNoIndex, Kind::TextBox,       "",                                          4560, 3240,  615,  285,  4, NoFlags},
+    {"Label1",   8,        Kind::Label,         "Ohm",                                       5280, 3240,  375,  255, 11, NoFlags},
+    {"Command1", kNoIndex, Kind::CommandButton, "Calcular Corriente",                        6600, 1800, 1455,  375,  2, NoFlags},
+    {"Label1",   3,        Kind::Label,         "Corriente aproximada que pasa por el LED",  5880, 2520, 1575,  495, 15, NoFlags},
+    {"Text4",    kNoIndex, Kind::TextBox,       "",                                          7680, 2640,  735,  285,  3, ReadOnly},
+    {"Label1",   7,        Kind::Label,         "mA",                                        8520, 2640,  255,  255, 12, NoFlags},
+    {"Label1",   10,       Kind::Label,         "Consumo en Potencia del Sistema",           5880, 3240, 1695,  495,  8, NoFlags},
+    {"Text5",    kNoIndex, Kind::TextBox,       "",                                          7680, 3240,  735,  285,  0, ReadOnly},
+    {"Label1",   4,        Kind::Label,         "W",                                         8400, 3240,  375,  255, 10, NoFlags},
+    {"Label2",   kNoIndex, Kind::Label,         kCopyrightNotice,                            2040, 4080, 5055,  255, 18, LeftAligned},
+    {"Label3",   kNoIndex, Kind::Label,         "¿Dudas o Sugerencias? Haga Click Aquí",     2640, 4440, 3015,  255, 19, LeftAligned},
+    {"Image4",   kNoIndex, Kind::ImageBox,      pictures::kMail,                             5760, 4320,  450,  510, kNoTab, NoFlags},
+};
+
+constexpr LineRow kLines[] = {
+    // name   index     x1    y1    x2    y2    colour    width
+    {"Line4", kNoIndex,  360, 1440, 8520, 1440, 0xFFFFFF, 1}, // under the header
+    {"Line2", kNoIndex, 5760, 1680, 5760, 3840, 0xFFFFFF, 1}, // entries | results
+    {"Line1", kNoIndex,  480, 3960, 8520, 3960, 0xFFFFFF, 1}, // above the footer
+};
+// clang-format on
+
+} // namespace
+
+Form1::Form1(Program& program)
+    : MainWindow(program, QStringLiteral("Brivana - Ampiq v1.0.0"), 8835, 4770, kControls, kLines)
+{
+    // Event wiring: every event of this window that has a handler. The load handler runs
+    // when the program starts (Program::start).
+    connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(this, &Form::closedFromFrame, this, &Form1::Form_Unload);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(control<PictureControl>("Image6"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Image3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Picture1"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Image1"), &PictureControl::clicked, this, &Form1::WebLink_Click);
+    connect(control<PictureControl>("Image4"), &PictureControl::clicked, this, &Form1::MailLink_Click);
+    connect(control<Label>("Label3"), &Label::clicked, this, &Form1::MailLink_Click);
+}
+
+void Form1::Command1_Click()
+{
+    program().run([this] {
+        showOutcome(CalculateCurrent(members_, entry("Text1"), entry("Text2"), entry("Text3")),
+                    "Text4", "Text5");
+    });
+}
+
+std::unique_ptr<MainWindow> MakeForm1(Program& program) { return std::make_unique<Form1>(program); }
+
+ProgramProfile Profile()
+{
+    return {QStringLiteral("Ampiq"),
+            {QStringLiteral("                       Acerca del Ampiq"),
+             QStringLiteral("Ampiq Versión 1.0 "),
+             QStringLiteral("Esta aplicación permite de forma rápida y sencilla el cálculo del "
+                            "valor de la corriente que pasa a través de un LED en función de los "
+                            "parámetros del sistema."),
+             // The shorter texts stand further right in this program's About window.
+             {{"Image1", 960, 0}, {"lblTitle", 1920, 0}, {"lblDescription", 1080, 4125}}}};
+}
+
+} // namespace ampiq1

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "current_calculation.h"
+#include "main_window.h"
+#include "program.h"
+
+namespace ampiq1 {
+
+// The current calculator's window: supply, LED voltage and resistor in; the LED's current
+// and the power drawn from the supply out.
+class Form1 : public MainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Program& program);
+
+    void Command1_Click();
+
+    const CurrentMembers& members() const { return members_; }
+
+private:
+    CurrentMembers members_;
+};
+
+ProgramProfile Profile();
+std::unique_ptr<MainWindow> MakeForm1(Program& program);
+
+} // namespace ampiq1

@@ -1,0 +1,78 @@
+// Writes a picture of every window of the three programs, driven the way a user would
+// drive them, for the README and for review: screenshots <folder>
+#include "ampiq1/form1.h"
+#include "look.h"
+#include "ohmiq1/form1.h"
+#include "ohmiq2/form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void save(QWidget& window, const QString& path)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    if (!window.grab().save(path))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void type(QWidget& form, const char* box, const char* text)
+{
+    auto* edit = form.findChild<QLineEdit*>(box);
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void shoot(const QString& folder, const QString& name, const ProgramProfile& profile,
+           const Program::MainWindowFactory& make, const QList<std::pair<const char*, const char*>>& entries,
+           const QStringList& buttons, bool withWindows)
+{
+    Program program(profile, make);
+    program.setExit([](int) {});
+    program.start();
+    if (withWindows)
+        save(program.frmSplash(), folder + "/splash.png");
+    program.Form1().Timer1_Timer();
+    MainWindow& form = program.Form1();
+    for (const auto& [box, text] : entries)
+        type(form, box, text);
+    for (const QString& button : buttons)
+        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+    save(form, folder + "/" + name + ".png");
+
+    ShowAboutWindow(program);
+    save(program.frmAbout(), folder + "/" + name + "_about.png");
+    if (withWindows) {
+        for (const auto which : {MessageWindowId::Dialog, MessageWindowId::Dialog1}) {
+            ShowMessageWindow(program, which);
+            save(program.messageWindow(which),
+                 folder + (which == MessageWindowId::Dialog ? "/dialog.png" : "/dialog1.png"));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    ApplyLook(application);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+
+    shoot(folder, "ohmiq2", ohmiq2::Profile(), ohmiq2::MakeForm1,
+          {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}, {"Text6", "3"}, {"Text7", "12"},
+           {"Text8", "3.3"}, {"Text9", "20"}, {"Text12", "3"}, {"Text13", "12"},
+           {"Text14", "2"}, {"Text15", "20"}},
+          {"Command1", "Command2", "Command3"}, true);
+    shoot(folder, "ohmiq1", ohmiq1::Profile(), ohmiq1::MakeForm1,
+          {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, {"Command1"}, false);
+    shoot(folder, "ampiq1", ampiq1::Profile(), ampiq1::MakeForm1,
+          {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}}, {"Command1"}, false);
+    return 0;
+}

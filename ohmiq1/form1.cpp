@@ -1,0 +1,92 @@
+#include "ohmiq1/form1.h"
+
+#include "about_window.h"
+#include "controls.h"
+#include "pictures.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using namespace forms;
+
+namespace ohmiq1 {
+
+namespace {
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // name       index     kind                caption                                     left  top   width height tab flags
+    {"Image6",   kNoIndex, Kind::ImageBox,      pictures::kAssortedLeds,                      480,  240, 1500, 1125, kNoTab, NoFlags},
+    {"Image1",   kNoIndex, Kind::ImageBox,      pictures::kLogoBanner,                       2400,  120, 4500, 1290, kNoTab, NoFlags},
+    {"Image3",   kNoIndex, Kind::ImageBox,      pictures::kLedWordStrips,                    6840,  120, 1500, 1125, kNoTab, NoFlags},
+    {"Label1",   11,       Kind::Label,         "Diagrama de Conexión Básico para 1 LED",     720, 1560, 1935,  375,  7, NoFlags},
+    {"Picture1", kNoIndex, Kind::PictureBox,    pictures::kDiagramOneLed,                     480, 2040, 2295, 1575,  1, NoFlags},
+    {"Label1",   0,        Kind::Label,         "Tensión de Alimentación",                   3240, 1920, 1335,  495, 17, NoFlags},
+    {"Text1",    kNoIndex, Kind::TextBox,       "",                                          4680, 2040,  615,  285,  6, NoFlags},
+    {"Label1",   5,        Kind::Label,         "V",                                         5400, 2040,  255,  255, 14, NoFlags},
+    {"Label1",   1,        Kind::Label,         "Tensión de Trabajo del LED",                3120, 2520, 1455,  495, 16, NoFlags},
+    {"Text2",    kNoIndex, Kind::TextBox,       "",                                          4680, 2640,  615,  285,  5, NoFlags},
+    {"Label1",   6,        Kind::Label,         "V",                                         5400, 2640,  255,  255, 13, NoFlags},
+    {"Label1",   3,        Kind::Label,         "Corriente que desea que pase por el LED",   3000, 3120, 1575,  495, 15, NoFlags},
+    {"Text3",    kNoIndex, Kind::TextBox,       "",                                          4680, 3240,  615,  285,  4, NoFlags},
+    {"Label1",   7,        Kind::Label,         "mA",                                        5400, 3240,  255,  255, 12, NoFlags},
+    {"Command1", kNoIndex, Kind::CommandButton, "Calcular Resistencia",                      6480, 1920, 1695,  375,  2, NoFlags},
+    {"Label1",   9,        Kind::Label,         "Resistencia (Aprox)",                       6000, 2520, 1335,  495,  9, NoFlags},
+    {"Text4",    kNoIndex, Kind::TextBox,       "",                                          7200, 2640,  735,  285,  3, ReadOnly},
+    {"Label1",   8,        Kind::Label,         "Ohm",                                       8040, 2640,  375,  255, 11, NoFlags},
+    {"Label1",   10,       Kind::Label,         "Consumo en Potencia",                       6000, 3000, 1335,  495,  8, NoFlags},
+    {"Text5",    kNoIndex, Kind::TextBox,       "",                                          7200, 3120,  735,  285,  0, ReadOnly},
+    {"Label1",   4,        Kind::Label,         "W",                                         8040, 3120,  375,  255, 10, NoFlags},
+    {"Label2",   kNoIndex, Kind::Label,         kCopyrightNotice,                            2040, 4080, 5055,  255, 18, LeftAligned},
+    {"Label3",   kNoIndex, Kind::Label,         "¿Dudas o Sugerencias? Haga Click Aquí",     2640, 4440, 3015,  255, 19, LeftAligned},
+    {"Image4",   kNoIndex, Kind::ImageBox,      pictures::kMail,                             5760, 4320,  450,  510, kNoTab, NoFlags},
+};
+
+constexpr LineRow kLines[] = {
+    // name   index     x1    y1    x2    y2    colour    width
+    {"Line4", kNoIndex,  360, 1440, 8520, 1440, 0xFFFFFF, 1}, // under the header
+    {"Line2", kNoIndex, 5880, 1680, 5880, 3840, 0xFFFFFF, 1}, // entries | results
+    {"Line1", kNoIndex,  480, 3960, 8520, 3960, 0xFFFFFF, 1}, // above the footer
+};
+// clang-format on
+
+} // namespace
+
+Form1::Form1(Program& program)
+    : MainWindow(program, QStringLiteral("Brivana - Ohmiq v1.0.0"), 8805, 4770, kControls, kLines)
+{
+    // Event wiring: every event of this window that has a handler. The load handler runs
+    // when the program starts (Program::start).
+    connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(this, &Form::closedFromFrame, this, &Form1::Form_Unload);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(control<PictureControl>("Image6"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Image3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Picture1"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(control<PictureControl>("Image1"), &PictureControl::clicked, this, &Form1::WebLink_Click);
+    connect(control<PictureControl>("Image4"), &PictureControl::clicked, this, &Form1::MailLink_Click);
+    connect(control<Label>("Label3"), &Label::clicked, this, &Form1::MailLink_Click);
+}
+
+void Form1::Command1_Click()
+{
+    program().run([this] {
+        showOutcome(resistor::CalculateOneLed(oneLed_, entry("Text1"), entry("Text2"), entry("Text3")),
+                    "Text4", "Text5");
+    });
+}
+
+std::unique_ptr<MainWindow> MakeForm1(Program& program) { return std::make_unique<Form1>(program); }
+
+ProgramProfile Profile()
+{
+    return {QStringLiteral("Ohmiq"),
+            {QStringLiteral("                    Acerca del Ohmiq"),
+             QStringLiteral("Ohmiq Versión 1.0 "),
+             QStringLiteral("Esta aplicación permite de forma rápida y sencilla el cálculo del "
+                            "valor de la resistencia necesaria para colocar en serie con un LED "
+                            "dependiendo de los parámetros del sistema."),
+             {}}};
+}
+
+} // namespace ohmiq1

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "main_window.h"
+#include "program.h"
+#include "resistor_calculation.h"
+
+namespace ohmiq1 {
+
+// The first-version resistor calculator's window: the one-LED panel alone, with the
+// diagram, the entries and the results side by side.
+class Form1 : public MainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Program& program);
+
+    void Command1_Click();
+
+    const resistor::OneLedMembers& oneLed() const { return oneLed_; }
+
+private:
+    resistor::OneLedMembers oneLed_;
+};
+
+ProgramProfile Profile();
+std::unique_ptr<MainWindow> MakeForm1(Program& program);
+
+} // namespace ohmiq1
