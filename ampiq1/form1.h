@@ -17,6 +17,9 @@ public:
 
     const CurrentMembers& members() const { return members_; }
 
+protected:
+    void wireEvents() override;
+
 private:
     CurrentMembers members_;
 };

@@ -34,7 +34,7 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 
 PictureControl::PictureControl(Style style, const QString& resource, QWidget* parent)
     : QFrame(parent)
-    , picture_(resource)
+    , resource_(resource)
 {
     if (style == Style::PictureBox) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -47,6 +47,13 @@ PictureControl::PictureControl(Style style, const QString& resource, QWidget* pa
     }
 }
 
+const QPixmap& PictureControl::picture() const
+{
+    if (picture_.isNull() && !resource_.isEmpty())
+        picture_.load(resource_);
+    return picture_;
+}
+
 void PictureControl::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
@@ -55,7 +62,7 @@ void PictureControl::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
-    painter.drawPixmap(QRect(inside.topLeft(), picture_.size()), picture_);
+    painter.drawPixmap(QRect(inside.topLeft(), picture().size()), picture());
     if (hasFocus()) {
         // Picture boxes take the focus; show where it is.
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

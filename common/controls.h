@@ -30,7 +30,8 @@ public:
     enum class Style { ImageBox, PictureBox };
     PictureControl(Style style, const QString& resource, QWidget* parent);
 
-    const QPixmap& picture() const { return picture_; }
+    // Decoded on first use: a window built while hidden costs no decoding until it shows.
+    const QPixmap& picture() const;
 
 signals:
     void clicked();
@@ -40,7 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QString resource_;
+    mutable QPixmap picture_;
 };
 
 // A straight line, horizontal or vertical, that reacts to nothing.

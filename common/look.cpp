@@ -21,9 +21,16 @@ void ApplyLook(QApplication& application)
     font.setStretch(94);
     font.setStyleHint(QFont::SansSerif);
     application.setFont(font);
+}
 
+QIcon WindowIcon()
+{
+    // Title bars and task switchers use up to 64 pixels; the larger sizes are for the
+    // desktop's menus, which read them from the installed icon theme.
     QIcon icon;
-    for (const char* size : pictures::kIconPngs)
-        icon.addFile(QString::fromUtf8(size));
-    application.setWindowIcon(icon);
+    for (const pictures::Picture& picture : pictures::kAll) {
+        if (QLatin1String(picture.format) == QLatin1String("png") && picture.width <= 64)
+            icon.addFile(QString::fromUtf8(picture.path), QSize(picture.width, picture.height));
+    }
+    return icon;
 }

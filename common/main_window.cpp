@@ -2,11 +2,13 @@
 
 #include "about_window.h"
 #include "controls.h"
+#include "look.h"
 #include "message_windows.h"
 #include "pictures.h"
 #include "program.h"
 #include "splash_window.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QTimer>
@@ -17,9 +19,10 @@ MainWindow::MainWindow(Program& program, const QString& caption, int clientWidth
     : Form(QStringLiteral("Form1"), caption, clientWidthTwips, clientHeightTwips,
            Frame::MainWindow)
     , program_(program)
+    , controls_(controls)
+    , lines_(lines)
     , Timer1_(new QTimer(this))
 {
-    buildControls(*this, controls, lines);
 
     // The splash ends about a second after the main window is created.
     Timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -29,6 +32,23 @@ MainWindow::MainWindow(Program& program, const QString& caption, int clientWidth
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::ensureBuilt()
+{
+    if (built_)
+        return;
+    built_ = true;
+    buildControls(*this, controls_, lines_);
+    wireEvents();
+    QApplication::setWindowIcon(WindowIcon());
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    Form::setVisible(visible);
+}
 
 void MainWindow::Form_Load()
 {

@@ -18,10 +18,13 @@ class QTimer;
 class MainWindow : public forms::Form {
     Q_OBJECT
 public:
-    MainWindow(Program& program, const QString& caption, int clientWidthTwips,
-               int clientHeightTwips, std::span<const forms::ControlRow> controls,
-               std::span<const forms::LineRow> lines);
     ~MainWindow() override;
+
+    // Builds the controls and wires the events, once. Creating some seventy widgets takes
+    // longer than putting up the splash, so the program asks for it as soon as the splash
+    // is on screen; showing the window does it at the latest.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
 
     // Start-up and shutdown handlers.
     void Form_Load();
@@ -38,6 +41,13 @@ public:
     void releaseBrowserObject() { browserObject_.reset(); }
 
 protected:
+    MainWindow(Program& program, const QString& caption, int clientWidthTwips,
+               int clientHeightTwips, std::span<const forms::ControlRow> controls,
+               std::span<const forms::LineRow> lines);
+
+    // The window's event wiring, made once its controls exist.
+    virtual void wireEvents() = 0;
+
     Program& program() const { return program_; }
     QTimer* Timer1() const { return Timer1_; }
 
@@ -51,6 +61,9 @@ private:
     void writeResult(const char* box, const std::string& text);
 
     Program& program_;
+    std::span<const forms::ControlRow> controls_;
+    std::span<const forms::LineRow> lines_;
+    bool built_ = false;
     QTimer* Timer1_;
     BrowserHolder browserObject_;
 };

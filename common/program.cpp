@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -42,6 +43,8 @@ Program::~Program()
 void Program::start()
 {
     Form1().Form_Load();
+    // The main window builds its controls once the splash is on screen.
+    QTimer::singleShot(0, form1_.get(), &MainWindow::ensureBuilt);
 }
 
 MainWindow& Program::Form1()

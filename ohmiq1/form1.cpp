@@ -55,6 +55,10 @@ constexpr LineRow kLines[] = {
 Form1::Form1(Program& program)
     : MainWindow(program, QStringLiteral("Brivana - Ohmiq v1.0.0"), 8805, 4770, kControls, kLines)
 {
+}
+
+void Form1::wireEvents()
+{
     // Event wiring: every event of this window that has a handler. The load handler runs
     // when the program starts (Program::start).
     connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);

@@ -17,6 +17,9 @@ public:
 
     const resistor::OneLedMembers& oneLed() const { return oneLed_; }
 
+protected:
+    void wireEvents() override;
+
 private:
     resistor::OneLedMembers oneLed_;
 };

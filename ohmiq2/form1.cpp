@@ -103,6 +103,10 @@ constexpr LineRow kLines[] = {
 Form1::Form1(Program& program)
     : MainWindow(program, QStringLiteral("Brivana - Ohmiq v2.0.0"), 9585, 8655, kControls, kLines)
 {
+}
+
+void Form1::wireEvents()
+{
     // Event wiring: every event of this window that has a handler. The load handler runs
     // when the program starts (Program::start).
     connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);

@@ -22,6 +22,9 @@ public:
     const resistor::SeriesMembers& series() const { return series_; }
     const resistor::ParallelMembers& parallel() const { return parallel_; }
 
+protected:
+    void wireEvents() override;
+
 private:
     resistor::OneLedMembers oneLed_;
     resistor::SeriesMembers series_;
