@@ -39,28 +39,26 @@ inline constexpr char kIcon256[] = ":/pictures/icon_256.png";
 inline constexpr std::array<const char*, 6> kIconPngs = {kIcon16, kIcon32,  kIcon48,
                                                          kIcon64, kIcon128, kIcon256};
 
-inline constexpr std::array<Picture, 19> kAll = {
-    {
-     {kSplash, "jpeg", 490, 366},
-     {kLogoBanner, "jpeg", 300, 86},
-     {kBlueLed, "jpeg", 100, 75},
-     {kLedClusters, "jpeg", 80, 80},
-     {kAssortedLeds, "jpeg", 100, 75},
-     {kLedWordStrips, "jpeg", 100, 75},
-     {kLedWord, "jpeg", 100, 75},
-     {kRgbStrips, "jpeg", 100, 75},
-     {kDiagramOneLed, "jpeg", 154, 102},
-     {kDiagramSeries, "jpeg", 154, 102},
-     {kDiagramParallel, "jpeg", 154, 102},
-     {kMail, "gif", 30, 34},
-     {kIconIco, "ico", 32, 32},
-     {kIcon16, "png", 16, 16},
-     {kIcon32, "png", 32, 32},
-     {kIcon48, "png", 48, 48},
-     {kIcon64, "png", 64, 64},
-     {kIcon128, "png", 128, 128},
-     {kIcon256, "png", 256, 256},
-     }
-};
+inline constexpr std::array<Picture, 19> kAll = {{
+    {kSplash, "jpeg", 490, 366},
+    {kLogoBanner, "jpeg", 300, 86},
+    {kBlueLed, "jpeg", 100, 75},
+    {kLedClusters, "jpeg", 80, 80},
+    {kAssortedLeds, "jpeg", 100, 75},
+    {kLedWordStrips, "jpeg", 100, 75},
+    {kLedWord, "jpeg", 100, 75},
+    {kRgbStrips, "jpeg", 100, 75},
+    {kDiagramOneLed, "jpeg", 154, 102},
+    {kDiagramSeries, "jpeg", 154, 102},
+    {kDiagramParallel, "jpeg", 154, 102},
+    {kMail, "gif", 30, 34},
+    {kIconIco, "ico", 32, 32},
+    {kIcon16, "png", 16, 16},
+    {kIcon32, "png", 32, 32},
+    {kIcon48, "png", 48, 48},
+    {kIcon64, "png", 64, 64},
+    {kIcon128, "png", 128, 128},
+    {kIcon256, "png", 256, 256},
+}};
 
 } // namespace pictures

@@ -14,6 +14,7 @@ using namespace forms;
 namespace {
 
 // The rows marked "profile" take their texts from the program's AboutProfile.
+// clang-format off
 constexpr ControlRow kControls[] = {
     // name           index    kind                caption                    left  top   width height tab flags
     {"Image1",        kNoIndex, Kind::ImageBox,      pictures::kLogoBanner,     840,  120,  4500, 1290, kNoTab, NoFlags},
@@ -33,6 +34,7 @@ constexpr LineRow kLines[] = {
     {"Line1", 0,    360, 2880, 5775, 2880, 0xFFFFFF, 2},
     {"Line1", 1,    360, 2880, 5790, 2880, 0x808080, 1},
 };
+// clang-format on
 
 } // namespace
 
@@ -41,8 +43,8 @@ AboutWindow::AboutWindow(Program& program, const AboutProfile& profile)
     , program_(program)
 {
     buildControls(*this, kControls, kLines);
-    control<Label>("lblTitle")->setText(profile.title);
-    control<Label>("lblDescription")->setText(profile.description);
+    label("lblTitle")->setText(profile.title);
+    label("lblDescription")->setText(profile.description);
     for (const AboutPlacement& placement : profile.placements) {
         QWidget* moved = control<QWidget>(placement.control);
         moved->move(pixels(placement.left), moved->y());
@@ -51,11 +53,11 @@ AboutWindow::AboutWindow(Program& program, const AboutProfile& profile)
     }
 
     // Event wiring: every event of this window that has a handler.
-    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
+    connect(button("cmdOK"), &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
     connect(this, &Form::closedFromFrame, this, &AboutWindow::cmdOK_Click);
-    connect(control<PictureControl>("Image1"), &PictureControl::clicked, this, &AboutWindow::WebLink_Click);
-    connect(control<Label>("Label2"), &Label::clicked, this, &AboutWindow::WebLink_Click);
-    connect(control<Label>(controlName("Label1", 39)), &Label::clicked, this, &AboutWindow::MailLink_Click);
+    connect(picture("Image1"), &PictureControl::clicked, this, &AboutWindow::WebLink_Click);
+    connect(label("Label2"), &Label::clicked, this, &AboutWindow::WebLink_Click);
+    connect(label(controlName("Label1", 39)), &Label::clicked, this, &AboutWindow::MailLink_Click);
 }
 
 void AboutWindow::cmdOK_Click()
@@ -79,4 +81,7 @@ void AboutWindow::MailLink_Click()
     });
 }
 
-void ShowAboutWindow(Program& program) { program.frmAbout().setVisible(true); }
+void ShowAboutWindow(Program& program)
+{
+    program.frmAbout().setVisible(true);
+}

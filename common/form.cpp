@@ -1,10 +1,12 @@
 #include "form.h"
 
+#include "controls.h"
 #include "form_layout.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -43,6 +45,26 @@ Form::Form(const QString& objectName, const QString& caption, int clientWidthTwi
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     setPalette(colours);
+}
+
+QPushButton* Form::button(const char* name) const
+{
+    return control<QPushButton>(QString::fromUtf8(name));
+}
+
+QLineEdit* Form::box(const char* name) const
+{
+    return control<QLineEdit>(QString::fromUtf8(name));
+}
+
+Label* Form::label(const QString& name) const
+{
+    return control<Label>(name);
+}
+
+PictureControl* Form::picture(const char* name) const
+{
+    return control<PictureControl>(QString::fromUtf8(name));
 }
 
 void Form::setDefaultButton(QPushButton* button)
@@ -92,8 +114,8 @@ void Form::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        cancelButton_ && cancelButton_->isEnabled()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelButton_ &&
+        cancelButton_->isEnabled()) {
         event->accept();
         cancelButton_->click();
         return;

@@ -2,9 +2,13 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QPushButton;
 
 namespace forms {
+
+class Label;
+class PictureControl;
 
 // A top-level window with the behaviour that every window of the programs shares: a
 // fixed client area given in twips, a black background, centred on the screen the first
@@ -33,13 +37,18 @@ public:
     void setVisible(bool visible) override;
 
     // Finds a control of this window by its object name; the control must exist.
-    template <class Control>
-    Control* control(const QString& name) const
+    template <class Control> Control* control(const QString& name) const
     {
         auto* found = findChild<Control*>(name, Qt::FindDirectChildrenOnly);
         Q_ASSERT_X(found, "Form::control", qPrintable(name));
         return found;
     }
+
+    // The same, typed, for the wiring blocks and handlers.
+    QPushButton* button(const char* name) const;
+    QLineEdit* box(const char* name) const;
+    Label* label(const QString& name) const;
+    PictureControl* picture(const char* name) const;
 
 signals:
     // The user closed the window from its frame (close button, system menu, Alt+F4) and

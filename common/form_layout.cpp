@@ -12,7 +12,10 @@
 
 namespace forms {
 
-int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+int pixels(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 QString controlName(const char* name, int index)
 {

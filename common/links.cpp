@@ -98,10 +98,19 @@ QString WebPageAddress()
     return QStringLiteral("http://") + QString::fromUtf8(kWebHost) + QStringLiteral("/espanol");
 }
 
-QString MailLinkAddress() { return QStringLiteral("mailto:") + QString::fromUtf8(kContactMail); }
+QString MailLinkAddress()
+{
+    return QStringLiteral("mailto:") + QString::fromUtf8(kContactMail);
+}
 
-void OpenWebPage(BrowserHolder& holder) { open(holder, WebPageAddress(), true); }
-void OpenMailLink(BrowserHolder& holder) { open(holder, MailLinkAddress(), false); }
+void OpenWebPage(BrowserHolder& holder)
+{
+    open(holder, WebPageAddress(), true);
+}
+void OpenMailLink(BrowserHolder& holder)
+{
+    open(holder, MailLinkAddress(), false);
+}
 
 void RegisterDesktopBrowser()
 {

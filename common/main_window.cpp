@@ -16,8 +16,7 @@
 MainWindow::MainWindow(Program& program, const QString& caption, int clientWidthTwips,
                        int clientHeightTwips, std::span<const forms::ControlRow> controls,
                        std::span<const forms::LineRow> lines)
-    : Form(QStringLiteral("Form1"), caption, clientWidthTwips, clientHeightTwips,
-           Frame::MainWindow)
+    : Form(QStringLiteral("Form1"), caption, clientWidthTwips, clientHeightTwips, Frame::MainWindow)
     , program_(program)
     , controls_(controls)
     , lines_(lines)
@@ -67,7 +66,10 @@ void MainWindow::Timer1_Timer()
     });
 }
 
-void MainWindow::Form_Unload() { program_.end(); }
+void MainWindow::Form_Unload()
+{
+    program_.end();
+}
 
 void MainWindow::WebLink_Click()
 {
@@ -84,9 +86,9 @@ void MainWindow::AboutLink_Click()
     program_.run([this] { ShowAboutWindow(program_); });
 }
 
-void MainWindow::writeResult(const char* box, const std::string& text)
+void MainWindow::writeResult(const char* name, const std::string& text)
 {
-    auto* result = control<QLineEdit>(QString::fromUtf8(box));
+    QLineEdit* result = box(name);
     result->setText(QString::fromStdString(text));
     // A long result is wider than its box. Show its leading digits, not its tail: a
     // current of 21.481482 cut to "1.481482" would read as a different number. The whole
@@ -95,9 +97,9 @@ void MainWindow::writeResult(const char* box, const std::string& text)
     result->setToolTip(result->text());
 }
 
-std::string MainWindow::entry(const char* box) const
+std::string MainWindow::entry(const char* name) const
 {
-    return control<QLineEdit>(QString::fromUtf8(box))->text().toStdString();
+    return box(name)->text().toStdString();
 }
 
 void MainWindow::showOutcome(const ClickOutcome& outcome, const char* resultBox,

@@ -52,13 +52,13 @@ protected:
     QTimer* Timer1() const { return Timer1_; }
 
     // The text of an entry box, as the calculation reads it.
-    std::string entry(const char* box) const;
+    std::string entry(const char* name) const;
     // Opens the windows the calculation opened and writes the boxes it wrote, in the
     // order it did so; a run-time error that ended it goes on to the handler guard.
     void showOutcome(const ClickOutcome& outcome, const char* resultBox, const char* powerBox);
 
 private:
-    void writeResult(const char* box, const std::string& text);
+    void writeResult(const char* name, const std::string& text);
 
     Program& program_;
     std::span<const forms::ControlRow> controls_;

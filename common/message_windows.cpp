@@ -10,6 +10,7 @@ using namespace forms;
 
 namespace {
 
+// clang-format off
 constexpr ControlRow kDialogControls[] = {
     // name       index     kind                caption   left top   width height tab flags
     {"Label1",   kNoIndex, Kind::Label,         "La tensión de alimentación debe ser mayor que la tensión total de trabajo de los LEDs",
@@ -22,6 +23,7 @@ constexpr ControlRow kDialog1Controls[] = {
                                                           720,  240, 2055, 495, 1, NoFlags},
     {"OKButton", kNoIndex, Kind::CommandButton, "Aceptar", 1080, 840, 1215, 375, 0, NoFlags},
 };
+// clang-format on
 
 struct MessageLayout {
     const char* objectName;
@@ -40,15 +42,16 @@ MessageLayout layoutOf(MessageWindowId which)
 } // namespace
 
 MessageWindow::MessageWindow(Program& program, MessageWindowId which)
-    : Form(QString::fromUtf8(layoutOf(which).objectName), QString::fromUtf8(layoutOf(which).caption),
-           layoutOf(which).width, layoutOf(which).height, Frame::Dialog)
+    : Form(QString::fromUtf8(layoutOf(which).objectName),
+           QString::fromUtf8(layoutOf(which).caption), layoutOf(which).width,
+           layoutOf(which).height, Frame::Dialog)
     , program_(program)
     , which_(which)
 {
     buildControls(*this, layoutOf(which).controls);
 
     // Event wiring: every event of this window that has a handler.
-    connect(control<QPushButton>("OKButton"), &QPushButton::clicked, this, &MessageWindow::OKButton_Click);
+    connect(button("OKButton"), &QPushButton::clicked, this, &MessageWindow::OKButton_Click);
     connect(this, &Form::closedFromFrame, this, &MessageWindow::Form_Unload);
 }
 

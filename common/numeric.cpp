@@ -11,8 +11,14 @@ namespace numeric {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Past this magnitude a double rounds to infinity in single precision: the largest single
 // plus half its last place, which ties to the even neighbour, infinity.
@@ -76,7 +82,10 @@ bool leadingExponent(const Parts& parts, long& exponent)
     return false;
 }
 
-std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+std::string quoted(std::string_view text)
+{
+    return "«" + std::string(text) + "»";
+}
 
 std::string decimal(long number)
 {
@@ -227,9 +236,15 @@ double Arithmetic::flagged(double result, double a, double b)
     return result;
 }
 
-double Arithmetic::Subtract(double a, double b) { return flagged(a - b, a, b); }
+double Arithmetic::Subtract(double a, double b)
+{
+    return flagged(a - b, a, b);
+}
 
-double Arithmetic::Multiply(double a, double b) { return flagged(a * b, a, b); }
+double Arithmetic::Multiply(double a, double b)
+{
+    return flagged(a * b, a, b);
+}
 
 double Arithmetic::Divide(double a, double b)
 {
@@ -248,8 +263,7 @@ void Arithmetic::CheckArithmetic() const
     if (flags_.isSet(StatusFlags::DivisionByZero))
         throw ArithmeticError("Se intentó dividir por cero.");
     if (flags_.isSet(StatusFlags::Overflow))
-        throw ArithmeticError(
-            "Un valor o un resultado es demasiado grande para calcularlo.");
+        throw ArithmeticError("Un valor o un resultado es demasiado grande para calcularlo.");
 }
 
 } // namespace numeric

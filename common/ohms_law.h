@@ -49,8 +49,7 @@ void FinishOhmsLaw(numeric::Arithmetic& a, ClickOutcome& out, numeric::Quantity 
 }
 
 // Runs a calculation body, turning the run-time error that ends it into the outcome.
-template <class Body>
-ClickOutcome RunCalculation(Body body)
+template <class Body> ClickOutcome RunCalculation(Body body)
 {
     ClickOutcome out;
     numeric::Arithmetic arithmetic;

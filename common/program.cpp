@@ -54,19 +54,25 @@ MainWindow& Program::Form1()
     return *form1_;
 }
 
-SplashWindow& Program::frmSplash() { return createdOnFirstUse(splash_); }
+SplashWindow& Program::frmSplash()
+{
+    return createdOnFirstUse(splash_);
+}
 
 MessageWindow& Program::messageWindow(MessageWindowId which)
 {
     return createdOnFirstUse(which == MessageWindowId::Dialog ? dialog_ : dialog1_, *this, which);
 }
 
-AboutWindow& Program::frmAbout() { return createdOnFirstUse(about_, *this, profile_.about); }
+AboutWindow& Program::frmAbout()
+{
+    return createdOnFirstUse(about_, *this, profile_.about);
+}
 
 forms::Form* Program::existingWindow(const QString& objectName) const
 {
-    for (forms::Form* window : std::initializer_list<forms::Form*>{
-             form1_.get(), splash_, dialog_, dialog1_, about_}) {
+    for (forms::Form* window :
+         std::initializer_list<forms::Form*>{form1_.get(), splash_, dialog_, dialog1_, about_}) {
         if (window && window->objectName() == objectName)
             return window;
     }
@@ -97,7 +103,8 @@ void Program::run(const std::function<void()>& handler)
     } catch (const RunTimeError& error) {
         reportRunTimeError(QString::fromStdString(error.userMessage()));
     } catch (const std::exception& error) {
-        reportRunTimeError(QStringLiteral("Error interno: %1").arg(QString::fromUtf8(error.what())));
+        reportRunTimeError(
+            QStringLiteral("Error interno: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -108,8 +115,8 @@ void Program::end()
     ending_ = true;
     if (form1_)
         form1_->releaseBrowserObject();
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             errorWindow_, about_, dialog1_, dialog_, splash_, form1_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{errorWindow_, about_, dialog1_, dialog_,
+                                                           splash_, form1_.get()}) {
         if (window)
             window->hide();
     }
@@ -121,8 +128,8 @@ void Program::reportRunTimeError(const QString& message)
     // A window of the platform's own look, like any run-time error report; modal, so the
     // user reads it before going on, but without a nested event loop.
     if (!errorWindow_) {
-        errorWindow_ = new QMessageBox(QMessageBox::Critical, profile_.name, QString(),
-                                       QMessageBox::Ok);
+        errorWindow_ =
+            new QMessageBox(QMessageBox::Critical, profile_.name, QString(), QMessageBox::Ok);
         errorWindow_->setObjectName(QStringLiteral("RunTimeError"));
         errorWindow_->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
         errorWindow_->setWindowModality(Qt::ApplicationModal);
@@ -130,8 +137,8 @@ void Program::reportRunTimeError(const QString& message)
         errorWindow_->setAttribute(Qt::WA_QuitOnClose, false);
     }
     errorWindow_->setText(message);
-    errorWindow_->setInformativeText(
-        QStringLiteral("Los valores ingresados se conservan: puede corregirlos y calcular de nuevo."));
+    errorWindow_->setInformativeText(QStringLiteral(
+        "Los valores ingresados se conservan: puede corregirlos y calcular de nuevo."));
     errorWindow_->show();
     errorWindow_->raise();
     errorWindow_->activateWindow();

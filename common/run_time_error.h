@@ -14,7 +14,10 @@ public:
     };
 
     RunTimeError(Kind kind, const std::string& userMessage)
-        : std::runtime_error(userMessage), kind_(kind) {}
+        : std::runtime_error(userMessage)
+        , kind_(kind)
+    {
+    }
 
     Kind kind() const { return kind_; }
     // Spanish, for the user; UTF-8.
@@ -28,5 +31,7 @@ private:
 class ArithmeticError : public RunTimeError {
 public:
     explicit ArithmeticError(const std::string& userMessage)
-        : RunTimeError(Kind::Arithmetic, userMessage) {}
+        : RunTimeError(Kind::Arithmetic, userMessage)
+    {
+    }
 };

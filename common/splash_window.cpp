@@ -9,10 +9,12 @@ namespace {
 
 // The picture is one pixel narrower and two taller than the window: a black strip shows
 // at the right, and the bottom two rows are cut off.
+// clang-format off
 constexpr ControlRow kControls[] = {
     // name     index     kind            caption            left top width height tab     flags
     {"Image1", kNoIndex, Kind::ImageBox, pictures::kSplash, 0,   0,  7350, 5490,  kNoTab, NoFlags},
 };
+// clang-format on
 
 } // namespace
 

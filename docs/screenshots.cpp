@@ -29,8 +29,9 @@ void type(QWidget& form, const char* box, const char* text)
 }
 
 void shoot(const QString& folder, const QString& name, const ProgramProfile& profile,
-           const Program::MainWindowFactory& make, const QList<std::pair<const char*, const char*>>& entries,
-           const QStringList& buttons, bool withWindows)
+           const Program::MainWindowFactory& make,
+           const QList<std::pair<const char*, const char*>>& entries, const QStringList& buttons,
+           bool withWindows)
 {
     Program program(profile, make);
     program.setExit([](int) {});
@@ -66,9 +67,17 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
 
     shoot(folder, "ohmiq2", ohmiq2::Profile(), ohmiq2::MakeForm1,
-          {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}, {"Text6", "3"}, {"Text7", "12"},
-           {"Text8", "3.3"}, {"Text9", "20"}, {"Text12", "3"}, {"Text13", "12"},
-           {"Text14", "2"}, {"Text15", "20"}},
+          {{"Text1", "12"},
+           {"Text2", "2"},
+           {"Text3", "20"},
+           {"Text6", "3"},
+           {"Text7", "12"},
+           {"Text8", "3.3"},
+           {"Text9", "20"},
+           {"Text12", "3"},
+           {"Text13", "12"},
+           {"Text14", "2"},
+           {"Text15", "20"}},
           {"Command1", "Command2", "Command3"}, true);
     shoot(folder, "ohmiq1", ohmiq1::Profile(), ohmiq1::MakeForm1,
           {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, {"Command1"}, false);

@@ -111,24 +111,25 @@ void Form1::wireEvents()
     // when the program starts (Program::start).
     connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);
     connect(this, &Form::closedFromFrame, this, &Form1::Form_Unload);
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(control<PictureControl>("Image1"), &PictureControl::clicked, this, &Form1::WebLink_Click);
-    connect(control<PictureControl>("Image2"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(control<PictureControl>("Image3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(control<PictureControl>("Picture1"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(control<PictureControl>("Picture2"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(control<PictureControl>("Picture3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(control<PictureControl>("Image4"), &PictureControl::clicked, this, &Form1::MailLink_Click);
-    connect(control<Label>("Label3"), &Label::clicked, this, &Form1::MailLink_Click);
+    connect(button("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(button("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(button("Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(picture("Image1"), &PictureControl::clicked, this, &Form1::WebLink_Click);
+    connect(picture("Image2"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(picture("Image3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(picture("Picture1"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(picture("Picture2"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(picture("Picture3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
+    connect(picture("Image4"), &PictureControl::clicked, this, &Form1::MailLink_Click);
+    connect(label("Label3"), &Label::clicked, this, &Form1::MailLink_Click);
 }
 
 void Form1::Command1_Click()
 {
     program().run([this] {
-        showOutcome(resistor::CalculateOneLed(oneLed_, entry("Text1"), entry("Text2"), entry("Text3")),
-                    "Text4", "Text5");
+        showOutcome(
+            resistor::CalculateOneLed(oneLed_, entry("Text1"), entry("Text2"), entry("Text3")),
+            "Text4", "Text5");
     });
 }
 
@@ -150,7 +151,10 @@ void Form1::Command3_Click()
     });
 }
 
-std::unique_ptr<MainWindow> MakeForm1(Program& program) { return std::make_unique<Form1>(program); }
+std::unique_ptr<MainWindow> MakeForm1(Program& program)
+{
+    return std::make_unique<Form1>(program);
+}
 
 ProgramProfile Profile()
 {

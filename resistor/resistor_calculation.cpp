@@ -41,14 +41,12 @@ ClickOutcome CalculateSeries(SeriesMembers& m, std::string_view Text6, std::stri
         m.TotalLedVoltage2 = a.Narrow(a.Multiply(a.ReadNumber(Text8), m.LedCount2));
         a.CheckArithmetic();
         m.Current2 = a.Narrow(a.ReadNumber(Text9));
-        resistorAndPower(a, out, m.SupplyVoltage2, m.TotalLedVoltage2, m.Current2,
-                         m.Resistance2);
+        resistorAndPower(a, out, m.SupplyVoltage2, m.TotalLedVoltage2, m.Current2, m.Resistance2);
     });
 }
 
-ClickOutcome CalculateParallel(ParallelMembers& m, std::string_view Text12,
-                               std::string_view Text13, std::string_view Text14,
-                               std::string_view Text15)
+ClickOutcome CalculateParallel(ParallelMembers& m, std::string_view Text12, std::string_view Text13,
+                               std::string_view Text14, std::string_view Text15)
 {
     return RunCalculation([&](Arithmetic& a, ClickOutcome& out) {
         m.LedCount3 = a.Narrow(a.ReadNumber(Text12));
@@ -56,8 +54,7 @@ ClickOutcome CalculateParallel(ParallelMembers& m, std::string_view Text12,
         m.LedVoltage3 = a.Narrow(a.ReadNumber(Text14));
         m.TotalCurrent3 = a.Narrow(a.Multiply(a.ReadNumber(Text15), m.LedCount3));
         a.CheckArithmetic();
-        resistorAndPower(a, out, m.SupplyVoltage3, m.LedVoltage3, m.TotalCurrent3,
-                         m.Resistance3);
+        resistorAndPower(a, out, m.SupplyVoltage3, m.LedVoltage3, m.TotalCurrent3, m.Resistance3);
     });
 }
 

@@ -40,8 +40,7 @@ ClickOutcome CalculateOneLed(OneLedMembers& m, std::string_view Text1, std::stri
                              std::string_view Text3);
 ClickOutcome CalculateSeries(SeriesMembers& m, std::string_view Text6, std::string_view Text7,
                              std::string_view Text8, std::string_view Text9);
-ClickOutcome CalculateParallel(ParallelMembers& m, std::string_view Text12,
-                               std::string_view Text13, std::string_view Text14,
-                               std::string_view Text15);
+ClickOutcome CalculateParallel(ParallelMembers& m, std::string_view Text12, std::string_view Text13,
+                               std::string_view Text14, std::string_view Text15);
 
 } // namespace resistor

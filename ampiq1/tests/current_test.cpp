@@ -46,8 +46,8 @@ void CurrentTest::init()
 
 void CurrentTest::click_data()
 {
-    QTest::addColumn<QStringList>("earlier"); // entries of an earlier click, if any
-    QTest::addColumn<QStringList>("entries"); // supply (V), LED (V), resistor (ohm)
+    QTest::addColumn<QStringList>("earlier");  // entries of an earlier click, if any
+    QTest::addColumn<QStringList>("entries");  // supply (V), LED (V), resistor (ohm)
     QTest::addColumn<QList<float>>("members"); // SupplyVoltage, LedVoltage, Resistance, Current
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("power");
@@ -60,21 +60,44 @@ void CurrentTest::click_data()
     const QStringList main{"Form1"}, error{"Dialog1", "Form1"}, range{"Dialog", "Form1"},
         both{"Dialog", "Dialog1", "Form1"};
 
-    QTest::newRow("12 V, 2 V, 500 ohm") << none << QStringList{"12", "2", "500"} << L{12, 2, 500, 20} << "20" << "0.24" << main << false;
-    QTest::newRow("9 V, 3.2 V, 270 ohm") << none << QStringList{"9", "3.2", "270"} << L{9, 3.2f, 270, 21.481482f} << "21.481482" << "0.19333333" << main << false;
-    QTest::newRow("difference of exactly 0") << none << QStringList{"2", "2", "100"} << L{2, 2, 100, 0} << "0" << "0" << main << false;
-    QTest::newRow("negative resistor") << none << QStringList{"12", "2", "-500"} << L{12, 2, -500, -20} << "-20" << "-0.24" << main << false;
-    QTest::newRow("range window stores the current, writes nothing") << none << QStringList{"1", "2", "100"} << L{1, 2, 100, -10} << same << same << range << false;
-    QTest::newRow("zero resistor and range, error window first") << none << QStringList{"1", "2", "0"} << L{1, 2, 0, 0} << same << same << both << false;
-    QTest::newRow("zero resistor writes no result box") << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << error << false;
+    QTest::newRow("12 V, 2 V, 500 ohm")
+        << none << QStringList{"12", "2", "500"} << L{12, 2, 500, 20} << "20"
+        << "0.24" << main << false;
+    QTest::newRow("9 V, 3.2 V, 270 ohm")
+        << none << QStringList{"9", "3.2", "270"} << L{9, 3.2f, 270, 21.481482f} << "21.481482"
+        << "0.19333333" << main << false;
+    QTest::newRow("difference of exactly 0")
+        << none << QStringList{"2", "2", "100"} << L{2, 2, 100, 0} << "0"
+        << "0" << main << false;
+    QTest::newRow("negative resistor")
+        << none << QStringList{"12", "2", "-500"} << L{12, 2, -500, -20} << "-20"
+        << "-0.24" << main << false;
+    QTest::newRow("range window stores the current, writes nothing")
+        << none << QStringList{"1", "2", "100"} << L{1, 2, 100, -10} << same << same << range
+        << false;
+    QTest::newRow("zero resistor and range, error window first")
+        << none << QStringList{"1", "2", "0"} << L{1, 2, 0, 0} << same << same << both << false;
+    QTest::newRow("zero resistor writes no result box")
+        << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << error << false;
     // Showing the earlier current, and a power made from it and this supply, would be a
     // wrong answer: the boxes keep what the earlier click wrote.
-    QTest::newRow("zero resistor after a click writes nothing") << QStringList{"12", "2", "500"} << QStringList{"9", "2", "0"} << L{9, 2, 0, 20} << "20" << "0.24" << error << false;
-    QTest::newRow("1e-50 ohm narrows to a zero resistor") << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same << error << false;
-    QTest::newRow("1e-40 ohm is not zero, the current overflows") << none << QStringList{"12", "2", "1e-40"} << L{12, 2, 9.99995e-41f, kInf} << same << same << main << true;
-    QTest::newRow("1e39 ohm fails on the narrowed resistor") << none << QStringList{"12", "2", "1e39"} << L{12, 2, kInf, 0} << same << same << main << true;
-    QTest::newRow("1e39 V supply shows infinity") << none << QStringList{"1e39", "2", "500"} << L{kInf, 2, 500, kInf} << "Infinito" << "Infinito" << main << false;
-    QTest::newRow("unreadable resistor") << none << QStringList{"12", "2", "500 ohm"} << L{12, 2, 0, 0} << same << same << main << true;
+    QTest::newRow("zero resistor after a click writes nothing")
+        << QStringList{"12", "2", "500"} << QStringList{"9", "2", "0"} << L{9, 2, 0, 20} << "20"
+        << "0.24" << error << false;
+    QTest::newRow("1e-50 ohm narrows to a zero resistor")
+        << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same << error
+        << false;
+    QTest::newRow("1e-40 ohm is not zero, the current overflows")
+        << none << QStringList{"12", "2", "1e-40"} << L{12, 2, 9.99995e-41f, kInf} << same << same
+        << main << true;
+    QTest::newRow("1e39 ohm fails on the narrowed resistor")
+        << none << QStringList{"12", "2", "1e39"} << L{12, 2, kInf, 0} << same << same << main
+        << true;
+    QTest::newRow("1e39 V supply shows infinity")
+        << none << QStringList{"1e39", "2", "500"} << L{kInf, 2, 500, kInf} << "Infinito"
+        << "Infinito" << main << false;
+    QTest::newRow("unreadable resistor") << none << QStringList{"12", "2", "500 ohm"}
+                                         << L{12, 2, 0, 0} << same << same << main << true;
 }
 
 void CurrentTest::click()

@@ -14,7 +14,8 @@ namespace {
 
 // One box blur pass over `count` samples spaced `step` apart, edges clamped. Integer sums with
 // rounding keep the result exact and repeatable.
-void boxPass(uchar* data, int count, qsizetype step, int radius, std::vector<int>& scratch) {
+void boxPass(uchar* data, int count, qsizetype step, int radius, std::vector<int>& scratch)
+{
     const int window = 2 * radius + 1;
     for (int ch = 0; ch < 4; ++ch) {
         auto at = [&](int i) {
@@ -37,7 +38,8 @@ struct FaceFile {
     bool bold;
 };
 
-FaceFile fileOf(Face face) {
+FaceFile fileOf(Face face)
+{
     switch (face) {
     case Face::Sans:
         return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false};
@@ -49,7 +51,8 @@ FaceFile fileOf(Face face) {
 
 } // namespace
 
-QImage canvas(int width, int height, QColor fill) {
+QImage canvas(int width, int height, QColor fill)
+{
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
@@ -57,14 +60,16 @@ QImage canvas(int width, int height, QColor fill) {
     return image;
 }
 
-QImage shrink(const QImage& big, int width, int height) {
+QImage shrink(const QImage& big, int width, int height)
+{
     QImage small = big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     small.setDotsPerMeterX(kDotsPerMeter);
     small.setDotsPerMeterY(kDotsPerMeter);
     return small;
 }
 
-void blur(QImage& image, int radius) {
+void blur(QImage& image, int radius)
+{
     if (radius <= 0)
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
@@ -82,7 +87,8 @@ void blur(QImage& image, int radius) {
     }
 }
 
-void addLight(QImage& image, const QImage& light, double gain) {
+void addLight(QImage& image, const QImage& light, double gain)
+{
     QPainter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     // Opacity only scales down; gains above one are applied as repeated additions.
@@ -94,7 +100,8 @@ void addLight(QImage& image, const QImage& light, double gain) {
     }
 }
 
-void bloom(QImage& image, const QImage& light, int radius, double gain) {
+void bloom(QImage& image, const QImage& light, int radius, double gain)
+{
     // A tight halo plus a wide one: a lit LED has a bright rim of glow and a soft far falloff.
     const int radii[] = {std::max(1, radius / 4), radius, radius * 3};
     const double weights[] = {0.7, 0.6, 0.45};
@@ -105,7 +112,8 @@ void bloom(QImage& image, const QImage& light, int radius, double gain) {
     }
 }
 
-QFont font(Face face, double pixelSize, QFont::HintingPreference hinting) {
+QFont font(Face face, double pixelSize, QFont::HintingPreference hinting)
+{
     static std::map<Face, QString> families;
     const FaceFile file = fileOf(face);
     auto known = families.find(face);
@@ -128,24 +136,28 @@ QFont font(Face face, double pixelSize, QFont::HintingPreference hinting) {
     return f;
 }
 
-QPainterPath textPath(const QString& text, const QFont& font, QPointF origin) {
+QPainterPath textPath(const QString& text, const QFont& font, QPointF origin)
+{
     QPainterPath path;
     path.addText(origin, font, text);
     return path;
 }
 
-QColor scaled(QColor c, double factor) {
+QColor scaled(QColor c, double factor)
+{
     auto ch = [&](int v) { return std::clamp(static_cast<int>(std::lround(v * factor)), 0, 255); };
     return QColor(ch(c.red()), ch(c.green()), ch(c.blue()), c.alpha());
 }
 
-QColor mix(QColor a, QColor b, double t) {
+QColor mix(QColor a, QColor b, double t)
+{
     auto ch = [&](int u, int v) { return static_cast<int>(std::lround(u + (v - u) * t)); };
     return QColor(ch(a.red(), b.red()), ch(a.green(), b.green()), ch(a.blue(), b.blue()),
                   ch(a.alpha(), b.alpha()));
 }
 
-const char* const* dotGlyph(char letter) {
+const char* const* dotGlyph(char letter)
+{
     static const char* const kB[7] = {"####.", "#...#", "#...#", "####.",
                                       "#...#", "#...#", "####."};
     static const char* const kr[7] = {".....", ".....", "#.##.", "##..#",

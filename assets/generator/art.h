@@ -52,8 +52,11 @@ QColor mix(QColor a, QColor b, double t);
 class Random {
 public:
     explicit Random(std::uint32_t seed)
-        : engine_(seed) {}
-    double uniform(double lo, double hi) {
+        : engine_(seed)
+    {
+    }
+    double uniform(double lo, double hi)
+    {
         return lo + (hi - lo) * (static_cast<double>(engine_()) / 4294967296.0);
     }
 

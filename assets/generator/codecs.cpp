@@ -15,7 +15,8 @@ struct ColourCount {
     std::int64_t count;
 };
 
-int channel(QRgb c, int which) {
+int channel(QRgb c, int which)
+{
     switch (which) {
     case 0:
         return qRed(c);
@@ -28,13 +29,12 @@ int channel(QRgb c, int which) {
 
 // Median cut: the box (a run of `colours`) with the widest spread in any channel is split at the
 // pixel-weighted median of that channel, until there are 256 boxes or none can be split.
-std::vector<QRgb> medianCut(std::vector<ColourCount> colours) {
+std::vector<QRgb> medianCut(std::vector<ColourCount> colours)
+{
     struct Box {
         std::size_t begin, end;
     };
-    std::vector<Box> boxes{
-        {0, colours.size()}
-    };
+    std::vector<Box> boxes{{0, colours.size()}};
     auto spread = [&](const Box& box, int& widest) {
         int best = -1;
         for (int ch = 0; ch < 3; ++ch) {
@@ -102,7 +102,8 @@ std::vector<QRgb> medianCut(std::vector<ColourCount> colours) {
     return palette;
 }
 
-int nearest(const std::vector<QRgb>& palette, QRgb c) {
+int nearest(const std::vector<QRgb>& palette, QRgb c)
+{
     int best = 0;
     int bestDistance = 1 << 30;
     for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -121,7 +122,8 @@ int nearest(const std::vector<QRgb>& palette, QRgb c) {
 // Variable-width codes packed least significant bit first, as GIF's LZW stream wants them.
 class BitWriter {
 public:
-    void put(int code, int width) {
+    void put(int code, int width)
+    {
         pending_ |= static_cast<std::uint32_t>(code) << pendingBits_;
         pendingBits_ += width;
         while (pendingBits_ >= 8) {
@@ -130,7 +132,8 @@ public:
             pendingBits_ -= 8;
         }
     }
-    QByteArray finish() {
+    QByteArray finish()
+    {
         if (pendingBits_ > 0)
             bytes_.append(static_cast<char>(pending_ & 0xffu));
         pending_ = 0;
@@ -144,7 +147,8 @@ private:
     int pendingBits_ = 0;
 };
 
-QByteArray lzwCompress(const QImage& image) {
+QByteArray lzwCompress(const QImage& image)
+{
     constexpr int kMinCodeSize = 8;
     constexpr int kClear = 1 << kMinCodeSize;
     constexpr int kEnd = kClear + 1;
@@ -199,23 +203,27 @@ QByteArray lzwCompress(const QImage& image) {
     return out.finish();
 }
 
-void putU16(QByteArray& out, unsigned value) {
+void putU16(QByteArray& out, unsigned value)
+{
     out.append(static_cast<char>(value & 0xffu));
     out.append(static_cast<char>((value >> 8) & 0xffu));
 }
 
-void putU32(QByteArray& out, std::uint32_t value) {
+void putU32(QByteArray& out, std::uint32_t value)
+{
     putU16(out, value & 0xffffu);
     putU16(out, value >> 16);
 }
 
-void requireIndexed(const QImage& image) {
+void requireIndexed(const QImage& image)
+{
     if (image.format() != QImage::Format_Indexed8 || image.colorCount() > 256 || image.isNull())
         throw std::invalid_argument("expected an Indexed8 image of at most 256 colours");
 }
 
 // One ICO image: BITMAPINFOHEADER, palette, bottom-up 8-bit pixels, bottom-up 1-bit AND mask.
-QByteArray icoImage(const QImage& image) {
+QByteArray icoImage(const QImage& image)
+{
     const int w = image.width();
     const int h = image.height();
     const int pixelStride = (w + 3) / 4 * 4;
@@ -264,7 +272,8 @@ QByteArray icoImage(const QImage& image) {
 
 } // namespace
 
-QImage toIndexed8(const QImage& image) {
+QImage toIndexed8(const QImage& image)
+{
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, std::int64_t> counts;
     for (int y = 0; y < rgb.height(); ++y) {
@@ -296,7 +305,8 @@ QImage toIndexed8(const QImage& image) {
     return out;
 }
 
-QByteArray encodeGif(const QImage& image) {
+QByteArray encodeGif(const QImage& image)
+{
     requireIndexed(image);
     if (image.width() > 0xffff || image.height() > 0xffff)
         throw std::invalid_argument("GIF images are at most 65535 pixels a side");
@@ -331,7 +341,8 @@ QByteArray encodeGif(const QImage& image) {
     return out;
 }
 
-QByteArray encodeIco(const std::vector<QImage>& images) {
+QByteArray encodeIco(const std::vector<QImage>& images)
+{
     QByteArray header;
     putU16(header, 0);
     putU16(header, 1); // icon, not cursor

@@ -28,19 +28,22 @@ class Schematic {
 public:
     Schematic()
         : image_(art::canvas(kWidth, kHeight, Qt::white))
-        , p_(&image_) {
+        , p_(&image_)
+    {
         p_.setRenderHint(QPainter::Antialiasing);
         p_.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p_.setFont(art::font(art::Face::Sans, 11, QFont::PreferFullHinting));
     }
 
     // A straight wire between pixel (x1, y1) and pixel (x2, y2), both inclusive.
-    void wire(int x1, int y1, int x2, int y2) {
+    void wire(int x1, int y1, int x2, int y2)
+    {
         p_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
     }
 
     // Dots standing for parts left out, `pitch` pixels apart.
-    void dotted(int x1, int y1, int x2, int y2, int pitch = 4) {
+    void dotted(int x1, int y1, int x2, int y2, int pitch = 4)
+    {
         const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / pitch;
         for (int i = 0; i <= steps; ++i) {
             const int x = x1 + (x2 - x1) * i / std::max(steps, 1);
@@ -50,7 +53,8 @@ public:
     }
 
     // Two-cell battery in a vertical wire; the long plates are the positive side, on top.
-    void battery(int x, int cy) {
+    void battery(int x, int cy)
+    {
         wire(x, kTop, x, cy - 7);
         plate(x, cy - 7, 8, 1);
         plate(x, cy - 3, 4, 2);
@@ -64,7 +68,8 @@ public:
     }
 
     // Zigzag resistor in a horizontal wire from x1 to x2, labelled above.
-    void resistor(int x1, int x2, int y, const char* label) {
+    void resistor(int x1, int x2, int y, const char* label)
+    {
         const int lead = 4;
         wire(x1, y, x1 + lead, y);
         wire(x2 - lead, y, x2, y);
@@ -84,7 +89,8 @@ public:
 
     // LED in a vertical wire, conducting downwards: triangle from `top` to the bar nine pixels
     // below, with two arrows for the emitted light. Returns the row of the bar.
-    int led(int x, int top) {
+    int led(int x, int top)
+    {
         const int bar = top + 9;
         const double cx = x + 0.5;
         QPolygonF triangle;
@@ -99,29 +105,34 @@ public:
         return bar;
     }
 
-    void textRight(const QString& text, double right, double baseline) {
+    void textRight(const QString& text, double right, double baseline)
+    {
         const QFontMetricsF metrics(p_.font());
         p_.drawText(QPointF(right - metrics.horizontalAdvance(text), baseline), text);
     }
 
-    void textCentred(const QString& text, double centre, double baseline) {
+    void textCentred(const QString& text, double centre, double baseline)
+    {
         const QFontMetricsF metrics(p_.font());
         p_.drawText(QPointF(std::round(centre - metrics.horizontalAdvance(text) / 2), baseline),
                     text);
     }
 
-    QImage finish() {
+    QImage finish()
+    {
         p_.end();
         return image_.convertToFormat(QImage::Format_Grayscale8);
     }
 
 private:
-    void plate(int x, int y, int halfWidth, int thickness) {
+    void plate(int x, int y, int halfWidth, int thickness)
+    {
         p_.fillRect(QRect(x - halfWidth, y, 2 * halfWidth + 1, thickness), Qt::black);
     }
 
     // Light leaving the LED: a short shaft up and to the right with a filled head.
-    void arrow(QPointF from) {
+    void arrow(QPointF from)
+    {
         const QPointF dir(std::sqrt(0.5), -std::sqrt(0.5));
         const QPointF tip = from + dir * 7.5;
         const QPointF normal(-dir.y(), dir.x());
@@ -141,7 +152,8 @@ private:
 };
 
 // Source on the left, resistor in the top wire; the caller adds the load from `kResistorTo` on.
-void drawSourceAndResistor(Schematic& s) {
+void drawSourceAndResistor(Schematic& s)
+{
     s.battery(kSourceX, kSourceY);
     s.wire(kSourceX, kTop, kResistorFrom, kTop);
     s.resistor(kResistorFrom, kResistorTo, kTop, "R");
@@ -150,7 +162,8 @@ void drawSourceAndResistor(Schematic& s) {
 
 } // namespace
 
-QImage diagramOneLed() {
+QImage diagramOneLed()
+{
     Schematic s;
     drawSourceAndResistor(s);
     const int x = 120;
@@ -164,7 +177,8 @@ QImage diagramOneLed() {
     return s.finish();
 }
 
-QImage diagramSeries() {
+QImage diagramSeries()
+{
     Schematic s;
     drawSourceAndResistor(s);
     const int x = 120;
@@ -186,7 +200,8 @@ QImage diagramSeries() {
     return s.finish();
 }
 
-QImage diagramParallel() {
+QImage diagramParallel()
+{
     Schematic s;
     drawSourceAndResistor(s);
     const int branches[] = {88, 108, 130};

@@ -10,7 +10,8 @@
 
 namespace drawings {
 
-QImage icon(int size) {
+QImage icon(int size)
+{
     // Small sizes get more supersampling: their rays are only a pixel or two wide.
     const int factor = size <= 32 ? 8 : (size <= 64 ? 4 : 2);
     const double s = size;
@@ -57,7 +58,8 @@ QImage icon(int size) {
     return art::shrink(big, size, size).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage mail() {
+QImage mail()
+{
     QImage image = art::canvas(30, 34, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

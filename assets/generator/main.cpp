@@ -32,36 +32,40 @@ struct Recipe {
 };
 
 // Photographs tolerate JPEG loss; line drawings get more quality to keep edges free of ringing.
-const std::vector<Recipe>& recipes() {
+const std::vector<Recipe>& recipes()
+{
     using namespace pictures;
     static const std::vector<Recipe> all = {
-        {kSplash,          drawings::splash,          90},
-        {kLogoBanner,      drawings::logoBanner,      92},
-        {kBlueLed,         drawings::blueLed,         92},
-        {kLedClusters,     drawings::ledClusters,     92},
-        {kAssortedLeds,    drawings::assortedLeds,    92},
-        {kLedWordStrips,   drawings::ledWordStrips,   92},
-        {kLedWord,         drawings::ledWord,         92},
-        {kRgbStrips,       drawings::rgbStrips,       92},
-        {kDiagramOneLed,   drawings::diagramOneLed,   96},
-        {kDiagramSeries,   drawings::diagramSeries,   96},
+        {kSplash, drawings::splash, 90},
+        {kLogoBanner, drawings::logoBanner, 92},
+        {kBlueLed, drawings::blueLed, 92},
+        {kLedClusters, drawings::ledClusters, 92},
+        {kAssortedLeds, drawings::assortedLeds, 92},
+        {kLedWordStrips, drawings::ledWordStrips, 92},
+        {kLedWord, drawings::ledWord, 92},
+        {kRgbStrips, drawings::rgbStrips, 92},
+        {kDiagramOneLed, drawings::diagramOneLed, 96},
+        {kDiagramSeries, drawings::diagramSeries, 96},
         {kDiagramParallel, drawings::diagramParallel, 96},
-        {kMail,            drawings::mail,            0 },
+        {kMail, drawings::mail, 0},
     };
     return all;
 }
 
-QString fileNameOf(const char* resourcePath) {
+QString fileNameOf(const char* resourcePath)
+{
     return QFileInfo(QString::fromUtf8(resourcePath)).fileName();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void writeWithQt(const QString& path, const QImage& image, const char* format, int quality) {
+void writeWithQt(const QString& path, const QImage& image, const char* format, int quality)
+{
     QImageWriter writer(path, format);
     if (quality > 0)
         writer.setQuality(quality);
@@ -72,12 +76,14 @@ void writeWithQt(const QString& path, const QImage& image, const char* format, i
                                  writer.errorString().toStdString());
 }
 
-void requireSize(const QImage& image, const pictures::Picture& picture) {
+void requireSize(const QImage& image, const pictures::Picture& picture)
+{
     if (image.width() != picture.width || image.height() != picture.height)
         throw std::logic_error(std::string("drawn at the wrong size: ") + picture.path);
 }
 
-void generate(const QString& folder) {
+void generate(const QString& folder)
+{
     if (!QDir().mkpath(folder))
         throw std::runtime_error("cannot create " + folder.toStdString());
     const QDir out(folder);
@@ -115,7 +121,8 @@ void generate(const QString& folder) {
     }
 }
 
-void contactSheet(const QString& sheetPath, const QString& folder) {
+void contactSheet(const QString& sheetPath, const QString& folder)
+{
     struct Tile {
         QImage image;
         QString label;
@@ -174,7 +181,8 @@ void contactSheet(const QString& sheetPath, const QString& folder) {
     writeWithQt(sheetPath, sheet, "png", 0);
 }
 
-int usage() {
+int usage()
+{
     std::fprintf(stderr, "usage: asset_generator <output-folder>\n"
                          "       asset_generator --contact-sheet <file.png> <input-folder>\n");
     return 2;
@@ -182,7 +190,8 @@ int usage() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Draws without a display, and without the desktop's settings leaking into the pictures.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -28,12 +28,15 @@ public:
         , height_(height)
         , factor_(factor)
         , image_(art::canvas(width * factor, height * factor, background))
-        , light_(art::canvas(width * factor, height * factor, Qt::transparent)) {}
+        , light_(art::canvas(width * factor, height * factor, Qt::transparent))
+    {
+    }
 
     QImage& image() { return image_; }
     QImage& light() { return light_; }
 
-    void prepare(QPainter& p) const {
+    void prepare(QPainter& p) const
+    {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(factor_, factor_);
@@ -41,7 +44,8 @@ public:
     }
 
     // Blooms the light layer (radius in output pixels) and box-filters down to output size.
-    QImage finish(double bloomRadius, double gain) {
+    QImage finish(double bloomRadius, double gain)
+    {
         art::bloom(image_, light_, static_cast<int>(std::lround(bloomRadius * factor_)), gain);
         return art::shrink(image_, width_, height_).convertToFormat(QImage::Format_RGB32);
     }
@@ -52,13 +56,15 @@ private:
 };
 
 // Places a component: origin, rotation in degrees, and scale in pixels per millimetre.
-void place(QPainter& p, QPointF at, double degrees, double pxPerMm) {
+void place(QPainter& p, QPointF at, double degrees, double pxPerMm)
+{
     p.translate(at);
     p.rotate(degrees);
     p.scale(pxPerMm, pxPerMm);
 }
 
-QColor withAlpha(QColor c, int alpha) {
+QColor withAlpha(QColor c, int alpha)
+{
     c.setAlpha(alpha);
     return c;
 }
@@ -70,7 +76,8 @@ struct LedColours {
 
 // 5 mm through-hole LED seen from the side, in millimetres: dome top at (0, 0), body 5 mm wide,
 // flange bottom at y = 8.6, anode leg on the left (longer), cathode on the right.
-QPainterPath ledBody() {
+QPainterPath ledBody()
+{
     QPainterPath body;
     body.moveTo(-2.5, 7.6);
     body.lineTo(-2.5, 2.5);
@@ -80,7 +87,8 @@ QPainterPath ledBody() {
     return body;
 }
 
-QPainterPath ledFlange() {
+QPainterPath ledFlange()
+{
     // The flat on the cathode side is how a real LED marks polarity.
     QPainterPath flange;
     flange.addRoundedRect(QRectF(-2.9, 7.5, 5.55, 1.1), 0.3, 0.3);
@@ -88,7 +96,8 @@ QPainterPath ledFlange() {
 }
 
 // A tinned steel leg; `ambient` tints it with the light around it (transparent for none).
-void drawLeg(QPainter& p, double x, double top, double length, QColor ambient) {
+void drawLeg(QPainter& p, double x, double top, double length, QColor ambient)
+{
     const double t = ambient.alphaF();
     const QColor tint = withAlpha(ambient, 255);
     QLinearGradient g(x - 0.25, 0, x + 0.25, 0);
@@ -99,7 +108,8 @@ void drawLeg(QPainter& p, double x, double top, double length, QColor ambient) {
 }
 
 // The lead frame inside the epoxy: the anode post and the cathode anvil whose cup holds the die.
-void drawLeadFrame(QPainter& p, QColor metal) {
+void drawLeadFrame(QPainter& p, QColor metal)
+{
     QPainterPath post;
     post.addRect(QRectF(-1.52, 4.3, 0.5, 4.3));
     post.addRect(QRectF(-1.62, 3.75, 1.0, 0.6));
@@ -138,7 +148,8 @@ void drawLeadFrame(QPainter& p, QColor metal) {
 }
 
 void drawSideLed(QPainter& p, QPainter* glow, const LedColours& c, bool lit, double anodeLength,
-                 double cathodeLength) {
+                 double cathodeLength)
+{
     const QColor ambient = lit ? withAlpha(c.light, 110) : QColor(Qt::transparent);
     drawLeg(p, -1.27, 8.4, anodeLength, ambient);
     drawLeg(p, 1.27, 8.4, cathodeLength, ambient);
@@ -195,7 +206,8 @@ void drawSideLed(QPainter& p, QPainter* glow, const LedColours& c, bool lit, dou
 
 // The air around a bright LED in a dark room: a wide, faint halo centred on the die, in the
 // LED's millimetre coordinates, for a light layer.
-void drawHalo(QPainter& glow, QColor light, double radius, int alpha) {
+void drawHalo(QPainter& glow, QColor light, double radius, int alpha)
+{
     const QPointF centre(0.4, 3.0);
     QRadialGradient halo(centre, radius);
     halo.setColorAt(0, withAlpha(light, alpha));
@@ -206,7 +218,8 @@ void drawHalo(QPainter& glow, QColor light, double radius, int alpha) {
 }
 
 // One dot of a dot-matrix display. Unlit dots stay faintly visible, as on a real panel.
-void drawDot(QPainter& p, QPainter& glow, QPointF at, double radius, QColor light, bool lit) {
+void drawDot(QPainter& p, QPainter& glow, QPointF at, double radius, QColor light, bool lit)
+{
     if (!lit) {
         QRadialGradient g(at - QPointF(radius * 0.3, radius * 0.3), radius * 1.2);
         g.setColorAt(0, scaled(light, 0.16));
@@ -228,7 +241,8 @@ void drawDot(QPainter& p, QPainter& glow, QPointF at, double radius, QColor ligh
 
 // Text in 5x7 dot glyphs, one blank column between letters; `origin` is the top-left dot centre.
 void drawDotText(QPainter& p, QPainter& glow, std::string_view text, QPointF origin, double pitch,
-                 double radius, QColor light) {
+                 double radius, QColor light)
+{
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char* const* glyph = art::dotGlyph(text[i]);
         for (int row = 0; row < 7; ++row) {
@@ -245,7 +259,8 @@ void drawDotText(QPainter& p, QPainter& glow, std::string_view text, QPointF ori
 
 // Dark dots of the whole panel, drawn first so lit letters cover their own places.
 void drawDotPanel(QPainter& p, QPainter& glow, QPointF origin, double pitch, double radius,
-                  QColor light, QSizeF area) {
+                  QColor light, QSizeF area)
+{
     const int firstCol = -static_cast<int>(std::ceil(origin.x() / pitch));
     const int firstRow = -static_cast<int>(std::ceil(origin.y() / pitch));
     for (int row = firstRow; origin.y() + row * pitch < area.height() + radius; ++row) {
@@ -256,7 +271,8 @@ void drawDotPanel(QPainter& p, QPainter& glow, QPointF origin, double pitch, dou
 
 // A length of LED strip along the x axis, `height` wide, with 5050 packages every `pitch`.
 void drawStrip(QPainter& p, QPainter& glow, double left, double right, double y, double height,
-               double pitch, double phase, QColor light) {
+               double pitch, double phase, QColor light)
+{
     // White flexible board in a dark room: lit only by its own LEDs, so grey and tinted.
     const double top = y - height / 2;
     QLinearGradient board(0, top, 0, top + height);
@@ -296,7 +312,8 @@ void drawStrip(QPainter& p, QPainter& glow, double left, double right, double y,
     glow.drawRect(QRectF(left, top, right - left, height));
 }
 
-void fillBackground(QPainter& p, QSizeF size, QPointF centre, QColor inner, QColor outer) {
+void fillBackground(QPainter& p, QSizeF size, QPointF centre, QColor inner, QColor outer)
+{
     QRadialGradient g(centre, std::hypot(size.width(), size.height()) * 0.6);
     g.setColorAt(0, inner);
     g.setColorAt(1, outer);
@@ -307,7 +324,8 @@ const QColor kBlue(40, 115, 255);
 
 } // namespace
 
-QImage blueLed() {
+QImage blueLed()
+{
     Scene scene(100, 75, 4, Qt::black);
     QPainter p(&scene.image());
     QPainter glow(&scene.light());
@@ -333,7 +351,8 @@ QImage blueLed() {
     return scene.finish(5.5, 1.4);
 }
 
-QImage ledClusters() {
+QImage ledClusters()
+{
     Scene scene(80, 80, 4, Qt::black);
     QPainter p(&scene.image());
     QPainter glow(&scene.light());
@@ -345,7 +364,7 @@ QImage ledClusters() {
         LedColours colours;
     };
     const Cluster clusters[] = {
-        {{23, 9},  {QColor(220, 50, 30), QColor(255, 60, 25)}  },
+        {{23, 9}, {QColor(220, 50, 30), QColor(255, 60, 25)}},
         {{57, 37}, {QColor(50, 110, 230), QColor(40, 140, 255)}},
     };
     // Each cluster is a bunch of LEDs standing close together: a back row of three, slightly
@@ -355,11 +374,7 @@ QImage ledClusters() {
         double degrees;
     };
     const Spot bunch[] = {
-        {{-8.5, 0}, -12},
-        {{0, -2},   0  },
-        {{8.5, 0},  12 },
-        {{-4.3, 8}, -5 },
-        {{4.3, 8},  6  },
+        {{-8.5, 0}, -12}, {{0, -2}, 0}, {{8.5, 0}, 12}, {{-4.3, 8}, -5}, {{4.3, 8}, 6},
     };
     for (const Cluster& cluster : clusters) {
         for (const Spot& spot : bunch) {
@@ -377,7 +392,8 @@ QImage ledClusters() {
     return scene.finish(3.5, 1.3);
 }
 
-QImage ledWord() {
+QImage ledWord()
+{
     Scene scene(100, 75, 4, Qt::black);
     QPainter p(&scene.image());
     QPainter glow(&scene.light());
@@ -393,7 +409,8 @@ QImage ledWord() {
     return scene.finish(2.6, 1.0);
 }
 
-QImage ledWordStrips() {
+QImage ledWordStrips()
+{
     Scene scene(100, 75, 4, Qt::black);
     QPainter p(&scene.image());
     QPainter glow(&scene.light());
@@ -410,7 +427,8 @@ QImage ledWordStrips() {
     return scene.finish(2.6, 1.1);
 }
 
-QImage rgbStrips() {
+QImage rgbStrips()
+{
     Scene scene(100, 75, 4, Qt::black);
     QPainter p(&scene.image());
     QPainter glow(&scene.light());
@@ -432,7 +450,8 @@ QImage rgbStrips() {
 namespace {
 
 // A carbon-film resistor along the x axis in millimetres, centred on the origin.
-void drawResistor(QPainter& p, const QColor (&bands)[4], double leadLength) {
+void drawResistor(QPainter& p, const QColor (&bands)[4], double leadLength)
+{
     QLinearGradient lead(0, -0.3, 0, 0.3);
     lead.setColorAt(0, QColor(96, 101, 108));
     lead.setColorAt(0.4, QColor(236, 239, 243));
@@ -461,7 +480,8 @@ void drawResistor(QPainter& p, const QColor (&bands)[4], double leadLength) {
 
 } // namespace
 
-QImage assortedLeds() {
+QImage assortedLeds()
+{
     Scene scene(100, 75, 4, QColor(236, 234, 230));
     const QColor brown(120, 60, 20), black(25, 25, 25), red(200, 30, 25), orange(235, 120, 20),
         gold(200, 160, 60);
@@ -474,10 +494,8 @@ QImage assortedLeds() {
         QColor epoxy;
     };
     const Led leds[] = {
-        {{17, 9},  -28, QColor(225, 30,  30) },
-        {{43, 4},  12,  QColor(40,  190, 60) },
-        {{92, 12}, 62,  QColor(245, 200, 20) },
-        {{8, 52},  -95, QColor(40,  90,  230)},
+        {{17, 9}, -28, QColor(225, 30, 30)},    {{43, 4}, 12, QColor(40, 190, 60)},
+        {{92, 12}, 62, QColor(245, 200, 20)},   {{8, 52}, -95, QColor(40, 90, 230)},
         {{66, 40}, 148, QColor(235, 240, 245)},
     };
     struct Resistor {
@@ -486,8 +504,8 @@ QImage assortedLeds() {
         const QColor (&bands)[4];
     };
     const Resistor resistors[] = {
-        {{46, 60}, -22, bands1k },
-        {{80, 64}, 8,   bands330},
+        {{46, 60}, -22, bands1k},
+        {{80, 64}, 8, bands330},
     };
     const double pxPerMm = 2.4;
     auto drawAll = [&](QPainter& p) {
@@ -533,7 +551,8 @@ QImage assortedLeds() {
     return scene.finish(1, 0);
 }
 
-QImage splash() {
+QImage splash()
+{
     const int w = 490, h = 366;
     Scene scene(w, h, 2, Qt::black);
     {
@@ -625,7 +644,8 @@ QImage splash() {
     return scene.finish(7, 1.0);
 }
 
-QImage logoBanner() {
+QImage logoBanner()
+{
     const int w = 300, h = 86;
     Scene scene(w, h, 4, Qt::black);
     QPainter p(&scene.image());

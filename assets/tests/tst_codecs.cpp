@@ -11,7 +11,8 @@
 namespace {
 
 // An Indexed8 image whose pixel (x, y) is pick(x, y) out of `colours` palette entries.
-template <typename Pick> QImage indexed(int w, int h, int colours, Pick pick) {
+template <typename Pick> QImage indexed(int w, int h, int colours, Pick pick)
+{
     QImage image(w, h, QImage::Format_Indexed8);
     QList<QRgb> table;
     for (int i = 0; i < colours; ++i)
@@ -23,13 +24,15 @@ template <typename Pick> QImage indexed(int w, int h, int colours, Pick pick) {
     return image;
 }
 
-QImage noise(int w, int h, int colours, unsigned seed) {
+QImage noise(int w, int h, int colours, unsigned seed)
+{
     std::mt19937 random(seed);
     return indexed(w, h, colours,
                    [&](int, int) { return static_cast<int>(random() % unsigned(colours)); });
 }
 
-QList<QImage> readAll(const QByteArray& bytes, const char* format) {
+QList<QImage> readAll(const QByteArray& bytes, const char* format)
+{
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -49,7 +52,8 @@ QList<QImage> readAll(const QByteArray& bytes, const char* format) {
 
 // First mismatch as text, or empty when `read` shows `original`'s colours pixel for pixel.
 // Transparent palette entries need only read back as transparent.
-QString firstDifference(const QImage& original, const QImage& read) {
+QString firstDifference(const QImage& original, const QImage& read)
+{
     if (read.size() != original.size())
         return QStringLiteral("size %1x%2").arg(read.width()).arg(read.height());
     for (int y = 0; y < original.height(); ++y) {
@@ -83,7 +87,8 @@ private slots:
     void reductionKeepsFewColoursExactAndManyClose();
 };
 
-void Codecs::gifReadsBackPixelForPixel_data() {
+void Codecs::gifReadsBackPixelForPixel_data()
+{
     QTest::addColumn<QImage>("image");
     QTest::newRow("one pixel") << indexed(1, 1, 2, [](int, int) { return 1; });
     QTest::newRow("odd width, two colours")
@@ -97,7 +102,8 @@ void Codecs::gifReadsBackPixelForPixel_data() {
         << indexed(256, 64, 256, [](int x, int y) { return (x + y / 8) % 256; });
 }
 
-void Codecs::gifReadsBackPixelForPixel() {
+void Codecs::gifReadsBackPixelForPixel()
+{
     QFETCH(QImage, image);
     const QList<QImage> read = readAll(codecs::encodeGif(image), "gif");
     QCOMPARE(read.size(), 1);
@@ -105,7 +111,8 @@ void Codecs::gifReadsBackPixelForPixel() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-void Codecs::icoReadsBackEveryImage_data() {
+void Codecs::icoReadsBackEveryImage_data()
+{
     QTest::addColumn<QList<QImage>>("images");
     QTest::newRow("32 and 16") << QList<QImage>{noise(32, 32, 256, 3u), noise(16, 16, 200, 4u)};
     // Rows of 13 and 3 pixels: both the pixel rows and the mask rows need padding.
@@ -118,7 +125,8 @@ void Codecs::icoReadsBackEveryImage_data() {
     QTest::newRow("transparent through the mask") << QList<QImage>{holes};
 }
 
-void Codecs::icoReadsBackEveryImage() {
+void Codecs::icoReadsBackEveryImage()
+{
     QFETCH(QList<QImage>, images);
     const QList<QImage> read = readAll(codecs::encodeIco({images.begin(), images.end()}), "ico");
     QCOMPARE(read.size(), images.size());
@@ -129,7 +137,8 @@ void Codecs::icoReadsBackEveryImage() {
     }
 }
 
-void Codecs::reductionKeepsFewColoursExactAndManyClose() {
+void Codecs::reductionKeepsFewColoursExactAndManyClose()
+{
     // 200 distinct colours: kept exactly.
     QImage few(20, 10, QImage::Format_RGB32);
     for (int y = 0; y < few.height(); ++y)

@@ -20,7 +20,8 @@ private slots:
     void iconHoldsBothSizesAt256Colours();
 };
 
-void EmbeddedPictures::readsWithListedFormatAndSize_data() {
+void EmbeddedPictures::readsWithListedFormatAndSize_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
@@ -31,7 +32,8 @@ void EmbeddedPictures::readsWithListedFormatAndSize_data() {
     }
 }
 
-void EmbeddedPictures::readsWithListedFormatAndSize() {
+void EmbeddedPictures::readsWithListedFormatAndSize()
+{
     QFETCH(QString, path);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
@@ -46,7 +48,8 @@ void EmbeddedPictures::readsWithListedFormatAndSize() {
     QCOMPARE(image.size(), size);
 }
 
-void EmbeddedPictures::tableNamesExactlyTheEmbeddedFiles() {
+void EmbeddedPictures::tableNamesExactlyTheEmbeddedFiles()
+{
     QStringList listed;
     for (const pictures::Picture& p : pictures::kAll)
         listed << QString::fromUtf8(p.path);
@@ -61,7 +64,8 @@ void EmbeddedPictures::tableNamesExactlyTheEmbeddedFiles() {
 
 // Windows picks the image by size and colour depth from the directory, so both the directory
 // entries and the bitmaps themselves must say 8 bits, 256 colours.
-void EmbeddedPictures::iconHoldsBothSizesAt256Colours() {
+void EmbeddedPictures::iconHoldsBothSizesAt256Colours()
+{
     QFile file(QString::fromUtf8(pictures::kIconIco));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray ico = file.readAll();

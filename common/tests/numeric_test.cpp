@@ -104,9 +104,12 @@ void NumericTest::unreadableTextIsARunTimeError_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("unit") << "12V" << "«12V»";
-    QTest::newRow("empty") << "" << "vacío";
-    QTest::newRow("blank") << "  " << "vacío";
+    QTest::newRow("unit") << "12V"
+                          << "«12V»";
+    QTest::newRow("empty") << ""
+                           << "vacío";
+    QTest::newRow("blank") << "  "
+                           << "vacío";
 }
 
 void NumericTest::unreadableTextIsARunTimeError()
@@ -121,8 +124,7 @@ void NumericTest::unreadableTextIsARunTimeError()
         QFAIL("an unreadable text is not an arithmetic error");
     } catch (const RunTimeError& error) {
         QCOMPARE(error.kind(), RunTimeError::Kind::UnreadableNumber);
-        QVERIFY2(QString::fromStdString(error.userMessage()).contains(mentions),
-                 error.what());
+        QVERIFY2(QString::fromStdString(error.userMessage()).contains(mentions), error.what());
     }
 }
 
@@ -138,8 +140,7 @@ void NumericTest::narrowing_data()
     QTest::newRow("-1e39 to -infinity") << -1e39 << -kInfF << true;
     QTest::newRow("1e-50 to zero") << 1e-50 << 0.0f << false;
     QTest::newRow("1e-40 to subnormal") << 1e-40 << 9.99995e-41f << false;
-    QTest::newRow("just above largest single") << 3.4028235e38 << 3.4028234664e38f
-                                               << false;
+    QTest::newRow("just above largest single") << 3.4028235e38 << 3.4028234664e38f << false;
     QTest::newRow("half a place above largest") << 0x1.ffffffp+127 << kInfF << true;
     QTest::newRow("infinity stays, no flag") << kInf << kInfF << false;
 }
@@ -219,9 +220,15 @@ void NumericTest::statusTests()
     QFETCH(bool, raises);
     Arithmetic arithmetic;
     switch (op) {
-    case '*': arithmetic.Multiply(a, b); break;
-    case '-': arithmetic.Subtract(a, b); break;
-    default: arithmetic.Divide(a, b); break;
+    case '*':
+        arithmetic.Multiply(a, b);
+        break;
+    case '-':
+        arithmetic.Subtract(a, b);
+        break;
+    default:
+        arithmetic.Divide(a, b);
+        break;
     }
     bool raised = false;
     try {

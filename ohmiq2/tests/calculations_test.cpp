@@ -96,63 +96,92 @@ void CalculationsTest::click_data()
 
     // One LED
     QTest::newRow("one LED: 12 V, 2 V, 20 mA")
-        << 0 << none << QStringList{"12", "2", "20"} << L{12, 2, 20, 500} << "500" << "0.2" << mainOnly << false;
+        << 0 << none << QStringList{"12", "2", "20"} << L{12, 2, 20, 500} << "500"
+        << "0.2" << mainOnly << false;
     QTest::newRow("one LED: difference of exactly 0 passes")
-        << 0 << none << QStringList{"2", "2", "20"} << L{2, 2, 20, 0} << "0" << "0" << mainOnly << false;
+        << 0 << none << QStringList{"2", "2", "20"} << L{2, 2, 20, 0} << "0"
+        << "0" << mainOnly << false;
     QTest::newRow("one LED: negative current is used as is")
-        << 0 << none << QStringList{"12", "2", "-20"} << L{12, 2, -20, -500} << "-500" << "-0.2" << mainOnly << false;
+        << 0 << none << QStringList{"12", "2", "-20"} << L{12, 2, -20, -500} << "-500"
+        << "-0.2" << mainOnly << false;
     QTest::newRow("one LED: comma as decimal separator")
-        << 0 << none << QStringList{"12", "2", "20,0"} << L{12, 2, 20, 500} << "500" << "0.2" << mainOnly << false;
+        << 0 << none << QStringList{"12", "2", "20,0"} << L{12, 2, 20, 500} << "500"
+        << "0.2" << mainOnly << false;
     QTest::newRow("one LED: range window writes nothing but stores the resistor")
-        << 0 << none << QStringList{"1", "2", "20"} << L{1, 2, 20, -50} << same << same << rangeOnly << false;
+        << 0 << none << QStringList{"1", "2", "20"} << L{1, 2, 20, -50} << same << same << rangeOnly
+        << false;
     QTest::newRow("one LED: zero current and range, error window first")
-        << 0 << none << QStringList{"1", "2", "0"} << L{1, 2, 0, 0} << same << same << both << false;
+        << 0 << none << QStringList{"1", "2", "0"} << L{1, 2, 0, 0} << same << same << both
+        << false;
     QTest::newRow("one LED: zero current writes no result box")
-        << 0 << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << errorOnly << false;
+        << 0 << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << errorOnly
+        << false;
     QTest::newRow("one LED: zero current after a click keeps the earlier resistor")
-        << 0 << QStringList{"12", "2", "20"} << QStringList{"9", "2", "0"} << L{9, 2, 0, 500} << "500" << "0.2" << errorOnly << false;
+        << 0 << QStringList{"12", "2", "20"} << QStringList{"9", "2", "0"} << L{9, 2, 0, 500}
+        << "500"
+        << "0.2" << errorOnly << false;
     QTest::newRow("one LED: negative zero current counts as zero")
-        << 0 << none << QStringList{"12", "2", "-0"} << L{12, 2, -0.0f, 0} << same << same << errorOnly << false;
+        << 0 << none << QStringList{"12", "2", "-0"} << L{12, 2, -0.0f, 0} << same << same
+        << errorOnly << false;
     QTest::newRow("one LED: 1e-50 mA narrows to a zero current")
-        << 0 << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same << errorOnly << false;
+        << 0 << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same
+        << errorOnly << false;
     QTest::newRow("one LED: 1e-40 mA is not zero, the resistor overflows")
-        << 0 << none << QStringList{"12", "2", "1e-40"} << L{12, 2, 9.99995e-41f, kInf} << same << same << mainOnly << true;
+        << 0 << none << QStringList{"12", "2", "1e-40"} << L{12, 2, 9.99995e-41f, kInf} << same
+        << same << mainOnly << true;
     QTest::newRow("one LED: 1e39 mA fails on the narrowed current")
-        << 0 << none << QStringList{"12", "2", "1e39"} << L{12, 2, kInf, 0} << same << same << mainOnly << true;
+        << 0 << none << QStringList{"12", "2", "1e39"} << L{12, 2, kInf, 0} << same << same
+        << mainOnly << true;
     QTest::newRow("one LED: 1e39 V supply passes and shows infinity")
-        << 0 << none << QStringList{"1e39", "2", "20"} << L{kInf, 2, 20, kInf} << "Infinito" << "Infinito" << mainOnly << false;
+        << 0 << none << QStringList{"1e39", "2", "20"} << L{kInf, 2, 20, kInf} << "Infinito"
+        << "Infinito" << mainOnly << false;
     QTest::newRow("one LED: power beyond single range shows infinity")
-        << 0 << none << QStringList{"1e30", "0", "1e30"} << L{1e30f, 0, 1e30f, 1000} << "1000" << "Infinito" << mainOnly << false;
+        << 0 << none << QStringList{"1e30", "0", "1e30"} << L{1e30f, 0, 1e30f, 1000} << "1000"
+        << "Infinito" << mainOnly << false;
     QTest::newRow("one LED: unreadable text stops where it is read")
-        << 0 << none << QStringList{"12", "2V", "20"} << L{12, 0, 0, 0} << same << same << mainOnly << true;
-    QTest::newRow("one LED: empty boxes")
-        << 0 << none << QStringList{"", "", ""} << L{0, 0, 0, 0} << same << same << mainOnly << true;
+        << 0 << none << QStringList{"12", "2V", "20"} << L{12, 0, 0, 0} << same << same << mainOnly
+        << true;
+    QTest::newRow("one LED: empty boxes") << 0 << none << QStringList{"", "", ""} << L{0, 0, 0, 0}
+                                          << same << same << mainOnly << true;
 
     // LEDs in series: count, supply, each LED's voltage, current
     QTest::newRow("series: 3 LEDs of 2 V")
-        << 1 << none << QStringList{"3", "12", "2", "20"} << L{3, 12, 6, 20, 300} << "300" << "0.12" << mainOnly << false;
+        << 1 << none << QStringList{"3", "12", "2", "20"} << L{3, 12, 6, 20, 300} << "300"
+        << "0.12" << mainOnly << false;
     QTest::newRow("series: 3 LEDs of 3.3 V, the product narrowed once")
-        << 1 << none << QStringList{"3", "12", "3.3", "20"} << L{3, 12, 9.8999996f, 20, 105.000015f} << "105.000015" << "0.042000007" << mainOnly << false;
+        << 1 << none << QStringList{"3", "12", "3.3", "20"} << L{3, 12, 9.8999996f, 20, 105.000015f}
+        << "105.000015"
+        << "0.042000007" << mainOnly << false;
     QTest::newRow("series: total above the supply opens the range window")
-        << 1 << none << QStringList{"3", "5", "2", "20"} << L{3, 5, 6, 20, -50} << same << same << rangeOnly << false;
+        << 1 << none << QStringList{"3", "5", "2", "20"} << L{3, 5, 6, 20, -50} << same << same
+        << rangeOnly << false;
     QTest::newRow("series: zero current after the range window writes nothing")
-        << 1 << QStringList{"3", "5", "2", "20"} << QStringList{"3", "12", "2", "0"} << L{3, 12, 6, 0, -50} << same << same << errorOnly << false;
+        << 1 << QStringList{"3", "5", "2", "20"} << QStringList{"3", "12", "2", "0"}
+        << L{3, 12, 6, 0, -50} << same << same << errorOnly << false;
     QTest::newRow("series: fractional count")
-        << 1 << none << QStringList{"2.5", "12", "2", "20"} << L{2.5f, 12, 5, 20, 350} << "350" << "0.14" << mainOnly << false;
+        << 1 << none << QStringList{"2.5", "12", "2", "20"} << L{2.5f, 12, 5, 20, 350} << "350"
+        << "0.14" << mainOnly << false;
     QTest::newRow("series: zero count")
-        << 1 << none << QStringList{"0", "12", "2", "20"} << L{0, 12, 0, 20, 600} << "600" << "0.24" << mainOnly << false;
+        << 1 << none << QStringList{"0", "12", "2", "20"} << L{0, 12, 0, 20, 600} << "600"
+        << "0.24" << mainOnly << false;
     QTest::newRow("series: product beyond single range fails its own test")
-        << 1 << none << QStringList{"1e30", "12", "1e30", "20"} << L{1e30f, 12, kInf, 0, 0} << same << same << mainOnly << true;
+        << 1 << none << QStringList{"1e30", "12", "1e30", "20"} << L{1e30f, 12, kInf, 0, 0} << same
+        << same << mainOnly << true;
 
     // LEDs in parallel: count, supply, LED voltage, current through each
-    QTest::newRow("parallel: 3 LEDs of 20 mA")
-        << 2 << none << QStringList{"3", "12", "2", "20"} << L{3, 12, 2, 60, 166.66667f} << "166.66667" << "0.6" << mainOnly << false;
+    QTest::newRow("parallel: 3 LEDs of 20 mA") << 2 << none << QStringList{"3", "12", "2", "20"}
+                                               << L{3, 12, 2, 60, 166.66667f} << "166.66667"
+                                               << "0.6" << mainOnly << false;
     QTest::newRow("parallel: zero count is a zero total current")
-        << 2 << none << QStringList{"0", "12", "2", "20"} << L{0, 12, 2, 0, 0} << same << same << errorOnly << false;
+        << 2 << none << QStringList{"0", "12", "2", "20"} << L{0, 12, 2, 0, 0} << same << same
+        << errorOnly << false;
     QTest::newRow("parallel: zero count after a click leaves its boxes as they were")
-        << 2 << QStringList{"3", "12", "2", "20"} << QStringList{"0", "12", "2", "20"} << L{0, 12, 2, 0, 166.66667f} << "166.66667" << "0.6" << errorOnly << false;
+        << 2 << QStringList{"3", "12", "2", "20"} << QStringList{"0", "12", "2", "20"}
+        << L{0, 12, 2, 0, 166.66667f} << "166.66667"
+        << "0.6" << errorOnly << false;
     QTest::newRow("parallel: negative count gives a negative resistor")
-        << 2 << none << QStringList{"-1", "12", "2", "20"} << L{-1, 12, 2, -20, -500} << "-500" << "-0.2" << mainOnly << false;
+        << 2 << none << QStringList{"-1", "12", "2", "20"} << L{-1, 12, 2, -20, -500} << "-500"
+        << "-0.2" << mainOnly << false;
 }
 
 void CalculationsTest::click()

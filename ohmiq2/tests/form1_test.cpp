@@ -43,9 +43,9 @@ void Form1Test::window()
 
 void Form1Test::focusOrder()
 {
-    const QStringList cycle{"Text5",  "Picture1", "Command1", "Text4",  "Text3",    "Text2",
-                            "Text1",  "Picture2", "Picture3", "Text6",  "Text7",    "Text8",
-                            "Text9",  "Text10",   "Text11",   "Text12", "Text13",   "Text14",
+    const QStringList cycle{"Text5",  "Picture1", "Command1", "Text4",    "Text3",    "Text2",
+                            "Text1",  "Picture2", "Picture3", "Text6",    "Text7",    "Text8",
+                            "Text9",  "Text10",   "Text11",   "Text12",   "Text13",   "Text14",
                             "Text15", "Text16",   "Text17",   "Command2", "Command3", "Text5"};
     QCOMPARE(ProgramFixture::tabOrder(form(), 23), cycle);
     QStringList reversed(cycle.rbegin(), cycle.rend());
@@ -55,8 +55,8 @@ void Form1Test::focusOrder()
 void Form1Test::fillAllPanels()
 {
     const QList<std::pair<const char*, const char*>> entries{
-        {"Text1", "12"}, {"Text2", "2"},  {"Text3", "20"},  {"Text6", "3"},
-        {"Text7", "12"}, {"Text8", "2"},  {"Text9", "20"},  {"Text12", "3"},
+        {"Text1", "12"},  {"Text2", "2"},  {"Text3", "20"}, {"Text6", "3"},
+        {"Text7", "12"},  {"Text8", "2"},  {"Text9", "20"}, {"Text12", "3"},
         {"Text13", "12"}, {"Text14", "2"}, {"Text15", "20"}};
     for (const auto& [name, text] : entries)
         ProgramFixture::typeInto(box(name), text);

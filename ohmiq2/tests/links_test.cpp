@@ -55,12 +55,17 @@ void LinksTest::eachCaller_data()
 
     const QStringList webHeld{"create 1", "Navigate 1 " + kWeb, "Visible 1 true"};
     const QStringList mailHeld{"create 1", "Navigate 1 " + kMail};
-    QTest::newRow("main window banner") << "Form1" << "Image1" << webHeld;
-    QTest::newRow("main window mail picture") << "Form1" << "Image4" << mailHeld;
-    QTest::newRow("main window suggestions label") << "Form1" << "Label3" << mailHeld;
+    QTest::newRow("main window banner") << "Form1"
+                                        << "Image1" << webHeld;
+    QTest::newRow("main window mail picture") << "Form1"
+                                              << "Image4" << mailHeld;
+    QTest::newRow("main window suggestions label") << "Form1"
+                                                   << "Label3" << mailHeld;
     // The About window holds its object only while the handler runs.
-    QTest::newRow("About banner") << "frmAbout" << "Image1" << webHeld + QStringList{"release 1"};
-    QTest::newRow("About web address") << "frmAbout" << "Label2" << webHeld + QStringList{"release 1"};
+    QTest::newRow("About banner") << "frmAbout"
+                                  << "Image1" << webHeld + QStringList{"release 1"};
+    QTest::newRow("About web address") << "frmAbout"
+                                       << "Label2" << webHeld + QStringList{"release 1"};
     QTest::newRow("About mail address")
         << "frmAbout" << forms::controlName("Label1", 39) << mailHeld + QStringList{"release 1"};
 }
@@ -117,7 +122,7 @@ void LinksTest::disabledMainWindowLinksDoNothing()
 {
     RecordingBrowser browser;
     ProgramFixture::click(find<QWidget>(&form(), "Image2")); // About open first
-    calculateOneLed("12", "2", "0");                          // Dialog1 disables Form1
+    calculateOneLed("12", "2", "0");                         // Dialog1 disables Form1
     for (const char* control : {"Image1", "Image4", "Label3"})
         ProgramFixture::click(find<QWidget>(&form(), control));
     QCOMPARE(browser.events(), QStringList());

@@ -18,8 +18,7 @@ protected:
     Program& program() { return fixture_->program(); }
     MainWindow& form() { return fixture_->mainWindow(); }
     // A control of a window by object name.
-    template <class Control>
-    Control* find(QWidget* window, const QString& name)
+    template <class Control> Control* find(QWidget* window, const QString& name)
     {
         auto* found = window->findChild<Control*>(name);
         if (!found)
