@@ -1,24 +1,21 @@
 #pragma once
 
 #include "current_calculation.h"
-#include "main_window.h"
 #include "program.h"
+#include "single_panel_window.h"
 
 namespace ampiq1 {
 
 // The current calculator's window: supply, LED voltage and resistor in; the LED's current
 // and the power drawn from the supply out.
-class Form1 : public MainWindow {
+class Form1 : public SinglePanelWindow {
     Q_OBJECT
 public:
     explicit Form1(Program& program);
 
-    void Command1_Click();
+    void Command1_Click() override;
 
     const CurrentMembers& members() const { return members_; }
-
-protected:
-    void wireEvents() override;
 
 private:
     CurrentMembers members_;

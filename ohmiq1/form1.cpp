@@ -1,11 +1,7 @@
 #include "ohmiq1/form1.h"
 
 #include "about_window.h"
-#include "controls.h"
 #include "pictures.h"
-
-#include <QPushButton>
-#include <QTimer>
 
 using namespace forms;
 
@@ -53,23 +49,9 @@ constexpr LineRow kLines[] = {
 } // namespace
 
 Form1::Form1(Program& program)
-    : MainWindow(program, QStringLiteral("Brivana - Ohmiq v1.0.0"), 8805, 4770, kControls, kLines)
+    : SinglePanelWindow(program, QStringLiteral("Brivana - Ohmiq v1.0.0"), 8805, 4770, kControls,
+                        kLines)
 {
-}
-
-void Form1::wireEvents()
-{
-    // Event wiring: every event of this window that has a handler. The load handler runs
-    // when the program starts (Program::start).
-    connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);
-    connect(this, &Form::closedFromFrame, this, &Form1::Form_Unload);
-    connect(button("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(picture("Image6"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(picture("Image3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(picture("Picture1"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(picture("Image1"), &PictureControl::clicked, this, &Form1::WebLink_Click);
-    connect(picture("Image4"), &PictureControl::clicked, this, &Form1::MailLink_Click);
-    connect(label("Label3"), &Label::clicked, this, &Form1::MailLink_Click);
 }
 
 void Form1::Command1_Click()

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "main_window.h"
 #include "program.h"
 #include "resistor_calculation.h"
+#include "single_panel_window.h"
 
 namespace ohmiq1 {
 
 // The first-version resistor calculator's window: the one-LED panel alone, with the
 // diagram, the entries and the results side by side.
-class Form1 : public MainWindow {
+class Form1 : public SinglePanelWindow {
     Q_OBJECT
 public:
     explicit Form1(Program& program);
 
-    void Command1_Click();
+    void Command1_Click() override;
 
     const resistor::OneLedMembers& oneLed() const { return oneLed_; }
-
-protected:
-    void wireEvents() override;
 
 private:
     resistor::OneLedMembers oneLed_;

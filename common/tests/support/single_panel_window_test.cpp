@@ -104,6 +104,18 @@ void SinglePanelWindowTest::aboutWindow()
     ProgramFixture::click(find<QPushButton>(about, "cmdOK"));
 }
 
+void SinglePanelWindowTest::links()
+{
+    RecordingBrowser browser;
+    for (const char* link : {"Image1", "Image4", "Label3"})
+        ProgramFixture::click(find<QWidget>(&form(), link));
+    const QString web = WebPageAddress(), mail = MailLinkAddress();
+    QCOMPARE(browser.events(),
+             (QStringList{"create 1", "Navigate 1 " + web, "Visible 1 true", //
+                          "create 2", "release 1", "Navigate 2 " + mail,     //
+                          "create 3", "release 2", "Navigate 3 " + mail}));
+}
+
 void SinglePanelWindowTest::captionsFit()
 {
     QCOMPARE(ProgramFixture::captionsThatDoNotFit(form()), QStringList());

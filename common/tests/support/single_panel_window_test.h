@@ -34,6 +34,7 @@ private slots:
     void enterAndEscapeDoNothing();
     void resultBoxesCannotBeEdited();
     void aboutWindow();
+    void links();
     void captionsFit();
 
 private:

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "main_window.h"
+
+// The main window of the two single-panel programs, which handle the same events: one
+// calculate button, Command1, and the same pictures and links. Each program supplies its
+// layout and what Command1 calculates.
+class SinglePanelWindow : public MainWindow {
+    Q_OBJECT
+public:
+    virtual void Command1_Click() = 0;
+
+protected:
+    using MainWindow::MainWindow;
+    void wireEvents() override;
+};
