@@ -34,6 +34,14 @@ constexpr LineRow kLines[] = {
     {"Line1", 0,    360, 2880, 5775, 2880, 0xFFFFFF, 2},
     {"Line1", 1,    360, 2880, 5790, 2880, 0x808080, 1},
 };
+
+constexpr AccessibleText kAccessibleTexts[] = {
+    // control      name (null: its text)   description
+    {"Image1",     "Logotipo de Brivana",  "Abre la página web de Brivana"},
+    {"Label2",     nullptr,                "Abre la página web de Brivana"},
+    {"Label1(39)", nullptr,                "Escribe un correo a Brivana"},
+    {"cmdOK",      nullptr,                "Cierra esta ventana"},
+};
 // clang-format on
 
 } // namespace
@@ -42,7 +50,9 @@ AboutWindow::AboutWindow(Program& program, const AboutProfile& profile)
     : Form(QStringLiteral("frmAbout"), profile.caption, 6150, 4365, Frame::Dialog)
     , program_(program)
 {
-    buildControls(*this, kControls, kLines);
+    buildControls(*this, {kControls, kLines, {}, kAccessibleTexts});
+    // Read out when the window opens: what the program is.
+    setAccessibleDescription(profile.title.trimmed() + QStringLiteral(". ") + profile.description);
     label("lblTitle")->setText(profile.title);
     label("lblDescription")->setText(profile.description);
     for (const AboutPlacement& placement : profile.placements) {

@@ -1,11 +1,71 @@
 #include "controls.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
 
 namespace {
+
+// Pictures and labels that can be clicked: a button or a link with a press action, so a
+// screen reader user can find and use them; otherwise a picture or plain text. Decided
+// when asked: the interface may exist before the window's events are wired.
+template <class Control> class ClickableAccessible : public QAccessibleWidget {
+public:
+    ClickableAccessible(Control* control, QAccessible::Role clickableRole,
+                        QAccessible::Role plainRole)
+        : QAccessibleWidget(control, plainRole)
+        , clickableRole_(clickableRole)
+        , plainRole_(plainRole)
+    {
+    }
+
+    QAccessible::Role role() const override { return clickable() ? clickableRole_ : plainRole_; }
+    QString text(QAccessible::Text which) const override
+    {
+        QString own = QAccessibleWidget::text(which);
+        if (which == QAccessible::Name && own.isEmpty())
+            own = widget()->property("text").toString(); // a label reads its caption
+        return own;
+    }
+    QStringList actionNames() const override
+    {
+        return clickable() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override
+    {
+        if (clickable() && action == pressAction())
+            control()->click();
+    }
+
+private:
+    Control* control() const { return static_cast<Control*>(widget()); }
+    bool clickable() const { return control()->isClickable(); }
+
+    QAccessible::Role clickableRole_;
+    QAccessible::Role plainRole_;
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("forms::PictureControl"))
+        return new ClickableAccessible(static_cast<PictureControl*>(object), QAccessible::Button,
+                                       QAccessible::Graphic);
+    if (className == QLatin1String("forms::Label"))
+        return new ClickableAccessible(static_cast<Label*>(object), QAccessible::Link,
+                                       QAccessible::StaticText);
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 // A click is a left press and release inside the control, as on a button.
 bool isClick(const QWidget& widget, const QMouseEvent& event)
 {
@@ -16,6 +76,7 @@ bool isClick(const QWidget& widget, const QMouseEvent& event)
 Label::Label(QWidget* parent)
     : QLabel(parent)
 {
+    installAccessibleFactory();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAutoFillBackground(true);
@@ -36,6 +97,7 @@ PictureControl::PictureControl(Style style, const QString& resource, QWidget* pa
     : QFrame(parent)
     , resource_(resource)
 {
+    installAccessibleFactory();
     if (style == Style::PictureBox) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPixmap>
 
 // The few control kinds that the windows need beyond Qt's own line edits and buttons.
@@ -13,6 +14,10 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent);
+
+    // A label with a click handler is a link: so assistive technologies present it.
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -32,6 +37,13 @@ public:
 
     // Decoded on first use: a window built while hidden costs no decoding until it shows.
     const QPixmap& picture() const;
+
+    // A picture with a click handler acts like a button for assistive technologies.
+    bool isClickable() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&PictureControl::clicked));
+    }
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "form.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -71,11 +72,10 @@ QWidget* makeControl(QWidget& window, const ControlRow& row)
 
 } // namespace
 
-void buildControls(QWidget& window, std::span<const ControlRow> controls,
-                   std::span<const LineRow> lines)
+void buildControls(QWidget& window, const Layout& layout)
 {
     // Lines first: they belong to the window's background, under every control.
-    for (const LineRow& row : lines) {
+    for (const LineRow& row : layout.lines) {
         auto* line = new LineControl(QColor::fromRgb(row.colour), &window);
         line->setObjectName(controlName(row.name, row.index));
         const QPoint from(pixels(row.x1), pixels(row.y1));
@@ -87,13 +87,35 @@ void buildControls(QWidget& window, std::span<const ControlRow> controls,
     }
 
     std::map<int, QWidget*> focusOrder;
-    for (const ControlRow& row : controls) {
+    for (const ControlRow& row : layout.controls) {
         QWidget* control = makeControl(window, row);
         control->setObjectName(controlName(row.name, row.index));
         control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                              pixels(row.height));
         if (control->focusPolicy() != Qt::NoFocus && row.tab != kNoTab)
             focusOrder.emplace(row.tab, control);
+    }
+
+    const auto find = [&window](const char* name) {
+        auto* control = window.findChild<QWidget*>(QString::fromUtf8(name));
+        Q_ASSERT_X(control, "buildControls", name);
+        return control;
+    };
+    for (const BoxLabels& row : layout.boxLabels) {
+        const auto text = [&](const char* label) {
+            return static_cast<QLabel*>(find(label))->text();
+        };
+        QWidget* box = find(row.box);
+        box->setAccessibleName(QStringLiteral("%1 (%2)").arg(text(row.caption), text(row.unit)));
+        if (row.description)
+            box->setAccessibleDescription(QString::fromUtf8(row.description));
+    }
+    for (const AccessibleText& row : layout.accessibleTexts) {
+        QWidget* control = find(row.control);
+        if (row.name)
+            control->setAccessibleName(QString::fromUtf8(row.name));
+        if (row.description)
+            control->setAccessibleDescription(QString::fromUtf8(row.description));
     }
 
     QWidget* previous = nullptr;

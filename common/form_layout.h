@@ -46,6 +46,32 @@ struct LineRow {
     int widthPixels;
 };
 
+// How screen readers name an entry or result box: by its caption and unit labels, as a
+// sighted user reads them ("Tensión de Alimentación (V)"), with an optional description
+// (which panel it is in).
+struct BoxLabels {
+    const char* box;
+    const char* caption; // object name of the caption label
+    const char* unit;    // object name of the unit label
+    const char* description;
+};
+
+// The accessible name and description of any other control that takes input or a
+// click. A null name keeps the control's own text (a button's or label's caption).
+struct AccessibleText {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+
+// Everything a window is built from.
+struct Layout {
+    std::span<const ControlRow> controls;
+    std::span<const LineRow> lines = {};
+    std::span<const BoxLabels> boxLabels = {};
+    std::span<const AccessibleText> accessibleTexts = {};
+};
+
 constexpr int kTwipsPerPixel = 15;
 int pixels(int twips);
 
@@ -54,8 +80,8 @@ int pixels(int twips);
 QString controlName(const char* name, int index = kNoIndex);
 
 // Creates the controls and lines as children of the window, names them, places them,
-// chains the focus in rising tab index and gives the focus to the lowest one.
-void buildControls(QWidget& window, std::span<const ControlRow> controls,
-                   std::span<const LineRow> lines = {});
+// gives them their accessible names, chains the focus in rising tab index and gives the
+// focus to the lowest one.
+void buildControls(QWidget& window, const Layout& layout);
 
 } // namespace forms

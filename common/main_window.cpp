@@ -14,12 +14,10 @@
 #include <QTimer>
 
 MainWindow::MainWindow(Program& program, const QString& caption, int clientWidthTwips,
-                       int clientHeightTwips, std::span<const forms::ControlRow> controls,
-                       std::span<const forms::LineRow> lines)
+                       int clientHeightTwips, const forms::Layout& layout)
     : Form(QStringLiteral("Form1"), caption, clientWidthTwips, clientHeightTwips, Frame::MainWindow)
     , program_(program)
-    , controls_(controls)
-    , lines_(lines)
+    , layout_(layout)
     , Timer1_(new QTimer(this))
 {
 
@@ -37,7 +35,7 @@ void MainWindow::ensureBuilt()
     if (built_)
         return;
     built_ = true;
-    buildControls(*this, controls_, lines_);
+    buildControls(*this, layout_);
     wireEvents();
     QApplication::setWindowIcon(WindowIcon());
 }

@@ -42,8 +42,7 @@ public:
 
 protected:
     MainWindow(Program& program, const QString& caption, int clientWidthTwips,
-               int clientHeightTwips, std::span<const forms::ControlRow> controls,
-               std::span<const forms::LineRow> lines);
+               int clientHeightTwips, const forms::Layout& layout);
 
     // The window's event wiring, made once its controls exist.
     virtual void wireEvents() = 0;
@@ -61,8 +60,7 @@ private:
     void writeResult(const char* name, const std::string& text);
 
     Program& program_;
-    std::span<const forms::ControlRow> controls_;
-    std::span<const forms::LineRow> lines_;
+    forms::Layout layout_;
     bool built_ = false;
     QTimer* Timer1_;
     BrowserHolder browserObject_;

@@ -1,5 +1,6 @@
 #include "message_windows.h"
 
+#include "controls.h"
 #include "form_layout.h"
 #include "main_window.h"
 #include "program.h"
@@ -22,6 +23,10 @@ constexpr ControlRow kDialog1Controls[] = {
     {"Label1",   kNoIndex, Kind::Label,         "Debe verificar si los valores ingresados son correctos ",
                                                           720,  240, 2055, 495, 1, NoFlags},
     {"OKButton", kNoIndex, Kind::CommandButton, "Aceptar", 1080, 840, 1215, 375, 0, NoFlags},
+};
+
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"OKButton", nullptr, "Cierra este mensaje"},
 };
 // clang-format on
 
@@ -48,7 +53,9 @@ MessageWindow::MessageWindow(Program& program, MessageWindowId which)
     , program_(program)
     , which_(which)
 {
-    buildControls(*this, layoutOf(which).controls);
+    buildControls(*this, {layoutOf(which).controls, {}, {}, kAccessibleTexts});
+    // Read out when the window opens: the message itself.
+    setAccessibleDescription(label("Label1")->text());
 
     // Event wiring: every event of this window that has a handler.
     connect(button("OKButton"), &QPushButton::clicked, this, &MessageWindow::OKButton_Click);

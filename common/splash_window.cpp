@@ -23,5 +23,5 @@ SplashWindow::SplashWindow()
 {
     // No event of the splash window has a handler: it has no close button, and a close
     // forced from outside (Alt+F4) is ignored like every other input; the timer hides it.
-    buildControls(*this, kControls);
+    buildControls(*this, {kControls});
 }

@@ -44,13 +44,33 @@ constexpr LineRow kLines[] = {
     {"Line2", kNoIndex, 5880, 1680, 5880, 3840, 0xFFFFFF, 1}, // entries | results
     {"Line1", kNoIndex,  480, 3960, 8520, 3960, 0xFFFFFF, 1}, // above the footer
 };
+
+constexpr BoxLabels kBoxLabels[] = {
+    // box    caption       unit          description
+    {"Text1", "Label1(0)", "Label1(5)", nullptr},
+    {"Text2", "Label1(1)", "Label1(6)", nullptr},
+    {"Text3", "Label1(3)", "Label1(7)", nullptr},
+    {"Text4", "Label1(9)", "Label1(8)", "Resultado"},
+    {"Text5", "Label1(10)", "Label1(4)", "Resultado"},
+};
+
+constexpr AccessibleText kAccessibleTexts[] = {
+    // control    name                              description
+    {"Command1", nullptr,                           "Calcula la resistencia para 1 LED"},
+    {"Picture1", "Diagrama de conexión para 1 LED", "Abre la ventana Acerca de"},
+    {"Image6",   "Foto de LEDs y componentes", "Abre la ventana Acerca de"},
+    {"Image3",   "Foto de la palabra LED escrita con LEDs azules", "Abre la ventana Acerca de"},
+    {"Image1",   "Logotipo de Brivana",             "Abre la página web de Brivana"},
+    {"Image4",   "Correo",                          "Escribe un correo a Brivana"},
+    {"Label3",   nullptr,                           "Escribe un correo a Brivana"},
+};
 // clang-format on
 
 } // namespace
 
 Form1::Form1(Program& program)
-    : SinglePanelWindow(program, QStringLiteral("Brivana - Ohmiq v1.0.0"), 8805, 4770, kControls,
-                        kLines)
+    : SinglePanelWindow(program, QStringLiteral("Brivana - Ohmiq v1.0.0"), 8805, 4770,
+                        {kControls, kLines, kBoxLabels, kAccessibleTexts})
 {
 }
 

@@ -96,12 +96,49 @@ constexpr LineRow kLines[] = {
     {"Line3", kNoIndex, 6360, 1680, 6360, 7800, 0xFFFFFF, 1}, // series | parallel
     {"Line1", kNoIndex,  360, 7920, 9240, 7920, 0xFFFFFF, 1}, // above the footer
 };
+
+constexpr BoxLabels kBoxLabels[] = {
+    // box      caption       unit          description
+    {"Text1",  "Label1(0)",  "Label1(5)",  "Panel de 1 LED"},
+    {"Text2",  "Label1(1)",  "Label1(6)",  "Panel de 1 LED"},
+    {"Text3",  "Label1(3)",  "Label1(7)",  "Panel de 1 LED"},
+    {"Text4",  "Label1(9)",  "Label1(8)",  "Panel de 1 LED, resultado"},
+    {"Text5",  "Label1(10)", "Label1(4)",  "Panel de 1 LED, resultado"},
+    {"Text6",  "Label1(20)", "Label1(28)", "Panel de LEDs en serie"},
+    {"Text7",  "Label1(16)", "Label1(25)", "Panel de LEDs en serie"},
+    {"Text8",  "Label1(15)", "Label1(24)", "Panel de LEDs en serie"},
+    {"Text9",  "Label1(13)", "Label1(23)", "Panel de LEDs en serie"},
+    {"Text10", "Label1(22)", "Label1(27)", "Panel de LEDs en serie, resultado"},
+    {"Text11", "Label1(21)", "Label1(26)", "Panel de LEDs en serie, resultado"},
+    {"Text12", "Label1(29)", "Label1(35)", "Panel de LEDs en paralelo"},
+    {"Text13", "Label1(19)", "Label1(32)", "Panel de LEDs en paralelo"},
+    {"Text14", "Label1(18)", "Label1(31)", "Panel de LEDs en paralelo"},
+    {"Text15", "Label1(2)",  "Label1(30)", "Panel de LEDs en paralelo"},
+    {"Text16", "Label1(37)", "Label1(34)", "Panel de LEDs en paralelo, resultado"},
+    {"Text17", "Label1(36)", "Label1(33)", "Panel de LEDs en paralelo, resultado"},
+};
+
+constexpr AccessibleText kAccessibleTexts[] = {
+    // control    name (null: its caption)                   description
+    {"Command1", nullptr,                                    "Calcula la resistencia para 1 LED"},
+    {"Command2", nullptr,                                    "Calcula la resistencia para varios LEDs en serie"},
+    {"Command3", nullptr,                                    "Calcula la resistencia para varios LEDs en paralelo"},
+    {"Picture1", "Diagrama de conexión para 1 LED",          "Abre la ventana Acerca de"},
+    {"Picture2", "Diagrama de conexión para LEDs en serie",  "Abre la ventana Acerca de"},
+    {"Picture3", "Diagrama de conexión para LEDs en paralelo", "Abre la ventana Acerca de"},
+    {"Image2",   "Foto de un LED azul encendido",            "Abre la ventana Acerca de"},
+    {"Image3",   "Foto de dos grupos de LEDs encendidos",    "Abre la ventana Acerca de"},
+    {"Image1",   "Logotipo de Brivana",                      "Abre la página web de Brivana"},
+    {"Image4",   "Correo",                                   "Escribe un correo a Brivana"},
+    {"Label3",   nullptr,                                    "Escribe un correo a Brivana"},
+};
 // clang-format on
 
 } // namespace
 
 Form1::Form1(Program& program)
-    : MainWindow(program, QStringLiteral("Brivana - Ohmiq v2.0.0"), 9585, 8655, kControls, kLines)
+    : MainWindow(program, QStringLiteral("Brivana - Ohmiq v2.0.0"), 9585, 8655,
+                 {kControls, kLines, kBoxLabels, kAccessibleTexts})
 {
 }
 

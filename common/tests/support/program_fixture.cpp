@@ -1,6 +1,10 @@
 #include "program_fixture.h"
 
+#include "controls.h"
 #include "run_time_error.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
 
 #include <QApplication>
 #include <QLabel>
@@ -174,6 +178,22 @@ QStringList ProgramFixture::tabOrder(QWidget& window, int steps, bool backwards)
     }
     names << window.focusWidget()->objectName();
     return names;
+}
+
+QStringList ProgramFixture::controlsWithoutAccessibleName(const QWidget& window)
+{
+    QStringList unnamed;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool takesInput = qobject_cast<QLineEdit*>(control) ||
+                                qobject_cast<QAbstractButton*>(control) ||
+                                qobject_cast<forms::PictureControl*>(control);
+        if (!takesInput)
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << control->objectName();
+    }
+    return unnamed;
 }
 
 void ProgramFixture::dismissMessageWindows()

@@ -73,6 +73,10 @@ public:
     // the control that has the focus.
     static QStringList tabOrder(QWidget& window, int steps, bool backwards = false);
 
+    // The controls of a window that take input or a click but have no accessible name,
+    // as assistive technologies see them.
+    static QStringList controlsWithoutAccessibleName(const QWidget& window);
+
     // Presses the button of every message window that is shown.
     void dismissMessageWindows();
 

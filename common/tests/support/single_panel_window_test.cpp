@@ -1,5 +1,6 @@
 #include "single_panel_window_test.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,13 +111,19 @@ void SinglePanelWindowTest::links()
     for (const char* link : {"Image1", "Image4", "Label3"})
         ProgramFixture::click(find<QWidget>(&form(), link));
     const QString web = WebPageAddress(), mail = MailLinkAddress();
-    QCOMPARE(browser.events(),
-             (QStringList{"create 1", "Navigate 1 " + web, "Visible 1 true", //
-                          "create 2", "release 1", "Navigate 2 " + mail,     //
-                          "create 3", "release 2", "Navigate 3 " + mail}));
+    QCOMPARE(browser.events(), (QStringList{"create 1", "Navigate 1 " + web, "Visible 1 true", //
+                                            "create 2", "release 1", "Navigate 2 " + mail,     //
+                                            "create 3", "release 2", "Navigate 3 " + mail}));
 }
 
 void SinglePanelWindowTest::captionsFit()
 {
     QCOMPARE(ProgramFixture::captionsThatDoNotFit(form()), QStringList());
+}
+
+void SinglePanelWindowTest::everyControlHasAnAccessibleName()
+{
+    QCOMPARE(ProgramFixture::controlsWithoutAccessibleName(form()), QStringList());
+    auto* box = find<QWidget>(&form(), "Text5");
+    QVERIFY(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).endsWith("(W)"));
 }

@@ -36,6 +36,7 @@ private slots:
     void aboutWindow();
     void links();
     void captionsFit();
+    void everyControlHasAnAccessibleName();
 
 private:
     void type(const QStringList& entries);
