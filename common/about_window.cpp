@@ -37,10 +37,10 @@ constexpr LineRow kLines[] = {
 
 constexpr AccessibleText kAccessibleTexts[] = {
     // control      name (null: its text)   description
-    {"Image1",     "Logotipo de Brivana",  "Abre la página web de Brivana"},
-    {"Label2",     nullptr,                "Abre la página web de Brivana"},
-    {"Label1(39)", nullptr,                "Escribe un correo a Brivana"},
-    {"cmdOK",      nullptr,                "Cierra esta ventana"},
+    {"Image1",      "Logotipo de Brivana",  "Abre la página web de Brivana"},
+    {"Label2",      nullptr,                "Abre la página web de Brivana"},
+    {"Label1(39)",  nullptr,                "Escribe un correo a Brivana"},
+    {"cmdOK",       nullptr,                "Cierra esta ventana"},
 };
 // clang-format on
 
