@@ -129,10 +129,11 @@ void Form::closeEvent(QCloseEvent* event)
 {
     // Windows are closed and destroyed by the program itself; a close that arrives here
     // comes from the frame. A disabled window ignores its close button, as it ignores
-    // every other input.
-    event->ignore();
+    // every other input. The close counts as done when the receiver took the window off
+    // the screen (a desktop that is logging out asks exactly that).
     if (isEnabled())
         emit closedFromFrame();
+    event->setAccepted(!isVisible());
 }
 
 } // namespace forms

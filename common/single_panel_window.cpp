@@ -11,7 +11,8 @@ using forms::PictureControl;
 void SinglePanelWindow::wireEvents()
 {
     // Event wiring: every event of the window that has a handler. The load handler runs
-    // when the program starts (Program::start).
+    // when the program starts (Program::start); the window is destroyed only when the
+    // program ends, so its end needs no handler of its own.
     using W = SinglePanelWindow;
     connect(Timer1(), &QTimer::timeout, this, &W::Timer1_Timer);
     connect(this, &Form::closedFromFrame, this, &W::Form_Unload);

@@ -145,7 +145,8 @@ Form1::Form1(Program& program)
 void Form1::wireEvents()
 {
     // Event wiring: every event of this window that has a handler. The load handler runs
-    // when the program starts (Program::start).
+    // when the program starts (Program::start); the window is destroyed only when the
+    // program ends, so its end needs no handler of its own.
     connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);
     connect(this, &Form::closedFromFrame, this, &Form1::Form_Unload);
     connect(button("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
