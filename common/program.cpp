@@ -101,10 +101,14 @@ void Program::run(const std::function<void()>& handler)
     try {
         handler();
     } catch (const RunTimeError& error) {
-        reportRunTimeError(QString::fromStdString(error.userMessage()));
+        const bool calculation = error.kind() != RunTimeError::Kind::Component;
+        reportRunTimeError(QString::fromStdString(error.userMessage()),
+                           calculation ? QStringLiteral("Los valores ingresados se conservan: "
+                                                        "puede corregirlos y calcular de nuevo.")
+                                       : QString());
     } catch (const std::exception& error) {
-        reportRunTimeError(
-            QStringLiteral("Error interno: %1").arg(QString::fromUtf8(error.what())));
+        reportRunTimeError(QStringLiteral("Error interno: %1").arg(QString::fromUtf8(error.what())),
+                           QString());
     }
 }
 
@@ -123,7 +127,7 @@ void Program::end()
     exit_(0);
 }
 
-void Program::reportRunTimeError(const QString& message)
+void Program::reportRunTimeError(const QString& message, const QString& advice)
 {
     // A window of the platform's own look, like any run-time error report; modal, so the
     // user reads it before going on, but without a nested event loop.
@@ -137,8 +141,7 @@ void Program::reportRunTimeError(const QString& message)
         errorWindow_->setAttribute(Qt::WA_QuitOnClose, false);
     }
     errorWindow_->setText(message);
-    errorWindow_->setInformativeText(QStringLiteral(
-        "Los valores ingresados se conservan: puede corregirlos y calcular de nuevo."));
+    errorWindow_->setInformativeText(advice);
     errorWindow_->show();
     errorWindow_->raise();
     errorWindow_->activateWindow();

@@ -63,7 +63,7 @@ public:
     QMessageBox* runTimeErrorWindow() const { return errorWindow_; }
 
 private:
-    void reportRunTimeError(const QString& message);
+    void reportRunTimeError(const QString& message, const QString& advice);
 
     ProgramProfile profile_;
     MainWindowFactory makeMainWindow_;

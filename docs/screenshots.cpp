@@ -49,6 +49,11 @@ void shoot(const QString& folder, const QString& name, const ProgramProfile& pro
     ShowAboutWindow(program);
     save(program.frmAbout(), folder + "/" + name + "_about.png");
     if (withWindows) {
+        // An entry that is not a number: the run-time error window.
+        form.findChild<QLineEdit*>("Text1")->setText("12V");
+        QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        save(*program.runTimeErrorWindow(), folder + "/runtime_error.png");
+        program.runTimeErrorWindow()->close();
         for (const auto which : {MessageWindowId::Dialog, MessageWindowId::Dialog1}) {
             ShowMessageWindow(program, which);
             save(program.messageWindow(which),
