@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# deb_package.sh CPACK_CONFIG WORK_DIR ASSETS_DIR VERSION STARTUP_WATCH
+#
+# Builds the Debian package from a configured and built tree the way a user does (cpack -G DEB),
+# unpacks it into WORK_DIR (emptied first) and checks what installing it gives:
+#   - exactly the expected files: the three programs, their desktop entries and metainfo, the
+#     icon at every size the artwork generator draws (ASSETS_DIR/icon_<n>.png), the licence;
+#   - the icons really are n x n pixels where the theme looks for n x n;
+#   - the control fields: name, version, Depends worked out from the binaries (Qt 6) plus the
+#     font the layouts are made for, Recommends xdg-utils;
+#   - the desktop entries, metainfo files and icon name agree with each other and with the files
+#     that are there, which neither validator looks at across files;
+#   - each program, started from the unpacked tree on the current X display, shows its main
+#     window (title starting "Brivana") with the X11 class its desktop entry announces as
+#     StartupWMClass, and exits with status 0 when that window is closed as a window manager's
+#     close button would.
+set -euo pipefail
+cpack_config=$1
+work=$2
+assets=$3
+version=$4
+watch=$5
+
+programs=(ohmiq2 ohmiq1 ampiq1)
+id_prefix=example.brivana
+icon_name=$id_prefix.ohmiq
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+case "$work" in
+  */deb_package) rm -rf "$work" ;;
+  *) echo "refusing to empty $work" >&2; exit 2 ;;
+esac
+mkdir -p "$work"
+
+# The package.
+if ! cpack -G DEB --config "$cpack_config" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  echo "FAIL: cpack -G DEB"
+  exit 1
+fi
+shopt -s nullglob
+debs=("$work"/out/*.deb)
+shopt -u nullglob
+expected_deb="ohmiq_${version}_$(dpkg --print-architecture).deb"
+if [ ${#debs[@]} -ne 1 ] || [ "$(basename "${debs[0]}")" != "$expected_deb" ]; then
+  echo "FAIL: expected one package $expected_deb, found: ${debs[*]:-none}"
+  exit 1
+fi
+deb=${debs[0]}
+dpkg-deb -I "$deb"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+# The file list.
+sizes=()
+for icon in "$assets"/icon_*.png; do
+  size=${icon##*/icon_}
+  sizes+=("${size%.png}")
+done
+[ ${#sizes[@]} -gt 0 ] || fail "no icon_<n>.png in $assets"
+{
+  for program in "${programs[@]}"; do
+    echo "usr/bin/$program"
+    echo "usr/share/applications/$id_prefix.$program.desktop"
+    echo "usr/share/metainfo/$id_prefix.$program.metainfo.xml"
+  done
+  for size in "${sizes[@]}"; do
+    echo "usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png"
+  done
+  echo "usr/share/doc/ohmiq/LICENSE"
+} | sort >"$work/expected-files"
+(cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/packaged-files"
+if ! diff -u "$work/expected-files" "$work/packaged-files"; then
+  fail "the package's files differ from the expected ones (- missing, + unexpected)"
+fi
+
+for program in "${programs[@]}"; do
+  [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
+done
+for size in "${sizes[@]}"; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
+  [ -f "$png" ] || continue
+  if ! file -b "$png" | grep -q "^PNG image data, $size x $size,"; then
+    fail "$png is not a $size x $size PNG: $(file -b "$png")"
+  fi
+done
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = ohmiq ] || fail "Package is '$(field Package)', not ohmiq"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+# Depends is a comma-separated list of "name (version)" or alternatives; each needed name must
+# stand as a whole package name in it.
+depends=$(field Depends)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-liberation2; do
+  if ! grep -Eq "(^|[ ,|])$needed([ ,(|]|$)" <<<"$depends"; then
+    fail "Depends lacks $needed: $depends"
+  fi
+done
+grep -Eq "(^|[ ,|])xdg-utils([ ,(|]|$)" <<<"$(field Recommends)" ||
+  fail "Recommends lacks xdg-utils: $(field Recommends)"
+[ -n "$(field Section)" ] || fail "no Section"
+grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$(field Maintainer)" ||
+  fail "Maintainer is not 'Name <address>': $(field Maintainer)"
+
+# The three kinds of files that name each other. A desktop file's key is read from its
+# [Desktop Entry] group, up to the first other group.
+entry_key() {
+  sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$2"
+}
+for program in "${programs[@]}"; do
+  id=$id_prefix.$program
+  desktop=$root/usr/share/applications/$id.desktop
+  metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+  [ -f "$desktop" ] && [ -f "$metainfo" ] || continue
+  exec_line=$(entry_key Exec "$desktop")
+  [ "$exec_line" = "$program" ] || fail "$id.desktop: Exec is '$exec_line', not $program"
+  [ "$(entry_key TryExec "$desktop")" = "$program" ] || fail "$id.desktop: TryExec is not $program"
+  [ "$(entry_key Icon "$desktop")" = "$icon_name" ] ||
+    fail "$id.desktop: Icon is '$(entry_key Icon "$desktop")', not the installed $icon_name"
+  grep -q "<id>$id</id>" "$metainfo" || fail "$id.metainfo.xml does not have the id $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$id.metainfo.xml does not launch $id.desktop"
+  grep -q "<binary>$program</binary>" "$metainfo" || fail "$id.metainfo.xml does not provide $program"
+done
+if ! report=$(appstreamcli validate-tree --no-net "$root" 2>&1); then
+  fail "appstreamcli validate-tree"
+fi
+echo "$report"
+
+# The programs. The X11 class of a window is read from the window itself, found among the
+# display's top-level windows (other tests may have theirs up) by the process that owns it.
+window_class_of() { # PROGRAM_PATH: the class part of WM_CLASS of its window titled "Brivana..."
+  local window pid
+  for window in $(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ {print $1}'); do
+    pid=$(xprop -id "$window" _NET_WM_PID 2>/dev/null | sed -n 's/.* = \([0-9]*\)$/\1/p')
+    [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$1" ] || continue
+    xprop -id "$window" WM_NAME 2>/dev/null | grep -q '= "Brivana' || continue
+    xprop -id "$window" WM_CLASS 2>/dev/null | sed -n 's/.*", "\(.*\)"$/\1/p'
+    return 0
+  done
+  return 1
+}
+for program in "${programs[@]}"; do
+  path=$root/usr/bin/$program
+  [ -x "$path" ] || continue
+  wanted_class=$(entry_key StartupWMClass "$root/usr/share/applications/$id_prefix.$program.desktop")
+  # The main window stays up for the settle time, long enough to find it and read its class.
+  "$watch" --main-title Brivana --settle-ms 3000 -- "$path" \
+    >"$work/$program.watch" 2>"$work/$program.stderr" &
+  watcher=$!
+  class=""
+  while kill -0 "$watcher" 2>/dev/null; do
+    if class=$(window_class_of "$path"); then
+      break
+    fi
+    sleep 0.1
+  done
+  watch_status=0
+  wait "$watcher" || watch_status=$?
+  report=$(cat "$work/$program.watch")
+  if [ $watch_status -ne 0 ] || ! grep -q '^main_window_title=Brivana' <<<"$report" ||
+    ! grep -qx 'ended_by=close' <<<"$report" || ! grep -qx 'exit_code=0' <<<"$report"; then
+    fail "$program did not show its main window and exit with status 0 when it was closed"
+    echo "$report"
+    cat "$work/$program.stderr"
+  fi
+  if [ -z "$class" ]; then
+    fail "$program: its main window was not found on the display to read its class"
+  elif [ "$class" != "$wanted_class" ]; then
+    fail "$program: window class '$class', but its desktop entry says StartupWMClass=$wanted_class"
+  fi
+  echo "$program: $(grep -E '^(main_window_title|ended_by|exit_code)=' <<<"$report" | tr '\n' ' ')class=$class"
+done
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "package $(basename "$deb"): all checks passed"
