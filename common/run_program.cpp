@@ -1,5 +1,6 @@
 #include "run_program.h"
 
+#include "link_settings.h"
 #include "links.h"
 #include "look.h"
 
@@ -9,6 +10,9 @@ int RunProgram(int argc, char* argv[], const ProgramProfile& profile,
                const Program::MainWindowFactory& makeMainWindow)
 {
     QApplication application(argc, argv);
+    // Lets the desktop match the windows to the program's menu entry and icon (Wayland).
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopIdPrefix) + QLatin1Char('.') +
+                                        QCoreApplication::applicationName());
     ApplyLook(application);
     RegisterDesktopBrowser();
     Program program(profile, makeMainWindow);
