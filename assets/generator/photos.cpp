@@ -55,6 +55,23 @@ private:
     QImage image_, light_;
 };
 
+// The usual scene: a picture drawn four times larger on `p`, with the light that blooms
+// around its glowing parts drawn on `glow`, then bloomed and reduced to output size.
+template <class Draw>
+QImage glowingScene(int width, int height, QColor background, double bloomRadius, double gain,
+                    Draw draw)
+{
+    Scene scene(width, height, 4, background);
+    QPainter p(&scene.image());
+    QPainter glow(&scene.light());
+    scene.prepare(p);
+    scene.prepare(glow);
+    draw(p, glow);
+    p.end();
+    glow.end();
+    return scene.finish(bloomRadius, gain);
+}
+
 // Places a component: origin, rotation in degrees, and scale in pixels per millimetre.
 void place(QPainter& p, QPointF at, double degrees, double pxPerMm)
 {
@@ -326,125 +343,95 @@ const QColor kBlue(40, 115, 255);
 
 QImage blueLed()
 {
-    Scene scene(100, 75, 4, Qt::black);
-    QPainter p(&scene.image());
-    QPainter glow(&scene.light());
-    scene.prepare(p);
-    scene.prepare(glow);
-    fillBackground(p, {100, 75}, {50, 24}, QColor(14, 22, 48), QColor(2, 3, 8));
-    // Faint reflection of the glow on the surface the LED stands on.
-    p.save();
-    p.translate(50, 68);
-    p.scale(1, 0.2);
-    QRadialGradient pool(QPointF(0, 0), 46);
-    pool.setColorAt(0, withAlpha(kBlue, 90));
-    pool.setColorAt(1, withAlpha(kBlue, 0));
-    p.setBrush(pool);
-    p.drawEllipse(QPointF(0, 0), 46, 46);
-    p.restore();
-    for (QPainter* q : {&p, &glow})
-        place(*q, {50, 7}, 0, 4.8);
-    drawHalo(glow, kBlue, 9, 110);
-    drawSideLed(p, &glow, {QColor(60, 110, 230), kBlue}, true, 10, 9);
-    p.end();
-    glow.end();
-    return scene.finish(5.5, 1.4);
+    return glowingScene(100, 75, Qt::black, 5.5, 1.4, [&](QPainter& p, QPainter& glow) {
+        fillBackground(p, {100, 75}, {50, 24}, QColor(14, 22, 48), QColor(2, 3, 8));
+        // Faint reflection of the glow on the surface the LED stands on.
+        p.save();
+        p.translate(50, 68);
+        p.scale(1, 0.2);
+        QRadialGradient pool(QPointF(0, 0), 46);
+        pool.setColorAt(0, withAlpha(kBlue, 90));
+        pool.setColorAt(1, withAlpha(kBlue, 0));
+        p.setBrush(pool);
+        p.drawEllipse(QPointF(0, 0), 46, 46);
+        p.restore();
+        for (QPainter* q : {&p, &glow})
+            place(*q, {50, 7}, 0, 4.8);
+        drawHalo(glow, kBlue, 9, 110);
+        drawSideLed(p, &glow, {QColor(60, 110, 230), kBlue}, true, 10, 9);
+    });
 }
 
 QImage ledClusters()
 {
-    Scene scene(80, 80, 4, Qt::black);
-    QPainter p(&scene.image());
-    QPainter glow(&scene.light());
-    scene.prepare(p);
-    scene.prepare(glow);
-    fillBackground(p, {80, 80}, {40, 40}, QColor(14, 16, 24), QColor(2, 2, 4));
-    struct Cluster {
-        QPointF centre;
-        LedColours colours;
-    };
-    const Cluster clusters[] = {
-        {{23, 9}, {QColor(220, 50, 30), QColor(255, 60, 25)}},
-        {{57, 37}, {QColor(50, 110, 230), QColor(40, 140, 255)}},
-    };
-    // Each cluster is a bunch of LEDs standing close together: a back row of three, slightly
-    // fanned out, and a front row of two lower down that hides the back row's legs.
-    struct Spot {
-        QPointF offset;
-        double degrees;
-    };
-    const Spot bunch[] = {
-        {{-8.5, 0}, -12}, {{0, -2}, 0}, {{8.5, 0}, 12}, {{-4.3, 8}, -5}, {{4.3, 8}, 6},
-    };
-    for (const Cluster& cluster : clusters) {
-        for (const Spot& spot : bunch) {
-            p.save();
-            glow.save();
-            for (QPainter* q : {&p, &glow})
-                place(*q, cluster.centre + spot.offset * 1.2, spot.degrees, 1.9);
-            drawSideLed(p, &glow, cluster.colours, true, 18, 16);
-            p.restore();
-            glow.restore();
+    return glowingScene(80, 80, Qt::black, 3.5, 1.3, [&](QPainter& p, QPainter& glow) {
+        fillBackground(p, {80, 80}, {40, 40}, QColor(14, 16, 24), QColor(2, 2, 4));
+        struct Cluster {
+            QPointF centre;
+            LedColours colours;
+        };
+        const Cluster clusters[] = {
+            {{23, 9}, {QColor(220, 50, 30), QColor(255, 60, 25)}},
+            {{57, 37}, {QColor(50, 110, 230), QColor(40, 140, 255)}},
+        };
+        // Each cluster is a bunch of LEDs standing close together: a back row of three, slightly
+        // fanned out, and a front row of two lower down that hides the back row's legs.
+        struct Spot {
+            QPointF offset;
+            double degrees;
+        };
+        const Spot bunch[] = {
+            {{-8.5, 0}, -12}, {{0, -2}, 0}, {{8.5, 0}, 12}, {{-4.3, 8}, -5}, {{4.3, 8}, 6},
+        };
+        for (const Cluster& cluster : clusters) {
+            for (const Spot& spot : bunch) {
+                p.save();
+                glow.save();
+                for (QPainter* q : {&p, &glow})
+                    place(*q, cluster.centre + spot.offset * 1.2, spot.degrees, 1.9);
+                drawSideLed(p, &glow, cluster.colours, true, 18, 16);
+                p.restore();
+                glow.restore();
+            }
         }
-    }
-    p.end();
-    glow.end();
-    return scene.finish(3.5, 1.3);
+    });
 }
 
 QImage ledWord()
 {
-    Scene scene(100, 75, 4, Qt::black);
-    QPainter p(&scene.image());
-    QPainter glow(&scene.light());
-    scene.prepare(p);
-    scene.prepare(glow);
-    fillBackground(p, {100, 75}, {50, 37}, QColor(8, 12, 28), QColor(1, 2, 5));
-    const double pitch = 5.2;
-    const QPointF origin((100 - 16 * pitch) / 2, (75 - 6 * pitch) / 2);
-    drawDotPanel(p, glow, origin, pitch, 1.9, kBlue, {100, 75});
-    drawDotText(p, glow, "LED", origin, pitch, 2.1, kBlue);
-    p.end();
-    glow.end();
-    return scene.finish(2.6, 1.0);
+    return glowingScene(100, 75, Qt::black, 2.6, 1.0, [&](QPainter& p, QPainter& glow) {
+        fillBackground(p, {100, 75}, {50, 37}, QColor(8, 12, 28), QColor(1, 2, 5));
+        const double pitch = 5.2;
+        const QPointF origin((100 - 16 * pitch) / 2, (75 - 6 * pitch) / 2);
+        drawDotPanel(p, glow, origin, pitch, 1.9, kBlue, {100, 75});
+        drawDotText(p, glow, "LED", origin, pitch, 2.1, kBlue);
+    });
 }
 
 QImage ledWordStrips()
 {
-    Scene scene(100, 75, 4, Qt::black);
-    QPainter p(&scene.image());
-    QPainter glow(&scene.light());
-    scene.prepare(p);
-    scene.prepare(glow);
-    fillBackground(p, {100, 75}, {50, 30}, QColor(10, 14, 30), QColor(1, 2, 5));
-    const double pitch = 3.7;
-    drawDotText(p, glow, "LED", QPointF((100 - 16 * pitch) / 2, 5), pitch, 1.55, kBlue);
-    const QColor strips[] = {QColor(255, 40, 30), QColor(255, 190, 20), QColor(40, 230, 70)};
-    for (int i = 0; i < 3; ++i)
-        drawStrip(p, glow, -2, 102, 43 + i * 11.5, 7.5, 11, 5 + i * 3, strips[i]);
-    p.end();
-    glow.end();
-    return scene.finish(2.6, 1.1);
+    return glowingScene(100, 75, Qt::black, 2.6, 1.1, [&](QPainter& p, QPainter& glow) {
+        fillBackground(p, {100, 75}, {50, 30}, QColor(10, 14, 30), QColor(1, 2, 5));
+        const double pitch = 3.7;
+        drawDotText(p, glow, "LED", QPointF((100 - 16 * pitch) / 2, 5), pitch, 1.55, kBlue);
+        const QColor strips[] = {QColor(255, 40, 30), QColor(255, 190, 20), QColor(40, 230, 70)};
+        for (int i = 0; i < 3; ++i)
+            drawStrip(p, glow, -2, 102, 43 + i * 11.5, 7.5, 11, 5 + i * 3, strips[i]);
+    });
 }
 
 QImage rgbStrips()
 {
-    Scene scene(100, 75, 4, Qt::black);
-    QPainter p(&scene.image());
-    QPainter glow(&scene.light());
-    scene.prepare(p);
-    scene.prepare(glow);
-    fillBackground(p, {100, 75}, {50, 37}, QColor(12, 12, 20), QColor(1, 1, 3));
-    const QColor strips[] = {QColor(255, 30, 25), QColor(30, 235, 60), QColor(35, 90, 255)};
-    for (QPainter* q : {&p, &glow}) {
-        q->translate(50, 37.5);
-        q->rotate(-9);
-    }
-    for (int i = 0; i < 3; ++i)
-        drawStrip(p, glow, -70, 70, -21 + i * 21, 10, 15, 3 + i * 5, strips[i]);
-    p.end();
-    glow.end();
-    return scene.finish(3.5, 1.25);
+    return glowingScene(100, 75, Qt::black, 3.5, 1.25, [&](QPainter& p, QPainter& glow) {
+        fillBackground(p, {100, 75}, {50, 37}, QColor(12, 12, 20), QColor(1, 1, 3));
+        const QColor strips[] = {QColor(255, 30, 25), QColor(30, 235, 60), QColor(35, 90, 255)};
+        for (QPainter* q : {&p, &glow}) {
+            q->translate(50, 37.5);
+            q->rotate(-9);
+        }
+        for (int i = 0; i < 3; ++i)
+            drawStrip(p, glow, -70, 70, -21 + i * 21, 10, 15, 3 + i * 5, strips[i]);
+    });
 }
 
 namespace {
@@ -647,21 +634,15 @@ QImage splash()
 QImage logoBanner()
 {
     const int w = 300, h = 86;
-    Scene scene(w, h, 4, Qt::black);
-    QPainter p(&scene.image());
-    QPainter glow(&scene.light());
-    scene.prepare(p);
-    scene.prepare(glow);
-    const QColor light(255, 62, 24);
-    const std::string_view word = "Brivana";
-    const double pitch = 6.7;
-    const double columns = static_cast<double>(word.size()) * 6 - 1;
-    const QPointF origin((w - (columns - 1) * pitch) / 2, (h - 6 * pitch) / 2);
-    drawDotPanel(p, glow, origin, pitch, 2.4, light, {double(w), double(h)});
-    drawDotText(p, glow, word, origin, pitch, 2.7, light);
-    p.end();
-    glow.end();
-    return scene.finish(2.8, 1.0);
+    return glowingScene(w, h, Qt::black, 2.8, 1.0, [&](QPainter& p, QPainter& glow) {
+        const QColor light(255, 62, 24);
+        const std::string_view word = "Brivana";
+        const double pitch = 6.7;
+        const double columns = static_cast<double>(word.size()) * 6 - 1;
+        const QPointF origin((w - (columns - 1) * pitch) / 2, (h - 6 * pitch) / 2);
+        drawDotPanel(p, glow, origin, pitch, 2.4, light, {double(w), double(h)});
+        drawDotText(p, glow, word, origin, pitch, 2.7, light);
+    });
 }
 
 } // namespace drawings
