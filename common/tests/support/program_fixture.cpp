@@ -35,20 +35,21 @@ public:
 
     void Invoke(const QString& member, const QVariant& argument) override
     {
-        record(member + ' ' + argument.toString());
+        record(member, argument.toString());
     }
     void SetProperty(const QString& property, const QVariant& value) override
     {
-        record(property + ' ' + (value.toBool() ? "true" : "false"));
+        record(property, value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
     }
 
 private:
-    void record(const QString& what)
+    // "<what> <object number>[ <detail>]"
+    void record(const QString& what, const QString& detail = {})
     {
-        const QStringList words = what.split(' ');
-        QStringList event{words.first(), QString::number(number_)};
-        event += words.mid(1);
-        log_->events << event.join(' ');
+        QString event = what + ' ' + QString::number(number_);
+        if (!detail.isEmpty())
+            event += ' ' + detail;
+        log_->events << event;
     }
 
     std::shared_ptr<RecordingBrowser::Log> log_;
