@@ -324,7 +324,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    // A busy X server (tests run in parallel on one display) may refuse a connection now
+    // and then; try again for up to about two seconds before giving up.
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    for (int attempt = 1; xcb_connection_has_error(connection) && attempt < 20; ++attempt) {
+        xcb_disconnect(connection);
+        usleep(100'000);
+        connection = xcb_connect(nullptr, nullptr);
+    }
     if (xcb_connection_has_error(connection)) {
         std::cerr << "startup_watch: cannot connect to the X display\n";
         return 1;
