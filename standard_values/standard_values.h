@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The resistor a person can buy for a calculated value: the IEC 60063 preferred-number
+// series, the power rating to order, the colour code, and what a standard resistor does in
+// a given LED circuit. No widgets; volts, amperes, ohms and watts throughout (SI units),
+// evaluated in double precision.
+namespace standard_values {
+
+enum class Series { E12, E24, E48, E96 };
+
+inline constexpr std::array kAllSeries{Series::E12, Series::E24, Series::E48, Series::E96};
+
+// "E12", "E24", "E48", "E96".
+std::string_view Name(Series series);
+// The inverse of Name; nullopt for anything else (a foreign or damaged setting).
+std::optional<Series> SeriesNamed(std::string_view name);
+// The tolerance of the series' resistors as a fraction: 0.10, 0.05, 0.02, 0.01.
+double Tolerance(Series series);
+// The series' values in one decade as three significant digits, 100 to 976, rising,
+// exactly as the standard's table gives them (E12/E24 values end in 0: 100, 120, ...).
+std::span<const int> DecadeTable(Series series);
+
+// The range the series are given over here: 0.1 ohm to 10 Mohm, both ends included.
+inline constexpr double kLowestOhms = 0.1;
+inline constexpr double kHighestOhms = 10e6;
+
+// The standard values next to a resistance in one series.
+struct Neighbours {
+    enum class Status {
+        Found,        // lower <= ohms <= upper; lower == upper when ohms is standard
+        BelowRange,   // ohms < 0.1 (zero and negative included)
+        AboveRange,   // ohms > 10 Mohm (+infinity included)
+        NotANumber,
+    };
+    Status status = Status::NotANumber;
+    double lower = 0; // the largest standard value <= ohms
+    double upper = 0; // the smallest standard value >= ohms
+    bool exact() const { return status == Status::Found && lower == upper; }
+};
+Neighbours Nearest(double ohms, Series series);
+
+// The first of E12, E24, E48, E96 that holds ohms exactly as one of its values, if any.
+std::optional<Series> SmallestSeriesHolding(double ohms);
+
+// The power rating to order: the smallest of 1/8, 1/4, 1/2, 1, 2, 3, 5 and 10 W that is
+// at least twice the dissipation.
+struct Rating {
+    enum class Status {
+        Found,
+        AboveLargest, // more than 10 W would be needed: share the load among resistors
+        Invalid,      // negative, or not a number
+    };
+    Status status = Status::Invalid;
+    double watts = 0;        // the rating, when found
+    std::string_view label;  // "1/8 W", "1/4 W", ..., "10 W", when found
+};
+Rating RatingFor(double dissipationWatts);
+
+enum class Colour {
+    Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver,
+};
+// The Spanish name: negro, marrón, rojo, naranja, amarillo, verde, azul, violeta, gris,
+// blanco, dorado, plateado.
+std::string_view SpanishName(Colour colour);
+// A colour to draw the band with, 0xRRGGBB.
+std::uint32_t Rgb(Colour colour);
+
+// The colour bands of a value of the series, left to right: four for E12/E24 (two digits,
+// multiplier, tolerance), five for E48/E96 (three digits, multiplier, tolerance). Empty
+// when ohms is not a value of that series within 0.1 ohm to 10 Mohm.
+std::vector<Colour> Bands(double ohms, Series series);
+
+// An LED circuit on one resistor: `ledsInSeries` LEDs in series (1 for one LED), or
+// `ledsInParallel` LEDs in parallel sharing the resistor (1 when not parallel).
+struct Circuit {
+    double supplyVolts = 0;
+    double ledVolts = 0; // the working voltage of one LED
+    double ledsInSeries = 1;
+    double ledsInParallel = 1;
+};
+
+// What a resistor does in a circuit.
+struct Figures {
+    enum class Status {
+        Ok,
+        NotApplicable, // negative supply or LED voltage, a count below 1, or not a number
+        NoHeadroom,    // the supply does not exceed the LEDs' voltage: no current flows
+        InvalidResistance, // zero, negative, infinite or not a number
+    };
+    Status status = Status::NotApplicable;
+    double resistorAmperes = 0; // through the resistor: the whole string's or group's current
+    double ledAmperes = 0;      // through each LED
+    double resistorWatts = 0;   // dissipated in the resistor
+    double ledWatts = 0;        // taken by all the LEDs together
+    double supplyWatts = 0;     // drawn from the supply
+    double efficiency = 0;      // ledWatts / supplyWatts, 0 to 1
+    // The current through each LED when the resistor is at the ends of its tolerance:
+    // highest at ohms x (1 - tolerance), lowest at ohms x (1 + tolerance).
+    double ledAmperesLowest = 0;
+    double ledAmperesHighest = 0;
+};
+Figures Evaluate(const Circuit& circuit, double ohms, double tolerance);
+
+// The resistance in engineering form for people: "180 Ω", "4.7 Ω", "0.47 Ω", "1.02 kΩ",
+// "10 MΩ" ('.' separator, shortest digits, no trailing zeros).
+std::string FormatOhms(double ohms);
+
+} // namespace standard_values
