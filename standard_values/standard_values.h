@@ -32,7 +32,10 @@ std::span<const int> DecadeTable(Series series);
 inline constexpr double kLowestOhms = 0.1;
 inline constexpr double kHighestOhms = 10e6;
 
-// The standard values next to a resistance in one series.
+// The standard values next to a resistance in one series. The programs store their values
+// as floats, so ohms equals a standard value when both round to the same float:
+// double(float(4.7)) and a calculated 180.00000001 are standard. The same rule decides the
+// range ends: double(float(0.1)) is in range, 0.0999 is not.
 struct Neighbours {
     enum class Status {
         Found,        // lower <= ohms <= upper; lower == upper when ohms is standard
@@ -51,7 +54,8 @@ Neighbours Nearest(double ohms, Series series);
 std::optional<Series> SmallestSeriesHolding(double ohms);
 
 // The power rating to order: the smallest of 1/8, 1/4, 1/2, 1, 2, 3, 5 and 10 W that is
-// at least twice the dissipation.
+// at least twice the dissipation (compared in single precision, as above: exactly twice a
+// rating takes that rating). Zero dissipation takes 1/8 W.
 struct Rating {
     enum class Status {
         Found,
@@ -75,7 +79,8 @@ std::uint32_t Rgb(Colour colour);
 
 // The colour bands of a value of the series, left to right: four for E12/E24 (two digits,
 // multiplier, tolerance), five for E48/E96 (three digits, multiplier, tolerance). Empty
-// when ohms is not a value of that series within 0.1 ohm to 10 Mohm.
+// when ohms is not a value of that series within 0.1 ohm to 10 Mohm, and for E48/E96
+// values below 1 ohm: three digits there would need a x0.001 multiplier, which has no colour.
 std::vector<Colour> Bands(double ohms, Series series);
 
 // An LED circuit on one resistor: `ledsInSeries` LEDs in series (1 for one LED), or
@@ -87,7 +92,9 @@ struct Circuit {
     double ledsInParallel = 1;
 };
 
-// What a resistor does in a circuit.
+// What a resistor does in a circuit. The circuit is judged first (NotApplicable, then
+// NoHeadroom), the resistance after; a tolerance outside 0 <= tolerance < 1 is
+// NotApplicable. All figures are 0 unless the status is Ok.
 struct Figures {
     enum class Status {
         Ok,
@@ -110,7 +117,10 @@ struct Figures {
 Figures Evaluate(const Circuit& circuit, double ohms, double tolerance);
 
 // The resistance in engineering form for people: "180 Ω", "4.7 Ω", "0.47 Ω", "1.02 kΩ",
-// "10 MΩ" ('.' separator, shortest digits, no trailing zeros).
+// "10 MΩ" ('.' separator, shortest digits, no trailing zeros). Rounded to four significant
+// digits, so a standard value stored as a float reads as typed and a calculated value reads
+// "166.7 Ω" or "1.235 kΩ". Plain ohms below 1 k, "k" below 1 M, "M" from there; outside
+// 0.001 ohm to 1000 Mohm the scientific form "1.5e-5 Ω"; infinity and NaN give "—".
 std::string FormatOhms(double ohms);
 
 } // namespace standard_values

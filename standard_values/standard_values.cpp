@@ -1,0 +1,428 @@
+#include "standard_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace standard_values {
+
+namespace {
+
+// The decade tables exactly as IEC 60063 prints them. They are typed in, not computed:
+// the rounded geometric formula gives other numbers for eight of the E24 values (2.7, 3.0,
+// 3.3, 3.6, 3.9, 4.3, 4.7 and 8.2), five of them in E12 too.
+// clang-format off
+constexpr std::array<int, 12> kE12{
+    100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820};
+constexpr std::array<int, 24> kE24{
+    100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+    330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910};
+constexpr std::array<int, 48> kE48{
+    100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169,
+    178, 187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301,
+    316, 332, 348, 365, 383, 402, 422, 442, 464, 487, 511, 536,
+    562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+constexpr std::array<int, 96> kE96{
+    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130,
+    133, 137, 140, 143, 147, 150, 154, 158, 162, 165, 169, 174,
+    178, 182, 187, 191, 196, 200, 205, 210, 215, 221, 226, 232,
+    237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+    316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412,
+    422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549,
+    562, 576, 590, 604, 619, 634, 649, 665, 681, 698, 715, 732,
+    750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+// clang-format on
+
+// A standard value is mantissa x 10^exponent ohms, mantissa 100 to 976: 0.1 ohm is
+// 100 x 10^-3, 10 Mohm is 100 x 10^5.
+constexpr int kLowestExponent = -3;
+constexpr int kHighestExponent = 5; // only its first value (10 Mohm) is in range
+
+struct Value {
+    int mantissa;
+    int exponent;
+    double ohms;
+};
+
+// The double nearest to mantissa x 10^exponent: both operands are exact doubles and IEEE
+// division and multiplication round correctly, so 470 / 100 is the same double as 4.7.
+double ToOhms(int mantissa, int exponent)
+{
+    double power = 1;
+    for (int i = 0; i < std::abs(exponent); ++i)
+        power *= 10;
+    return exponent < 0 ? mantissa / power : mantissa * power;
+}
+
+std::vector<Value> AllValues(Series series)
+{
+    std::vector<Value> values;
+    for (int exponent = kLowestExponent; exponent < kHighestExponent; ++exponent)
+        for (int mantissa : DecadeTable(series))
+            values.push_back({mantissa, exponent, ToOhms(mantissa, exponent)});
+    values.push_back({100, kHighestExponent, ToOhms(100, kHighestExponent)});
+    return values;
+}
+
+const std::vector<Value>& Values(Series series)
+{
+    static const std::array<std::vector<Value>, 4> all{
+        AllValues(Series::E12), AllValues(Series::E24), AllValues(Series::E48),
+        AllValues(Series::E96)};
+    return all[static_cast<std::size_t>(series)];
+}
+
+// The programs keep their values in single precision, so a value counts as a standard one
+// when both round to the same float: float(4.7) widened to double, or a product that came
+// out as 180.00000001, is that standard value. Standard values lie more than 1 % apart, far
+// more than a float's step, so no value can match two of them.
+bool SameAsFloat(double a, double b)
+{
+    return static_cast<float>(a) == static_cast<float>(b);
+}
+
+// Beyond these the float conversion above is not needed (and, for huge values, not defined).
+constexpr double kSurelyBelow = kLowestOhms / 2;
+constexpr double kSurelyAbove = kHighestOhms * 2;
+
+struct Lookup {
+    Neighbours::Status status = Neighbours::Status::NotANumber;
+    const Value* lower = nullptr;
+    const Value* upper = nullptr;
+};
+
+Lookup Find(double ohms, Series series)
+{
+    if (std::isnan(ohms))
+        return {};
+    if (ohms < kSurelyBelow)
+        return {Neighbours::Status::BelowRange};
+    if (ohms > kSurelyAbove)
+        return {Neighbours::Status::AboveRange};
+    const auto& values = Values(series);
+    const auto above = std::lower_bound(values.begin(), values.end(), ohms,
+                                        [](const Value& v, double x) { return v.ohms < x; });
+    // A standard value equal within a float's precision is next to ohms in the order.
+    for (auto it : {above, above - (above != values.begin() ? 1 : 0)})
+        if (it != values.end() && SameAsFloat(it->ohms, ohms))
+            return {Neighbours::Status::Found, &*it, &*it};
+    if (above == values.begin())
+        return {Neighbours::Status::BelowRange};
+    if (above == values.end())
+        return {Neighbours::Status::AboveRange};
+    return {Neighbours::Status::Found, &*(above - 1), &*above};
+}
+
+} // namespace
+
+std::string_view Name(Series series)
+{
+    switch (series) {
+    case Series::E12:
+        return "E12";
+    case Series::E24:
+        return "E24";
+    case Series::E48:
+        return "E48";
+    case Series::E96:
+        return "E96";
+    }
+    return {};
+}
+
+std::optional<Series> SeriesNamed(std::string_view name)
+{
+    for (Series series : kAllSeries)
+        if (Name(series) == name)
+            return series;
+    return std::nullopt;
+}
+
+double Tolerance(Series series)
+{
+    switch (series) {
+    case Series::E12:
+        return 0.10;
+    case Series::E24:
+        return 0.05;
+    case Series::E48:
+        return 0.02;
+    case Series::E96:
+        return 0.01;
+    }
+    return 0;
+}
+
+std::span<const int> DecadeTable(Series series)
+{
+    switch (series) {
+    case Series::E12:
+        return kE12;
+    case Series::E24:
+        return kE24;
+    case Series::E48:
+        return kE48;
+    case Series::E96:
+        return kE96;
+    }
+    return {};
+}
+
+Neighbours Nearest(double ohms, Series series)
+{
+    const Lookup found = Find(ohms, series);
+    Neighbours result;
+    result.status = found.status;
+    if (found.status == Neighbours::Status::Found) {
+        result.lower = found.lower->ohms;
+        result.upper = found.upper->ohms;
+    }
+    return result;
+}
+
+std::optional<Series> SmallestSeriesHolding(double ohms)
+{
+    for (Series series : kAllSeries)
+        if (Nearest(ohms, series).exact())
+            return series;
+    return std::nullopt;
+}
+
+Rating RatingFor(double dissipationWatts)
+{
+    struct Step {
+        double watts;
+        std::string_view label;
+    };
+    static constexpr std::array<Step, 8> kRatings{{{0.125, "1/8 W"},
+                                                   {0.25, "1/4 W"},
+                                                   {0.5, "1/2 W"},
+                                                   {1, "1 W"},
+                                                   {2, "2 W"},
+                                                   {3, "3 W"},
+                                                   {5, "5 W"},
+                                                   {10, "10 W"}}};
+    if (std::isnan(dissipationWatts) || dissipationWatts < 0)
+        return {};
+    const double needed = 2 * dissipationWatts;
+    if (needed > 2 * kRatings.back().watts)
+        return {Rating::Status::AboveLargest, 0, {}};
+    // Compared in single precision, like the values the dissipation comes from: 50 mA
+    // through 100 ohm, both stored as floats, is 0.25 W and takes a 1/2 W resistor.
+    for (const Step& step : kRatings)
+        if (static_cast<float>(needed) <= static_cast<float>(step.watts))
+            return {Rating::Status::Found, step.watts, step.label};
+    return {Rating::Status::AboveLargest, 0, {}};
+}
+
+std::string_view SpanishName(Colour colour)
+{
+    switch (colour) {
+    case Colour::Black:
+        return "negro";
+    case Colour::Brown:
+        return "marrón";
+    case Colour::Red:
+        return "rojo";
+    case Colour::Orange:
+        return "naranja";
+    case Colour::Yellow:
+        return "amarillo";
+    case Colour::Green:
+        return "verde";
+    case Colour::Blue:
+        return "azul";
+    case Colour::Violet:
+        return "violeta";
+    case Colour::Grey:
+        return "gris";
+    case Colour::White:
+        return "blanco";
+    case Colour::Gold:
+        return "dorado";
+    case Colour::Silver:
+        return "plateado";
+    }
+    return {};
+}
+
+std::uint32_t Rgb(Colour colour)
+{
+    // Flat colours that read as the paint on a resistor body; gold and silver are the
+    // usual dull metallic tones, silver lighter and bluer than grey.
+    switch (colour) {
+    case Colour::Black:
+        return 0x141414;
+    case Colour::Brown:
+        return 0x7B3F12;
+    case Colour::Red:
+        return 0xD01818;
+    case Colour::Orange:
+        return 0xF07800;
+    case Colour::Yellow:
+        return 0xF5D800;
+    case Colour::Green:
+        return 0x1E9E32;
+    case Colour::Blue:
+        return 0x1F4FD0;
+    case Colour::Violet:
+        return 0x8A3CC8;
+    case Colour::Grey:
+        return 0x808080;
+    case Colour::White:
+        return 0xF4F4F4;
+    case Colour::Gold:
+        return 0xC9A43A;
+    case Colour::Silver:
+        return 0xC4CAD0;
+    }
+    return 0;
+}
+
+std::vector<Colour> Bands(double ohms, Series series)
+{
+    const Lookup found = Find(ohms, series);
+    if (found.status != Neighbours::Status::Found || found.lower != found.upper)
+        return {};
+    const int m = found.lower->mantissa;
+    const bool fourBands = series == Series::E12 || series == Series::E24;
+    const auto digit = [](int d) { return static_cast<Colour>(d); };
+
+    std::vector<Colour> bands;
+    int multiplierExponent = 0;
+    if (fourBands) {
+        bands = {digit(m / 100), digit(m / 10 % 10)};
+        multiplierExponent = found.lower->exponent + 1;
+    } else {
+        bands = {digit(m / 100), digit(m / 10 % 10), digit(m % 10)};
+        multiplierExponent = found.lower->exponent;
+    }
+    // Multipliers run from silver (x0.01) and gold (x0.1) to white (x10^9). A three-digit
+    // value below 1 ohm would need x0.001, which no colour stands for: no colour code.
+    if (multiplierExponent == -2)
+        bands.push_back(Colour::Silver);
+    else if (multiplierExponent == -1)
+        bands.push_back(Colour::Gold);
+    else if (multiplierExponent >= 0 && multiplierExponent <= 9)
+        bands.push_back(digit(multiplierExponent));
+    else
+        return {};
+
+    switch (series) {
+    case Series::E12:
+        bands.push_back(Colour::Silver);
+        break;
+    case Series::E24:
+        bands.push_back(Colour::Gold);
+        break;
+    case Series::E48:
+        bands.push_back(Colour::Red);
+        break;
+    case Series::E96:
+        bands.push_back(Colour::Brown);
+        break;
+    }
+    return bands;
+}
+
+Figures Evaluate(const Circuit& circuit, double ohms, double tolerance)
+{
+    Figures f;
+    const bool finite = std::isfinite(circuit.supplyVolts) && std::isfinite(circuit.ledVolts) &&
+                        std::isfinite(circuit.ledsInSeries) &&
+                        std::isfinite(circuit.ledsInParallel) && std::isfinite(tolerance);
+    // The comparisons are written so that they are false for NaN as well.
+    if (!finite || !(circuit.supplyVolts >= 0) || !(circuit.ledVolts >= 0) ||
+        !(circuit.ledsInSeries >= 1) || !(circuit.ledsInParallel >= 1) || !(tolerance >= 0) ||
+        !(tolerance < 1)) {
+        f.status = Figures::Status::NotApplicable;
+        return f;
+    }
+    const double ledsVolts = circuit.ledsInSeries * circuit.ledVolts;
+    if (circuit.supplyVolts <= ledsVolts) {
+        f.status = Figures::Status::NoHeadroom;
+        return f;
+    }
+    if (!(ohms > 0) || !std::isfinite(ohms)) {
+        f.status = Figures::Status::InvalidResistance;
+        return f;
+    }
+    const double resistorVolts = circuit.supplyVolts - ledsVolts;
+    f.resistorAmperes = resistorVolts / ohms;
+    f.ledAmperes = f.resistorAmperes / circuit.ledsInParallel;
+    f.resistorWatts = resistorVolts * f.resistorAmperes;
+    f.ledWatts = ledsVolts * f.resistorAmperes;
+    f.supplyWatts = circuit.supplyVolts * f.resistorAmperes;
+    f.efficiency = f.ledWatts / f.supplyWatts;
+    f.ledAmperesLowest = resistorVolts / (ohms * (1 + tolerance)) / circuit.ledsInParallel;
+    f.ledAmperesHighest = resistorVolts / (ohms * (1 - tolerance)) / circuit.ledsInParallel;
+    // A resistance so small (a subnormal, say) that the current overflows gives no figures.
+    if (!std::isfinite(f.supplyWatts) || !std::isfinite(f.ledAmperesHighest)) {
+        f = {};
+        f.status = Figures::Status::InvalidResistance;
+        return f;
+    }
+    f.status = Figures::Status::Ok;
+    return f;
+}
+
+std::string FormatOhms(double ohms)
+{
+    if (!std::isfinite(ohms))
+        return "—";
+    if (ohms == 0)
+        return "0 Ω";
+    // Four significant digits, rounded from the exact binary value: every standard value
+    // (three digits at most) comes out as typed, even from a float, and a calculated
+    // 166.666... reads 166.7. The digits are then placed by hand, so no second rounding.
+    char buffer[32];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::abs(ohms),
+                                    std::chars_format::scientific, 3)
+                          .ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    // text is "d.ddde<sign><digits>".
+    const std::string digits{text[0], text[2], text[3], text[4]};
+    int exponent = 0;
+    const std::size_t e = text.find('e');
+    const char* from = text.data() + e + 1;
+    if (*from == '+')
+        ++from;
+    std::from_chars(from, text.data() + text.size(), exponent);
+
+    std::string result = ohms < 0 ? "-" : "";
+    if (exponent < -3 || exponent > 8) {
+        // Far outside any resistor: keep the scientific form, trailing zeros trimmed.
+        std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
+        char power[8];
+        const auto powerEnd = std::to_chars(power, power + sizeof power, exponent).ptr;
+        return result + mantissa + "e" + std::string(power, powerEnd) + " Ω";
+    }
+    std::string_view unit = " Ω";
+    int shift = exponent; // decimal places to move the point right, after the first digit
+    if (exponent >= 6) {
+        unit = " MΩ";
+        shift -= 6;
+    } else if (exponent >= 3) {
+        unit = " kΩ";
+        shift -= 3;
+    }
+    std::string number;
+    if (shift < 0) {
+        number = "0." + std::string(static_cast<std::size_t>(-shift - 1), '0') + digits;
+    } else {
+        number = digits.substr(0, static_cast<std::size_t>(shift) + 1) + "." +
+                 digits.substr(static_cast<std::size_t>(shift) + 1);
+    }
+    while (number.back() == '0')
+        number.pop_back();
+    if (number.back() == '.')
+        number.pop_back();
+    return result + number + std::string(unit);
+}
+
+} // namespace standard_values
