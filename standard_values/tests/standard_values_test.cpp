@@ -2,15 +2,26 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace standard_values;
 
 Q_DECLARE_METATYPE(standard_values::Series)
+Q_DECLARE_METATYPE(std::optional<standard_values::Series>)
 Q_DECLARE_METATYPE(standard_values::Neighbours::Status)
+Q_DECLARE_METATYPE(standard_values::Rating::Status)
+Q_DECLARE_METATYPE(standard_values::Circuit)
+Q_DECLARE_METATYPE(standard_values::Figures)
+Q_DECLARE_METATYPE(standard_values::Figures::Status)
 
 namespace {
 
@@ -44,9 +55,141 @@ class StandardValuesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void tables_data();
+    void tables();
+    void everyValueIsItself_data();
+    void everyValueIsItself();
     void nearest_data();
     void nearest();
+    void smallestSeries_data();
+    void smallestSeries();
+    void seriesNames();
+    void rating_data();
+    void rating();
+    void bands_data();
+    void bands();
+    void evaluate_data();
+    void evaluate();
+    void evaluateRefuses_data();
+    void evaluateRefuses();
+    void formatOhms_data();
+    void formatOhms();
 };
+
+namespace {
+
+std::vector<int> Table(Series series)
+{
+    const auto table = DecadeTable(series);
+    return {table.begin(), table.end()};
+}
+
+bool Holds(Series series, int mantissa)
+{
+    const auto table = DecadeTable(series);
+    return std::find(table.begin(), table.end(), mantissa) != table.end();
+}
+
+// The nearest double to mantissa x 10^exponent, read from its decimal text: an oracle
+// apart from the library's own arithmetic.
+double Decimal(int mantissa, int exponent)
+{
+    char text[16];
+    char* end = std::to_chars(text, text + sizeof text, mantissa).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, exponent).ptr;
+    double value = 0;
+    std::from_chars(text, end, value);
+    return value;
+}
+
+} // namespace
+
+void StandardValuesTest::tables_data()
+{
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("tolerance");
+    // Members a rounded geometric formula would not give, and their formula neighbours
+    // that must be absent.
+    QTest::addColumn<std::vector<int>>("members");
+    QTest::addColumn<std::vector<int>>("absent");
+
+    QTest::newRow("E12") << Series::E12 << 12 << 0.10 << std::vector{100, 270, 330, 470, 820}
+                         << std::vector{260, 320, 460, 830, 110};
+    QTest::newRow("E24") << Series::E24 << 24 << 0.05
+                         << std::vector{270, 300, 330, 360, 390, 430, 470, 820, 910}
+                         << std::vector{260, 290, 320, 350, 380, 420, 460, 830};
+    QTest::newRow("E48") << Series::E48 << 48 << 0.02 << std::vector{100, 105, 464, 953}
+                         << std::vector{102, 976, 470};
+    QTest::newRow("E96") << Series::E96 << 96 << 0.01 << std::vector{100, 102, 464, 909, 976}
+                         << std::vector{470, 920, 919};
+}
+
+void StandardValuesTest::tables()
+{
+    QFETCH(Series, series);
+    QFETCH(int, size);
+    QFETCH(double, tolerance);
+    QFETCH(std::vector<int>, members);
+    QFETCH(std::vector<int>, absent);
+
+    const std::vector<int> table = Table(series);
+    QCOMPARE(int(table.size()), size);
+    QCOMPARE(table.front(), 100);
+    QVERIFY(std::adjacent_find(table.begin(), table.end(), std::greater_equal<>()) == table.end());
+    QVERIFY(table.back() < 1000);
+    COMPARE_EXACT(Tolerance(series), tolerance);
+    for (int m : members)
+        QVERIFY2(Holds(series, m), QByteArray::number(m));
+    for (int m : absent)
+        QVERIFY2(!Holds(series, m), QByteArray::number(m));
+
+    // Each series is every other value of the next: E12 of E24, E48 of E96 (typed in
+    // separately, so this checks the typing).
+    if (series == Series::E12 || series == Series::E48) {
+        const std::vector<int> finer = Table(series == Series::E12 ? Series::E24 : Series::E96);
+        for (std::size_t i = 0; i < table.size(); ++i)
+            QCOMPARE(table[i], finer[2 * i]);
+    }
+}
+
+void StandardValuesTest::everyValueIsItself_data()
+{
+    QTest::addColumn<Series>("series");
+    for (Series series : kAllSeries)
+        QTest::newRow(std::string(Name(series)).c_str()) << series;
+}
+
+// Every value of every decade from 0.1 ohm to 1 Mohm, and 10 Mohm: given as itself, exact
+// or stored in a float, and the point halfway to the next value finds the pair.
+void StandardValuesTest::everyValueIsItself()
+{
+    QFETCH(Series, series);
+
+    std::vector<double> values;
+    for (int exponent = -3; exponent <= 4; ++exponent)
+        for (int m : DecadeTable(series))
+            values.push_back(Decimal(m, exponent));
+    values.push_back(Decimal(100, 5));
+    QCOMPARE(values.size(), 8 * DecadeTable(series).size() + 1);
+
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double value = values[i];
+        for (double given : {value, Stored(value)}) {
+            const Neighbours n = Nearest(given, series);
+            QVERIFY2(n.exact(), Show(given));
+            COMPARE_EXACT(n.lower, value);
+            COMPARE_EXACT(n.upper, value);
+        }
+        if (i + 1 < values.size()) {
+            const Neighbours n = Nearest((value + values[i + 1]) / 2, series);
+            QCOMPARE(n.status, Neighbours::Status::Found);
+            COMPARE_EXACT(n.lower, value);
+            COMPARE_EXACT(n.upper, values[i + 1]);
+        }
+    }
+}
 
 void StandardValuesTest::nearest_data()
 {
@@ -57,17 +200,40 @@ void StandardValuesTest::nearest_data()
     QTest::addColumn<double>("upper");
 
     using S = Neighbours::Status;
-    QTest::newRow("E24 between 2.7 and 3.0") << 2.8 << Series::E24 << S::Found << 2.7 << 3.0;
+    // Where a formula-made E24 differs: it would hold 2.9 and lack 3.0.
+    QTest::newRow("E24 2.9 between 2.7 and 3.0") << 2.9 << Series::E24 << S::Found << 2.7 << 3.0;
+    QTest::newRow("E24 3.0 is itself") << 3.0 << Series::E24 << S::Found << 3.0 << 3.0;
+    QTest::newRow("E24 2.65 between 2.4 and 2.7") << 2.65 << Series::E24 << S::Found << 2.4 << 2.7;
     QTest::newRow("E24 stored 4.7 is itself")
         << Stored(4.7) << Series::E24 << S::Found << 4.7 << 4.7;
+    QTest::newRow("E24 stored 4.7 kohm is itself")
+        << Stored(4.7e3) << Series::E24 << S::Found << 4.7e3 << 4.7e3;
+    QTest::newRow("E12 calculated 180.00000001 is 180")
+        << 180.00000001 << Series::E12 << S::Found << 180.0 << 180.0;
+    QTest::newRow("E12 180.001 is above 180")
+        << 180.001 << Series::E12 << S::Found << 180.0 << 220.0;
+    QTest::newRow("E12 166.67 between 150 and 180")
+        << 500.0 / 3 << Series::E12 << S::Found << 150.0 << 180.0;
     QTest::newRow("E96 9.8 rises to the next decade")
         << 9.8 << Series::E96 << S::Found << 9.76 << 10.0;
+    QTest::newRow("E96 0.98 rises to the next decade")
+        << 0.98 << Series::E96 << S::Found << 0.976 << 1.0;
+    QTest::newRow("E48 1.02 is not E48") << 1.02 << Series::E48 << S::Found << 1.0 << 1.05;
+    QTest::newRow("E24 950 k rises to 1 M") << 950e3 << Series::E24 << S::Found << 910e3 << 1e6;
+    QTest::newRow("E24 9.5 M below the top") << 9.5e6 << Series::E24 << S::Found << 9.1e6 << 10e6;
+
     QTest::newRow("0.1 ohm end") << 0.1 << Series::E12 << S::Found << 0.1 << 0.1;
+    QTest::newRow("0.1 ohm end, stored") << Stored(0.1) << Series::E96 << S::Found << 0.1 << 0.1;
+    QTest::newRow("E24 0.105 above the bottom") << 0.105 << Series::E24 << S::Found << 0.1 << 0.11;
     QTest::newRow("10 Mohm end") << 10e6 << Series::E96 << S::Found << 10e6 << 10e6;
     QTest::newRow("just below 0.1") << 0.0999 << Series::E12 << S::BelowRange << 0.0 << 0.0;
-    QTest::newRow("just above 10 M") << 10.0001e6 << Series::E12 << S::AboveRange << 0.0 << 0.0;
-    QTest::newRow("NaN") << kNaN << Series::E12 << S::NotANumber << 0.0 << 0.0;
+    QTest::newRow("zero") << 0.0 << Series::E24 << S::BelowRange << 0.0 << 0.0;
+    QTest::newRow("negative") << -470.0 << Series::E24 << S::BelowRange << 0.0 << 0.0;
+    QTest::newRow("-inf") << -kInf << Series::E24 << S::BelowRange << 0.0 << 0.0;
+    QTest::newRow("just above 10 M") << 10.0001e6 << Series::E96 << S::AboveRange << 0.0 << 0.0;
+    QTest::newRow("huge") << 1e300 << Series::E12 << S::AboveRange << 0.0 << 0.0;
     QTest::newRow("+inf") << kInf << Series::E12 << S::AboveRange << 0.0 << 0.0;
+    QTest::newRow("NaN") << kNaN << Series::E12 << S::NotANumber << 0.0 << 0.0;
 }
 
 void StandardValuesTest::nearest()
@@ -82,6 +248,278 @@ void StandardValuesTest::nearest()
     QCOMPARE(found.status, status);
     COMPARE_EXACT(found.lower, lower);
     COMPARE_EXACT(found.upper, upper);
+    QCOMPARE(found.exact(), status == Neighbours::Status::Found && lower == upper);
+}
+
+void StandardValuesTest::smallestSeries_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<std::optional<Series>>("series");
+
+    QTest::newRow("stored 4.7 is E12") << Stored(4.7) << std::optional(Series::E12);
+    QTest::newRow("stored 5.1 is E24") << Stored(5.1) << std::optional(Series::E24);
+    QTest::newRow("stored 3.0 k is E24") << Stored(3e3) << std::optional(Series::E24);
+    QTest::newRow("1.05 is E48") << 1.05 << std::optional(Series::E48);
+    QTest::newRow("stored 1.02 k is E96") << Stored(1.02e3) << std::optional(Series::E96);
+    QTest::newRow("10 M is E12") << 10e6 << std::optional(Series::E12);
+    QTest::newRow("166.67 is none") << 500.0 / 3 << std::optional<Series>();
+    QTest::newRow("4.71 is none") << 4.71 << std::optional<Series>();
+    QTest::newRow("100 M is none") << 100e6 << std::optional<Series>();
+    QTest::newRow("NaN is none") << kNaN << std::optional<Series>();
+}
+
+void StandardValuesTest::smallestSeries()
+{
+    QFETCH(double, ohms);
+    QFETCH(std::optional<Series>, series);
+    QCOMPARE(SmallestSeriesHolding(ohms), series);
+}
+
+void StandardValuesTest::seriesNames()
+{
+    for (Series series : kAllSeries)
+        QCOMPARE(SeriesNamed(Name(series)), std::optional(series));
+    QCOMPARE(Name(Series::E48), "E48");
+    // Settings from elsewhere or damaged: no guessing.
+    for (std::string_view foreign : {"e24", " E24", "E24 ", "E6", "E192", "", "24"})
+        QCOMPARE(SeriesNamed(foreign), std::optional<Series>());
+}
+
+void StandardValuesTest::rating_data()
+{
+    QTest::addColumn<double>("dissipation");
+    QTest::addColumn<Rating::Status>("status");
+    QTest::addColumn<double>("watts");
+    QTest::addColumn<QString>("label");
+
+    using S = Rating::Status;
+    QTest::newRow("nothing") << 0.0 << S::Found << 0.125 << "1/8 W";
+    QTest::newRow("exactly half of 1/8") << 0.0625 << S::Found << 0.125 << "1/8 W";
+    QTest::newRow("just over half of 1/8") << 0.0626 << S::Found << 0.25 << "1/4 W";
+    QTest::newRow("exactly half of 1/4") << 0.125 << S::Found << 0.25 << "1/4 W";
+    // 50 mA through 100 ohm, each stored as a float: 0.25000000745 W, still half of 1/2 W.
+    QTest::newRow("float-made half of 1/2")
+        << Stored(0.05) * Stored(0.05) * Stored(100) << S::Found << 0.5 << "1/2 W";
+    QTest::newRow("just over half of 1/2") << 0.2501 << S::Found << 1.0 << "1 W";
+    QTest::newRow("exactly half of 1") << 0.5 << S::Found << 1.0 << "1 W";
+    QTest::newRow("exactly half of 2") << 1.0 << S::Found << 2.0 << "2 W";
+    QTest::newRow("between 2 and 3") << 1.2 << S::Found << 3.0 << "3 W";
+    QTest::newRow("exactly half of 3") << 1.5 << S::Found << 3.0 << "3 W";
+    QTest::newRow("exactly half of 5") << 2.5 << S::Found << 5.0 << "5 W";
+    QTest::newRow("just over half of 5") << 2.5001 << S::Found << 10.0 << "10 W";
+    QTest::newRow("exactly half of 10") << 5.0 << S::Found << 10.0 << "10 W";
+    QTest::newRow("over half of 10") << 5.0001 << S::AboveLargest << 0.0 << "";
+    QTest::newRow("huge") << 1e300 << S::AboveLargest << 0.0 << "";
+    QTest::newRow("+inf") << kInf << S::AboveLargest << 0.0 << "";
+    QTest::newRow("negative") << -0.001 << S::Invalid << 0.0 << "";
+    QTest::newRow("-inf") << -kInf << S::Invalid << 0.0 << "";
+    QTest::newRow("NaN") << kNaN << S::Invalid << 0.0 << "";
+}
+
+void StandardValuesTest::rating()
+{
+    QFETCH(double, dissipation);
+    QFETCH(Rating::Status, status);
+    QFETCH(double, watts);
+    QFETCH(QString, label);
+
+    const Rating rating = RatingFor(dissipation);
+    QCOMPARE(rating.status, status);
+    COMPARE_EXACT(rating.watts, watts);
+    QCOMPARE(QString::fromUtf8(rating.label.data(), qsizetype(rating.label.size())), label);
+}
+
+void StandardValuesTest::bands_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("470 E24") << 470.0 << Series::E24 << "amarillo violeta marrón dorado";
+    QTest::newRow("4.7 E24, stored")
+        << Stored(4.7) << Series::E24 << "amarillo violeta dorado dorado";
+    QTest::newRow("0.47 E24") << 0.47 << Series::E24 << "amarillo violeta plateado dorado";
+    QTest::newRow("1.02 k E96, stored")
+        << Stored(1.02e3) << Series::E96 << "marrón negro rojo marrón marrón";
+    QTest::newRow("10 M E24") << 10e6 << Series::E24 << "marrón negro azul dorado";
+    QTest::newRow("10 M E96") << 10e6 << Series::E96 << "marrón negro negro verde marrón";
+    QTest::newRow("0.1 E12") << 0.1 << Series::E12 << "marrón negro plateado plateado";
+    QTest::newRow("8.2 M E12") << 8.2e6 << Series::E12 << "gris rojo verde plateado";
+    QTest::newRow("1.05 E48") << 1.05 << Series::E48 << "marrón negro verde plateado rojo";
+    QTest::newRow("698 k E96") << 698e3 << Series::E96 << "azul blanco gris naranja marrón";
+    QTest::newRow("9.76 E96") << 9.76 << Series::E96 << "blanco violeta azul plateado marrón";
+    QTest::newRow("36 k E24") << 36e3 << Series::E24 << "naranja azul naranja dorado";
+    // Below 1 ohm three digits would need a x0.001 band: none.
+    QTest::newRow("0.1 E96 has no code") << 0.1 << Series::E96 << "";
+    QTest::newRow("0.953 E48 has no code") << 0.953 << Series::E48 << "";
+    QTest::newRow("4.7 is not E96") << 4.7 << Series::E96 << "";
+    QTest::newRow("166.67 is not standard") << 500.0 / 3 << Series::E12 << "";
+    QTest::newRow("0.0999 below range") << 0.0999 << Series::E12 << "";
+    QTest::newRow("100 M above range") << 100e6 << Series::E12 << "";
+    QTest::newRow("NaN") << kNaN << Series::E24 << "";
+}
+
+void StandardValuesTest::bands()
+{
+    QFETCH(double, ohms);
+    QFETCH(Series, series);
+    QFETCH(QString, names);
+
+    QStringList words;
+    for (Colour colour : Bands(ohms, series)) {
+        const std::string_view name = SpanishName(colour);
+        words << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+    QCOMPARE(words.join(' '), names);
+}
+
+void StandardValuesTest::evaluate_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<Figures>("expected");
+
+    // Values chosen so that every figure is a short binary fraction or the nearest double
+    // to a short decimal (a single correctly rounded division), checked by hand.
+    // 10 V, one 2 V LED, 512 ohm: 8 V across it, 1/64 A; 8/64 W, 2/64 W, 10/64 W,
+    // efficiency 2/10; at 1.25 x 512 = 640 ohm 8/640 A, at 0.75 x 512 = 384 ohm 1/48 A.
+    QTest::newRow("one LED") << Circuit{10, 2, 1, 1} << 512.0 << 0.25
+                             << Figures{Figures::Status::Ok,
+                                        0.015625,
+                                        0.015625,
+                                        0.125,
+                                        0.03125,
+                                        0.15625,
+                                        0.2,
+                                        0.0125,
+                                        1.0 / 48};
+    // 12 V, three 3 V LEDs, 96 ohm: 3 V across it, 1/32 A; 3/32 W, 9/32 W, 12/32 W,
+    // efficiency 9/12; at 120 ohm 1/40 A, at 72 ohm 1/24 A.
+    QTest::newRow("three in series")
+        << Circuit{12, 3, 3, 1} << 96.0 << 0.25 << Figures{Figures::Status::Ok,
+                                                           0.03125,
+                                                           0.03125,
+                                                           0.09375,
+                                                           0.28125,
+                                                           0.375,
+                                                           0.75,
+                                                           0.025,
+                                                           1.0 / 24};
+    // 5 V, four 2 V LEDs in parallel, 12 ohm: 3 V across it, 1/4 A, 1/16 A each; 3/4 W,
+    // 2/4 W, 5/4 W, efficiency 2/5; at 15 ohm 1/5 A (1/20 each), at 9 ohm 1/3 A (1/12
+    // each; a third rounded then divided by four is still the double nearest 1/12).
+    QTest::newRow("four in parallel")
+        << Circuit{5, 2, 1, 4} << 12.0 << 0.25
+        << Figures{Figures::Status::Ok, 0.25, 0.0625, 0.75, 0.5, 1.25, 0.4, 0.05, 1.0 / 12};
+    // LEDs with no voltage: all power in the resistor.
+    QTest::newRow("no LED voltage")
+        << Circuit{4, 0, 1, 1} << 8.0 << 0.0
+        << Figures{Figures::Status::Ok, 0.5, 0.5, 2.0, 0.0, 2.0, 0.0, 0.5, 0.5};
+}
+
+void StandardValuesTest::evaluate()
+{
+    QFETCH(Circuit, circuit);
+    QFETCH(double, ohms);
+    QFETCH(double, tolerance);
+    QFETCH(Figures, expected);
+
+    const Figures f = Evaluate(circuit, ohms, tolerance);
+    QCOMPARE(f.status, expected.status);
+    COMPARE_EXACT(f.resistorAmperes, expected.resistorAmperes);
+    COMPARE_EXACT(f.ledAmperes, expected.ledAmperes);
+    COMPARE_EXACT(f.resistorWatts, expected.resistorWatts);
+    COMPARE_EXACT(f.ledWatts, expected.ledWatts);
+    COMPARE_EXACT(f.supplyWatts, expected.supplyWatts);
+    COMPARE_EXACT(f.efficiency, expected.efficiency);
+    COMPARE_EXACT(f.ledAmperesLowest, expected.ledAmperesLowest);
+    COMPARE_EXACT(f.ledAmperesHighest, expected.ledAmperesHighest);
+}
+
+void StandardValuesTest::evaluateRefuses_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<Figures::Status>("status");
+
+    using S = Figures::Status;
+    const Circuit fine{12, 2, 1, 1};
+    QTest::newRow("negative supply") << Circuit{-12, 2, 1, 1} << 470.0 << 0.05 << S::NotApplicable;
+    QTest::newRow("negative LED") << Circuit{12, -2, 1, 1} << 470.0 << 0.05 << S::NotApplicable;
+    QTest::newRow("no LEDs in series") << Circuit{12, 2, 0, 1} << 470.0 << 0.05 << S::NotApplicable;
+    QTest::newRow("half an LED in parallel")
+        << Circuit{12, 2, 1, 0.5} << 470.0 << 0.05 << S::NotApplicable;
+    QTest::newRow("NaN supply") << Circuit{kNaN, 2, 1, 1} << 470.0 << 0.05 << S::NotApplicable;
+    QTest::newRow("infinite supply") << Circuit{kInf, 2, 1, 1} << 470.0 << 0.05 << S::NotApplicable;
+    QTest::newRow("NaN count") << Circuit{12, 2, kNaN, 1} << 470.0 << 0.05 << S::NotApplicable;
+    QTest::newRow("NaN tolerance") << fine << 470.0 << kNaN << S::NotApplicable;
+    QTest::newRow("whole tolerance") << fine << 470.0 << 1.0 << S::NotApplicable;
+    QTest::newRow("circuit before resistance")
+        << Circuit{-12, 2, 1, 1} << 0.0 << 0.05 << S::NotApplicable;
+    QTest::newRow("supply equals LEDs") << Circuit{9, 3, 3, 1} << 470.0 << 0.05 << S::NoHeadroom;
+    QTest::newRow("supply below LEDs") << Circuit{5, 3, 2, 1} << 470.0 << 0.05 << S::NoHeadroom;
+    QTest::newRow("no supply, no LED voltage")
+        << Circuit{0, 0, 1, 1} << 470.0 << 0.05 << S::NoHeadroom;
+    QTest::newRow("zero ohms") << fine << 0.0 << 0.05 << S::InvalidResistance;
+    QTest::newRow("negative ohms") << fine << -470.0 << 0.05 << S::InvalidResistance;
+    QTest::newRow("infinite ohms") << fine << kInf << 0.05 << S::InvalidResistance;
+    QTest::newRow("NaN ohms") << fine << kNaN << 0.05 << S::InvalidResistance;
+    // The current would overflow to infinity.
+    QTest::newRow("subnormal ohms") << fine << 1e-310 << 0.05 << S::InvalidResistance;
+}
+
+void StandardValuesTest::evaluateRefuses()
+{
+    QFETCH(Circuit, circuit);
+    QFETCH(double, ohms);
+    QFETCH(double, tolerance);
+    QFETCH(Figures::Status, status);
+
+    const Figures f = Evaluate(circuit, ohms, tolerance);
+    QCOMPARE(f.status, status);
+    // No stale or partial figures.
+    for (double figure : {f.resistorAmperes, f.ledAmperes, f.resistorWatts, f.ledWatts,
+                          f.supplyWatts, f.efficiency, f.ledAmperesLowest, f.ledAmperesHighest})
+        COMPARE_EXACT(figure, 0.0);
+}
+
+void StandardValuesTest::formatOhms_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("180") << 180.0 << "180 Ω";
+    QTest::newRow("4.7 stored") << Stored(4.7) << "4.7 Ω";
+    QTest::newRow("0.47 stored") << Stored(0.47) << "0.47 Ω";
+    QTest::newRow("0.1 stored") << Stored(0.1) << "0.1 Ω";
+    QTest::newRow("9.76 stored") << Stored(9.76) << "9.76 Ω";
+    QTest::newRow("1 k") << 1e3 << "1 kΩ";
+    QTest::newRow("1.02 k stored") << Stored(1.02e3) << "1.02 kΩ";
+    QTest::newRow("976 k stored") << Stored(976e3) << "976 kΩ";
+    QTest::newRow("10 M") << 10e6 << "10 MΩ";
+    QTest::newRow("calculated 166.67") << 500.0 / 3 << "166.7 Ω";
+    QTest::newRow("calculated 1234.56") << 1234.56 << "1.235 kΩ";
+    QTest::newRow("calculated 12345678") << 12345678.0 << "12.35 MΩ";
+    QTest::newRow("rounds up into k") << 999.96 << "1 kΩ";
+    QTest::newRow("stays below k") << 999.94 << "999.9 Ω";
+    QTest::newRow("small") << 0.0125 << "0.0125 Ω";
+    QTest::newRow("smallest plain") << 0.001 << "0.001 Ω";
+    QTest::newRow("zero") << 0.0 << "0 Ω";
+    QTest::newRow("negative zero") << -0.0 << "0 Ω";
+    QTest::newRow("negative") << -470.0 << "-470 Ω";
+    QTest::newRow("tiny") << 1.5e-5 << "1.5e-5 Ω";
+    QTest::newRow("huge") << 1.5e12 << "1.5e12 Ω";
+    QTest::newRow("+inf") << kInf << "—";
+    QTest::newRow("NaN") << kNaN << "—";
+}
+
+void StandardValuesTest::formatOhms()
+{
+    QFETCH(double, ohms);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(FormatOhms(ohms)), text);
 }
 
 QTEST_APPLESS_MAIN(StandardValuesTest)
