@@ -150,8 +150,8 @@ done
 # lintian: its errors and warnings, and its hardening tags, which are only informational but
 # name what Debian's build flags give every program (stack protector, checked string
 # functions, read-only relocations bound at start-up, position-independent code).
-if ! lintian_report=$(lintian --pedantic --display-info --display-experimental --show-overrides \
-  "$deb" 2>&1); then
+if ! lintian_report=$(lintian --fail-on none --pedantic --display-info --display-experimental \
+  --show-overrides "$deb" 2>&1); then
   fail "lintian could not check the package"
 fi
 echo "lintian --pedantic:"
