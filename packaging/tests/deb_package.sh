@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# deb_package.sh CPACK_CONFIG WORK_DIR ASSETS_DIR VERSION STARTUP_WATCH
+# deb_package.sh NAME=VALUE... [-- CONFIGURE_ARGUMENT...]
+#   work=DIR          scratch folder for the package and its unpacked tree (emptied first)
+#   release=DIR       the Release build of the sources, kept between runs so that it is rebuilt
+#                     only as far as the sources changed
+#   source=DIR        the sources
+#   version=V         the package's version
+#   programs="A B C"  the programs it installs; id_prefix=P and icon_name=N: the names their
+#                     desktop entries, metainfo files and icon are installed under
+#   cmake=PATH, cpack=PATH, watch=PATH (the start-up benchmark's window watcher)
+# The arguments after "--" go to the Release build's configure step (the build settings).
 #
-# Builds the Debian package from a configured and built tree the way a user does (cpack -G DEB),
-# unpacks it into WORK_DIR (emptied first) and checks what installing it gives:
-#   - exactly the expected files: the three programs, their desktop entries and metainfo, the
-#     icon at every size the artwork generator draws (ASSETS_DIR/icon_<n>.png), the licence;
+# Builds the Debian package the way the README tells a user to: a Release configuration of the
+# sources, built, then cpack -G DEB. Unpacks it and checks what installing it gives:
+#   - exactly the expected files: the programs, their desktop entries, metainfo and manual pages,
+#     the icon at every size the artwork generator draws (assets/icon_<n>.png), the copyright
+#     file, the changelog and the lintian overrides;
 #   - the icons really are n x n pixels where the theme looks for n x n;
 #   - the control fields: name, version, Depends worked out from the binaries (Qt 6) plus the
-#     font the layouts are made for, Recommends xdg-utils;
+#     font the layouts are made for, Recommends xdg-utils, and no sanitizer runtime: the
+#     programs are the optimised build, not the test build;
+#   - lintian, Debian's package checker: no error, no warning, and none of its hardening tags;
+#     the manual pages render without a warning; the changelog's latest entry is this version;
 #   - the desktop entries, metainfo files and icon name agree with each other and with the files
 #     that are there, which neither validator looks at across files;
 #   - each program, started from the unpacked tree on the current X display, shows its main
@@ -15,15 +28,18 @@
 #     StartupWMClass, and exits with status 0 when that window is closed as a window manager's
 #     close button would.
 set -euo pipefail
-cpack_config=$1
-work=$2
-assets=$3
-version=$4
-watch=$5
-
-programs=(ohmiq2 ohmiq1 ampiq1)
-id_prefix=example.brivana
-icon_name=$id_prefix.ohmiq
+here=$(cd "$(dirname "$0")" && pwd)
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --) shift; break ;;
+    work=* | release=* | source=* | version=* | programs=* | id_prefix=* | icon_name=* | \
+      cmake=* | cpack=* | watch=*) declare "${1%%=*}=${1#*=}" ;;
+    *) echo "deb_package.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+configure_arguments=("$@")
+read -r -a programs <<<"$programs"
 
 failures=0
 fail() {
@@ -37,12 +53,22 @@ case "$work" in
 esac
 mkdir -p "$work"
 
+# The Release build. Its output goes to a log, shown when a step fails.
+step() { # LOG COMMAND...
+  local log="$work/$1"
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "FAIL: $*"
+    exit 1
+  fi
+}
+step release-configure.log "$cmake" -S "$source" -B "$release" -DCMAKE_BUILD_TYPE=Release \
+  -DOHMIQ_SANITIZE=OFF -DBUILD_TESTING=OFF "${configure_arguments[@]}"
+step release-build.log "$cmake" --build "$release" -j2
+
 # The package.
-if ! cpack -G DEB --config "$cpack_config" -B "$work/out" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log"
-  echo "FAIL: cpack -G DEB"
-  exit 1
-fi
+step cpack.log "$cpack" -G DEB --config "$release/CPackConfig.cmake" -B "$work/out"
 shopt -s nullglob
 debs=("$work"/out/*.deb)
 shopt -u nullglob
@@ -58,21 +84,24 @@ dpkg-deb -x "$deb" "$root"
 
 # The file list.
 sizes=()
-for icon in "$assets"/icon_*.png; do
+for icon in "$source"/assets/icon_*.png; do
   size=${icon##*/icon_}
   sizes+=("${size%.png}")
 done
-[ ${#sizes[@]} -gt 0 ] || fail "no icon_<n>.png in $assets"
+[ ${#sizes[@]} -gt 0 ] || fail "no icon_<n>.png in $source/assets"
 {
   for program in "${programs[@]}"; do
     echo "usr/bin/$program"
     echo "usr/share/applications/$id_prefix.$program.desktop"
     echo "usr/share/metainfo/$id_prefix.$program.metainfo.xml"
+    echo "usr/share/man/man1/$program.1.gz"
   done
   for size in "${sizes[@]}"; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png"
   done
-  echo "usr/share/doc/ohmiq/LICENSE"
+  echo "usr/share/doc/ohmiq/copyright"
+  echo "usr/share/doc/ohmiq/changelog.gz"
+  echo "usr/share/lintian/overrides/ohmiq"
 } | sort >"$work/expected-files"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/packaged-files"
 if ! diff -u "$work/expected-files" "$work/packaged-files"; then
@@ -107,6 +136,49 @@ grep -Eq "(^|[ ,|])xdg-utils([ ,(|]|$)" <<<"$(field Recommends)" ||
 [ -n "$(field Section)" ] || fail "no Section"
 grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$(field Maintainer)" ||
   fail "Maintainer is not 'Name <address>': $(field Maintainer)"
+# The sanitizer runtimes would show in Depends, and in the libraries the programs load.
+if grep -Eq 'lib(asan|ubsan|lsan|tsan)' <<<"$depends"; then
+  fail "Depends names a sanitizer runtime, so the programs are the test build: $depends"
+fi
+for program in "${programs[@]}"; do
+  [ -f "$root/usr/bin/$program" ] || continue
+  if objdump -p "$root/usr/bin/$program" | grep -E 'NEEDED +lib(asan|ubsan|lsan|tsan)'; then
+    fail "usr/bin/$program loads a sanitizer runtime"
+  fi
+done
+
+# lintian: its errors and warnings, and its hardening tags, which are only informational but
+# name what Debian's build flags give every program (stack protector, checked string
+# functions, read-only relocations bound at start-up, position-independent code).
+if ! lintian_report=$(lintian --fail-on none --pedantic --display-info --display-experimental \
+  --show-overrides "$deb" 2>&1); then
+  fail "lintian could not check the package"
+fi
+echo "lintian --pedantic:"
+echo "$lintian_report"
+lintian_report=$(grep -v 'running with root privileges is not recommended' <<<"$lintian_report" || true)
+if grep -E '^(E|W): ' <<<"$lintian_report" >/dev/null; then
+  fail "lintian reports errors or warnings (the E: and W: lines above)"
+fi
+if grep -E '^[EWIPX]: [^ ]+ hardening-' <<<"$lintian_report" >/dev/null; then
+  fail "lintian finds a program without Debian's hardening (the hardening- lines above)"
+fi
+
+# The manual pages as man renders them; the changelog as dpkg-parsechangelog reads it.
+pages=()
+for program in "${programs[@]}"; do
+  pages+=("$root/usr/share/man/man1/$program.1.gz")
+done
+bash "$here/manual_pages.sh" "${pages[@]}" || fail "the manual pages (above)"
+changelog=$root/usr/share/doc/ohmiq/changelog.gz
+if [ -f "$changelog" ]; then
+  gzip -dc "$changelog" >"$work/changelog"
+  if ! latest=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1); then
+    fail "the changelog does not parse: $latest"
+  elif [ "$latest" != "$version" ]; then
+    fail "the changelog's latest entry is $latest, not the package's version $version"
+  fi
+fi
 
 # The three kinds of files that name each other. A desktop file's key is read from its
 # [Desktop Entry] group, up to the first other group.
