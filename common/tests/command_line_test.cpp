@@ -26,21 +26,20 @@ void CommandLineTest::answer_data()
 
     const int starts = -1;
     QTest::newRow("nothing") << QStringList{} << starts << QString();
-    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << starts
-                                         << QString();
-    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"} << starts
-                                          << QString();
-    QTest::newRow("-platform=offscreen") << QStringList{"-platform=offscreen"} << starts
-                                         << QString();
-    QTest::newRow("-style=Fusion -reverse") << QStringList{"-style=Fusion", "-reverse"} << starts
-                                            << QString();
+    QTest::newRow("-platform offscreen")
+        << QStringList{"-platform", "offscreen"} << starts << QString();
+    QTest::newRow("--platform offscreen")
+        << QStringList{"--platform", "offscreen"} << starts << QString();
+    QTest::newRow("-platform=offscreen")
+        << QStringList{"-platform=offscreen"} << starts << QString();
+    QTest::newRow("-style=Fusion -reverse")
+        << QStringList{"-style=Fusion", "-reverse"} << starts << QString();
     QTest::newRow("-display -qwindowgeometry")
-        << QStringList{"-display", ":1", "-qwindowgeometry", "640x480+0+0"} << starts
-        << QString();
-    QTest::newRow("X11 session restore") << QStringList{"-session", "1234_5"} << starts
-                                         << QString();
-    QTest::newRow("-qmljsdebugger=port") << QStringList{"-qmljsdebugger=port:1234"} << starts
-                                         << QString();
+        << QStringList{"-display", ":1", "-qwindowgeometry", "640x480+0+0"} << starts << QString();
+    QTest::newRow("X11 session restore")
+        << QStringList{"-session", "1234_5"} << starts << QString();
+    QTest::newRow("-qmljsdebugger=port")
+        << QStringList{"-qmljsdebugger=port:1234"} << starts << QString();
 
     QTest::newRow("--version") << QStringList{"--version"} << 0 << QString("ohmiq2 2.0.0");
     QTest::newRow("-v") << QStringList{"-v"} << 0 << QString("ohmiq2 2.0.0");
@@ -59,8 +58,8 @@ void CommandLineTest::answer_data()
         << QStringList{"-hv"} << 2 << QString("ohmiq2: opción desconocida: -hv");
     QTest::newRow("a mistake beside --help")
         << QStringList{"--help", "--nope"} << 2 << QString("ohmiq2: opción desconocida: --nope");
-    QTest::newRow("an argument")
-        << QStringList{"values.txt"} << 2 << QString("ohmiq2: argumento inesperado: values.txt");
+    QTest::newRow("an argument") << QStringList{"values.txt"} << 2
+                                 << QString("ohmiq2: argumento inesperado: values.txt");
     QTest::newRow("an argument after --")
         << QStringList{"--", "-h"} << 2 << QString("ohmiq2: argumento inesperado: -h");
     QTest::newRow("-platform without its value")

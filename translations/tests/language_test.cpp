@@ -230,7 +230,8 @@ void LanguageTest::englishFits()
         shown = &fixture.program().messageWindow(MessageWindowId::Dialog);
     else if (window == "Dialog1")
         shown = &fixture.program().messageWindow(MessageWindowId::Dialog1);
-    QCOMPARE(ProgramFixture::captionsThatDoNotFit(*shown), QStringList());
+    const QStringList misfits = ProgramFixture::captionsThatDoNotFit(*shown);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(LanguageTest)
