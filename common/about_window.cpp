@@ -6,6 +6,7 @@
 #include "links.h"
 #include "pictures.h"
 #include "program.h"
+#include "translations.h"
 
 #include <QPushButton>
 
@@ -16,14 +17,14 @@ namespace {
 // The rows marked "profile" take their texts from the program's AboutProfile.
 // clang-format off
 constexpr ControlRow kControls[] = {
-    // name           index    kind                caption                    left  top   width height tab flags
-    {"Image1",        kNoIndex, Kind::ImageBox,      pictures::kLogoBanner,     840,  120,  4500, 1290, kNoTab, NoFlags},
-    {"lblTitle",      kNoIndex, Kind::Label,         "profile",                 1560, 1440, 2925, 240,  2, LeftAligned},
-    {"lblDescription",kNoIndex, Kind::Label,         "profile",                 600,  2040, 4965, 690,  1, NoFlags},
-    {"Label3",        kNoIndex, Kind::Label,         kCopyrightNotice,         600,  3120, 5055, 255,  5, LeftAligned},
-    {"Label2",        kNoIndex, Kind::Label,         kWebHost,                 1200, 3600, 1935, 255,  4, LeftAligned},
-    {"Label1",        39,       Kind::Label,         kContactMail,             1200, 3960, 1935, 255,  3, LeftAligned},
-    {"cmdOK",         kNoIndex, Kind::CommandButton, "Aceptar",                 4080, 3720, 1140, 345,  0, DefaultButton | CancelButton},
+    // name           index    kind                caption                                                  left  top   width height tab flags
+    {"Image1",        kNoIndex, Kind::ImageBox,      pictures::kLogoBanner,                                   840,  120,  4500, 1290, kNoTab, NoFlags},
+    {"lblTitle",      kNoIndex, Kind::Label,         "profile",                                               1560, 1440, 2925, 240,  2, LeftAligned},
+    {"lblDescription",kNoIndex, Kind::Label,         "profile",                                               600,  2040, 4965, 690,  1, NoFlags},
+    {"Label3",        kNoIndex, Kind::Label,         kCopyrightNotice,                                       600,  3120, 5055, 255,  5, LeftAligned},
+    {"Label2",        kNoIndex, Kind::Label,         kWebHost,                                               1200, 3600, 1935, 255,  4, LeftAligned},
+    {"Label1",        39,       Kind::Label,         kContactMail,                                           1200, 3960, 1935, 255,  3, LeftAligned},
+    {"cmdOK",         kNoIndex, Kind::CommandButton, QT_TRANSLATE_NOOP("Windows", "Aceptar"),                 4080, 3720, 1140, 345,  0, DefaultButton | CancelButton},
 };
 
 // Two etched rules: the wide white line first, the grey one drawn over its top row.
@@ -36,25 +37,28 @@ constexpr LineRow kLines[] = {
 };
 
 constexpr AccessibleText kAccessibleTexts[] = {
-    // control      name (null: its text)   description
-    {"Image1",      "Logotipo de Brivana",  "Abre la página web de Brivana"},
-    {"Label2",      nullptr,                "Abre la página web de Brivana"},
-    {"Label1(39)",  nullptr,                "Escribe un correo a Brivana"},
-    {"cmdOK",       nullptr,                "Cierra esta ventana"},
+    // control      name (null: its text)                                 description
+    {"Image1",      QT_TRANSLATE_NOOP("Windows", "Logotipo de Brivana"),  QT_TRANSLATE_NOOP("Windows", "Abre la página web de Brivana")},
+    {"Label2",      nullptr,                                              QT_TRANSLATE_NOOP("Windows", "Abre la página web de Brivana")},
+    {"Label1(39)",  nullptr,                                              QT_TRANSLATE_NOOP("Windows", "Escribe un correo a Brivana")},
+    {"cmdOK",       nullptr,                                              QT_TRANSLATE_NOOP("Windows", "Cierra esta ventana")},
 };
 // clang-format on
 
 } // namespace
 
 AboutWindow::AboutWindow(Program& program, const AboutProfile& profile)
-    : Form(QStringLiteral("frmAbout"), profile.caption, 6150, 4365, Frame::Dialog)
+    : Form(QStringLiteral("frmAbout"), Translated("AboutWindow", profile.caption), 6150, 4365,
+           Frame::Dialog)
     , program_(program)
 {
     buildControls(*this, {kControls, kLines, {}, kAccessibleTexts});
+    const QString title = Translated("AboutWindow", profile.title);
+    const QString description = Translated("AboutWindow", profile.description);
     // Read out when the window opens: what the program is.
-    setAccessibleDescription(profile.title.trimmed() + QStringLiteral(". ") + profile.description);
-    label("lblTitle")->setText(profile.title);
-    label("lblDescription")->setText(profile.description);
+    setAccessibleDescription(title.trimmed() + QStringLiteral(". ") + description);
+    label("lblTitle")->setText(title);
+    label("lblDescription")->setText(description);
     for (const AboutPlacement& placement : profile.placements) {
         QWidget* moved = control<QWidget>(placement.control);
         moved->move(pixels(placement.left), moved->y());

@@ -15,7 +15,8 @@ struct AboutPlacement {
     int width; // twips; 0 keeps the laid-out width
 };
 
-// The About window's texts and placements for one program.
+// The About window's texts and placements for one program. The texts are the Spanish
+// originals, marked with QT_TRANSLATE_NOOP("AboutWindow", ...); the window translates them.
 struct AboutProfile {
     QString caption; // with its leading spaces, which push the text right in the title bar
     QString title;   // name and version, ending in a space
@@ -24,7 +25,8 @@ struct AboutProfile {
 };
 
 // The maker's one-line notice, shown in the About window and the main windows' footer.
-inline constexpr char kCopyrightNotice[] = "Copyright © Brivana. Todos los derechos reservados.";
+inline constexpr char kCopyrightNotice[] =
+    QT_TRANSLATE_NOOP("Windows", "Copyright © Brivana. Todos los derechos reservados.");
 
 // The About window: logo banner, name and version, what the program does, the maker's
 // notice and links. Not modal: the main window stays usable beside it.

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "form.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,9 +27,12 @@ QString controlName(const char* name, int index)
 
 namespace {
 
-QWidget* makeControl(QWidget& window, const ControlRow& row)
+QWidget* makeControl(QWidget& window, const ControlRow& row, const char* context)
 {
-    const QString caption = QString::fromUtf8(row.caption);
+    // Picture and image boxes name a picture, which is not translated.
+    const bool text = row.kind == Kind::Label || row.kind == Kind::CommandButton;
+    const QString caption =
+        text ? QCoreApplication::translate(context, row.caption) : QString::fromUtf8(row.caption);
     const Qt::Alignment horizontal = row.flags & LeftAligned ? Qt::AlignLeft : Qt::AlignHCenter;
     switch (row.kind) {
     case Kind::Label: {
@@ -88,7 +92,7 @@ void buildControls(QWidget& window, const Layout& layout)
 
     std::map<int, QWidget*> focusOrder;
     for (const ControlRow& row : layout.controls) {
-        QWidget* control = makeControl(window, row);
+        QWidget* control = makeControl(window, row, layout.context);
         control->setObjectName(controlName(row.name, row.index));
         control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                              pixels(row.height));
@@ -108,14 +112,16 @@ void buildControls(QWidget& window, const Layout& layout)
         QWidget* box = find(row.box);
         box->setAccessibleName(QStringLiteral("%1 (%2)").arg(text(row.caption), text(row.unit)));
         if (row.description)
-            box->setAccessibleDescription(QString::fromUtf8(row.description));
+            box->setAccessibleDescription(
+                QCoreApplication::translate(layout.context, row.description));
     }
     for (const AccessibleText& row : layout.accessibleTexts) {
         QWidget* control = find(row.control);
         if (row.name)
-            control->setAccessibleName(QString::fromUtf8(row.name));
+            control->setAccessibleName(QCoreApplication::translate(layout.context, row.name));
         if (row.description)
-            control->setAccessibleDescription(QString::fromUtf8(row.description));
+            control->setAccessibleDescription(
+                QCoreApplication::translate(layout.context, row.description));
     }
 
     QWidget* previous = nullptr;

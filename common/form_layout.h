@@ -64,12 +64,19 @@ struct AccessibleText {
     const char* description;
 };
 
+// The translation context of the windows' texts. The windows share most of their
+// texts, so they share one context and each text is translated once; the tables mark
+// their texts with QT_TRANSLATE_NOOP("Windows", ...).
+inline constexpr char kWindowTexts[] = "Windows";
+
 // Everything a window is built from.
 struct Layout {
     std::span<const ControlRow> controls;
     std::span<const LineRow> lines = {};
     std::span<const BoxLabels> boxLabels = {};
     std::span<const AccessibleText> accessibleTexts = {};
+    // In which context the captions, accessible names and descriptions are translated.
+    const char* context = kWindowTexts;
 };
 
 constexpr int kTwipsPerPixel = 15;
@@ -80,8 +87,8 @@ int pixels(int twips);
 QString controlName(const char* name, int index = kNoIndex);
 
 // Creates the controls and lines as children of the window, names them, places them,
-// gives them their accessible names, chains the focus in rising tab index and gives the
-// focus to the lowest one.
+// gives them their captions and accessible names in the user's language, chains the focus in rising
+// tab index and gives the focus to the lowest one.
 void buildControls(QWidget& window, const Layout& layout);
 
 } // namespace forms

@@ -10,9 +10,12 @@
 
 namespace {
 
-RunTimeError componentError(const QString& message)
+// The message is the untranslated text; the windows translate it (context "RunTimeError").
+RunTimeError componentError(const char* message, const QString& detail = {})
 {
-    return RunTimeError(RunTimeError::Kind::Component, message.toStdString());
+    if (detail.isNull())
+        return RunTimeError(RunTimeError::Kind::Component, message);
+    return RunTimeError(RunTimeError::Kind::Component, message, detail.toStdString());
 }
 
 class DesktopBrowser : public AutomationObject {
@@ -23,9 +26,11 @@ public:
             throw unknownMember(member);
         address_ = QUrl(argument.toString());
         if (address_.scheme() == QLatin1String("mailto"))
-            open(QStringLiteral("No se pudo abrir el programa de correo del equipo."));
+            open(QT_TRANSLATE_NOOP("RunTimeError",
+                                   "No se pudo abrir el programa de correo del equipo."));
         else if (visible_)
-            open(QStringLiteral("No se pudo abrir el navegador web del equipo."));
+            open(
+                QT_TRANSLATE_NOOP("RunTimeError", "No se pudo abrir el navegador web del equipo."));
     }
 
     void SetProperty(const QString& property, const QVariant& value) override
@@ -36,17 +41,20 @@ public:
         visible_ = value.toBool();
         // The page "loads" with the window hidden; the desktop browser shows it now.
         if (becomesVisible && address_.isValid() && address_.scheme() != QLatin1String("mailto"))
-            open(QStringLiteral("No se pudo abrir el navegador web del equipo."));
+            open(
+                QT_TRANSLATE_NOOP("RunTimeError", "No se pudo abrir el navegador web del equipo."));
     }
 
 private:
     static RunTimeError unknownMember(const QString& name)
     {
         return componentError(
-            QStringLiteral("El navegador no admite la propiedad o el método «%1».").arg(name));
+            QT_TRANSLATE_NOOP("RunTimeError",
+                              "El navegador no admite la propiedad o el método «%1»."),
+            name);
     }
 
-    void open(const QString& failure) const
+    void open(const char* failure) const
     {
         if (!QDesktopServices::openUrl(address_))
             throw componentError(failure);
@@ -85,11 +93,11 @@ std::unique_ptr<AutomationObject> AutomationClasses::create(const QString& class
     const auto found = classes_.find(className);
     if (found == classes_.end() || !found->second)
         throw componentError(
-            QStringLiteral("No se puede crear el componente «%1».").arg(className));
+            QT_TRANSLATE_NOOP("RunTimeError", "No se puede crear el componente «%1»."), className);
     std::unique_ptr<AutomationObject> object = found->second();
     if (!object)
         throw componentError(
-            QStringLiteral("No se puede crear el componente «%1».").arg(className));
+            QT_TRANSLATE_NOOP("RunTimeError", "No se puede crear el componente «%1»."), className);
     return object;
 }
 
@@ -119,7 +127,8 @@ void RegisterDesktopBrowser()
             // The desktop hands addresses to its browser and mail program through
             // xdg-open; without it nothing could be opened.
             if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-                throw componentError(QStringLiteral(
+                throw componentError(QT_TRANSLATE_NOOP(
+                    "RunTimeError",
                     "No se encontró un navegador web ni un programa de correo en este equipo."));
             return std::make_unique<DesktopBrowser>();
         });

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "program.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 using namespace forms;
@@ -14,19 +15,19 @@ namespace {
 // clang-format off
 constexpr ControlRow kDialogControls[] = {
     // name       index     kind                caption   left top   width height tab flags
-    {"Label1",   kNoIndex, Kind::Label,         "La tensión de alimentación debe ser mayor que la tensión total de trabajo de los LEDs",
+    {"Label1",   kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("Windows", "La tensión de alimentación debe ser mayor que la tensión total de trabajo de los LEDs"),
                                                           360, 240,  2415, 735,  1, NoFlags},
-    {"OKButton", kNoIndex, Kind::CommandButton, "Aceptar", 960, 1080, 1215, 375,  0, NoFlags},
+    {"OKButton", kNoIndex, Kind::CommandButton, QT_TRANSLATE_NOOP("Windows", "Aceptar"), 960, 1080, 1215, 375,  0, NoFlags},
 };
 
 constexpr ControlRow kDialog1Controls[] = {
-    {"Label1",   kNoIndex, Kind::Label,         "Debe verificar si los valores ingresados son correctos ",
+    {"Label1",   kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("Windows", "Debe verificar si los valores ingresados son correctos "),
                                                           720,  240, 2055, 495, 1, NoFlags},
-    {"OKButton", kNoIndex, Kind::CommandButton, "Aceptar", 1080, 840, 1215, 375, 0, NoFlags},
+    {"OKButton", kNoIndex, Kind::CommandButton, QT_TRANSLATE_NOOP("Windows", "Aceptar"), 1080, 840, 1215, 375, 0, NoFlags},
 };
 
 constexpr AccessibleText kAccessibleTexts[] = {
-    {"OKButton", nullptr, "Cierra este mensaje"},
+    {"OKButton", nullptr, QT_TRANSLATE_NOOP("Windows", "Cierra este mensaje")},
 };
 // clang-format on
 
@@ -40,16 +41,18 @@ struct MessageLayout {
 MessageLayout layoutOf(MessageWindowId which)
 {
     if (which == MessageWindowId::Dialog)
-        return {"Dialog", "        Valor Fuera de Rango", 3075, 1755, kDialogControls};
-    return {"Dialog1", "                       Error", 3300, 1500, kDialog1Controls};
+        return {"Dialog", QT_TRANSLATE_NOOP("Windows", "        Valor Fuera de Rango"), 3075, 1755,
+                kDialogControls};
+    return {"Dialog1", QT_TRANSLATE_NOOP("Windows", "                       Error"), 3300, 1500,
+            kDialog1Controls};
 }
 
 } // namespace
 
 MessageWindow::MessageWindow(Program& program, MessageWindowId which)
     : Form(QString::fromUtf8(layoutOf(which).objectName),
-           QString::fromUtf8(layoutOf(which).caption), layoutOf(which).width,
-           layoutOf(which).height, Frame::Dialog)
+           QCoreApplication::translate(kWindowTexts, layoutOf(which).caption),
+           layoutOf(which).width, layoutOf(which).height, Frame::Dialog)
     , program_(program)
     , which_(which)
 {

@@ -82,11 +82,6 @@ bool leadingExponent(const Parts& parts, long& exponent)
     return false;
 }
 
-std::string quoted(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
-}
-
 std::string decimal(long number)
 {
     char buffer[24];
@@ -199,9 +194,15 @@ double Arithmetic::ReadNumber(std::string_view boxText)
     const NumberText number = ConvertNumber(boxText);
     if (!number.ok) {
         const bool blank = boxText.find_first_not_of(" \t") == std::string_view::npos;
-        throw RunTimeError(RunTimeError::Kind::UnreadableNumber,
-                           blank ? "Hay un casillero vacío: escriba un número en él."
-                                 : "No se puede leer " + quoted(boxText) + " como un número.");
+        if (blank)
+            throw RunTimeError(
+                RunTimeError::Kind::UnreadableNumber,
+                QT_TRANSLATE_NOOP("RunTimeError",
+                                  "Hay un casillero vacío: escriba un número en él."));
+        throw RunTimeError(
+            RunTimeError::Kind::UnreadableNumber,
+            QT_TRANSLATE_NOOP("RunTimeError", "No se puede leer «%1» como un número."),
+            std::string(boxText));
     }
     if (number.overflow)
         flags_.raise(StatusFlags::Overflow);
@@ -258,12 +259,14 @@ double Arithmetic::Divide(double a, double b)
 void Arithmetic::CheckArithmetic() const
 {
     if (flags_.isSet(StatusFlags::Invalid))
-        throw ArithmeticError("Una operación no tiene un resultado definido "
-                              "(por ejemplo, infinito menos infinito).");
+        throw ArithmeticError(QT_TRANSLATE_NOOP("RunTimeError",
+                                                "Una operación no tiene un resultado definido "
+                                                "(por ejemplo, infinito menos infinito)."));
     if (flags_.isSet(StatusFlags::DivisionByZero))
-        throw ArithmeticError("Se intentó dividir por cero.");
+        throw ArithmeticError(QT_TRANSLATE_NOOP("RunTimeError", "Se intentó dividir por cero."));
     if (flags_.isSet(StatusFlags::Overflow))
-        throw ArithmeticError("Un valor o un resultado es demasiado grande para calcularlo.");
+        throw ArithmeticError(QT_TRANSLATE_NOOP(
+            "RunTimeError", "Un valor o un resultado es demasiado grande para calcularlo."));
 }
 
 } // namespace numeric

@@ -4,6 +4,7 @@
 #include "message_windows.h"
 #include "run_time_error.h"
 #include "splash_window.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -102,13 +103,12 @@ void Program::run(const std::function<void()>& handler)
         handler();
     } catch (const RunTimeError& error) {
         const bool calculation = error.kind() != RunTimeError::Kind::Component;
-        reportRunTimeError(QString::fromStdString(error.userMessage()),
-                           calculation ? QStringLiteral("Los valores ingresados se conservan: "
-                                                        "puede corregirlos y calcular de nuevo.")
+        reportRunTimeError(RunTimeErrorText(error),
+                           calculation ? tr("Los valores ingresados se conservan: "
+                                            "puede corregirlos y calcular de nuevo.")
                                        : QString());
     } catch (const std::exception& error) {
-        reportRunTimeError(QStringLiteral("Error interno: %1").arg(QString::fromUtf8(error.what())),
-                           QString());
+        reportRunTimeError(tr("Error interno: %1").arg(QString::fromUtf8(error.what())), QString());
     }
 }
 
@@ -135,7 +135,7 @@ void Program::reportRunTimeError(const QString& message, const QString& advice)
         errorWindow_ =
             new QMessageBox(QMessageBox::Critical, profile_.name, QString(), QMessageBox::Ok);
         errorWindow_->setObjectName(QStringLiteral("RunTimeError"));
-        errorWindow_->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        errorWindow_->button(QMessageBox::Ok)->setText(tr("Aceptar"));
         errorWindow_->setWindowModality(Qt::ApplicationModal);
         errorWindow_->setAttribute(Qt::WA_DeleteOnClose);
         errorWindow_->setAttribute(Qt::WA_QuitOnClose, false);

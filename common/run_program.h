@@ -1,8 +1,10 @@
 #pragma once
 
+#include "command_line.h"
 #include "program.h"
 
-// The whole of a program's entry: the application, the shared look, the browser
+// The whole of a program's entry: the answer to --help, --version or a mistaken option,
+// or else the application in the user's language, the shared look, the browser
 // component, the program with its profile, and the event loop until the program ends.
-int RunProgram(int argc, char* argv[], const ProgramProfile& profile,
-               const Program::MainWindowFactory& makeMainWindow);
+int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
+               const ProgramProfile& profile, const Program::MainWindowFactory& makeMainWindow);

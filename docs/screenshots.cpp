@@ -1,9 +1,11 @@
 // Writes a picture of every window of the three programs, driven the way a user would
-// drive them, for the README and for review: screenshots <folder>
+// drive them, for the README and for review: screenshots <folder>. The windows speak the
+// user's language, as the programs do: LANGUAGE=en LANG=en_US.UTF-8 screenshots docs/en
 #include "ampiq1/form1.h"
 #include "look.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,6 +70,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     ApplyLook(application);
+    const Translations translations(PreferredUiLanguages());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 

@@ -3,5 +3,10 @@
 
 int main(int argc, char* argv[])
 {
-    return RunProgram(argc, argv, ohmiq1::Profile(), ohmiq1::MakeForm1);
+    // Name and version come from this program's CMakeLists.txt.
+    const ProgramIdentity identity{
+        OHMIQ_PROGRAM_NAME, OHMIQ_PROGRAM_VERSION,
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Calcula la resistencia en serie para un LED y la potencia que disipa.")};
+    return RunProgram(argc, argv, identity, ohmiq1::Profile(), ohmiq1::MakeForm1);
 }

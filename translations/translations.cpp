@@ -1,0 +1,65 @@
+#include "translations.h"
+
+#include "run_time_error.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+QStringList PreferredUiLanguages()
+{
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C)
+        return {};
+    return system.uiLanguages();
+}
+
+bool PrefersEnglish(const QStringList& uiLanguages)
+{
+    if (uiLanguages.isEmpty())
+        return false;
+    return QLocale(uiLanguages.first()).language() == QLocale::English;
+}
+
+Translations::Translations(const QStringList& uiLanguages)
+    : english_(PrefersEnglish(uiLanguages))
+{
+    if (english_)
+        install(QStringLiteral(":/i18n"), QStringLiteral("ohmiq_en"));
+    else
+        install(QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase_es"));
+}
+
+Translations::~Translations()
+{
+    for (const auto& translator : translators_)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+void Translations::install(const QString& directory, const QString& name)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(name, directory) && QCoreApplication::installTranslator(translator.get()))
+        translators_.push_back(std::move(translator));
+}
+
+QStringList Translations::loadedFiles() const
+{
+    QStringList files;
+    for (const auto& translator : translators_)
+        files << translator->filePath();
+    return files;
+}
+
+QString Translated(const char* context, const QString& source)
+{
+    return QCoreApplication::translate(context, source.toUtf8().constData());
+}
+
+QString RunTimeErrorText(const RunTimeError& error)
+{
+    const QString message = QCoreApplication::translate("RunTimeError", error.message().c_str());
+    if (!message.contains(QLatin1String("%1")))
+        return message;
+    return message.arg(QString::fromStdString(error.detail()));
+}
