@@ -133,6 +133,8 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-liberation2; do
 done
 grep -Eq "(^|[ ,|])xdg-utils([ ,(|]|$)" <<<"$(field Recommends)" ||
   fail "Recommends lacks xdg-utils: $(field Recommends)"
+grep -Eq "(^|[ ,|])qt6-translations-l10n([ ,(|]|$)" <<<"$(field Recommends)" ||
+  fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 [ -n "$(field Section)" ] || fail "no Section"
 grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$(field Maintainer)" ||
   fail "Maintainer is not 'Name <address>': $(field Maintainer)"
