@@ -2,6 +2,7 @@
 
 #include "run_time_error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -29,7 +30,7 @@ struct Parts {
     bool negative = false;
     std::string_view integer;  // digits before the separator
     std::string_view fraction; // digits after it
-    long exponent = 0;         // clamped; only its size class matters beyond the double range
+    long exponent = 0;         // clamped where only its sign still matters (see splitNumber)
 };
 
 bool splitNumber(std::string_view text, Parts& parts)
@@ -57,10 +58,13 @@ bool splitNumber(std::string_view text, Parts& parts)
         const std::string_view digits = digitsFrom(i);
         if (digits.empty())
             return false;
-        constexpr long kClamp = 1'000'000; // far beyond any double, small enough not to overflow
+        // The leading digit lies within text.size() places of the separator, so an exponent
+        // beyond that plus the double range overflows or underflows whatever the digits are.
+        // A fixed clamp would be wrong for texts that long: "0.<a million zeros>1e1000001" is 1.
+        const long clamp = static_cast<long>(text.size()) + 400;
         long exponent = 0;
         for (char c : digits)
-            exponent = std::min(kClamp, exponent * 10 + (c - '0'));
+            exponent = std::min(clamp, exponent * 10 + (c - '0'));
         parts.exponent = negativeExponent ? -exponent : exponent;
     }
     return i == text.size();
