@@ -86,6 +86,69 @@ bool leadingExponent(const Parts& parts, long& exponent)
     return false;
 }
 
+// IEEE conversion to single, ties to even; `overflow` is set when a finite value becomes
+// an infinity.
+Quantity narrowed(double value, bool& overflow)
+{
+    if (std::isnan(value))
+        return std::numeric_limits<Quantity>::quiet_NaN();
+    const double magnitude = std::fabs(value);
+    if (std::isinf(value) || magnitude >= kSingleOverflowEdge) {
+        overflow = !std::isinf(value);
+        const Quantity infinity = std::numeric_limits<Quantity>::infinity();
+        return value < 0 ? -infinity : infinity;
+    }
+    // Between the largest single and the overflow edge the value rounds down to it; the
+    // conversion itself would be out of range for C++.
+    if (magnitude > std::numeric_limits<Quantity>::max())
+        return value < 0 ? -std::numeric_limits<Quantity>::max()
+                         : std::numeric_limits<Quantity>::max();
+    return static_cast<Quantity>(value);
+}
+
+// Whether scientific digits such as "7.038531e-26" come back as `value` when the programs
+// read them: as a double, then narrowed.
+bool readsBackAs(std::string_view scientific, Quantity value)
+{
+    double read = 0;
+    const auto [end, error] =
+        std::from_chars(scientific.data(), scientific.data() + scientific.size(), read);
+    bool overflow = false;
+    return error == std::errc() && end == scientific.data() + scientific.size() &&
+           narrowed(read, overflow) == value;
+}
+
+// The significant digits and the decimal exponent of the shortest text that the programs
+// read back as `value`, a nonzero finite single. They read a typed number as a double and
+// then narrow it, and that double rounding can move a text that lies just inside the single's
+// share of the number line to its neighbour: 7.038531e-26 is nearest to one single but
+// reads back as the next one up. So the candidates, the nearest decimals with one digit,
+// two digits and so on, are tried by reading them back that way. Nine digits always do.
+void readBackDigits(Quantity value, std::string& digits, int& exponent)
+{
+    char buffer[64];
+    std::string_view text;
+    for (int precision = 0; precision <= 8; ++precision) {
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                           std::chars_format::scientific, precision);
+        text = std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
+        if (readsBackAs(text, value))
+            break;
+    }
+
+    digits.clear();
+    const auto ePos = text.find('e');
+    for (char c : text.substr(0, ePos))
+        if (isDigit(c))
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string_view exponentText = text.substr(ePos + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+}
+
 std::string quoted(std::string_view text)
 {
     return "«" + std::string(text) + "»";
@@ -149,21 +212,9 @@ std::string FormatSingle(Quantity value)
     if (value == 0)
         return "0";
 
-    // Shortest round-trip digits as d.ddde±x, then laid out by our own rules.
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const auto ePos = scientific.find('e');
     std::string digits;
-    for (char c : scientific.substr(0, ePos))
-        if (isDigit(c))
-            digits += c;
     int exponent = 0;
-    std::string_view exponentText = scientific.substr(ePos + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    readBackDigits(value, digits, exponent);
 
     std::string text = value < 0 ? "-" : "";
     if (exponent >= -4 && exponent < 9) {
@@ -214,21 +265,11 @@ double Arithmetic::ReadNumber(std::string_view boxText)
 
 Quantity Arithmetic::Narrow(double value)
 {
-    if (std::isnan(value))
-        return std::numeric_limits<Quantity>::quiet_NaN();
-    const double magnitude = std::fabs(value);
-    if (std::isinf(value) || magnitude >= kSingleOverflowEdge) {
-        if (!std::isinf(value))
-            flags_.raise(StatusFlags::Overflow);
-        const Quantity infinity = std::numeric_limits<Quantity>::infinity();
-        return value < 0 ? -infinity : infinity;
-    }
-    // Between the largest single and the overflow edge the value rounds down to it; the
-    // conversion itself would be out of range for C++.
-    if (magnitude > std::numeric_limits<Quantity>::max())
-        return value < 0 ? -std::numeric_limits<Quantity>::max()
-                         : std::numeric_limits<Quantity>::max();
-    return static_cast<Quantity>(value);
+    bool overflow = false;
+    const Quantity quantity = narrowed(value, overflow);
+    if (overflow)
+        flags_.raise(StatusFlags::Overflow);
+    return quantity;
 }
 
 double Arithmetic::flagged(double result, double a, double b)

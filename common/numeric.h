@@ -45,10 +45,10 @@ struct NumberText {
 // Independent of the locale.
 NumberText ConvertNumber(std::string_view text);
 
-// The text of a result box for a quantity: shortest digits that read back to the same
-// single, '.' as separator, plain notation from 0.0001 to below 1e9, otherwise
-// exponent notation such as 1E+30; "Infinito", "-Infinito", and "Indefinido" for NaN.
-// Negative zero shows as "0".
+// The text of a result box for a quantity: the shortest digits that read back as the same
+// single when typed into an entry box (read as a double, then narrowed), '.' as separator,
+// plain notation from 0.0001 to below 1e9, otherwise exponent notation such as 1E+30;
+// "Infinito", "-Infinito", and "Indefinido" for NaN. Negative zero shows as "0".
 std::string FormatSingle(Quantity value);
 
 // Double-precision evaluation with the status flags kept alongside. One instance serves

@@ -6,8 +6,9 @@
 //  - narrowing gives the single nearest to the double, ties to even, and flags overflow
 //    exactly when a finite double becomes an infinity;
 //  - the formatter never returns an empty text, and every finite single that it prints reads
-//    back to the same single, through the programs' own reader and through strtof, in the
-//    notation and with no more digits than the formatter promises.
+//    back to the same single as the programs read a typed number (a double, then narrowed),
+//    through their own reader and through strtod, in the notation and with no more digits
+//    than the formatter promises.
 // A broken property prints what broke and the input, then aborts so that libFuzzer saves it.
 #include "numeric.h"
 #include "run_time_error.h"
@@ -224,14 +225,26 @@ void checkNarrowing(double value)
     const float result = std::fabs(got);
     const float below = std::nextafter(result, 0.0f);
     const double low = result == 0 ? 0.0 : (double(below) + double(result)) / 2;
-    const double high = result == kMax
-                            ? kOverflowTie
-                            : (double(result) + double(std::nextafter(result, 2 * kMax))) / 2;
+    const double high =
+        result == kMax ? kOverflowTie : (double(result) + double(std::nextafter(result, kMax))) / 2;
     const bool even = (std::bit_cast<std::uint32_t>(result) & 1u) == 0;
     const bool inside =
         even ? low <= magnitude && magnitude <= high : low < magnitude && magnitude < high;
     if (!inside)
         fail("Narrow gave " + bits(got) + " for " + bits(value) + ", not the nearest single");
+}
+
+// IEEE narrowing of a double near a finite single, by the C++ conversion where it is defined:
+// above the largest single, up to the tie with 2^128, the value rounds down to it.
+float toSingle(double value)
+{
+    constexpr float kMax = std::numeric_limits<float>::max();
+    if (std::fabs(value) >= 0x1.ffffffp+127)
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    if (std::fabs(value) > kMax)
+        return value > 0 ? kMax : -kMax;
+    return static_cast<float>(value);
 }
 
 // Significant digits of a formatted number: its digits without the exponent, leading zeros
@@ -279,13 +292,12 @@ void checkFormat(float value)
         fail(std::string("the programs cannot read back the text: ") + error.what() + context());
     }
 
+    // The same reading, done by the oracle: strtod, then narrowing.
     const std::optional<Expected> shown = oracleRead(text);
     if (!shown)
         fail("the documented grammar refuses the text" + context());
-    const std::string plain = rewritten(text);
-    const float direct = std::strtof(plain.c_str(), nullptr);
-    if (!same(direct, back))
-        fail("strtof reads back " + bits(direct) + context());
+    if (!same(toSingle(shown->value), back))
+        fail("the oracle reads back " + bits(toSingle(shown->value)) + context());
 
     // Plain notation from 0.0001 to below 1e9, exponent notation outside.
     const double magnitude = std::fabs(shown->value);
@@ -293,14 +305,15 @@ void checkFormat(float value)
     if (plainRange == (text.find('E') != std::string::npos))
         fail("wrong notation" + context());
 
-    // No fewer digits would do: the nearest decimal with fewer digits reads as another single.
+    // No fewer digits would do: the nearest decimal with fewer digits, read as the programs
+    // read it (a double, then narrowed), gives another single.
     const int digits = significantDigits(text);
     if (digits > 9)
         fail("more than the nine digits any single needs" + context());
     for (int fewer = 1; fewer < digits; ++fewer) {
         char shorter[64];
         std::snprintf(shorter, sizeof shorter, "%.*e", fewer - 1, double(value));
-        if (same(std::strtof(shorter, nullptr), value))
+        if (same(toSingle(std::strtod(shorter, nullptr)), value))
             fail(std::string("not the shortest digits: ") + shorter + " reads back too" +
                  context());
     }
@@ -319,7 +332,7 @@ void checkSingleAndNeighbours(float value)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The oracle's strtod, strtof and printf must use '.' whatever the environment says.
+    // The oracle's strtod and printf must use '.' whatever the environment says.
     std::setlocale(LC_ALL, "C");
     if (std::strcmp(std::localeconv()->decimal_point, ".") != 0)
         fail("the C locale's decimal point is not '.'");

@@ -33,6 +33,8 @@ private slots:
     void narrowing();
     void formatSingle_data();
     void formatSingle();
+    void formattedSingleReadsBack_data();
+    void formattedSingleReadsBack();
     void statusTests_data();
     void statusTests();
     void propertyAccessClearsFlags();
@@ -195,6 +197,12 @@ void NumericTest::formatSingle_data()
     QTest::newRow("9.9 as stored") << 9.9f << "9.9";
     // Two places above 105: eight digits would read back as a neighbour.
     QTest::newRow("nine digits needed") << 105.0f + 0x1p-16f << "105.000015";
+    // 7.038531e-26 is nearest to this single, but read as a double it lands exactly halfway
+    // to the next single up, and the tie goes there: this one needs a digit more, and the
+    // next one up is shown with fewer digits than would name it directly.
+    QTest::newRow("one digit more to survive the double") << 7.038531e-26f << "7.0385307E-26";
+    QTest::newRow("one digit less through the double")
+        << std::nextafter(7.038531e-26f, 1.0f) << "7.038531E-26";
     QTest::newRow("zero") << 0.0f << "0";
     QTest::newRow("negative zero") << -0.0f << "0";
     QTest::newRow("smallest plain") << 0.0001f << "0.0001";
@@ -217,6 +225,30 @@ void NumericTest::formatSingle()
     QFETCH(float, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(FormatSingle(value)), text);
+}
+
+// A result copied into an entry box is read as a double and narrowed: it must come back as
+// the very single that was shown.
+void NumericTest::formattedSingleReadsBack_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("0.1") << 0.1f;
+    QTest::newRow("500 over 3") << static_cast<float>(500.0 / 3);
+    QTest::newRow("shortest digits land on a tie") << 7.038531e-26f;
+    QTest::newRow("the single above that tie") << std::nextafter(7.038531e-26f, 1.0f);
+    QTest::newRow("negative") << -7.038531e-26f;
+    QTest::newRow("just below smallest plain") << std::nextafter(0.0001f, 0.0f);
+    QTest::newRow("largest single") << kMaxF;
+    QTest::newRow("smallest subnormal") << std::numeric_limits<float>::denorm_min();
+    QTest::newRow("subnormal") << 1e-40f;
+}
+
+void NumericTest::formattedSingleReadsBack()
+{
+    QFETCH(float, value);
+    const std::string text = FormatSingle(value);
+    Arithmetic a;
+    QCOMPARE(exactText(a.Narrow(a.ReadNumber(text))), exactText(value));
 }
 
 void NumericTest::statusTests_data()
