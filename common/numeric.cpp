@@ -2,6 +2,7 @@
 
 #include "run_time_error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -29,7 +30,7 @@ struct Parts {
     bool negative = false;
     std::string_view integer;  // digits before the separator
     std::string_view fraction; // digits after it
-    long exponent = 0;         // clamped; only its size class matters beyond the double range
+    long exponent = 0;         // clamped where only its sign still matters (see splitNumber)
 };
 
 bool splitNumber(std::string_view text, Parts& parts)
@@ -57,10 +58,13 @@ bool splitNumber(std::string_view text, Parts& parts)
         const std::string_view digits = digitsFrom(i);
         if (digits.empty())
             return false;
-        constexpr long kClamp = 1'000'000; // far beyond any double, small enough not to overflow
+        // The leading digit lies within text.size() places of the separator, so an exponent
+        // beyond that plus the double range overflows or underflows whatever the digits are.
+        // A fixed clamp would be wrong for texts that long: "0.<a million zeros>1e1000001" is 1.
+        const long clamp = static_cast<long>(text.size()) + 400;
         long exponent = 0;
         for (char c : digits)
-            exponent = std::min(kClamp, exponent * 10 + (c - '0'));
+            exponent = std::min(clamp, exponent * 10 + (c - '0'));
         parts.exponent = negativeExponent ? -exponent : exponent;
     }
     return i == text.size();
@@ -80,6 +84,69 @@ bool leadingExponent(const Parts& parts, long& exponent)
         return true;
     }
     return false;
+}
+
+// IEEE conversion to single, ties to even; `overflow` is set when a finite value becomes
+// an infinity.
+Quantity narrowed(double value, bool& overflow)
+{
+    if (std::isnan(value))
+        return std::numeric_limits<Quantity>::quiet_NaN();
+    const double magnitude = std::fabs(value);
+    if (std::isinf(value) || magnitude >= kSingleOverflowEdge) {
+        overflow = !std::isinf(value);
+        const Quantity infinity = std::numeric_limits<Quantity>::infinity();
+        return value < 0 ? -infinity : infinity;
+    }
+    // Between the largest single and the overflow edge the value rounds down to it; the
+    // conversion itself would be out of range for C++.
+    if (magnitude > std::numeric_limits<Quantity>::max())
+        return value < 0 ? -std::numeric_limits<Quantity>::max()
+                         : std::numeric_limits<Quantity>::max();
+    return static_cast<Quantity>(value);
+}
+
+// Whether scientific digits such as "7.038531e-26" come back as `value` when the programs
+// read them: as a double, then narrowed.
+bool readsBackAs(std::string_view scientific, Quantity value)
+{
+    double read = 0;
+    const auto [end, error] =
+        std::from_chars(scientific.data(), scientific.data() + scientific.size(), read);
+    bool overflow = false;
+    return error == std::errc() && end == scientific.data() + scientific.size() &&
+           narrowed(read, overflow) == value;
+}
+
+// The significant digits and the decimal exponent of the shortest text that the programs
+// read back as `value`, a nonzero finite single. They read a typed number as a double and
+// then narrow it, and that double rounding can move a text that lies just inside the single's
+// share of the number line to its neighbour: 7.038531e-26 is nearest to one single but
+// reads back as the next one up. So the candidates, the nearest decimals with one digit,
+// two digits and so on, are tried by reading them back that way. Nine digits always do.
+void readBackDigits(Quantity value, std::string& digits, int& exponent)
+{
+    char buffer[64];
+    std::string_view text;
+    for (int precision = 0; precision <= 8; ++precision) {
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                           std::chars_format::scientific, precision);
+        text = std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
+        if (readsBackAs(text, value))
+            break;
+    }
+
+    digits.clear();
+    const auto ePos = text.find('e');
+    for (char c : text.substr(0, ePos))
+        if (isDigit(c))
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string_view exponentText = text.substr(ePos + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 }
 
 std::string decimal(long number)
@@ -140,21 +207,9 @@ std::string FormatSingle(Quantity value)
     if (value == 0)
         return "0";
 
-    // Shortest round-trip digits as d.ddde±x, then laid out by our own rules.
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const auto ePos = scientific.find('e');
     std::string digits;
-    for (char c : scientific.substr(0, ePos))
-        if (isDigit(c))
-            digits += c;
     int exponent = 0;
-    std::string_view exponentText = scientific.substr(ePos + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    readBackDigits(value, digits, exponent);
 
     std::string text = value < 0 ? "-" : "";
     if (exponent >= -4 && exponent < 9) {
@@ -211,21 +266,11 @@ double Arithmetic::ReadNumber(std::string_view boxText)
 
 Quantity Arithmetic::Narrow(double value)
 {
-    if (std::isnan(value))
-        return std::numeric_limits<Quantity>::quiet_NaN();
-    const double magnitude = std::fabs(value);
-    if (std::isinf(value) || magnitude >= kSingleOverflowEdge) {
-        if (!std::isinf(value))
-            flags_.raise(StatusFlags::Overflow);
-        const Quantity infinity = std::numeric_limits<Quantity>::infinity();
-        return value < 0 ? -infinity : infinity;
-    }
-    // Between the largest single and the overflow edge the value rounds down to it; the
-    // conversion itself would be out of range for C++.
-    if (magnitude > std::numeric_limits<Quantity>::max())
-        return value < 0 ? -std::numeric_limits<Quantity>::max()
-                         : std::numeric_limits<Quantity>::max();
-    return static_cast<Quantity>(value);
+    bool overflow = false;
+    const Quantity quantity = narrowed(value, overflow);
+    if (overflow)
+        flags_.raise(StatusFlags::Overflow);
+    return quantity;
 }
 
 double Arithmetic::flagged(double result, double a, double b)

@@ -33,18 +33,22 @@ private:
 // Result of converting the text of an entry box.
 struct NumberText {
     bool ok = false;       // false: the text is not a number we accept
-    double value = 0;      // the correctly rounded double; +-infinity beyond the double range
+    double value = 0;      // the correctly rounded double: +-infinity beyond the double range,
+                           // a 0 of the text's sign below it
     bool overflow = false; // the magnitude was beyond the double range
 };
 
-// Accepts blanks around the number, an optional sign, digits with at most one decimal
-// separator ('.' or ','), and an optional exponent (e or E, optional sign, digits).
-// Nothing else: no grouping, no units, no inf or nan. Independent of the locale.
+// Accepts blanks (spaces and tabs) around the number, an optional sign, digits with at most
+// one decimal separator ('.' or ',') and at least one digit before or after it ("5." and
+// ".5" are numbers, "." is not), and an optional exponent (e or E, optional sign, digits).
+// Digits are the ASCII 0-9 only. Nothing else: no grouping, no units, no inf or nan.
+// Independent of the locale.
 NumberText ConvertNumber(std::string_view text);
 
-// The text of a result box for a quantity: shortest digits that read back to the same
-// single, '.' as separator, plain notation from 0.0001 to below 1e9, otherwise
-// exponent notation such as 1E+30; "Infinito", "-Infinito", and "Indefinido" for NaN.
+// The text of a result box for a quantity: the shortest digits that read back as the same
+// single when typed into an entry box (read as a double, then narrowed), '.' as separator,
+// plain notation from 0.0001 to below 1e9, otherwise exponent notation such as 1E+30;
+// "Infinito", "-Infinito", and "Indefinido" for NaN. Negative zero shows as "0".
 std::string FormatSingle(Quantity value);
 
 // Double-precision evaluation with the status flags kept alongside. One instance serves

@@ -93,9 +93,12 @@ void Codecs::gifReadsBackPixelForPixel_data()
     QTest::newRow("one pixel") << indexed(1, 1, 2, [](int, int) { return 1; });
     QTest::newRow("odd width, two colours")
         << indexed(7, 5, 2, [](int x, int y) { return (x + y) % 2; });
-    // One long run builds ever longer strings: codes widen to 12 bits and the table refills.
+    // One long run: nearly every code is the one added just before it, which the reader must
+    // build before its table has it. Each code covers one pixel more than the last, so 424
+    // codes cover the image: they widen once, from 9 to 10 bits, and the table never fills.
     QTest::newRow("single colour 300x300") << indexed(300, 300, 1, [](int, int) { return 0; });
-    // Noise adds a table entry almost every code: thousands of clears and code-width changes.
+    // Noise adds a table entry almost every pixel: the table fills and restarts 19 times, and
+    // the codes widen from 9 to 12 bits after each restart.
     QTest::newRow("noise 320x240, 256 colours") << noise(320, 240, 256, 1u);
     QTest::newRow("noise 97x61, 3 colours") << noise(97, 61, 3, 2u);
     QTest::newRow("gradient 256x64")

@@ -1,3 +1,4 @@
+#include "exact_text.h"
 #include "numeric.h"
 #include "run_time_error.h"
 
@@ -14,7 +15,10 @@ using numeric::StatusFlags;
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
 constexpr Quantity kInfF = std::numeric_limits<Quantity>::infinity();
+constexpr Quantity kMaxF = std::numeric_limits<Quantity>::max();
 } // namespace
 
 class NumericTest : public QObject {
@@ -29,6 +33,8 @@ private slots:
     void narrowing();
     void formatSingle_data();
     void formatSingle();
+    void formattedSingleReadsBack_data();
+    void formattedSingleReadsBack();
     void statusTests_data();
     void statusTests();
     void propertyAccessClearsFlags();
@@ -59,7 +65,21 @@ void NumericTest::readNumber_data()
     QTest::newRow("beyond double range, negative") << "-1e400" << true << -kInf << true;
     QTest::newRow("many digits beyond range") << "1" + QString(400, '0') << true << kInf << true;
     QTest::newRow("huge exponent") << "1e99999999999999999999" << true << kInf << true;
+    // Halfway between the largest double and 2^1024 is 1.7976931348623158079...e308.
+    QTest::newRow("just below the overflow tie")
+        << "1.7976931348623158e308" << true << kMax << false;
+    QTest::newRow("just above the overflow tie")
+        << "1.7976931348623159e308" << true << kInf << true;
+    // Halfway between 0 and the smallest subnormal double is 2.4703282292062327208...e-324.
+    QTest::newRow("just below half the smallest double")
+        << "2.4703282292062327e-324" << true << 0.0 << false;
+    QTest::newRow("just above half the smallest double")
+        << "2.4703282292062328e-324" << true << kSmallest << false;
     QTest::newRow("below double range") << "1e-400" << true << 0.0 << false;
+    QTest::newRow("below double range, negative") << "-1e-400" << true << -0.0 << false;
+    // The exponent undoes a million zeros: the value is 1, however long the text.
+    QTest::newRow("a million zeros, then a large exponent")
+        << "0." + QString(1'000'000, '0') + "1e1000001" << true << 1.0 << false;
     QTest::newRow("zero with huge exponent") << "0e999999" << true << 0.0 << false;
     QTest::newRow("tiny fraction, huge exponent") << "0.0001e310" << true << 1e306 << false;
 
@@ -91,12 +111,11 @@ void NumericTest::readNumber()
     QCOMPARE(number.ok, ok);
     if (!ok)
         return;
-    QCOMPARE(number.value, value);
-    QCOMPARE(std::signbit(number.value), std::signbit(value));
+    QCOMPARE(exactText(number.value), exactText(value));
     QCOMPARE(number.overflow, overflow);
 
     Arithmetic a;
-    QCOMPARE(a.ReadNumber(text.toStdString()), value);
+    QCOMPARE(exactText(a.ReadNumber(text.toStdString())), exactText(value));
     QCOMPARE(a.flags().isSet(StatusFlags::Overflow), overflow);
 }
 
@@ -134,14 +153,25 @@ void NumericTest::narrowing_data()
     QTest::addColumn<float>("stored");
     QTest::addColumn<bool>("overflow");
 
-    QTest::newRow("0.1 to nearest single") << 0.1 << 0.100000001490116f << false;
-    QTest::newRow("3.3 to nearest single") << 3.3 << 3.29999995231628f << false;
+    // The expected singles are the compiler's own nearest singles to the decimal texts.
+    QTest::newRow("0.1 to nearest single") << 0.1 << 0.1f << false;
+    QTest::newRow("3.3 to nearest single") << 3.3 << 3.3f << false;
     QTest::newRow("1e39 to infinity") << 1e39 << kInfF << true;
     QTest::newRow("-1e39 to -infinity") << -1e39 << -kInfF << true;
     QTest::newRow("1e-50 to zero") << 1e-50 << 0.0f << false;
-    QTest::newRow("1e-40 to subnormal") << 1e-40 << 9.99995e-41f << false;
-    QTest::newRow("just above largest single") << 3.4028235e38 << 3.4028234664e38f << false;
-    QTest::newRow("half a place above largest") << 0x1.ffffffp+127 << kInfF << true;
+    QTest::newRow("-1e-50 to negative zero") << -1e-50 << -0.0f << false;
+    QTest::newRow("1e-40 to subnormal") << 1e-40 << 1e-40f << false;
+    // Halfway between two singles: 1 + 2^-24 lies between 1 and 1 + 2^-23 and goes to 1,
+    // whose last bit is 0; 1 + 3 * 2^-24 goes up to 1 + 2^-22 for the same reason.
+    QTest::newRow("tie to even, down") << 1.0 + 0x1p-24 << 1.0f << false;
+    QTest::newRow("tie to even, up") << 1.0 + 3 * 0x1p-24 << 1.0f + 0x1p-22f << false;
+    QTest::newRow("tie between 0 and smallest subnormal") << 0x1p-150 << 0.0f << false;
+    QTest::newRow("just above that tie")
+        << std::nextafter(0x1p-150, 1.0) << std::numeric_limits<float>::denorm_min() << false;
+    QTest::newRow("just above largest single") << 3.4028235e38 << kMaxF << false;
+    QTest::newRow("just below the overflow tie")
+        << std::nextafter(0x1.ffffffp+127, 0.0) << kMaxF << false;
+    QTest::newRow("overflow tie, to even infinity") << 0x1.ffffffp+127 << kInfF << true;
     QTest::newRow("infinity stays, no flag") << kInf << kInfF << false;
 }
 
@@ -151,13 +181,8 @@ void NumericTest::narrowing()
     QFETCH(float, stored);
     QFETCH(bool, overflow);
     Arithmetic a;
-    const Quantity q = a.Narrow(entry);
-    QCOMPARE(q, stored);
+    QCOMPARE(exactText(a.Narrow(entry)), exactText(stored));
     QCOMPARE(a.flags().isSet(StatusFlags::Overflow), overflow);
-    if (stored == 0)
-        QVERIFY(q == 0); // QCOMPARE on floats is fuzzy near zero; a subnormal is not 0
-    else
-        QVERIFY(q != 0);
 }
 
 void NumericTest::formatSingle_data()
@@ -169,18 +194,26 @@ void NumericTest::formatSingle_data()
     QTest::newRow("power 0.2") << 0.2f << "0.2";
     QTest::newRow("500 over 3") << static_cast<float>(500.0 / 3) << "166.66667";
     QTest::newRow("negative") << -0.2f << "-0.2";
-    QTest::newRow("9.9 stored") << 9.8999996f << "9.9";
-    QTest::newRow("tie to even resistor") << 105.0000152587890625f << "105.000015";
+    QTest::newRow("9.9 as stored") << 9.9f << "9.9";
+    // Two places above 105: eight digits would read back as a neighbour.
+    QTest::newRow("nine digits needed") << 105.0f + 0x1p-16f << "105.000015";
+    // 7.038531e-26 is nearest to this single, but read as a double it lands exactly halfway
+    // to the next single up, and the tie goes there: this one needs a digit more, and the
+    // next one up is shown with fewer digits than would name it directly.
+    QTest::newRow("one digit more to survive the double") << 7.038531e-26f << "7.0385307E-26";
+    QTest::newRow("one digit less through the double")
+        << std::nextafter(7.038531e-26f, 1.0f) << "7.038531E-26";
     QTest::newRow("zero") << 0.0f << "0";
     QTest::newRow("negative zero") << -0.0f << "0";
     QTest::newRow("smallest plain") << 0.0001f << "0.0001";
+    QTest::newRow("just below smallest plain") << std::nextafter(0.0001f, 0.0f) << "9.999999E-05";
     QTest::newRow("below plain") << 0.00001f << "1E-05";
-    QTest::newRow("largest plain") << 999999940.0f << "999999940";
+    QTest::newRow("largest plain") << std::nextafter(1e9f, 0.0f) << "999999940";
     QTest::newRow("1e9 in exponent form") << 1e9f << "1E+09";
     QTest::newRow("1e30") << 1e30f << "1E+30";
     QTest::newRow("mantissa with exponent") << -1.5e30f << "-1.5E+30";
-    QTest::newRow("largest single") << std::numeric_limits<float>::max() << "3.4028235E+38";
-    QTest::newRow("subnormal") << 9.99995e-41f << "1E-40";
+    QTest::newRow("largest single") << kMaxF << "3.4028235E+38";
+    QTest::newRow("subnormal") << 1e-40f << "1E-40";
     QTest::newRow("smallest subnormal") << std::numeric_limits<float>::denorm_min() << "1E-45";
     QTest::newRow("infinity") << kInfF << "Infinito";
     QTest::newRow("negative infinity") << -kInfF << "-Infinito";
@@ -192,6 +225,30 @@ void NumericTest::formatSingle()
     QFETCH(float, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(FormatSingle(value)), text);
+}
+
+// A result copied into an entry box is read as a double and narrowed: it must come back as
+// the very single that was shown.
+void NumericTest::formattedSingleReadsBack_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("0.1") << 0.1f;
+    QTest::newRow("500 over 3") << static_cast<float>(500.0 / 3);
+    QTest::newRow("shortest digits land on a tie") << 7.038531e-26f;
+    QTest::newRow("the single above that tie") << std::nextafter(7.038531e-26f, 1.0f);
+    QTest::newRow("negative") << -7.038531e-26f;
+    QTest::newRow("just below smallest plain") << std::nextafter(0.0001f, 0.0f);
+    QTest::newRow("largest single") << kMaxF;
+    QTest::newRow("smallest subnormal") << std::numeric_limits<float>::denorm_min();
+    QTest::newRow("subnormal") << 1e-40f;
+}
+
+void NumericTest::formattedSingleReadsBack()
+{
+    QFETCH(float, value);
+    const std::string text = FormatSingle(value);
+    Arithmetic a;
+    QCOMPARE(exactText(a.Narrow(a.ReadNumber(text))), exactText(value));
 }
 
 void NumericTest::statusTests_data()

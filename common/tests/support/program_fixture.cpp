@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include "controls.h"
+#include "exact_text.h"
 #include "run_time_error.h"
 
 #include <QAbstractButton>
@@ -12,9 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-
-#include <bit>
-#include <cstdint>
 
 namespace {
 
@@ -209,9 +207,7 @@ QStringList ProgramFixture::exactly(const QList<float>& values)
 {
     QStringList out;
     for (float v : values)
-        out << QStringLiteral("%1 (0x%2)")
-                   .arg(double(v), 0, 'g', 9)
-                   .arg(std::bit_cast<std::uint32_t>(v), 8, 16, QChar('0'));
+        out << exactText(v);
     return out;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <bit>
+#include <cstdint>
+
+// A floating-point value spelled with enough digits to tell it from its neighbours and with
+// its bits. Comparing two such texts compares the values bit for bit, where QCOMPARE on
+// floating point is fuzzy (a result one place off, or 0 for -0, would pass it), and a failure
+// shows both values in full.
+inline QString exactText(float value)
+{
+    return QStringLiteral("%1 (0x%2)")
+        .arg(double(value), 0, 'g', 9)
+        .arg(std::bit_cast<std::uint32_t>(value), 8, 16, QChar('0'));
+}
+
+inline QString exactText(double value)
+{
+    return QStringLiteral("%1 (0x%2)")
+        .arg(value, 0, 'g', 17)
+        .arg(quint64{std::bit_cast<std::uint64_t>(value)}, 16, 16, QChar('0'));
+}
