@@ -5,6 +5,8 @@
 #include <QMetaMethod>
 #include <QPixmap>
 
+class QLineEdit;
+
 // The few control kinds that the windows need beyond Qt's own line edits and buttons.
 namespace forms {
 
@@ -56,6 +58,16 @@ private:
     QString resource_;
     mutable QPixmap picture_;
 };
+
+// Makes a result box show the start of its text whenever it does not have the focus. A
+// long result is wider than its box; once the box has had the focus (to select or copy)
+// it would stay scrolled to where the cursor was, and 1463.6671 would read as 463.6671.
+// While focused, the box scrolls and selects as usual.
+void showStartWhenUnfocused(QLineEdit& box);
+
+// A tooltip that shows its text as it is: Qt renders a tooltip that looks like markup as
+// rich text, so such a text is escaped first. Any other text is returned unchanged.
+QString plainToolTip(const QString& text);
 
 // A straight line, horizontal or vertical, that reacts to nothing.
 class LineControl : public QWidget {

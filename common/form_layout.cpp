@@ -42,6 +42,8 @@ QWidget* makeControl(QWidget& window, const ControlRow& row)
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setReadOnly(row.flags & ReadOnly);
+        if (row.flags & ReadOnly)
+            showStartWhenUnfocused(*box);
         return box;
     }
     case Kind::CommandButton: {

@@ -82,9 +82,21 @@ bool leadingExponent(const Parts& parts, long& exponent)
     return false;
 }
 
+// How much of a typed text a message quotes: enough to recognise it; the box keeps the rest.
+constexpr std::size_t kQuotedCharacters = 40;
+
+// The text in «», cut after kQuotedCharacters characters (not bytes: the text is UTF-8)
+// with "…" to show that it goes on.
 std::string quoted(std::string_view text)
 {
-    return "«" + std::string(text) + "»";
+    std::size_t characters = 0;
+    std::size_t cut = 0;
+    for (; cut < text.size(); ++cut) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == kQuotedCharacters)
+            break;
+    }
+    return "«" + std::string(text.substr(0, cut)) + (cut < text.size() ? "…" : "") + "»";
 }
 
 std::string decimal(long number)

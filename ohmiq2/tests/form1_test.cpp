@@ -18,6 +18,8 @@ private slots:
     void inertPartsDoNothing_data();
     void inertPartsDoNothing();
     void resultBoxesAreReadOnlyButCopyable();
+    void cutOffResultShowsItsStartUnfocused_data();
+    void cutOffResultShowsItsStartUnfocused();
     void captionsFit();
 
 private:
@@ -141,6 +143,40 @@ void Form1Test::resultBoxesAreReadOnlyButCopyable()
     QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("500"));
+}
+
+void Form1Test::cutOffResultShowsItsStartUnfocused_data()
+{
+    QTest::addColumn<bool>("tabIn");
+    QTest::newRow("clicked, then End") << false;
+    QTest::newRow("tabbed in, all selected") << true;
+}
+
+void Form1Test::cutOffResultShowsItsStartUnfocused()
+{
+    QFETCH(bool, tabIn);
+    QVERIFY(QTest::qWaitForWindowActive(&form())); // focus changes reach only an active window
+    calculateOneLed("12", "2", "7e-9");
+    QLineEdit* result = box("Text4");
+    QCOMPARE(result->text(), QString("1.4285714E+12"));
+    QVERIFY2(result->fontMetrics().horizontalAdvance(result->text()) > result->width(),
+             "the result must be wider than its box");
+    const QImage start = result->grab().toImage(); // as written, never focused
+
+    if (tabIn) {
+        button("Command1")->setFocus();
+        ProgramFixture::pressKey(&form(), Qt::Key_Tab);
+    } else {
+        ProgramFixture::click(result);
+        QTest::keyClick(result, Qt::Key_End);
+    }
+    QVERIFY(result->hasFocus());
+    QCOMPARE(result->cursorPosition(), result->text().size()); // scrolled to the end
+
+    ProgramFixture::pressKey(&form(), Qt::Key_Tab);
+    QVERIFY(!result->hasFocus());
+    QCOMPARE(result->cursorPosition(), 0);
+    QCOMPARE(result->grab().toImage(), start); // the leading digits show again
 }
 
 void Form1Test::captionsFit()

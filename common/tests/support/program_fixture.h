@@ -56,6 +56,11 @@ public:
 
     // The text of the run-time error window, closing it; empty if none is shown.
     QString takeRunTimeError();
+    // How the run-time error window shows its text; Qt::AutoText if none is shown.
+    Qt::TextFormat runTimeErrorFormat() const;
+    // Rows "typed" and "quoted" of texts that are not numbers, and what the run-time error
+    // window quotes of each between « and »: markup as typed, a long text cut short.
+    static void addTypedTextRows();
     // The status the program asked to exit with; -1 while it runs.
     int exitStatus() const { return exitStatus_; }
 

@@ -89,6 +89,22 @@ void SinglePanelWindowTest::resultBoxesCannotBeEdited()
     }
 }
 
+void SinglePanelWindowTest::typedTextShowsAsTyped_data()
+{
+    ProgramFixture::addTypedTextRows();
+}
+
+void SinglePanelWindowTest::typedTextShowsAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    type({expected_.example[0], typed, expected_.example[2]});
+    ProgramFixture::click(find<QPushButton>(&form(), "Command1"));
+    QCOMPARE(fixture().runTimeErrorFormat(), Qt::PlainText);
+    QCOMPARE(fixture().takeRunTimeError(), "No se puede leer «" + quoted + "» como un número.");
+    QCOMPARE(find<QLineEdit>(&form(), "Text2")->text(), typed); // the box keeps all of it
+}
+
 void SinglePanelWindowTest::aboutWindow()
 {
     for (const QString& opener : expected_.aboutOpeners) {

@@ -33,6 +33,8 @@ private slots:
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void resultBoxesCannotBeEdited();
+    void typedTextShowsAsTyped_data();
+    void typedTextShowsAsTyped();
     void aboutWindow();
     void links();
     void captionsFit();
