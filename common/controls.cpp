@@ -114,8 +114,12 @@ PictureControl::PictureControl(Style style, const QString& resource, QWidget* pa
 
 const QPixmap& PictureControl::picture() const
 {
-    if (picture_.isNull() && !resource_.isEmpty())
-        picture_.load(resource_);
+    if (!loaded_) {
+        loaded_ = true;
+        if (!resource_.isEmpty() && !picture_.load(resource_))
+            qWarning("%s: cannot load the picture %s", qPrintable(objectName()),
+                     qPrintable(resource_));
+    }
     return picture_;
 }
 

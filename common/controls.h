@@ -38,7 +38,10 @@ public:
     PictureControl(Style style, const QString& resource, QWidget* parent);
 
     // Decoded on first use: a window built while hidden costs no decoding until it shows.
+    // A picture that cannot be loaded is null, is warned about once and is not retried:
+    // the control then shows its background.
     const QPixmap& picture() const;
+    const QString& resource() const { return resource_; }
 
     // A picture with a click handler acts like a button for assistive technologies.
     bool isClickable() const
@@ -57,6 +60,7 @@ protected:
 private:
     QString resource_;
     mutable QPixmap picture_;
+    mutable bool loaded_ = false; // tried, whether or not it worked
 };
 
 // Makes a result box show the start of its text whenever it does not have the focus. A

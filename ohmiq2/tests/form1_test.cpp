@@ -2,6 +2,8 @@
 // read-only results, and captions that fit.
 #include "ohmiq2_test.h"
 
+#include "controls.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -21,6 +23,7 @@ private slots:
     void cutOffResultShowsItsStartUnfocused_data();
     void cutOffResultShowsItsStartUnfocused();
     void captionsFit();
+    void everyPictureLoads();
 
 private:
     void fillAllPanels();
@@ -189,6 +192,15 @@ void Form1Test::captionsFit()
     for (const MessageWindowId which : {MessageWindowId::Dialog, MessageWindowId::Dialog1})
         QCOMPARE(ProgramFixture::captionsThatDoNotFit(program().messageWindow(which)),
                  QStringList());
+}
+
+void Form1Test::everyPictureLoads()
+{
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&form(), &program().frmSplash(), &program().frmAbout()}) {
+        QVERIFY(!window->findChildren<forms::PictureControl*>().isEmpty());
+        QCOMPARE(ProgramFixture::picturesThatDoNotLoad(*window).join("; "), QString());
+    }
 }
 
 QTEST_MAIN(Form1Test)

@@ -223,6 +223,16 @@ QStringList ProgramFixture::controlsWithoutAccessibleName(const QWidget& window)
     return unnamed;
 }
 
+QStringList ProgramFixture::picturesThatDoNotLoad(const QWidget& window)
+{
+    QStringList missing;
+    for (const forms::PictureControl* picture : window.findChildren<forms::PictureControl*>()) {
+        if (picture->picture().isNull())
+            missing << picture->objectName() + ": " + picture->resource();
+    }
+    return missing;
+}
+
 void ProgramFixture::dismissMessageWindows()
 {
     for (const char* name : {"Dialog1", "Dialog"}) {

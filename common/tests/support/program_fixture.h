@@ -82,6 +82,9 @@ public:
     // as assistive technologies see them.
     static QStringList controlsWithoutAccessibleName(const QWidget& window);
 
+    // The pictures of a window that do not load, as "<control>: <resource>".
+    static QStringList picturesThatDoNotLoad(const QWidget& window);
+
     // Presses the button of every message window that is shown.
     void dismissMessageWindows();
 

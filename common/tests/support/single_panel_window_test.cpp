@@ -1,5 +1,7 @@
 #include "single_panel_window_test.h"
 
+#include "controls.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +137,15 @@ void SinglePanelWindowTest::links()
 void SinglePanelWindowTest::captionsFit()
 {
     QCOMPARE(ProgramFixture::captionsThatDoNotFit(form()), QStringList());
+}
+
+void SinglePanelWindowTest::everyPictureLoads()
+{
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&form(), &program().frmSplash(), &program().frmAbout()}) {
+        QVERIFY(!window->findChildren<forms::PictureControl*>().isEmpty());
+        QCOMPARE(ProgramFixture::picturesThatDoNotLoad(*window).join("; "), QString());
+    }
 }
 
 void SinglePanelWindowTest::everyControlHasAnAccessibleName()

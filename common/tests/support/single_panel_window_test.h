@@ -38,6 +38,7 @@ private slots:
     void aboutWindow();
     void links();
     void captionsFit();
+    void everyPictureLoads();
     void everyControlHasAnAccessibleName();
 
 private:
