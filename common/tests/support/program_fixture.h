@@ -10,6 +10,13 @@
 
 class QLineEdit;
 
+// What the links must open, built from the maker's host and mail address as the build was
+// configured (OHMIQ_WEB_HOST, OHMIQ_CONTACT_MAIL), independently of the code under test.
+inline const QString kConfiguredWebPage =
+    QStringLiteral("http://") + QString::fromUtf8(OHMIQ_WEB_HOST) + QStringLiteral("/espanol");
+inline const QString kConfiguredMailLink =
+    QStringLiteral("mailto:") + QString::fromUtf8(OHMIQ_CONTACT_MAIL);
+
 // A browser component that only records what is done to it, registered under the browser
 // class for as long as it lives. No test ever opens a real browser or mail program.
 // Events: "create 1", "Navigate 1 <address>", "Visible 1 true", "release 1".

@@ -128,7 +128,7 @@ void SinglePanelWindowTest::links()
     RecordingBrowser browser;
     for (const char* link : {"Image1", "Image4", "Label3"})
         ProgramFixture::click(find<QWidget>(&form(), link));
-    const QString web = WebPageAddress(), mail = MailLinkAddress();
+    const QString web = kConfiguredWebPage, mail = kConfiguredMailLink;
     QCOMPARE(browser.events(), (QStringList{"create 1", "Navigate 1 " + web, "Visible 1 true", //
                                             "create 2", "release 1", "Navigate 2 " + mail,     //
                                             "create 3", "release 2", "Navigate 3 " + mail}));
