@@ -1,8 +1,11 @@
 #include "controls.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace forms {
 
@@ -111,8 +114,12 @@ PictureControl::PictureControl(Style style, const QString& resource, QWidget* pa
 
 const QPixmap& PictureControl::picture() const
 {
-    if (picture_.isNull() && !resource_.isEmpty())
-        picture_.load(resource_);
+    if (!loaded_) {
+        loaded_ = true;
+        if (!resource_.isEmpty() && !picture_.load(resource_))
+            qWarning("%s: cannot load the picture %s", qPrintable(objectName()),
+                     qPrintable(resource_));
+    }
     return picture_;
 }
 
@@ -137,6 +144,35 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
     QFrame::mouseReleaseEvent(event);
     if (isClick(*this, *event))
         emit clicked();
+}
+
+namespace {
+
+class StartWhenUnfocused : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A context menu of the box takes the focus only for a moment, and its Copy
+        // needs the selection: that focus change leaves the box as it is.
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            static_cast<QLineEdit*>(watched)->setCursorPosition(0);
+        return false;
+    }
+};
+
+} // namespace
+
+void showStartWhenUnfocused(QLineEdit& box)
+{
+    box.installEventFilter(new StartWhenUnfocused(&box));
+}
+
+QString plainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
 }
 
 LineControl::LineControl(const QColor& colour, QWidget* parent)

@@ -5,6 +5,8 @@
 #include <QMetaMethod>
 #include <QPixmap>
 
+class QLineEdit;
+
 // The few control kinds that the windows need beyond Qt's own line edits and buttons.
 namespace forms {
 
@@ -36,7 +38,10 @@ public:
     PictureControl(Style style, const QString& resource, QWidget* parent);
 
     // Decoded on first use: a window built while hidden costs no decoding until it shows.
+    // A picture that cannot be loaded is null, is warned about once and is not retried:
+    // the control then shows its background.
     const QPixmap& picture() const;
+    const QString& resource() const { return resource_; }
 
     // A picture with a click handler acts like a button for assistive technologies.
     bool isClickable() const
@@ -55,7 +60,18 @@ protected:
 private:
     QString resource_;
     mutable QPixmap picture_;
+    mutable bool loaded_ = false; // tried, whether or not it worked
 };
+
+// Makes a result box show the start of its text whenever it does not have the focus. A
+// long result is wider than its box; once the box has had the focus (to select or copy)
+// it would stay scrolled to where the cursor was, and 1463.6671 would read as 463.6671.
+// While focused, the box scrolls and selects as usual.
+void showStartWhenUnfocused(QLineEdit& box);
+
+// A tooltip that shows its text as it is: Qt renders a tooltip that looks like markup as
+// rich text, so such a text is escaped first. Any other text is returned unchanged.
+QString plainToolTip(const QString& text);
 
 // A straight line, horizontal or vertical, that reacts to nothing.
 class LineControl : public QWidget {

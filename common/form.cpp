@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -31,6 +33,19 @@ Qt::WindowFlags flagsFor(Form::Frame frame)
 }
 
 } // namespace
+
+QPoint centredPlacement(const QSize& frameSize, const QRect& available)
+{
+    QRect frame(QPoint(), frameSize);
+    frame.moveCenter(available.center());
+    // Clamped to the far edge first, then to the near one, which wins when the frame is
+    // larger than the area.
+    const auto clamp = [](int start, int size, int areaStart, int areaSize) {
+        return std::max(areaStart, std::min(start, areaStart + areaSize - size));
+    };
+    return {clamp(frame.left(), frameSize.width(), available.left(), available.width()),
+            clamp(frame.top(), frameSize.height(), available.top(), available.height())};
+}
 
 Form::Form(const QString& objectName, const QString& caption, int clientWidthTwips,
            int clientHeightTwips, Frame frame)
@@ -93,10 +108,7 @@ void Form::centreOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    move(frame.topLeft());
+    move(centredPlacement(frameGeometry().size(), screen->availableGeometry()));
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

@@ -10,6 +10,12 @@ namespace forms {
 class Label;
 class PictureControl;
 
+// Where a window goes on the screen: the top-left corner of its frame (frameSize, title bar
+// and border included as far as they are known) for a screen whose free area is available.
+// Centred in that area, then moved so that the whole frame is inside it; a frame larger
+// than the area starts at the area's left or top edge, so its title bar stays reachable.
+QPoint centredPlacement(const QSize& frameSize, const QRect& available);
+
 // A top-level window with the behaviour that every window of the programs shares: a
 // fixed client area given in twips, a black background, centred on the screen the first
 // time it is shown after its creation, Enter and Esc routed to its default and cancel

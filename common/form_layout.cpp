@@ -46,6 +46,8 @@ QWidget* makeControl(QWidget& window, const ControlRow& row, const char* context
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setReadOnly(row.flags & ReadOnly);
+        if (row.flags & ReadOnly)
+            showStartWhenUnfocused(*box);
         return box;
     }
     case Kind::CommandButton: {
@@ -106,8 +108,13 @@ void buildControls(QWidget& window, const Layout& layout)
         return control;
     };
     for (const BoxLabels& row : layout.boxLabels) {
-        const auto text = [&](const char* label) {
-            return static_cast<QLabel*>(find(label))->text();
+        const auto text = [&](const char* name) {
+            auto* label = qobject_cast<QLabel*>(find(name));
+            // A box is named after two labels of its layout; anything else is a mistake
+            // in the table.
+            if (!label)
+                qFatal("buildControls: %s names %s, which is not a label", row.box, name);
+            return label->text();
         };
         QWidget* box = find(row.box);
         box->setAccessibleName(QStringLiteral("%1 (%2)").arg(text(row.caption), text(row.unit)));

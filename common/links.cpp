@@ -25,22 +25,19 @@ public:
         if (member != QLatin1String("Navigate"))
             throw unknownMember(member);
         address_ = QUrl(argument.toString());
+        // A mail link starts the new mail at once; a web page waits for the window.
         if (address_.scheme() == QLatin1String("mailto"))
             open(QT_TRANSLATE_NOOP("RunTimeError",
                                    "No se pudo abrir el programa de correo del equipo."));
-        else if (visible_)
-            open(
-                QT_TRANSLATE_NOOP("RunTimeError", "No se pudo abrir el navegador web del equipo."));
     }
 
     void SetProperty(const QString& property, const QVariant& value) override
     {
         if (property != QLatin1String("Visible"))
             throw unknownMember(property);
-        const bool becomesVisible = value.toBool() && !visible_;
-        visible_ = value.toBool();
-        // The page "loads" with the window hidden; the desktop browser shows it now.
-        if (becomesVisible && address_.isValid() && address_.scheme() != QLatin1String("mailto"))
+        // The page "loaded" with the window hidden; the desktop browser shows it now. Each
+        // object is navigated once and made visible at most once, right after.
+        if (value.toBool())
             open(
                 QT_TRANSLATE_NOOP("RunTimeError", "No se pudo abrir el navegador web del equipo."));
     }
@@ -61,7 +58,6 @@ private:
     }
 
     QUrl address_;
-    bool visible_ = false;
 };
 
 void open(BrowserHolder& holder, const QString& address, bool show)
@@ -103,12 +99,12 @@ std::unique_ptr<AutomationObject> AutomationClasses::create(const QString& class
 
 QString WebPageAddress()
 {
-    return QStringLiteral("http://") + QString::fromUtf8(kWebHost) + QStringLiteral("/espanol");
+    return QString::fromUtf8(kWebPageAddress);
 }
 
 QString MailLinkAddress()
 {
-    return QStringLiteral("mailto:") + QString::fromUtf8(kContactMail);
+    return QString::fromUtf8(kMailLinkAddress);
 }
 
 void OpenWebPage(BrowserHolder& holder)

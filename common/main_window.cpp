@@ -92,7 +92,7 @@ void MainWindow::writeResult(const char* name, const std::string& text)
     // current of 21.481482 cut to "1.481482" would read as a different number. The whole
     // text is in the tooltip, and can be scrolled, selected and copied.
     result->setCursorPosition(0);
-    result->setToolTip(result->text());
+    result->setToolTip(forms::plainToolTip(result->text()));
 }
 
 std::string MainWindow::entry(const char* name) const

@@ -149,6 +149,23 @@ void readBackDigits(Quantity value, std::string& digits, int& exponent)
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 }
 
+// How much of a typed text a message quotes: enough to recognise it; the box keeps the rest.
+constexpr std::size_t kQuotedCharacters = 40;
+
+// The text cut after kQuotedCharacters characters (not bytes: the text is UTF-8), with "…"
+// to show that it goes on.
+std::string excerpt(std::string_view text)
+{
+    std::size_t characters = 0;
+    std::size_t cut = 0;
+    for (; cut < text.size(); ++cut) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == kQuotedCharacters)
+            break;
+    }
+    return std::string(text.substr(0, cut)) + (cut < text.size() ? "…" : "");
+}
+
 std::string decimal(long number)
 {
     char buffer[24];
@@ -257,7 +274,7 @@ double Arithmetic::ReadNumber(std::string_view boxText)
         throw RunTimeError(
             RunTimeError::Kind::UnreadableNumber,
             QT_TRANSLATE_NOOP("RunTimeError", "No se puede leer «%1» como un número."),
-            std::string(boxText));
+            excerpt(boxText));
     }
     if (number.overflow)
         flags_.raise(StatusFlags::Overflow);

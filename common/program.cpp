@@ -135,6 +135,9 @@ void Program::reportRunTimeError(const QString& message, const QString& advice)
         errorWindow_ =
             new QMessageBox(QMessageBox::Critical, profile_.name, QString(), QMessageBox::Ok);
         errorWindow_->setObjectName(QStringLiteral("RunTimeError"));
+        // The message quotes what the user typed: show it as typed, never as markup (a
+        // typed <img src=...> would otherwise load a picture from the disk).
+        errorWindow_->setTextFormat(Qt::PlainText);
         errorWindow_->button(QMessageBox::Ok)->setText(tr("Aceptar"));
         errorWindow_->setWindowModality(Qt::ApplicationModal);
         errorWindow_->setAttribute(Qt::WA_DeleteOnClose);

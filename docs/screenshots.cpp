@@ -13,52 +13,76 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
-void save(QWidget& window, const QString& path)
+// Any step that fails ends the tool with a message and a failing exit status, so that a
+// script that writes the pictures notices.
+template <class... Arguments> [[noreturn]] void fail(const char* format, Arguments... arguments)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::fprintf(stderr, "screenshots: ");
+    std::fprintf(stderr, format, arguments...);
+    std::fprintf(stderr, "\n");
+    std::exit(EXIT_FAILURE);
+}
+
+template <class Control> Control* control(const QWidget& window, const char* name)
+{
+    auto* found = window.findChild<Control*>(name);
+    if (!found)
+        fail("%s has no control %s", qPrintable(window.objectName()), name);
+    return found;
+}
+
+void save(QWidget* window, const QString& path)
+{
+    if (!window)
+        fail("no window to write to %s", qPrintable(path));
+    if (!QTest::qWaitForWindowExposed(window))
+        fail("%s was not shown on the screen", qPrintable(window->objectName()));
     QTest::qWait(50);
-    if (!window.grab().save(path))
-        qFatal("cannot write %s", qPrintable(path));
+    if (!window->grab().save(path))
+        fail("cannot write %s", qPrintable(path));
 }
 
 void type(QWidget& form, const char* box, const char* text)
 {
-    auto* edit = form.findChild<QLineEdit*>(box);
+    auto* edit = control<QLineEdit>(form, box);
     edit->setFocus();
     QTest::keyClicks(edit, text);
 }
 
 void shoot(const QString& folder, const QString& name, const ProgramProfile& profile,
            const Program::MainWindowFactory& make,
-           const QList<std::pair<const char*, const char*>>& entries, const QStringList& buttons,
-           bool withWindows)
+           const QList<std::pair<const char*, const char*>>& entries,
+           const QList<const char*>& buttons, bool withWindows)
 {
     Program program(profile, make);
     program.setExit([](int) {});
     program.start();
     if (withWindows)
-        save(program.frmSplash(), folder + "/splash.png");
+        save(&program.frmSplash(), folder + "/splash.png");
     program.Form1().Timer1_Timer();
     MainWindow& form = program.Form1();
     for (const auto& [box, text] : entries)
         type(form, box, text);
-    for (const QString& button : buttons)
-        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
-    save(form, folder + "/" + name + ".png");
+    for (const char* button : buttons)
+        QTest::mouseClick(control<QPushButton>(form, button), Qt::LeftButton);
+    save(&form, folder + "/" + name + ".png");
 
     ShowAboutWindow(program);
-    save(program.frmAbout(), folder + "/" + name + "_about.png");
+    save(&program.frmAbout(), folder + "/" + name + "_about.png");
     if (withWindows) {
         // An entry that is not a number: the run-time error window.
-        form.findChild<QLineEdit*>("Text1")->setText("12V");
-        QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        save(*program.runTimeErrorWindow(), folder + "/runtime_error.png");
+        control<QLineEdit>(form, "Text1")->setText("12V");
+        QTest::mouseClick(control<QPushButton>(form, "Command1"), Qt::LeftButton);
+        save(program.runTimeErrorWindow(), folder + "/runtime_error.png");
         program.runTimeErrorWindow()->close();
         for (const auto which : {MessageWindowId::Dialog, MessageWindowId::Dialog1}) {
             ShowMessageWindow(program, which);
-            save(program.messageWindow(which),
+            save(&program.messageWindow(which),
                  folder + (which == MessageWindowId::Dialog ? "/dialog.png" : "/dialog1.png"));
         }
     }
@@ -72,7 +96,8 @@ int main(int argc, char* argv[])
     ApplyLook(application);
     const Translations translations(PreferredUiLanguages());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder))
+        fail("cannot make the folder %s", qPrintable(folder));
 
     shoot(folder, "ohmiq2", ohmiq2::Profile(), ohmiq2::MakeForm1,
           {{"Text1", "12"},

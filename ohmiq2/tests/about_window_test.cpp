@@ -45,8 +45,9 @@ void AboutWindowTest::texts()
     QCOMPARE(find<QLabel>(window, "lblTitle")->text(), QString("Ohmiq Versión 2.0 "));
     QVERIFY(find<QLabel>(window, "lblDescription")->text().contains("uno o varios LEDs"));
     QVERIFY(find<QLabel>(window, "Label3")->text().startsWith("Copyright"));
-    QVERIFY(!find<QLabel>(window, "Label2")->text().isEmpty());
-    QVERIFY(find<QLabel>(window, forms::controlName("Label1", 39))->text().contains('@'));
+    QCOMPARE(find<QLabel>(window, "Label2")->text(), QString(OHMIQ_WEB_HOST));
+    QCOMPARE(find<QLabel>(window, forms::controlName("Label1", 39))->text(),
+             QString(OHMIQ_CONTACT_MAIL));
     QCOMPARE(window->size(), QSize(410, 291));
     QCOMPARE(window->focusWidget(), find<QWidget>(window, "cmdOK"));
     ProgramFixture::click(find<QPushButton>(window, "cmdOK"));

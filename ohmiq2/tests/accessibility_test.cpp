@@ -87,10 +87,12 @@ void AccessibilityTest::controls_data()
                                        << "Label3"
                                        << "¿Dudas o Sugerencias? Haga Click Aquí"
                                        << "Escribe un correo a Brivana" << link;
-    QTest::newRow("About mail address") << "frmAbout"
-                                        << "Label1(39)"
-                                        << "info@brivana.example"
-                                        << "Escribe un correo a Brivana" << link;
+    QTest::newRow("About web address")
+        << "frmAbout"
+        << "Label2" << OHMIQ_WEB_HOST << "Abre la página web de Brivana" << link;
+    QTest::newRow("About mail address")
+        << "frmAbout"
+        << "Label1(39)" << OHMIQ_CONTACT_MAIL << "Escribe un correo a Brivana" << link;
     QTest::newRow("About button") << "frmAbout"
                                   << "cmdOK"
                                   << "Aceptar"
@@ -109,8 +111,6 @@ void AccessibilityTest::controls()
     QFETCH(QString, description);
     QFETCH(int, role);
     QWidget* widget = find<QWidget>(open(window), control);
-    if (control == "Label1(39)")
-        name = widget->property("text").toString(); // the mail address is a build setting
     QCOMPARE(text(widget, QAccessible::Name), name);
     QCOMPARE(text(widget, QAccessible::Description), description);
     QCOMPARE(int(QAccessible::queryAccessibleInterface(widget)->role()), role);
@@ -173,7 +173,7 @@ void AccessibilityTest::pressActionsWork()
     press(find<QWidget>(&form(), "Picture2"));
     QVERIFY(fixture().shownWindow("frmAbout"));
     press(find<QWidget>(&form(), "Label3"));
-    QCOMPARE(browser.events().value(1), "Navigate 1 " + MailLinkAddress());
+    QCOMPARE(browser.events().value(1), "Navigate 1 " + kConfiguredMailLink);
     ProgramFixture::click(find<QWidget>(fixture().shownWindow("frmAbout"), "cmdOK"));
 }
 

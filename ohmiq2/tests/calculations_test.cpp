@@ -54,6 +54,8 @@ private slots:
     void click_data();
     void click();
     void entriesAndOtherPanelsKeepTheirText();
+    void typedTextShowsAsTyped_data();
+    void typedTextShowsAsTyped();
 
 private:
     void clickPanel(int panel, const QStringList& texts);
@@ -236,6 +238,21 @@ void CalculationsTest::entriesAndOtherPanelsKeepTheirText()
     QCOMPARE(form().control<QLineEdit>("Text1")->text(), QString("12V"));
     QCOMPARE(form().control<QLineEdit>("Text4")->text(), QString("500"));
     QVERIFY(form().isEnabled());
+}
+
+void CalculationsTest::typedTextShowsAsTyped_data()
+{
+    ProgramFixture::addTypedTextRows();
+}
+
+void CalculationsTest::typedTextShowsAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    clickPanel(1, {"3", "12", typed, "20"});
+    QCOMPARE(fixture().runTimeErrorFormat(), Qt::PlainText);
+    QCOMPARE(fixture().takeRunTimeError(), "No se puede leer «" + quoted + "» como un número.");
+    QCOMPARE(form().control<QLineEdit>("Text8")->text(), typed); // the box keeps all of it
 }
 
 QTEST_MAIN(CalculationsTest)

@@ -2,6 +2,8 @@
 // read-only results, and captions that fit.
 #include "ohmiq2_test.h"
 
+#include "controls.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -18,7 +20,10 @@ private slots:
     void inertPartsDoNothing_data();
     void inertPartsDoNothing();
     void resultBoxesAreReadOnlyButCopyable();
+    void cutOffResultShowsItsStartUnfocused_data();
+    void cutOffResultShowsItsStartUnfocused();
     void captionsFit();
+    void everyPictureLoads();
 
 private:
     void fillAllPanels();
@@ -143,6 +148,40 @@ void Form1Test::resultBoxesAreReadOnlyButCopyable()
     QCOMPARE(QApplication::clipboard()->text(), QString("500"));
 }
 
+void Form1Test::cutOffResultShowsItsStartUnfocused_data()
+{
+    QTest::addColumn<bool>("tabIn");
+    QTest::newRow("clicked, then End") << false;
+    QTest::newRow("tabbed in, all selected") << true;
+}
+
+void Form1Test::cutOffResultShowsItsStartUnfocused()
+{
+    QFETCH(bool, tabIn);
+    QVERIFY(QTest::qWaitForWindowActive(&form())); // focus changes reach only an active window
+    calculateOneLed("12", "2", "7e-9");
+    QLineEdit* result = box("Text4");
+    QCOMPARE(result->text(), QString("1.4285714E+12"));
+    QVERIFY2(result->fontMetrics().horizontalAdvance(result->text()) > result->width(),
+             "the result must be wider than its box");
+    const QImage start = result->grab().toImage(); // as written, never focused
+
+    if (tabIn) {
+        button("Command1")->setFocus();
+        ProgramFixture::pressKey(&form(), Qt::Key_Tab);
+    } else {
+        ProgramFixture::click(result);
+        QTest::keyClick(result, Qt::Key_End);
+    }
+    QVERIFY(result->hasFocus());
+    QCOMPARE(result->cursorPosition(), result->text().size()); // scrolled to the end
+
+    ProgramFixture::pressKey(&form(), Qt::Key_Tab);
+    QVERIFY(!result->hasFocus());
+    QCOMPARE(result->cursorPosition(), 0);
+    QCOMPARE(result->grab().toImage(), start); // the leading digits show again
+}
+
 void Form1Test::captionsFit()
 {
     QCOMPARE(ProgramFixture::captionsThatDoNotFit(form()), QStringList());
@@ -153,6 +192,15 @@ void Form1Test::captionsFit()
     for (const MessageWindowId which : {MessageWindowId::Dialog, MessageWindowId::Dialog1})
         QCOMPARE(ProgramFixture::captionsThatDoNotFit(program().messageWindow(which)),
                  QStringList());
+}
+
+void Form1Test::everyPictureLoads()
+{
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&form(), &program().frmSplash(), &program().frmAbout()}) {
+        QVERIFY(!window->findChildren<forms::PictureControl*>().isEmpty());
+        QCOMPARE(ProgramFixture::picturesThatDoNotLoad(*window).join("; "), QString());
+    }
 }
 
 QTEST_MAIN(Form1Test)

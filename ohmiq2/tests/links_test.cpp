@@ -8,8 +8,8 @@
 #include <QTest>
 
 namespace {
-const QString kWeb = WebPageAddress();
-const QString kMail = MailLinkAddress();
+const QString kWeb = kConfiguredWebPage;
+const QString kMail = kConfiguredMailLink;
 } // namespace
 
 class LinksTest : public Ohmiq2Test {
@@ -41,10 +41,8 @@ private:
 
 void LinksTest::addresses()
 {
-    QVERIFY(kWeb.startsWith("http://"));
-    QVERIFY(kWeb.endsWith("/espanol"));
-    QVERIFY(kMail.startsWith("mailto:"));
-    QVERIFY(!kMail.contains('?')); // no subject, body or other field
+    QCOMPARE(WebPageAddress(), kWeb);
+    QCOMPARE(MailLinkAddress(), kMail); // no subject, body or other field
 }
 
 void LinksTest::eachCaller_data()

@@ -123,6 +123,27 @@ QString ProgramFixture::takeRunTimeError()
     return text;
 }
 
+Qt::TextFormat ProgramFixture::runTimeErrorFormat() const
+{
+    QMessageBox* window = program_->runTimeErrorWindow();
+    return window && window->isVisible() ? window->textFormat() : Qt::AutoText;
+}
+
+void ProgramFixture::addTypedTextRows()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("heading markup") << "<h1>12</h1>"
+                                    << "<h1>12</h1>";
+    QTest::newRow("picture markup") << "<img src='x'>"
+                                    << "<img src='x'>";
+    const QString forty = QStringLiteral("12 voltios <b>de</b> una fuente de 40 c.");
+    QTest::newRow("exactly 40 characters, whole") << forty << forty;
+    QTest::newRow("41 characters, cut") << forty + "x" << forty + "…";
+    QTest::newRow("long text with accents, cut by characters")
+        << QString(30, u'ó') + QString(30, u'ñ') << QString(30, u'ó') + QString(10, u'ñ') + "…";
+}
+
 void ProgramFixture::click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -134,8 +155,13 @@ void ProgramFixture::typeInto(QLineEdit* box, const QString& text)
     box->selectAll();
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        // QTest types only ASCII by key code; other letters arrive as the text of a key.
+        if (c.unicode() < 128)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void ProgramFixture::pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -193,6 +219,16 @@ QStringList ProgramFixture::controlsWithoutAccessibleName(const QWidget& window)
             unnamed << control->objectName();
     }
     return unnamed;
+}
+
+QStringList ProgramFixture::picturesThatDoNotLoad(const QWidget& window)
+{
+    QStringList missing;
+    for (const forms::PictureControl* picture : window.findChildren<forms::PictureControl*>()) {
+        if (picture->picture().isNull())
+            missing << picture->objectName() + ": " + picture->resource();
+    }
+    return missing;
 }
 
 void ProgramFixture::dismissMessageWindows()

@@ -10,6 +10,13 @@
 
 class QLineEdit;
 
+// What the links must open, built from the maker's host and mail address as the build was
+// configured (OHMIQ_WEB_HOST, OHMIQ_CONTACT_MAIL), independently of the code under test.
+inline const QString kConfiguredWebPage =
+    QStringLiteral("http://") + QString::fromUtf8(OHMIQ_WEB_HOST) + QStringLiteral("/espanol");
+inline const QString kConfiguredMailLink =
+    QStringLiteral("mailto:") + QString::fromUtf8(OHMIQ_CONTACT_MAIL);
+
 // A browser component that only records what is done to it, registered under the browser
 // class for as long as it lives. No test ever opens a real browser or mail program.
 // Events: "create 1", "Navigate 1 <address>", "Visible 1 true", "release 1".
@@ -56,6 +63,11 @@ public:
 
     // The text of the run-time error window, closing it; empty if none is shown.
     QString takeRunTimeError();
+    // How the run-time error window shows its text; Qt::AutoText if none is shown.
+    Qt::TextFormat runTimeErrorFormat() const;
+    // Rows "typed" and "quoted" of texts that are not numbers, and what the run-time error
+    // window quotes of each between « and »: markup as typed, a long text cut short.
+    static void addTypedTextRows();
     // The status the program asked to exit with; -1 while it runs.
     int exitStatus() const { return exitStatus_; }
 
@@ -76,6 +88,9 @@ public:
     // The controls of a window that take input or a click but have no accessible name,
     // as assistive technologies see them.
     static QStringList controlsWithoutAccessibleName(const QWidget& window);
+
+    // The pictures of a window that do not load, as "<control>: <resource>".
+    static QStringList picturesThatDoNotLoad(const QWidget& window);
 
     // Presses the button of every message window that is shown.
     void dismissMessageWindows();

@@ -1,5 +1,7 @@
 #include "single_panel_window_test.h"
 
+#include "controls.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +91,22 @@ void SinglePanelWindowTest::resultBoxesCannotBeEdited()
     }
 }
 
+void SinglePanelWindowTest::typedTextShowsAsTyped_data()
+{
+    ProgramFixture::addTypedTextRows();
+}
+
+void SinglePanelWindowTest::typedTextShowsAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    type({expected_.example[0], typed, expected_.example[2]});
+    ProgramFixture::click(find<QPushButton>(&form(), "Command1"));
+    QCOMPARE(fixture().runTimeErrorFormat(), Qt::PlainText);
+    QCOMPARE(fixture().takeRunTimeError(), "No se puede leer «" + quoted + "» como un número.");
+    QCOMPARE(find<QLineEdit>(&form(), "Text2")->text(), typed); // the box keeps all of it
+}
+
 void SinglePanelWindowTest::aboutWindow()
 {
     for (const QString& opener : expected_.aboutOpeners) {
@@ -110,7 +128,7 @@ void SinglePanelWindowTest::links()
     RecordingBrowser browser;
     for (const char* link : {"Image1", "Image4", "Label3"})
         ProgramFixture::click(find<QWidget>(&form(), link));
-    const QString web = WebPageAddress(), mail = MailLinkAddress();
+    const QString web = kConfiguredWebPage, mail = kConfiguredMailLink;
     QCOMPARE(browser.events(), (QStringList{"create 1", "Navigate 1 " + web, "Visible 1 true", //
                                             "create 2", "release 1", "Navigate 2 " + mail,     //
                                             "create 3", "release 2", "Navigate 3 " + mail}));
@@ -119,6 +137,15 @@ void SinglePanelWindowTest::links()
 void SinglePanelWindowTest::captionsFit()
 {
     QCOMPARE(ProgramFixture::captionsThatDoNotFit(form()), QStringList());
+}
+
+void SinglePanelWindowTest::everyPictureLoads()
+{
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&form(), &program().frmSplash(), &program().frmAbout()}) {
+        QVERIFY(!window->findChildren<forms::PictureControl*>().isEmpty());
+        QCOMPARE(ProgramFixture::picturesThatDoNotLoad(*window).join("; "), QString());
+    }
 }
 
 void SinglePanelWindowTest::everyControlHasAnAccessibleName()

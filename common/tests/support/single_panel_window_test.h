@@ -33,9 +33,12 @@ private slots:
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void resultBoxesCannotBeEdited();
+    void typedTextShowsAsTyped_data();
+    void typedTextShowsAsTyped();
     void aboutWindow();
     void links();
     void captionsFit();
+    void everyPictureLoads();
     void everyControlHasAnAccessibleName();
 
 private:
