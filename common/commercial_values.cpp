@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -31,14 +32,23 @@ QString Significant(double value, int digits)
     return QString::fromLatin1(text, int(written.ptr - text));
 }
 
+// At least `digits` significant digits, and every digit before the point: 1213, not 1.21e+03.
+QString Rounded(double value, int digits)
+{
+    const double magnitude = std::abs(value);
+    if (std::isfinite(magnitude) && magnitude >= 1)
+        digits = std::clamp(int(std::floor(std::log10(magnitude))) + 1, digits, 17);
+    return Significant(value, digits);
+}
+
 QString Milliamps(double amperes)
 {
-    return Significant(amperes * kMilliampsPerAmpere, 4) + QStringLiteral(" mA");
+    return Rounded(amperes * kMilliampsPerAmpere, 4) + QStringLiteral(" mA");
 }
 
 QString Watts(double watts)
 {
-    return Significant(watts, 3) + QStringLiteral(" W");
+    return Rounded(watts, 3) + QStringLiteral(" W");
 }
 
 QString Ohms(double ohms)
@@ -207,6 +217,15 @@ QString UnusableOhms(double ohms, bool entered)
     return {};
 }
 
+// A supply or LED voltage too large to work with (an entry beyond the single range).
+QString UnusableVoltages(const StoredValues& s)
+{
+    if (std::isfinite(s.supplyVolts) && std::isfinite(s.ledVolts))
+        return {};
+    return T::tr("Las cifras de este circuito no son finitas: la tensión guardada es "
+                 "demasiado grande (Infinito) para calcularlas.");
+}
+
 QString OutOfRange(const Neighbours& found, double ohms)
 {
     if (found.status == Neighbours::Status::BelowRange)
@@ -253,6 +272,8 @@ void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
     const QString seriesName = SeriesName(series);
     const double ohms = s.ohms;
     if (const QString why = UnusableOhms(ohms, false); !why.isEmpty())
+        return Fail(r, why, seriesName);
+    if (const QString why = UnusableVoltages(s); !why.isEmpty())
         return Fail(r, why, seriesName);
     const Neighbours found = Nearest(ohms, series);
     if (const QString why = OutOfRange(found, ohms); !why.isEmpty())
@@ -322,6 +343,8 @@ void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
     const QString seriesName = SeriesName(series);
     const double ohms = s.ohms;
     if (const QString why = UnusableOhms(ohms, true); !why.isEmpty())
+        return Fail(r, why, seriesName);
+    if (const QString why = UnusableVoltages(s); !why.isEmpty())
         return Fail(r, why, seriesName);
     const Neighbours found = Nearest(ohms, series);
     if (const QString why = OutOfRange(found, ohms); !why.isEmpty())

@@ -24,8 +24,8 @@ constexpr ControlRow kControls[] = {
     // name                  index     kind                caption                                                  left  top   width height tab flags
     {"lblPanel",             kNoIndex, Kind::Label,         "",                                                       240,  150, 5100,  450, kNoTab, LeftAligned},
     {"lblSeries",            kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("CommercialValuesWindow", "Serie"),    5580,  210,  540,  255, kNoTab, NoFlags},
-    {"lblCalculatedCaption", kNoIndex, Kind::Label,         "",                                                       240,  690, 1350,  255, kNoTab, LeftAligned},
-    {"lblCalculated",        kNoIndex, Kind::Label,         "",                                                      1650,  690, 5910,  255, kNoTab, LeftAligned},
+    {"lblCalculatedCaption", kNoIndex, Kind::Label,         "",                                                       240,  780, 1350,  255, kNoTab, LeftAligned},
+    {"lblCalculated",        kNoIndex, Kind::Label,         "",                                                      1650,  780, 5910,  255, kNoTab, LeftAligned},
     {"lblLowerHeading",      kNoIndex, Kind::Label,         "",                                                       240, 1140, 3540,  255, kNoTab, LeftAligned},
     {"lblLowerBands",        kNoIndex, Kind::Label,         "",                                                       240, 2100, 3540,  450, kNoTab, LeftAligned},
     {"lblLower",             kNoIndex, Kind::Label,         "",                                                       240, 2580, 3540,  900, kNoTab, LeftAligned},
@@ -38,14 +38,14 @@ constexpr ControlRow kControls[] = {
     {"lblEfficiency",        kNoIndex, Kind::Label,         "",                                                      1650, 4230, 5910,  450, kNoTab, LeftAligned},
     {"lblNoteCaption",       kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("CommercialValuesWindow", "Consejo"),   240, 4740, 1350,  255, kNoTab, LeftAligned},
     {"lblNote",              kNoIndex, Kind::Label,         "",                                                      1650, 4740, 5910, 1380, kNoTab, LeftAligned},
-    {"lblSentence",          kNoIndex, Kind::Label,         "",                                                       240,  690, 7320, 1200, kNoTab, LeftAligned},
+    {"lblSentence",          kNoIndex, Kind::Label,         "",                                                       240,  780, 7320, 1200, kNoTab, LeftAligned},
     {"cmdCopy",              kNoIndex, Kind::CommandButton, QT_TRANSLATE_NOOP("CommercialValuesWindow", "Copiar"),   4920, 6360, 1260,  375,  1, NoFlags},
     {"cmdClose",             kNoIndex, Kind::CommandButton, QT_TRANSLATE_NOOP("CommercialValuesWindow", "Cerrar"),   6300, 6360, 1260,  375,  2, CancelButton},
 };
 
 constexpr LineRow kLines[] = {
     // name   index     x1   y1    x2    y2    colour    width
-    {"Line1", kNoIndex, 240,  570, 7560,  570, 0xFFFFFF, 1}, // under the panel and series
+    {"Line1", kNoIndex, 240,  660, 7560,  660, 0xFFFFFF, 1}, // under the panel and series
     {"Line2", kNoIndex, 240, 6210, 7560, 6210, 0xFFFFFF, 1}, // above the buttons
 };
 
@@ -189,8 +189,11 @@ void CommercialValuesWindow::refresh()
          {"lblCalculatedCaption", "lblCalculated", "lblCurrentCaption", "lblCurrent",
           "lblEfficiencyCaption", "lblEfficiency", "lblNoteCaption", "lblNote"})
         label(QString::fromUtf8(name))->setVisible(figures);
-    showCard("lblLowerHeading", "picLower", "lblLowerBands", "lblLower", report_.lower);
-    showCard("lblUpperHeading", "picUpper", "lblUpperBands", "lblUpper", report_.upper);
+    // A value that is standard itself has one card; it stands on the left.
+    const std::optional<commercial::Card>& first = report_.lower ? report_.lower : report_.upper;
+    const std::optional<commercial::Card> second = report_.lower ? report_.upper : std::nullopt;
+    showCard("lblLowerHeading", "picLower", "lblLowerBands", "lblLower", first);
+    showCard("lblUpperHeading", "picUpper", "lblUpperBands", "lblUpper", second);
 
     // A screen reader reads each figure with its caption.
     for (const Figure& figure : kFigures) {
@@ -198,10 +201,10 @@ void CommercialValuesWindow::refresh()
         const QString caption =
             figure.caption ? label(QString::fromUtf8(figure.caption))->text() : QString();
         QString text = value->text();
-        if (figure.value == std::string_view("lblLower") && report_.lower)
-            text = report_.lower->bandWords + QLatin1Char('\n') + text;
-        if (figure.value == std::string_view("lblUpper") && report_.upper)
-            text = report_.upper->bandWords + QLatin1Char('\n') + text;
+        if (figure.value == std::string_view("lblLower") && first)
+            text = first->bandWords + QLatin1Char('\n') + text;
+        if (figure.value == std::string_view("lblUpper") && second)
+            text = second->bandWords + QLatin1Char('\n') + text;
         text.replace(QLatin1Char('\n'), QStringLiteral("; "));
         value->setAccessibleName(caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
     }

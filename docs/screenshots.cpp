@@ -1,6 +1,7 @@
 // Writes a picture of every window of the three programs, driven the way a user would
 // drive them, for the README and for review: screenshots <folder>
 #include "ampiq1/form1.h"
+#include "commercial_values_window.h"
 #include "look.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -31,7 +34,7 @@ void type(QWidget& form, const char* box, const char* text)
 void shoot(const QString& folder, const QString& name, const ProgramProfile& profile,
            const Program::MainWindowFactory& make,
            const QList<std::pair<const char*, const char*>>& entries, const QStringList& buttons,
-           bool withWindows)
+           const char* commercialBox, bool withWindows)
 {
     Program program(profile, make);
     program.setExit([](int) {});
@@ -45,6 +48,12 @@ void shoot(const QString& folder, const QString& name, const ProgramProfile& pro
     for (const QString& button : buttons)
         QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
     save(form, folder + "/" + name + ".png");
+
+    // The "Valores comerciales" window, opened by a double click on a result box.
+    auto* result = form.findChild<QLineEdit*>(commercialBox);
+    QTest::mouseDClick(result, Qt::LeftButton, {}, result->rect().center());
+    save(program.frmCommercialValues(), folder + "/" + name + "_valores.png");
+    program.frmCommercialValues().close();
 
     ShowAboutWindow(program);
     save(program.frmAbout(), folder + "/" + name + "_about.png");
@@ -70,6 +79,9 @@ int main(int argc, char* argv[])
     ApplyLook(application);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+    // The series the pictures show is the default one, whatever this user chose.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     shoot(folder, "ohmiq2", ohmiq2::Profile(), ohmiq2::MakeForm1,
           {{"Text1", "12"},
@@ -83,10 +95,10 @@ int main(int argc, char* argv[])
            {"Text13", "12"},
            {"Text14", "2"},
            {"Text15", "20"}},
-          {"Command1", "Command2", "Command3"}, true);
+          {"Command1", "Command2", "Command3"}, "Text16", true);
     shoot(folder, "ohmiq1", ohmiq1::Profile(), ohmiq1::MakeForm1,
-          {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, {"Command1"}, false);
+          {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, {"Command1"}, "Text4", false);
     shoot(folder, "ampiq1", ampiq1::Profile(), ampiq1::MakeForm1,
-          {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}}, {"Command1"}, false);
+          {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}}, {"Command1"}, "Text4", false);
     return 0;
 }
