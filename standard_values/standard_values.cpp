@@ -114,6 +114,16 @@ Lookup Find(double ohms, Series series)
     return {Neighbours::Status::Found, &*(above - 1), &*above};
 }
 
+// "1.500" -> "1.5", "10.00" -> "10"; number always holds a '.'.
+std::string WithoutTrailingZeros(std::string number)
+{
+    while (number.back() == '0')
+        number.pop_back();
+    if (number.back() == '.')
+        number.pop_back();
+    return number;
+}
+
 } // namespace
 
 std::string_view Name(Series series)
@@ -393,11 +403,8 @@ std::string FormatOhms(double ohms)
     std::string result = ohms < 0 ? "-" : "";
     if (exponent < -3 || exponent > 8) {
         // Far outside any resistor: keep the scientific form, trailing zeros trimmed.
-        std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
-        while (mantissa.back() == '0')
-            mantissa.pop_back();
-        if (mantissa.back() == '.')
-            mantissa.pop_back();
+        const std::string mantissa =
+            WithoutTrailingZeros(digits.substr(0, 1) + "." + digits.substr(1));
         char power[8];
         const auto powerEnd = std::to_chars(power, power + sizeof power, exponent).ptr;
         return result + mantissa + "e" + std::string(power, powerEnd) + " Ω";
@@ -418,11 +425,7 @@ std::string FormatOhms(double ohms)
         number = digits.substr(0, static_cast<std::size_t>(shift) + 1) + "." +
                  digits.substr(static_cast<std::size_t>(shift) + 1);
     }
-    while (number.back() == '0')
-        number.pop_back();
-    if (number.back() == '.')
-        number.pop_back();
-    return result + number + std::string(unit);
+    return result + WithoutTrailingZeros(number) + std::string(unit);
 }
 
 } // namespace standard_values
