@@ -82,6 +82,13 @@ void Form1::Command1_Click()
     });
 }
 
+commercial::StoredValues Form1::storedValues() const
+{
+    const auto& m = members_;
+    return {
+        commercial::PanelKind::Current, m.SupplyVoltage, m.LedVoltage, 1, m.Current, m.Resistance};
+}
+
 std::unique_ptr<MainWindow> MakeForm1(Program& program)
 {
     return std::make_unique<Form1>(program);

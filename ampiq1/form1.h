@@ -18,6 +18,8 @@ public:
     const CurrentMembers& members() const { return members_; }
 
 private:
+    commercial::StoredValues storedValues() const override;
+
     CurrentMembers members_;
 };
 

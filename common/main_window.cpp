@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_window.h"
+#include "commercial_values_offer.h"
 #include "controls.h"
 #include "look.h"
 #include "message_windows.h"
@@ -111,6 +112,17 @@ void MainWindow::showOutcome(const ClickOutcome& outcome, const char* resultBox,
         writeResult(resultBox, *outcome.resultText);
     if (outcome.powerText)
         writeResult(powerBox, *outcome.powerText);
+    if (commercialValues_)
+        commercialValues_->calculated(QString::fromUtf8(resultBox),
+                                      outcome.resultText && outcome.powerText && !outcome.failure);
     if (outcome.failure)
         throw *outcome.failure;
+}
+
+void MainWindow::offerCommercialValues(const char* resultBox, const char* powerBox,
+                                       std::function<commercial::StoredValues()> stored)
+{
+    if (!commercialValues_)
+        commercialValues_ = std::make_unique<CommercialValuesOffer>(program_);
+    commercialValues_->addPanel(box(resultBox), box(powerBox), std::move(stored));
 }

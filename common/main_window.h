@@ -1,13 +1,17 @@
 #pragma once
 
 #include "click_outcome.h"
+#include "commercial_values.h"
 #include "form.h"
 #include "form_layout.h"
 #include "links.h"
 
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
+class CommercialValuesOffer;
 class Program;
 class QTimer;
 
@@ -56,6 +60,15 @@ protected:
     // order it did so; a run-time error that ended it goes on to the handler guard.
     void showOutcome(const ClickOutcome& outcome, const char* resultBox, const char* powerBox);
 
+    // Offers the "Valores comerciales" window from a panel's two result boxes; `stored`
+    // reads the values the panel's click stored. Made once the boxes exist.
+    void offerCommercialValues(const char* resultBox, const char* powerBox,
+                               std::function<commercial::StoredValues()> stored);
+
+public:
+    // The ways in to the "Valores comerciales" window; null before any panel is offered.
+    CommercialValuesOffer* commercialValuesOffer() const { return commercialValues_.get(); }
+
 private:
     void writeResult(const char* name, const std::string& text);
 
@@ -64,4 +77,5 @@ private:
     bool built_ = false;
     QTimer* Timer1_;
     BrowserHolder browserObject_;
+    std::unique_ptr<CommercialValuesOffer> commercialValues_;
 };

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "commercial_values_window.h"
 #include "main_window.h"
 #include "message_windows.h"
 #include "run_time_error.h"
@@ -34,6 +35,7 @@ Program::~Program()
 {
     ending_ = true;
     delete errorWindow_;
+    delete commercialValues_;
     delete about_;
     delete dialog1_;
     delete dialog_;
@@ -70,10 +72,15 @@ AboutWindow& Program::frmAbout()
     return createdOnFirstUse(about_, *this, profile_.about);
 }
 
+CommercialValuesWindow& Program::frmCommercialValues()
+{
+    return createdOnFirstUse(commercialValues_, *this);
+}
+
 forms::Form* Program::existingWindow(const QString& objectName) const
 {
-    for (forms::Form* window :
-         std::initializer_list<forms::Form*>{form1_.get(), splash_, dialog_, dialog1_, about_}) {
+    for (forms::Form* window : std::initializer_list<forms::Form*>{
+             form1_.get(), splash_, dialog_, dialog1_, about_, commercialValues_}) {
         if (window && window->objectName() == objectName)
             return window;
     }
@@ -90,6 +97,7 @@ void Program::unload(forms::Form& window)
     forget(dialog_);
     forget(dialog1_);
     forget(about_);
+    forget(commercialValues_);
     window.hide();
     // The window may be running one of its own handlers right now.
     window.deleteLater();
@@ -119,8 +127,8 @@ void Program::end()
     ending_ = true;
     if (form1_)
         form1_->releaseBrowserObject();
-    for (QWidget* window : std::initializer_list<QWidget*>{errorWindow_, about_, dialog1_, dialog_,
-                                                           splash_, form1_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             errorWindow_, commercialValues_, about_, dialog1_, dialog_, splash_, form1_.get()}) {
         if (window)
             window->hide();
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class CommercialValuesWindow;
 class MainWindow;
 
 // What differs between the programs outside their main windows.
@@ -39,6 +40,7 @@ public:
     SplashWindow& frmSplash();
     MessageWindow& messageWindow(MessageWindowId which);
     AboutWindow& frmAbout();
+    CommercialValuesWindow& frmCommercialValues();
 
     // The window if it exists, else null: for callers that must not create it.
     forms::Form* existingWindow(const QString& objectName) const;
@@ -75,5 +77,6 @@ private:
     QPointer<MessageWindow> dialog_;
     QPointer<MessageWindow> dialog1_;
     QPointer<AboutWindow> about_;
+    QPointer<CommercialValuesWindow> commercialValues_;
     QPointer<QMessageBox> errorWindow_;
 };

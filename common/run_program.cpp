@@ -48,6 +48,9 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
     const Translations translations(PreferredUiLanguages());
+    // Where QSettings keeps what the programs remember (the commercial-values series).
+    if (QCoreApplication::organizationName().isEmpty())
+        QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
     // Lets the desktop match the windows to the program's menu entry and icon (Wayland).
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopIdPrefix) + QLatin1Char('.') +
                                         QCoreApplication::applicationName());

@@ -23,4 +23,7 @@ void SinglePanelWindow::wireEvents()
     connect(picture("Image1"), &PictureControl::clicked, this, &W::WebLink_Click);
     connect(picture("Image4"), &PictureControl::clicked, this, &W::MailLink_Click);
     connect(label("Label3"), &Label::clicked, this, &W::MailLink_Click);
+
+    // The "Valores comerciales" window, from the result boxes.
+    offerCommercialValues("Text4", "Text5", [this] { return storedValues(); });
 }

@@ -13,4 +13,6 @@ public:
 protected:
     using MainWindow::MainWindow;
     void wireEvents() override;
+    // The values Command1's click stored, for the "Valores comerciales" window.
+    virtual commercial::StoredValues storedValues() const = 0;
 };

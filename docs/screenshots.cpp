@@ -2,6 +2,7 @@
 // drive them, for the README and for review: screenshots <folder>. The windows speak the
 // user's language, as the programs do: LANGUAGE=en LANG=en_US.UTF-8 screenshots docs/en
 #include "ampiq1/form1.h"
+#include "commercial_values_window.h"
 #include "look.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -57,7 +60,7 @@ void type(QWidget& form, const char* box, const char* text)
 void shoot(const QString& folder, const QString& name, const ProgramProfile& profile,
            const Program::MainWindowFactory& make,
            const QList<std::pair<const char*, const char*>>& entries,
-           const QList<const char*>& buttons, bool withWindows)
+           const QList<const char*>& buttons, const char* commercialBox, bool withWindows)
 {
     Program program(profile, make);
     program.setExit([](int) {});
@@ -71,6 +74,12 @@ void shoot(const QString& folder, const QString& name, const ProgramProfile& pro
     for (const char* button : buttons)
         QTest::mouseClick(control<QPushButton>(form, button), Qt::LeftButton);
     save(&form, folder + "/" + name + ".png");
+
+    // The "Valores comerciales" window, opened by a double click on a result box.
+    auto* result = control<QLineEdit>(form, commercialBox);
+    QTest::mouseDClick(result, Qt::LeftButton, {}, result->rect().center());
+    save(&program.frmCommercialValues(), folder + "/" + name + "_valores.png");
+    program.frmCommercialValues().close();
 
     ShowAboutWindow(program);
     save(&program.frmAbout(), folder + "/" + name + "_about.png");
@@ -98,6 +107,9 @@ int main(int argc, char* argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     if (!QDir().mkpath(folder))
         fail("cannot make the folder %s", qPrintable(folder));
+    // The series the pictures show is the default one, whatever this user chose.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     shoot(folder, "ohmiq2", ohmiq2::Profile(), ohmiq2::MakeForm1,
           {{"Text1", "12"},
@@ -111,10 +123,10 @@ int main(int argc, char* argv[])
            {"Text13", "12"},
            {"Text14", "2"},
            {"Text15", "20"}},
-          {"Command1", "Command2", "Command3"}, true);
+          {"Command1", "Command2", "Command3"}, "Text16", true);
     shoot(folder, "ohmiq1", ohmiq1::Profile(), ohmiq1::MakeForm1,
-          {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, {"Command1"}, false);
+          {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, {"Command1"}, "Text4", false);
     shoot(folder, "ampiq1", ampiq1::Profile(), ampiq1::MakeForm1,
-          {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}}, {"Command1"}, false);
+          {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}}, {"Command1"}, "Text4", false);
     return 0;
 }

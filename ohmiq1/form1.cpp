@@ -83,6 +83,17 @@ void Form1::Command1_Click()
     });
 }
 
+commercial::StoredValues Form1::storedValues() const
+{
+    const auto& m = oneLed_;
+    return {commercial::PanelKind::OneLed,
+            m.SupplyVoltage1,
+            m.LedVoltage1,
+            1,
+            m.Current1,
+            m.Resistance1};
+}
+
 std::unique_ptr<MainWindow> MakeForm1(Program& program)
 {
     return std::make_unique<Form1>(program);

@@ -18,6 +18,8 @@ public:
     const resistor::OneLedMembers& oneLed() const { return oneLed_; }
 
 private:
+    commercial::StoredValues storedValues() const override;
+
     resistor::OneLedMembers oneLed_;
 };
 

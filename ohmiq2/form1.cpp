@@ -160,6 +160,24 @@ void Form1::wireEvents()
     connect(picture("Picture3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
     connect(picture("Image4"), &PictureControl::clicked, this, &Form1::MailLink_Click);
     connect(label("Label3"), &Label::clicked, this, &Form1::MailLink_Click);
+
+    // The "Valores comerciales" window, from each panel's result boxes.
+    using commercial::PanelKind;
+    offerCommercialValues("Text4", "Text5", [this] {
+        const auto& m = oneLed_;
+        return commercial::StoredValues{PanelKind::OneLed, m.SupplyVoltage1, m.LedVoltage1, 1,
+                                        m.Current1,        m.Resistance1};
+    });
+    offerCommercialValues("Text10", "Text11", [this] {
+        const auto& m = series_;
+        return commercial::StoredValues{PanelKind::Series, m.SupplyVoltage2, m.TotalLedVoltage2,
+                                        m.LedCount2,       m.Current2,       m.Resistance2};
+    });
+    offerCommercialValues("Text16", "Text17", [this] {
+        const auto& m = parallel_;
+        return commercial::StoredValues{PanelKind::Parallel, m.SupplyVoltage3, m.LedVoltage3,
+                                        m.LedCount3,         m.TotalCurrent3,  m.Resistance3};
+    });
 }
 
 void Form1::Command1_Click()

@@ -59,14 +59,17 @@ void AccessibilityTest::controls_data()
                                      << "Text12"
                                      << "Número de LEDs en Paralelo (LEDs)"
                                      << "Panel de LEDs en paralelo" << text;
-    QTest::newRow("resistor result") << "Form1"
-                                     << "Text4"
-                                     << "Resistencia (Aprox) (Ohm)"
-                                     << "Panel de 1 LED, resultado" << text;
-    QTest::newRow("power result, parallel") << "Form1"
-                                            << "Text17"
-                                            << "Consumo en Potencia (W)"
-                                            << "Panel de LEDs en paralelo, resultado" << text;
+    QTest::newRow("resistor result")
+        << "Form1"
+        << "Text4"
+        << "Resistencia (Aprox) (Ohm)"
+        << "Panel de 1 LED, resultado. Doble clic o menú contextual: valores comerciales" << text;
+    QTest::newRow("power result, parallel")
+        << "Form1"
+        << "Text17"
+        << "Consumo en Potencia (W)"
+        << "Panel de LEDs en paralelo, resultado. Doble clic o menú contextual: valores comerciales"
+        << text;
     QTest::newRow("series button") << "Form1"
                                    << "Command2"
                                    << "Calcular Resistencia"

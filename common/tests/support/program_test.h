@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QTemporaryDir;
+
 // Base of the window tests: a fresh program for every test function, its main window
 // shown; at the end of each test, any window left shown that the test did not close
 // fails the test, and every window is destroyed.
@@ -12,6 +14,7 @@ class ProgramTest : public QObject {
 public:
     ProgramTest(ProgramProfile profile, Program::MainWindowFactory makeMainWindow,
                 bool showMainWindow = true);
+    ~ProgramTest() override;
 
 protected:
     ProgramFixture& fixture() { return *fixture_; }
@@ -37,4 +40,5 @@ private:
     Program::MainWindowFactory makeMainWindow_;
     bool showMainWindow_;
     std::unique_ptr<ProgramFixture> fixture_;
+    std::unique_ptr<QTemporaryDir> settings_; // where this test's QSettings live
 };

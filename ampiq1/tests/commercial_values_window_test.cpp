@@ -1,0 +1,34 @@
+// The "Valores comerciales" window of the current calculator: the entered resistor.
+#include "commercial_values_window_test.h"
+#include "ampiq1/form1.h"
+
+#include <QTest>
+
+class Ampiq1CommercialValuesTest : public CommercialValuesWindowTest {
+    Q_OBJECT
+public:
+    Ampiq1CommercialValuesTest()
+        : CommercialValuesWindowTest(
+              ampiq1::Profile(), ampiq1::MakeForm1,
+              {"Command1",
+               "Text4",
+               "Text5",
+               {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}},
+               "Serie\tE24\t±5 %\n"
+               "Resistencia\t270\t270 Ω\tE12\n"
+               "Potencia nominal\t1/4 W\t0.125 W\n"
+               "Corriente\t21.48 mA\t20.46 mA\t22.61 mA\n"
+               "Eficiencia\t35.6 %\t0.0687 W\t0.193 W\n",
+               "Comercial E24: 270 Ω · 1/4 W — doble clic para más",
+               {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "500"}},
+               "500 Ω, de ninguna serie normalizada",
+               {{"Text1", "1"}, {"Text2", "2"}, {"Text3", "100"}},
+               {{"Text1", "1e39"}, {"Text2", "2"}, {"Text3", "500"}},
+               {"Text5", "Picture1", "Command1", "Text4", "Text3", "Text2", "Text1", "Text5"},
+               ""})
+    {
+    }
+};
+
+QTEST_MAIN(Ampiq1CommercialValuesTest)
+#include "commercial_values_window_test.moc"
