@@ -14,8 +14,6 @@ class MessageWindow : public forms::Form {
 public:
     MessageWindow(Program& program, MessageWindowId which);
 
-    MessageWindowId which() const { return which_; }
-
     void OKButton_Click();
     void Form_Unload();
 

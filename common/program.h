@@ -54,7 +54,6 @@ public:
     // Ends the program at once: no further handler runs, every window closes, the main
     // window's browser object is released, and the process is asked to exit with 0.
     void end();
-    bool ending() const { return ending_; }
 
     // How end() leaves the process; QCoreApplication::exit unless replaced (tests do).
     void setExit(std::function<void(int)> exit) { exit_ = std::move(exit); }
