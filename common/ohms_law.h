@@ -3,6 +3,11 @@
 #include "click_outcome.h"
 #include "numeric.h"
 
+// The entries and results give currents in milliamperes, voltages in volts, resistances
+// in ohms and powers in watts: every step that mixes a current with the others scales by
+// this factor.
+inline constexpr numeric::Quantity kMilliamperesPerAmpere = 1000;
+
 // The steps that the resistor and the current calculations share once their entries are
 // stored: Ohm's law on the voltage left for the resistor, the divisor test, the range
 // test and the two result boxes.
@@ -21,14 +26,13 @@ void FinishOhmsLaw(numeric::Arithmetic& a, ClickOutcome& out, numeric::Quantity 
                    numeric::Quantity led, numeric::Quantity divisor, numeric::Quantity& quotient,
                    PowerFormula power)
 {
-    constexpr numeric::Quantity kMilli = 1000;
-
     const bool zeroDivisor = divisor == 0; // -0 and entries that narrowed to 0 count too
     if (zeroDivisor) {
         out.errorWindowOpened = true;
         a.PropertyAccess(); // showing the window changes three window properties
     } else {
-        quotient = a.Narrow(a.Divide(a.Multiply(a.Subtract(supply, led), kMilli), divisor));
+        quotient = a.Narrow(
+            a.Divide(a.Multiply(a.Subtract(supply, led), kMilliamperesPerAmpere), divisor));
         a.CheckArithmetic(); // stored first: a failed test leaves the narrowed result
     }
 
