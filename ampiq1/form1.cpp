@@ -76,10 +76,11 @@ Form1::Form1(Program& program)
 
 void Form1::Command1_Click()
 {
-    program().run([this] {
-        showOutcome(CalculateCurrent(members_, entry("Text1"), entry("Text2"), entry("Text3")),
-                    "Text4", "Text5");
-    });
+    calculate(
+        [this] {
+            return CalculateCurrent(members_, entry("Text1"), entry("Text2"), entry("Text3"));
+        },
+        "Text4", "Text5");
 }
 
 std::unique_ptr<MainWindow> MakeForm1(Program& program)

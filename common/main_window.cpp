@@ -84,6 +84,25 @@ void MainWindow::AboutLink_Click()
     program_.run([this] { ShowAboutWindow(program_); });
 }
 
+void MainWindow::wireCommonEvents(std::initializer_list<const char*> aboutPictures)
+{
+    using forms::Label;
+    using forms::PictureControl;
+    connect(Timer1_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    connect(this, &Form::closedFromFrame, this, &MainWindow::Form_Unload);
+    connect(picture("Image1"), &PictureControl::clicked, this, &MainWindow::WebLink_Click);
+    for (const char* name : aboutPictures)
+        connect(picture(name), &PictureControl::clicked, this, &MainWindow::AboutLink_Click);
+    connect(picture("Image4"), &PictureControl::clicked, this, &MainWindow::MailLink_Click);
+    connect(label("Label3"), &Label::clicked, this, &MainWindow::MailLink_Click);
+}
+
+void MainWindow::calculate(const std::function<ClickOutcome()>& calculation, const char* resultBox,
+                           const char* powerBox)
+{
+    program_.run([&] { showOutcome(calculation(), resultBox, powerBox); });
+}
+
 void MainWindow::writeResult(const char* name, const std::string& text)
 {
     QLineEdit* result = box(name);

@@ -76,11 +76,7 @@ Form1::Form1(Program& program)
 
 void Form1::Command1_Click()
 {
-    program().run([this] {
-        showOutcome(
-            resistor::CalculateOneLed(oneLed_, entry("Text1"), entry("Text2"), entry("Text3")),
-            "Text4", "Text5");
-    });
+    oneLed_.Command1_Click(*this);
 }
 
 std::unique_ptr<MainWindow> MakeForm1(Program& program)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "one_led_panel.h"
 #include "program.h"
-#include "resistor_calculation.h"
 #include "single_panel_window.h"
 
 namespace ohmiq1 {
@@ -15,10 +15,10 @@ public:
 
     void Command1_Click() override;
 
-    const resistor::OneLedMembers& oneLed() const { return oneLed_; }
+    const resistor::OneLedMembers& oneLed() const { return oneLed_.members(); }
 
 private:
-    resistor::OneLedMembers oneLed_;
+    resistor::OneLedPanel oneLed_;
 };
 
 ProgramProfile Profile();

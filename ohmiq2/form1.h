@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window.h"
+#include "one_led_panel.h"
 #include "program.h"
 #include "resistor_calculation.h"
 
@@ -18,7 +19,7 @@ public:
     void Command3_Click(); // LEDs in parallel
 
     // The stored values of each panel: zero at creation, kept between clicks.
-    const resistor::OneLedMembers& oneLed() const { return oneLed_; }
+    const resistor::OneLedMembers& oneLed() const { return oneLed_.members(); }
     const resistor::SeriesMembers& series() const { return series_; }
     const resistor::ParallelMembers& parallel() const { return parallel_; }
 
@@ -26,7 +27,7 @@ protected:
     void wireEvents() override;
 
 private:
-    resistor::OneLedMembers oneLed_;
+    resistor::OneLedPanel oneLed_;
     resistor::SeriesMembers series_;
     resistor::ParallelMembers parallel_;
 };
