@@ -10,7 +10,6 @@
 
 namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const QString kUntouched = QStringLiteral("previo");
 } // namespace
 
 class CurrentTest : public ProgramTest {
@@ -46,13 +45,9 @@ void CurrentTest::init()
 
 void CurrentTest::click_data()
 {
-    QTest::addColumn<QStringList>("earlier");  // entries of an earlier click, if any
-    QTest::addColumn<QStringList>("entries");  // supply (V), LED (V), resistor (ohm)
-    QTest::addColumn<QList<float>>("members"); // SupplyVoltage, LedVoltage, Resistance, Current
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<QString>("power");
-    QTest::addColumn<QStringList>("windows");
-    QTest::addColumn<bool>("error");
+    // entries: supply (V), LED (V), resistor (ohm); members: SupplyVoltage, LedVoltage,
+    // Resistance, Current; result: the current (mA).
+    addClickColumns();
 
     using L = QList<float>;
     const QStringList none;
@@ -102,33 +97,12 @@ void CurrentTest::click_data()
 
 void CurrentTest::click()
 {
-    QFETCH(QStringList, earlier);
-    QFETCH(QStringList, entries);
-    QFETCH(QList<float>, members);
-    QFETCH(QString, current);
-    QFETCH(QString, power);
-    QFETCH(QStringList, windows);
-    QFETCH(bool, error);
-
-    if (!earlier.isEmpty()) {
-        clickWith(earlier);
-        fixture().dismissMessageWindows();
-    }
-    clickWith(entries);
-
-    const QString errorText = fixture().takeRunTimeError();
-    QVERIFY2(errorText.isEmpty() != error, qPrintable("run-time error: " + errorText));
-    const auto& m = static_cast<ampiq1::Form1&>(form()).members();
-    QCOMPARE(ProgramFixture::exactly({m.SupplyVoltage, m.LedVoltage, m.Resistance, m.Current}),
-             ProgramFixture::exactly(members));
-    QCOMPARE(box("Text4")->text(), current);
-    QCOMPARE(box("Text5")->text(), power);
-    // A result wider than its box shows its leading digits.
-    if (current != kUntouched)
-        QCOMPARE(box("Text4")->cursorPosition(), 0);
-    QCOMPARE(ProgramFixture::shownWindows(), windows);
-    QCOMPARE(form().isEnabled(), windows == QStringList{"Form1"});
-    fixture().dismissMessageWindows();
+    runClickRow([this](const QStringList& entries) { clickWith(entries); },
+                [this]() -> QList<float> {
+                    const auto& m = static_cast<ampiq1::Form1&>(form()).members();
+                    return {m.SupplyVoltage, m.LedVoltage, m.Resistance, m.Current};
+                },
+                "Text4", "Text5");
 }
 
 QTEST_MAIN(CurrentTest)

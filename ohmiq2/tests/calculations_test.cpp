@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const QString kUntouched = QStringLiteral("previo"); // what the result boxes hold before
 
 struct Panel {
     const char* button;
@@ -78,13 +77,7 @@ void CalculationsTest::clickPanel(int panel, const QStringList& texts)
 void CalculationsTest::click_data()
 {
     QTest::addColumn<int>("panel");
-    QTest::addColumn<QStringList>("earlier"); // entries of an earlier click, if any
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QList<float>>("members");
-    QTest::addColumn<QString>("result"); // the resistor box afterwards
-    QTest::addColumn<QString>("power");
-    QTest::addColumn<QStringList>("windows"); // shown afterwards, besides Form1
-    QTest::addColumn<bool>("error");          // a run-time error ended the click
+    addClickColumns(); // result: the resistor box
 
     const QStringList none;
     const QString& same = kUntouched;
@@ -187,29 +180,11 @@ void CalculationsTest::click_data()
 void CalculationsTest::click()
 {
     QFETCH(int, panel);
-    QFETCH(QStringList, earlier);
-    QFETCH(QStringList, entries);
-    QFETCH(QList<float>, members);
-    QFETCH(QString, result);
-    QFETCH(QString, power);
-    QFETCH(QStringList, windows);
-    QFETCH(bool, error);
-
-    if (!earlier.isEmpty()) {
-        clickPanel(panel, earlier);
-        QCOMPARE(fixture().takeRunTimeError(), QString());
-        fixture().dismissMessageWindows();
-    }
-    clickPanel(panel, entries);
-
-    const QString errorText = fixture().takeRunTimeError();
-    QVERIFY2(errorText.isEmpty() != error, qPrintable("run-time error: " + errorText));
-    QCOMPARE(ProgramFixture::exactly(membersOf(form1(), panel)), ProgramFixture::exactly(members));
-    QCOMPARE(form().control<QLineEdit>(kPanels[panel].results[0])->text(), result);
-    QCOMPARE(form().control<QLineEdit>(kPanels[panel].results[1])->text(), power);
-    QCOMPARE(ProgramFixture::shownWindows(), windows);
-    // A message window leaves the main window disabled until it is dismissed.
-    QCOMPARE(form().isEnabled(), windows == QStringList{"Form1"});
+    runClickRow([&](const QStringList& entries) { clickPanel(panel, entries); },
+                [&] { return membersOf(form1(), panel); }, kPanels[panel].results[0],
+                kPanels[panel].results[1]);
+    if (QTest::currentTestFailed())
+        return;
 
     // The other panels' boxes are never touched.
     for (int other = 0; other < 3; ++other) {
@@ -218,7 +193,6 @@ void CalculationsTest::click()
         for (const QString& box : kPanels[other].results)
             QCOMPARE(form().control<QLineEdit>(box)->text(), kUntouched);
     }
-    fixture().dismissMessageWindows();
 }
 
 void CalculationsTest::entriesAndOtherPanelsKeepTheirText()
