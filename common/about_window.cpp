@@ -5,7 +5,7 @@
 #include "link_settings.h"
 #include "links.h"
 #include "pictures.h"
-#include "program.h"
+#include "program_services.h"
 
 #include <QPushButton>
 
@@ -46,7 +46,7 @@ constexpr AccessibleText kAccessibleTexts[] = {
 
 } // namespace
 
-AboutWindow::AboutWindow(Program& program, const AboutProfile& profile)
+AboutWindow::AboutWindow(ProgramServices& program, const AboutProfile& profile)
     : Form(QStringLiteral("frmAbout"), profile.caption, 6150, 4365, Frame::Dialog)
     , program_(program)
 {
@@ -89,9 +89,4 @@ void AboutWindow::MailLink_Click()
         BrowserHolder local;
         OpenMailLink(local);
     });
-}
-
-void ShowAboutWindow(Program& program)
-{
-    program.frmAbout().setVisible(true);
 }

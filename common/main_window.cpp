@@ -1,19 +1,16 @@
 #include "main_window.h"
 
-#include "about_window.h"
 #include "controls.h"
 #include "look.h"
-#include "message_windows.h"
 #include "pictures.h"
-#include "program.h"
-#include "splash_window.h"
+#include "program_services.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QTimer>
 
-MainWindow::MainWindow(Program& program, const QString& caption, int clientWidthTwips,
+MainWindow::MainWindow(ProgramServices& program, const QString& caption, int clientWidthTwips,
                        int clientHeightTwips, const forms::Layout& layout)
     : Form(QStringLiteral("Form1"), caption, clientWidthTwips, clientHeightTwips, Frame::MainWindow)
     , program_(program)

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-class Program;
+class ProgramServices;
 class QTimer;
 
 // What the three main windows share: the start-up with the splash, the end of the
@@ -51,7 +51,7 @@ public:
     std::string entry(const char* name) const;
 
 protected:
-    MainWindow(Program& program, const QString& caption, int clientWidthTwips,
+    MainWindow(ProgramServices& program, const QString& caption, int clientWidthTwips,
                int clientHeightTwips, const forms::Layout& layout);
 
     // The window's event wiring, made once its controls exist.
@@ -67,7 +67,7 @@ private:
     void showOutcome(const ClickOutcome& outcome, const char* resultBox, const char* powerBox);
     void writeResult(const char* name, const std::string& text);
 
-    Program& program_;
+    ProgramServices& program_;
     forms::Layout layout_;
     bool built_ = false;
     QTimer* Timer1_;

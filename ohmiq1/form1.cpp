@@ -68,7 +68,7 @@ constexpr AccessibleText kAccessibleTexts[] = {
 
 } // namespace
 
-Form1::Form1(Program& program)
+Form1::Form1(ProgramServices& program)
     : SinglePanelWindow(program, QStringLiteral("Brivana - Ohmiq v1.0.0"), 8805, 4770,
                         {kControls, kLines, kBoxLabels, kAccessibleTexts})
 {
@@ -79,7 +79,7 @@ void Form1::Command1_Click()
     oneLed_.Command1_Click(*this);
 }
 
-std::unique_ptr<MainWindow> MakeForm1(Program& program)
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program)
 {
     return std::make_unique<Form1>(program);
 }

@@ -135,7 +135,7 @@ constexpr AccessibleText kAccessibleTexts[] = {
 
 } // namespace
 
-Form1::Form1(Program& program)
+Form1::Form1(ProgramServices& program)
     : MainWindow(program, QStringLiteral("Brivana - Ohmiq v2.0.0"), 9585, 8655,
                  {kControls, kLines, kBoxLabels, kAccessibleTexts})
 {
@@ -177,7 +177,7 @@ void Form1::Command3_Click()
         "Text16", "Text17");
 }
 
-std::unique_ptr<MainWindow> MakeForm1(Program& program)
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program)
 {
     return std::make_unique<Form1>(program);
 }

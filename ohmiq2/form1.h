@@ -12,7 +12,7 @@ namespace ohmiq2 {
 class Form1 : public MainWindow {
     Q_OBJECT
 public:
-    explicit Form1(Program& program);
+    explicit Form1(ProgramServices& program);
 
     void Command1_Click(); // one LED
     void Command2_Click(); // LEDs in series
@@ -34,6 +34,6 @@ private:
 
 // The program's texts outside its main window, and how Program creates the main window.
 ProgramProfile Profile();
-std::unique_ptr<MainWindow> MakeForm1(Program& program);
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program);
 
 } // namespace ohmiq2
