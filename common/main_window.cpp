@@ -119,7 +119,7 @@ std::string MainWindow::entry(const char* name) const
 void MainWindow::showOutcome(const ClickOutcome& outcome, const char* resultBox,
                              const char* powerBox)
 {
-    if (outcome.errorWindowOpened)
+    if (outcome.zeroDivisorWindowOpened)
         ShowMessageWindow(program_, MessageWindowId::Dialog1);
     if (outcome.rangeWindowOpened)
         ShowMessageWindow(program_, MessageWindowId::Dialog);

@@ -18,9 +18,10 @@ inline constexpr numeric::Quantity kMilliamperesPerAmpere = 1000;
 // power in watts from the stored values; it is tested before it is narrowed, so a power
 // beyond the single range shows as infinity.
 //
-// A divisor of exactly 0 opens the error window and computes no quotient; the range test
-// still runs, but no result box is written in that click: the member still holds an
-// earlier click's quotient, and showing it would present a wrong answer.
+// A divisor of exactly 0 opens the zero-divisor window (Dialog1, which asks the user to
+// check the values entered) and computes no quotient; the range test still runs, but no
+// result box is written in that click: the member still holds an earlier click's
+// quotient, and showing it would present a wrong answer.
 template <class PowerFormula>
 void FinishOhmsLaw(numeric::Arithmetic& a, ClickOutcome& out, numeric::Quantity supply,
                    numeric::Quantity led, numeric::Quantity divisor, numeric::Quantity& quotient,
@@ -28,7 +29,7 @@ void FinishOhmsLaw(numeric::Arithmetic& a, ClickOutcome& out, numeric::Quantity 
 {
     const bool zeroDivisor = divisor == 0; // -0 and entries that narrowed to 0 count too
     if (zeroDivisor) {
-        out.errorWindowOpened = true;
+        out.zeroDivisorWindowOpened = true;
         a.PropertyAccess(); // showing the window changes three window properties
     } else {
         quotient = a.Narrow(

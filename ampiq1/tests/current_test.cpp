@@ -52,7 +52,7 @@ void CurrentTest::click_data()
     using L = QList<float>;
     const QStringList none;
     const QString& same = kUntouched;
-    const QStringList main{"Form1"}, error{"Dialog1", "Form1"}, range{"Dialog", "Form1"},
+    const QStringList main{"Form1"}, zeroDivisor{"Dialog1", "Form1"}, range{"Dialog", "Form1"},
         both{"Dialog", "Dialog1", "Form1"};
 
     QTest::newRow("12 V, 2 V, 500 ohm")
@@ -70,17 +70,18 @@ void CurrentTest::click_data()
     QTest::newRow("range window stores the current, writes nothing")
         << none << QStringList{"1", "2", "100"} << L{1, 2, 100, -10} << same << same << range
         << false;
-    QTest::newRow("zero resistor and range, error window first")
+    QTest::newRow("zero resistor and range, zero-divisor window first")
         << none << QStringList{"1", "2", "0"} << L{1, 2, 0, 0} << same << same << both << false;
     QTest::newRow("zero resistor writes no result box")
-        << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << error << false;
+        << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << zeroDivisor
+        << false;
     // Showing the earlier current, and a power made from it and this supply, would be a
     // wrong answer: the boxes keep what the earlier click wrote.
     QTest::newRow("zero resistor after a click writes nothing")
         << QStringList{"12", "2", "500"} << QStringList{"9", "2", "0"} << L{9, 2, 0, 20} << "20"
-        << "0.24" << error << false;
+        << "0.24" << zeroDivisor << false;
     QTest::newRow("1e-50 ohm narrows to a zero resistor")
-        << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same << error
+        << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same << zeroDivisor
         << false;
     QTest::newRow("1e-40 ohm is not zero, the current overflows")
         << none << QStringList{"12", "2", "1e-40"} << L{12, 2, 9.99995e-41f, kInf} << same << same

@@ -82,7 +82,7 @@ void CalculationsTest::click_data()
     const QStringList none;
     const QString& same = kUntouched;
     using L = QList<float>;
-    const QStringList errorOnly{"Dialog1", "Form1"};
+    const QStringList zeroDivisorOnly{"Dialog1", "Form1"};
     const QStringList rangeOnly{"Dialog", "Form1"};
     const QStringList both{"Dialog", "Dialog1", "Form1"};
     const QStringList mainOnly{"Form1"};
@@ -103,22 +103,22 @@ void CalculationsTest::click_data()
     QTest::newRow("one LED: range window writes nothing but stores the resistor")
         << 0 << none << QStringList{"1", "2", "20"} << L{1, 2, 20, -50} << same << same << rangeOnly
         << false;
-    QTest::newRow("one LED: zero current and range, error window first")
+    QTest::newRow("one LED: zero current and range, zero-divisor window first")
         << 0 << none << QStringList{"1", "2", "0"} << L{1, 2, 0, 0} << same << same << both
         << false;
     QTest::newRow("one LED: zero current writes no result box")
-        << 0 << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << errorOnly
-        << false;
+        << 0 << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same
+        << zeroDivisorOnly << false;
     QTest::newRow("one LED: zero current after a click keeps the earlier resistor")
         << 0 << QStringList{"12", "2", "20"} << QStringList{"9", "2", "0"} << L{9, 2, 0, 500}
         << "500"
-        << "0.2" << errorOnly << false;
+        << "0.2" << zeroDivisorOnly << false;
     QTest::newRow("one LED: negative zero current counts as zero")
         << 0 << none << QStringList{"12", "2", "-0"} << L{12, 2, -0.0f, 0} << same << same
-        << errorOnly << false;
+        << zeroDivisorOnly << false;
     QTest::newRow("one LED: 1e-50 mA narrows to a zero current")
         << 0 << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same
-        << errorOnly << false;
+        << zeroDivisorOnly << false;
     QTest::newRow("one LED: 1e-40 mA is not zero, the resistor overflows")
         << 0 << none << QStringList{"12", "2", "1e-40"} << L{12, 2, 9.99995e-41f, kInf} << same
         << same << mainOnly << true;
@@ -150,7 +150,7 @@ void CalculationsTest::click_data()
         << rangeOnly << false;
     QTest::newRow("series: zero current after the range window writes nothing")
         << 1 << QStringList{"3", "5", "2", "20"} << QStringList{"3", "12", "2", "0"}
-        << L{3, 12, 6, 0, -50} << same << same << errorOnly << false;
+        << L{3, 12, 6, 0, -50} << same << same << zeroDivisorOnly << false;
     QTest::newRow("series: fractional count")
         << 1 << none << QStringList{"2.5", "12", "2", "20"} << L{2.5f, 12, 5, 20, 350} << "350"
         << "0.14" << mainOnly << false;
@@ -167,11 +167,11 @@ void CalculationsTest::click_data()
                                                << "0.6" << mainOnly << false;
     QTest::newRow("parallel: zero count is a zero total current")
         << 2 << none << QStringList{"0", "12", "2", "20"} << L{0, 12, 2, 0, 0} << same << same
-        << errorOnly << false;
+        << zeroDivisorOnly << false;
     QTest::newRow("parallel: zero count after a click leaves its boxes as they were")
         << 2 << QStringList{"3", "12", "2", "20"} << QStringList{"0", "12", "2", "20"}
         << L{0, 12, 2, 0, 166.66667f} << "166.66667"
-        << "0.6" << errorOnly << false;
+        << "0.6" << zeroDivisorOnly << false;
     QTest::newRow("parallel: negative count gives a negative resistor")
         << 2 << none << QStringList{"-1", "12", "2", "20"} << L{-1, 12, 2, -20, -500} << "-500"
         << "-0.2" << mainOnly << false;

@@ -7,8 +7,9 @@
 #include <functional>
 
 // Base of the window tests: a fresh program for every test function, its main window
-// shown; at the end of each test, any window left shown that the test did not close
-// fails the test, and every window is destroyed.
+// shown unless the test asks to start the program itself; at the end of each test, any
+// window left shown that the test did not close fails the test, and every window is
+// destroyed.
 class ProgramTest : public QObject {
     Q_OBJECT
 public:
