@@ -15,7 +15,8 @@ ClickOutcome CalculateCurrent(CurrentMembers& m, std::string_view Text1, std::st
         //   power (W) = current x supply / 1000
         FinishOhmsLaw(a, out, m.SupplyVoltage, m.LedVoltage, m.Resistance, m.Current,
                       [&](numeric::Arithmetic& p) {
-                          return p.Divide(p.Multiply(m.Current, m.SupplyVoltage), Quantity{1000});
+                          return p.Divide(p.Multiply(m.Current, m.SupplyVoltage),
+                                          kMilliamperesPerAmpere);
                       });
     });
 }

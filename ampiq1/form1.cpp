@@ -68,7 +68,7 @@ constexpr AccessibleText kAccessibleTexts[] = {
 
 } // namespace
 
-Form1::Form1(Program& program)
+Form1::Form1(ProgramServices& program)
     : SinglePanelWindow(program, QStringLiteral("Brivana - Ampiq v1.0.0"), 8835, 4770,
                         {kControls, kLines, kBoxLabels, kAccessibleTexts})
 {
@@ -76,10 +76,11 @@ Form1::Form1(Program& program)
 
 void Form1::Command1_Click()
 {
-    program().run([this] {
-        showOutcome(CalculateCurrent(members_, entry("Text1"), entry("Text2"), entry("Text3")),
-                    "Text4", "Text5");
-    });
+    calculate(
+        [this] {
+            return CalculateCurrent(members_, entry("Text1"), entry("Text2"), entry("Text3"));
+        },
+        "Text4", "Text5");
 }
 
 commercial::StoredValues Form1::storedValues() const
@@ -89,7 +90,7 @@ commercial::StoredValues Form1::storedValues() const
         commercial::PanelKind::Current, m.SupplyVoltage, m.LedVoltage, 1, m.Current, m.Resistance};
 }
 
-std::unique_ptr<MainWindow> MakeForm1(Program& program)
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program)
 {
     return std::make_unique<Form1>(program);
 }

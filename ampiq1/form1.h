@@ -11,7 +11,7 @@ namespace ampiq1 {
 class Form1 : public SinglePanelWindow {
     Q_OBJECT
 public:
-    explicit Form1(Program& program);
+    explicit Form1(ProgramServices& program);
 
     void Command1_Click() override;
 
@@ -24,6 +24,6 @@ private:
 };
 
 ProgramProfile Profile();
-std::unique_ptr<MainWindow> MakeForm1(Program& program);
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program);
 
 } // namespace ampiq1

@@ -35,10 +35,6 @@ inline constexpr char kIcon64[] = ":/pictures/icon_64.png";
 inline constexpr char kIcon128[] = ":/pictures/icon_128.png";
 inline constexpr char kIcon256[] = ":/pictures/icon_256.png";
 
-// The icon at every PNG size, smallest first: add each to one QIcon.
-inline constexpr std::array<const char*, 6> kIconPngs = {kIcon16, kIcon32,  kIcon48,
-                                                         kIcon64, kIcon128, kIcon256};
-
 inline constexpr std::array<Picture, 19> kAll = {{
     {kSplash, "jpeg", 490, 366},
     {kLogoBanner, "jpeg", 300, 86},

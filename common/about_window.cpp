@@ -5,7 +5,7 @@
 #include "link_settings.h"
 #include "links.h"
 #include "pictures.h"
-#include "program.h"
+#include "program_services.h"
 #include "translations.h"
 
 #include <QPushButton>
@@ -47,9 +47,8 @@ constexpr AccessibleText kAccessibleTexts[] = {
 
 } // namespace
 
-AboutWindow::AboutWindow(Program& program, const AboutProfile& profile)
-    : Form(QStringLiteral("frmAbout"), Translated("AboutWindow", profile.caption), 6150, 4365,
-           Frame::Dialog)
+AboutWindow::AboutWindow(ProgramServices& program, const AboutProfile& profile)
+    : Form(QStringLiteral("frmAbout"), Translated("AboutWindow", profile.caption), 6150, 4365, Frame::Dialog)
     , program_(program)
 {
     buildControls(*this, {kControls, kLines, {}, kAccessibleTexts});
@@ -93,9 +92,4 @@ void AboutWindow::MailLink_Click()
         BrowserHolder local;
         OpenMailLink(local);
     });
-}
-
-void ShowAboutWindow(Program& program)
-{
-    program.frmAbout().setVisible(true);
 }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class Program;
+class ProgramServices;
 
 // A control of the About window that stands elsewhere in one program.
 struct AboutPlacement {
@@ -33,15 +33,12 @@ inline constexpr char kCopyrightNotice[] =
 class AboutWindow : public forms::Form {
     Q_OBJECT
 public:
-    AboutWindow(Program& program, const AboutProfile& profile);
+    AboutWindow(ProgramServices& program, const AboutProfile& profile);
 
     void cmdOK_Click();
     void WebLink_Click();  // the banner and the web address
     void MailLink_Click(); // the mail address
 
 private:
-    Program& program_;
+    ProgramServices& program_;
 };
-
-// Shows the About window, creating it centred if it does not exist. Disables nothing.
-void ShowAboutWindow(Program& program);

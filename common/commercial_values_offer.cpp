@@ -1,7 +1,8 @@
 #include "commercial_values_offer.h"
 
 #include "commercial_values_window.h"
-#include "program.h"
+#include "controls.h"
+#include "program_services.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -9,7 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-CommercialValuesOffer::CommercialValuesOffer(Program& program)
+CommercialValuesOffer::CommercialValuesOffer(ProgramServices& program)
     : program_(program)
 {
 }
@@ -55,7 +56,8 @@ void CommercialValuesOffer::calculated(const QString& resultBox, bool gaveResult
         // The box's text stays the tooltip's first line: a long result is cut in the box.
         const commercial::Report report =
             commercial::Describe(panel->last, commercial::RememberedSeries());
-        panel->resultBox->setToolTip(panel->resultBox->text() + QLatin1Char('\n') + report.summary);
+        panel->resultBox->setToolTip(
+            forms::plainToolTip(panel->resultBox->text() + QLatin1Char('\n') + report.summary));
     }
     // An open window showing this panel follows it.
     auto* window = qobject_cast<CommercialValuesWindow*>(

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-class Program;
+class ProgramServices;
 class QLineEdit;
 
 // The ways from a main window's result boxes to the "Valores comerciales" window: a
@@ -20,7 +20,7 @@ class CommercialValuesOffer : public QObject {
 public:
     using StoredValuesReader = std::function<commercial::StoredValues()>;
 
-    explicit CommercialValuesOffer(Program& program);
+    explicit CommercialValuesOffer(ProgramServices& program);
 
     // A panel with its two result boxes; `read` reads the values its click stored.
     void addPanel(QLineEdit* resultBox, QLineEdit* powerBox, StoredValuesReader read);
@@ -49,6 +49,6 @@ private:
     const Panel* panelNamed(const QString& resultBox) const;
     void showMenu(QLineEdit* box, const QPoint& globalPosition);
 
-    Program& program_;
+    ProgramServices& program_;
     std::vector<Panel> panels_;
 };

@@ -2,7 +2,7 @@
 
 #include "controls.h"
 #include "form_layout.h"
-#include "program.h"
+#include "program_services.h"
 #include "resistor_picture.h"
 
 #include <QClipboard>
@@ -91,7 +91,7 @@ QString translated(const char* text)
 
 } // namespace
 
-CommercialValuesWindow::CommercialValuesWindow(Program& program)
+CommercialValuesWindow::CommercialValuesWindow(ProgramServices& program)
     : Form(QStringLiteral("frmCommercialValues"), tr("Valores comerciales"), 7800, 6930,
            Frame::Dialog)
     , program_(program)
@@ -235,10 +235,12 @@ void CommercialValuesWindow::showCard(const char* heading, const char* picture, 
         part->setVisible(card.has_value());
 }
 
-void ShowCommercialValuesWindow(Program& program, const QString& panel,
+void ShowCommercialValuesWindow(ProgramServices& program, const QString& panel,
                                 const std::optional<commercial::StoredValues>& values)
 {
-    CommercialValuesWindow& window = program.frmCommercialValues();
-    window.showFor(panel, values);
-    window.setVisible(true);
+    // The program creates this window as its "Valores comerciales" window, so the cast holds.
+    auto* window = qobject_cast<CommercialValuesWindow*>(&program.frmCommercialValues());
+    Q_ASSERT(window);
+    window->showFor(panel, values);
+    window->setVisible(true);
 }

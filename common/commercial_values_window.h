@@ -3,7 +3,7 @@
 #include "commercial_values.h"
 #include "form.h"
 
-class Program;
+class ProgramServices;
 class QComboBox;
 
 namespace forms {
@@ -19,7 +19,7 @@ class ResistorPicture;
 class CommercialValuesWindow : public forms::Form {
     Q_OBJECT
 public:
-    explicit CommercialValuesWindow(Program& program);
+    explicit CommercialValuesWindow(ProgramServices& program);
 
     // Shows the figures for a panel, named by its result box; `values` is empty when the
     // panel's last click gave no result.
@@ -36,7 +36,7 @@ private:
     void showCard(const char* heading, const char* picture, const char* bands, const char* figures,
                   const std::optional<commercial::Card>& card);
 
-    Program& program_;
+    ProgramServices& program_;
     QComboBox* series_;
     QString panel_;
     std::optional<commercial::StoredValues> values_;
@@ -44,5 +44,5 @@ private:
 };
 
 // Shows the window for a panel, creating it centred if it does not exist. Disables nothing.
-void ShowCommercialValuesWindow(Program& program, const QString& panel,
+void ShowCommercialValuesWindow(ProgramServices& program, const QString& panel,
                                 const std::optional<commercial::StoredValues>& values);

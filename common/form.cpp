@@ -53,7 +53,7 @@ Form::Form(const QString& objectName, const QString& caption, int clientWidthTwi
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    // Leading spaces centre a caption in the title bar; a screen reader needs none of them.
+    // Leading spaces push a caption right in the title bar; a screen reader needs none.
     setAccessibleName(caption.trimmed());
     setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
     // The program decides when it ends, not Qt's last-window rule.

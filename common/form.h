@@ -36,7 +36,6 @@ public:
     // on another button.
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
-    QPushButton* defaultButton() const { return defaultButton_; }
 
     // Showing also brings the window to the front: a window that is asked to show itself
     // should not stay hidden behind another one.

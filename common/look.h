@@ -7,6 +7,7 @@ class QIcon;
 // layouts were made for.
 void ApplyLook(QApplication& application);
 
-// The window icon at every size. Reading it takes a few milliseconds, so the main window
-// sets it once the splash (which has no title bar) is on screen.
+// The window icon at the sizes title bars and task switchers use, up to 64 pixels.
+// Reading it takes a few milliseconds, so the main window sets it once the splash (which
+// has no title bar) is on screen.
 QIcon WindowIcon();

@@ -1,20 +1,17 @@
 #include "main_window.h"
 
-#include "about_window.h"
 #include "commercial_values_offer.h"
 #include "controls.h"
 #include "look.h"
-#include "message_windows.h"
 #include "pictures.h"
-#include "program.h"
-#include "splash_window.h"
+#include "program_services.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QTimer>
 
-MainWindow::MainWindow(Program& program, const QString& caption, int clientWidthTwips,
+MainWindow::MainWindow(ProgramServices& program, const QString& caption, int clientWidthTwips,
                        int clientHeightTwips, const forms::Layout& layout)
     : Form(QStringLiteral("Form1"), caption, clientWidthTwips, clientHeightTwips, Frame::MainWindow)
     , program_(program)
@@ -85,6 +82,25 @@ void MainWindow::AboutLink_Click()
     program_.run([this] { ShowAboutWindow(program_); });
 }
 
+void MainWindow::wireCommonEvents(std::initializer_list<const char*> aboutPictures)
+{
+    using forms::Label;
+    using forms::PictureControl;
+    connect(Timer1_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    connect(this, &Form::closedFromFrame, this, &MainWindow::Form_Unload);
+    connect(picture("Image1"), &PictureControl::clicked, this, &MainWindow::WebLink_Click);
+    for (const char* name : aboutPictures)
+        connect(picture(name), &PictureControl::clicked, this, &MainWindow::AboutLink_Click);
+    connect(picture("Image4"), &PictureControl::clicked, this, &MainWindow::MailLink_Click);
+    connect(label("Label3"), &Label::clicked, this, &MainWindow::MailLink_Click);
+}
+
+void MainWindow::calculate(const std::function<ClickOutcome()>& calculation, const char* resultBox,
+                           const char* powerBox)
+{
+    program_.run([&] { showOutcome(calculation(), resultBox, powerBox); });
+}
+
 void MainWindow::writeResult(const char* name, const std::string& text)
 {
     QLineEdit* result = box(name);
@@ -104,7 +120,7 @@ std::string MainWindow::entry(const char* name) const
 void MainWindow::showOutcome(const ClickOutcome& outcome, const char* resultBox,
                              const char* powerBox)
 {
-    if (outcome.errorWindowOpened)
+    if (outcome.zeroDivisorWindowOpened)
         ShowMessageWindow(program_, MessageWindowId::Dialog1);
     if (outcome.rangeWindowOpened)
         ShowMessageWindow(program_, MessageWindowId::Dialog);

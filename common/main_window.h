@@ -7,18 +7,19 @@
 #include "links.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 
 class CommercialValuesOffer;
-class Program;
+class ProgramServices;
 class QTimer;
 
 // What the three main windows share: the start-up with the splash, the end of the
-// program when the window is closed, the links, the About window openers, and showing
-// what a calculation did. Each program's Form1 adds its layout, its calculations and its
-// event wiring.
+// program when the window is closed, the links, the About window openers, the wiring of
+// those events, and the handler of a calculate button. Each program's Form1 adds its
+// layout, its calculations and the rest of its event wiring.
 class MainWindow : public forms::Form {
     Q_OBJECT
 public:
@@ -44,21 +45,24 @@ public:
     AutomationObject* browserObject() const { return browserObject_.get(); }
     void releaseBrowserObject() { browserObject_.reset(); }
 
+    // The handler of a calculate button: under the handler guard, runs the calculation,
+    // which reads its entry boxes with entry(), then shows what it did: the windows it
+    // opened and the texts of the result box and the power box.
+    void calculate(const std::function<ClickOutcome()>& calculation, const char* resultBox,
+                   const char* powerBox);
+    // The text of an entry box, as the calculation reads it.
+    std::string entry(const char* name) const;
+
 protected:
-    MainWindow(Program& program, const QString& caption, int clientWidthTwips,
+    MainWindow(ProgramServices& program, const QString& caption, int clientWidthTwips,
                int clientHeightTwips, const forms::Layout& layout);
 
     // The window's event wiring, made once its controls exist.
     virtual void wireEvents() = 0;
-
-    Program& program() const { return program_; }
-    QTimer* Timer1() const { return Timer1_; }
-
-    // The text of an entry box, as the calculation reads it.
-    std::string entry(const char* name) const;
-    // Opens the windows the calculation opened and writes the boxes it wrote, in the
-    // order it did so; a run-time error that ended it goes on to the handler guard.
-    void showOutcome(const ClickOutcome& outcome, const char* resultBox, const char* powerBox);
+    // The part of the wiring that every main window has: the splash timer, the close from
+    // the frame, the web link (Image1), the mail links (Image4 and Label3), and the
+    // pictures that open the About window, which differ between the programs.
+    void wireCommonEvents(std::initializer_list<const char*> aboutPictures);
 
     // Offers the "Valores comerciales" window from a panel's two result boxes; `stored`
     // reads the values the panel's click stored. Made once the boxes exist.
@@ -70,9 +74,13 @@ public:
     CommercialValuesOffer* commercialValuesOffer() const { return commercialValues_.get(); }
 
 private:
+    // Opens the windows the calculation opened and writes the boxes it wrote, in the
+    // order it did so; a run-time error that ended it goes on to the handler guard.
+    void showOutcome(const ClickOutcome& outcome, const char* resultBox, const char* powerBox);
+private:
     void writeResult(const char* name, const std::string& text);
 
-    Program& program_;
+    ProgramServices& program_;
     forms::Layout layout_;
     bool built_ = false;
     QTimer* Timer1_;

@@ -2,8 +2,6 @@
 
 #include "controls.h"
 #include "form_layout.h"
-#include "main_window.h"
-#include "program.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -49,7 +47,7 @@ MessageLayout layoutOf(MessageWindowId which)
 
 } // namespace
 
-MessageWindow::MessageWindow(Program& program, MessageWindowId which)
+MessageWindow::MessageWindow(ProgramServices& program, MessageWindowId which)
     : Form(QString::fromUtf8(layoutOf(which).objectName),
            QCoreApplication::translate(kWindowTexts, layoutOf(which).caption),
            layoutOf(which).width, layoutOf(which).height, Frame::Dialog)
@@ -76,18 +74,4 @@ void MessageWindow::Form_Unload()
         CloseMessageWindow(program_, which_);
         program_.unload(*this);
     });
-}
-
-void ShowMessageWindow(Program& program, MessageWindowId which)
-{
-    program.messageWindow(which).setEnabled(true);
-    program.messageWindow(which).setVisible(true);
-    program.Form1().setEnabled(false);
-}
-
-void CloseMessageWindow(Program& program, MessageWindowId which)
-{
-    program.Form1().setEnabled(true);
-    program.messageWindow(which).setVisible(false);
-    program.messageWindow(which).setEnabled(false);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "form.h"
-
-class Program;
-
-enum class MessageWindowId { Dialog, Dialog1 };
+#include "program_services.h"
 
 // The two message windows: Dialog says the supply voltage must exceed the LEDs' total
 // working voltage; Dialog1 asks the user to check the values entered. Neither is modal
@@ -12,21 +9,12 @@ enum class MessageWindowId { Dialog, Dialog1 };
 class MessageWindow : public forms::Form {
     Q_OBJECT
 public:
-    MessageWindow(Program& program, MessageWindowId which);
-
-    MessageWindowId which() const { return which_; }
+    MessageWindow(ProgramServices& program, MessageWindowId which);
 
     void OKButton_Click();
     void Form_Unload();
 
 private:
-    Program& program_;
+    ProgramServices& program_;
     MessageWindowId which_;
 };
-
-// Sets the message window enabled (creating it if needed), then visible, then disables
-// the main window; returns at once, without waiting for the user.
-void ShowMessageWindow(Program& program, MessageWindowId which);
-// Enables the main window, then hides and disables the message window. The main window's
-// enabled state is one flag: dismissing either window enables it.
-void CloseMessageWindow(Program& program, MessageWindowId which);

@@ -24,7 +24,6 @@ public:
     void clear() { bits_ = 0; }
     void raise(Flag flag) { bits_ |= flag; }
     bool isSet(Flag flag) const { return (bits_ & flag) != 0; }
-    bool any() const { return bits_ != 0; }
 
 private:
     unsigned bits_ = 0;

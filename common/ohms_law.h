@@ -3,6 +3,11 @@
 #include "click_outcome.h"
 #include "numeric.h"
 
+// The entries and results give currents in milliamperes, voltages in volts, resistances
+// in ohms and powers in watts: every step that mixes a current with the others scales by
+// this factor.
+inline constexpr numeric::Quantity kMilliamperesPerAmpere = 1000;
+
 // The steps that the resistor and the current calculations share once their entries are
 // stored: Ohm's law on the voltage left for the resistor, the divisor test, the range
 // test and the two result boxes.
@@ -13,22 +18,22 @@
 // power in watts from the stored values; it is tested before it is narrowed, so a power
 // beyond the single range shows as infinity.
 //
-// A divisor of exactly 0 opens the error window and computes no quotient; the range test
-// still runs, but no result box is written in that click: the member still holds an
-// earlier click's quotient, and showing it would present a wrong answer.
+// A divisor of exactly 0 opens the zero-divisor window (Dialog1, which asks the user to
+// check the values entered) and computes no quotient; the range test still runs, but no
+// result box is written in that click: the member still holds an earlier click's
+// quotient, and showing it would present a wrong answer.
 template <class PowerFormula>
 void FinishOhmsLaw(numeric::Arithmetic& a, ClickOutcome& out, numeric::Quantity supply,
                    numeric::Quantity led, numeric::Quantity divisor, numeric::Quantity& quotient,
                    PowerFormula power)
 {
-    constexpr numeric::Quantity kMilli = 1000;
-
     const bool zeroDivisor = divisor == 0; // -0 and entries that narrowed to 0 count too
     if (zeroDivisor) {
-        out.errorWindowOpened = true;
+        out.zeroDivisorWindowOpened = true;
         a.PropertyAccess(); // showing the window changes three window properties
     } else {
-        quotient = a.Narrow(a.Divide(a.Multiply(a.Subtract(supply, led), kMilli), divisor));
+        quotient = a.Narrow(
+            a.Divide(a.Multiply(a.Subtract(supply, led), kMilliamperesPerAmpere), divisor));
         a.CheckArithmetic(); // stored first: a failed test leaves the narrowed result
     }
 

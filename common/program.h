@@ -1,7 +1,10 @@
 #pragma once
 
 #include "about_window.h"
+#include "commercial_values_window.h"
+#include "main_window.h"
 #include "message_windows.h"
+#include "program_services.h"
 #include "splash_window.h"
 
 #include <QMessageBox>
@@ -11,9 +14,6 @@
 #include <functional>
 #include <memory>
 
-class CommercialValuesWindow;
-class MainWindow;
-
 // What differs between the programs outside their main windows.
 struct ProgramProfile {
     QString name; // the title of the run-time error window, e.g. "Ohmiq"
@@ -21,11 +21,12 @@ struct ProgramProfile {
 };
 
 // One running program: its five windows, each a single instance created on first use,
-// the guard that every event handler runs under, and the end of the program.
-class Program : public QObject {
+// the guard that every event handler runs under, and the end of the program. The windows
+// reach it only through ProgramServices.
+class Program : public QObject, public ProgramServices {
     Q_OBJECT
 public:
-    using MainWindowFactory = std::function<std::unique_ptr<MainWindow>(Program&)>;
+    using MainWindowFactory = std::function<std::unique_ptr<MainWindow>(ProgramServices&)>;
 
     Program(ProgramProfile profile, MainWindowFactory makeMainWindow);
     ~Program() override;
@@ -35,28 +36,19 @@ public:
 
     const ProgramProfile& profile() const { return profile_; }
 
-    // The windows; each call creates its window if it does not exist.
-    MainWindow& Form1();
-    SplashWindow& frmSplash();
-    MessageWindow& messageWindow(MessageWindowId which);
-    AboutWindow& frmAbout();
-    CommercialValuesWindow& frmCommercialValues();
+    // The windows, as their own types; each call creates its window if it does not exist.
+    MainWindow& Form1() override;
+    SplashWindow& frmSplash() override;
+    MessageWindow& messageWindow(MessageWindowId which) override;
+    AboutWindow& frmAbout() override;
+    CommercialValuesWindow& frmCommercialValues() override;
 
     // The window if it exists, else null: for callers that must not create it.
-    forms::Form* existingWindow(const QString& objectName) const;
+    forms::Form* existingWindow(const QString& objectName) const override;
 
-    // Destroys a window other than the main window; its next use creates it again.
-    void unload(forms::Form& window);
-
-    // Runs an event handler. A run-time error ends only the handler: what it did before
-    // stays done, the user is told in plain Spanish, and the program goes on. Once the
-    // program is ending no handler runs.
-    void run(const std::function<void()>& handler);
-
-    // Ends the program at once: no further handler runs, every window closes, the main
-    // window's browser object is released, and the process is asked to exit with 0.
-    void end();
-    bool ending() const { return ending_; }
+    void unload(forms::Form& window) override;
+    void run(const std::function<void()>& handler) override;
+    void end() override;
 
     // How end() leaves the process; QCoreApplication::exit unless replaced (tests do).
     void setExit(std::function<void(int)> exit) { exit_ = std::move(exit); }

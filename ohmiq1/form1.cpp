@@ -68,7 +68,7 @@ constexpr AccessibleText kAccessibleTexts[] = {
 
 } // namespace
 
-Form1::Form1(Program& program)
+Form1::Form1(ProgramServices& program)
     : SinglePanelWindow(program, QStringLiteral("Brivana - Ohmiq v1.0.0"), 8805, 4770,
                         {kControls, kLines, kBoxLabels, kAccessibleTexts})
 {
@@ -76,25 +76,15 @@ Form1::Form1(Program& program)
 
 void Form1::Command1_Click()
 {
-    program().run([this] {
-        showOutcome(
-            resistor::CalculateOneLed(oneLed_, entry("Text1"), entry("Text2"), entry("Text3")),
-            "Text4", "Text5");
-    });
+    oneLed_.Command1_Click(*this);
 }
 
 commercial::StoredValues Form1::storedValues() const
 {
-    const auto& m = oneLed_;
-    return {commercial::PanelKind::OneLed,
-            m.SupplyVoltage1,
-            m.LedVoltage1,
-            1,
-            m.Current1,
-            m.Resistance1};
+    return oneLed_.storedValues();
 }
 
-std::unique_ptr<MainWindow> MakeForm1(Program& program)
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program)
 {
     return std::make_unique<Form1>(program);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "one_led_panel.h"
 #include "program.h"
-#include "resistor_calculation.h"
 #include "single_panel_window.h"
 
 namespace ohmiq1 {
@@ -11,19 +11,19 @@ namespace ohmiq1 {
 class Form1 : public SinglePanelWindow {
     Q_OBJECT
 public:
-    explicit Form1(Program& program);
+    explicit Form1(ProgramServices& program);
 
     void Command1_Click() override;
 
-    const resistor::OneLedMembers& oneLed() const { return oneLed_; }
+    const resistor::OneLedMembers& oneLed() const { return oneLed_.members(); }
 
 private:
     commercial::StoredValues storedValues() const override;
 
-    resistor::OneLedMembers oneLed_;
+    resistor::OneLedPanel oneLed_;
 };
 
 ProgramProfile Profile();
-std::unique_ptr<MainWindow> MakeForm1(Program& program);
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program);
 
 } // namespace ohmiq1

@@ -5,7 +5,6 @@
 #include "pictures.h"
 
 #include <QPushButton>
-#include <QTimer>
 
 using namespace forms;
 
@@ -136,7 +135,7 @@ constexpr AccessibleText kAccessibleTexts[] = {
 
 } // namespace
 
-Form1::Form1(Program& program)
+Form1::Form1(ProgramServices& program)
     : MainWindow(program, QStringLiteral("Brivana - Ohmiq v2.0.0"), 9585, 8655,
                  {kControls, kLines, kBoxLabels, kAccessibleTexts})
 {
@@ -147,27 +146,14 @@ void Form1::wireEvents()
     // Event wiring: every event of this window that has a handler. The load handler runs
     // when the program starts (Program::start); the window is destroyed only when the
     // program ends, so its end needs no handler of its own.
-    connect(Timer1(), &QTimer::timeout, this, &Form1::Timer1_Timer);
-    connect(this, &Form::closedFromFrame, this, &Form1::Form_Unload);
+    wireCommonEvents({"Image2", "Image3", "Picture1", "Picture2", "Picture3"});
     connect(button("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(button("Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(picture("Image1"), &PictureControl::clicked, this, &Form1::WebLink_Click);
-    connect(picture("Image2"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(picture("Image3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(picture("Picture1"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(picture("Picture2"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(picture("Picture3"), &PictureControl::clicked, this, &Form1::AboutLink_Click);
-    connect(picture("Image4"), &PictureControl::clicked, this, &Form1::MailLink_Click);
-    connect(label("Label3"), &Label::clicked, this, &Form1::MailLink_Click);
 
     // The "Valores comerciales" window, from each panel's result boxes.
     using commercial::PanelKind;
-    offerCommercialValues("Text4", "Text5", [this] {
-        const auto& m = oneLed_;
-        return commercial::StoredValues{PanelKind::OneLed, m.SupplyVoltage1, m.LedVoltage1, 1,
-                                        m.Current1,        m.Resistance1};
-    });
+    offerCommercialValues("Text4", "Text5", [this] { return oneLed_.storedValues(); });
     offerCommercialValues("Text10", "Text11", [this] {
         const auto& m = series_;
         return commercial::StoredValues{PanelKind::Series, m.SupplyVoltage2, m.TotalLedVoltage2,
@@ -182,32 +168,30 @@ void Form1::wireEvents()
 
 void Form1::Command1_Click()
 {
-    program().run([this] {
-        showOutcome(
-            resistor::CalculateOneLed(oneLed_, entry("Text1"), entry("Text2"), entry("Text3")),
-            "Text4", "Text5");
-    });
+    oneLed_.Command1_Click(*this);
 }
 
 void Form1::Command2_Click()
 {
-    program().run([this] {
-        showOutcome(resistor::CalculateSeries(series_, entry("Text6"), entry("Text7"),
-                                              entry("Text8"), entry("Text9")),
-                    "Text10", "Text11");
-    });
+    calculate(
+        [this] {
+            return resistor::CalculateSeries(series_, entry("Text6"), entry("Text7"),
+                                             entry("Text8"), entry("Text9"));
+        },
+        "Text10", "Text11");
 }
 
 void Form1::Command3_Click()
 {
-    program().run([this] {
-        showOutcome(resistor::CalculateParallel(parallel_, entry("Text12"), entry("Text13"),
-                                                entry("Text14"), entry("Text15")),
-                    "Text16", "Text17");
-    });
+    calculate(
+        [this] {
+            return resistor::CalculateParallel(parallel_, entry("Text12"), entry("Text13"),
+                                               entry("Text14"), entry("Text15"));
+        },
+        "Text16", "Text17");
 }
 
-std::unique_ptr<MainWindow> MakeForm1(Program& program)
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program)
 {
     return std::make_unique<Form1>(program);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window.h"
+#include "one_led_panel.h"
 #include "program.h"
 #include "resistor_calculation.h"
 
@@ -11,14 +12,14 @@ namespace ohmiq2 {
 class Form1 : public MainWindow {
     Q_OBJECT
 public:
-    explicit Form1(Program& program);
+    explicit Form1(ProgramServices& program);
 
     void Command1_Click(); // one LED
     void Command2_Click(); // LEDs in series
     void Command3_Click(); // LEDs in parallel
 
     // The stored values of each panel: zero at creation, kept between clicks.
-    const resistor::OneLedMembers& oneLed() const { return oneLed_; }
+    const resistor::OneLedMembers& oneLed() const { return oneLed_.members(); }
     const resistor::SeriesMembers& series() const { return series_; }
     const resistor::ParallelMembers& parallel() const { return parallel_; }
 
@@ -26,13 +27,13 @@ protected:
     void wireEvents() override;
 
 private:
-    resistor::OneLedMembers oneLed_;
+    resistor::OneLedPanel oneLed_;
     resistor::SeriesMembers series_;
     resistor::ParallelMembers parallel_;
 };
 
 // The program's texts outside its main window, and how Program creates the main window.
 ProgramProfile Profile();
-std::unique_ptr<MainWindow> MakeForm1(Program& program);
+std::unique_ptr<MainWindow> MakeForm1(ProgramServices& program);
 
 } // namespace ohmiq2

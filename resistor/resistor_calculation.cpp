@@ -14,7 +14,7 @@ void resistorAndPower(Arithmetic& a, ClickOutcome& out, Quantity supply, Quantit
                       Quantity current, Quantity& resistance)
 {
     FinishOhmsLaw(a, out, supply, led, current, resistance, [&](Arithmetic& p) {
-        return p.Divide(p.Multiply(p.Subtract(supply, led), current), Quantity{1000});
+        return p.Divide(p.Multiply(p.Subtract(supply, led), current), kMilliamperesPerAmpere);
     });
 }
 

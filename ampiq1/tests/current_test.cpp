@@ -10,7 +10,6 @@
 
 namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const QString kUntouched = QStringLiteral("previo");
 } // namespace
 
 class CurrentTest : public ProgramTest {
@@ -46,18 +45,14 @@ void CurrentTest::init()
 
 void CurrentTest::click_data()
 {
-    QTest::addColumn<QStringList>("earlier");  // entries of an earlier click, if any
-    QTest::addColumn<QStringList>("entries");  // supply (V), LED (V), resistor (ohm)
-    QTest::addColumn<QList<float>>("members"); // SupplyVoltage, LedVoltage, Resistance, Current
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<QString>("power");
-    QTest::addColumn<QStringList>("windows");
-    QTest::addColumn<bool>("error");
+    // entries: supply (V), LED (V), resistor (ohm); members: SupplyVoltage, LedVoltage,
+    // Resistance, Current; result: the current (mA).
+    addClickColumns();
 
     using L = QList<float>;
     const QStringList none;
     const QString& same = kUntouched;
-    const QStringList main{"Form1"}, error{"Dialog1", "Form1"}, range{"Dialog", "Form1"},
+    const QStringList main{"Form1"}, zeroDivisor{"Dialog1", "Form1"}, range{"Dialog", "Form1"},
         both{"Dialog", "Dialog1", "Form1"};
 
     QTest::newRow("12 V, 2 V, 500 ohm")
@@ -75,17 +70,18 @@ void CurrentTest::click_data()
     QTest::newRow("range window stores the current, writes nothing")
         << none << QStringList{"1", "2", "100"} << L{1, 2, 100, -10} << same << same << range
         << false;
-    QTest::newRow("zero resistor and range, error window first")
+    QTest::newRow("zero resistor and range, zero-divisor window first")
         << none << QStringList{"1", "2", "0"} << L{1, 2, 0, 0} << same << same << both << false;
     QTest::newRow("zero resistor writes no result box")
-        << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << error << false;
+        << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << zeroDivisor
+        << false;
     // Showing the earlier current, and a power made from it and this supply, would be a
     // wrong answer: the boxes keep what the earlier click wrote.
     QTest::newRow("zero resistor after a click writes nothing")
         << QStringList{"12", "2", "500"} << QStringList{"9", "2", "0"} << L{9, 2, 0, 20} << "20"
-        << "0.24" << error << false;
+        << "0.24" << zeroDivisor << false;
     QTest::newRow("1e-50 ohm narrows to a zero resistor")
-        << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same << error
+        << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same << zeroDivisor
         << false;
     QTest::newRow("1e-40 ohm is not zero, the current overflows")
         << none << QStringList{"12", "2", "1e-40"} << L{12, 2, 9.99995e-41f, kInf} << same << same
@@ -102,33 +98,12 @@ void CurrentTest::click_data()
 
 void CurrentTest::click()
 {
-    QFETCH(QStringList, earlier);
-    QFETCH(QStringList, entries);
-    QFETCH(QList<float>, members);
-    QFETCH(QString, current);
-    QFETCH(QString, power);
-    QFETCH(QStringList, windows);
-    QFETCH(bool, error);
-
-    if (!earlier.isEmpty()) {
-        clickWith(earlier);
-        fixture().dismissMessageWindows();
-    }
-    clickWith(entries);
-
-    const QString errorText = fixture().takeRunTimeError();
-    QVERIFY2(errorText.isEmpty() != error, qPrintable("run-time error: " + errorText));
-    const auto& m = static_cast<ampiq1::Form1&>(form()).members();
-    QCOMPARE(ProgramFixture::exactly({m.SupplyVoltage, m.LedVoltage, m.Resistance, m.Current}),
-             ProgramFixture::exactly(members));
-    QCOMPARE(box("Text4")->text(), current);
-    QCOMPARE(box("Text5")->text(), power);
-    // A result wider than its box shows its leading digits.
-    if (current != kUntouched)
-        QCOMPARE(box("Text4")->cursorPosition(), 0);
-    QCOMPARE(ProgramFixture::shownWindows(), windows);
-    QCOMPARE(form().isEnabled(), windows == QStringList{"Form1"});
-    fixture().dismissMessageWindows();
+    runClickRow([this](const QStringList& entries) { clickWith(entries); },
+                [this]() -> QList<float> {
+                    const auto& m = static_cast<ampiq1::Form1&>(form()).members();
+                    return {m.SupplyVoltage, m.LedVoltage, m.Resistance, m.Current};
+                },
+                "Text4", "Text5");
 }
 
 QTEST_MAIN(CurrentTest)

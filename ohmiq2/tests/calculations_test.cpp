@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const QString kUntouched = QStringLiteral("previo"); // what the result boxes hold before
 
 struct Panel {
     const char* button;
@@ -80,18 +79,12 @@ void CalculationsTest::clickPanel(int panel, const QStringList& texts)
 void CalculationsTest::click_data()
 {
     QTest::addColumn<int>("panel");
-    QTest::addColumn<QStringList>("earlier"); // entries of an earlier click, if any
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QList<float>>("members");
-    QTest::addColumn<QString>("result"); // the resistor box afterwards
-    QTest::addColumn<QString>("power");
-    QTest::addColumn<QStringList>("windows"); // shown afterwards, besides Form1
-    QTest::addColumn<bool>("error");          // a run-time error ended the click
+    addClickColumns(); // result: the resistor box
 
     const QStringList none;
     const QString& same = kUntouched;
     using L = QList<float>;
-    const QStringList errorOnly{"Dialog1", "Form1"};
+    const QStringList zeroDivisorOnly{"Dialog1", "Form1"};
     const QStringList rangeOnly{"Dialog", "Form1"};
     const QStringList both{"Dialog", "Dialog1", "Form1"};
     const QStringList mainOnly{"Form1"};
@@ -112,22 +105,22 @@ void CalculationsTest::click_data()
     QTest::newRow("one LED: range window writes nothing but stores the resistor")
         << 0 << none << QStringList{"1", "2", "20"} << L{1, 2, 20, -50} << same << same << rangeOnly
         << false;
-    QTest::newRow("one LED: zero current and range, error window first")
+    QTest::newRow("one LED: zero current and range, zero-divisor window first")
         << 0 << none << QStringList{"1", "2", "0"} << L{1, 2, 0, 0} << same << same << both
         << false;
     QTest::newRow("one LED: zero current writes no result box")
-        << 0 << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same << errorOnly
-        << false;
+        << 0 << none << QStringList{"12", "2", "0"} << L{12, 2, 0, 0} << same << same
+        << zeroDivisorOnly << false;
     QTest::newRow("one LED: zero current after a click keeps the earlier resistor")
         << 0 << QStringList{"12", "2", "20"} << QStringList{"9", "2", "0"} << L{9, 2, 0, 500}
         << "500"
-        << "0.2" << errorOnly << false;
+        << "0.2" << zeroDivisorOnly << false;
     QTest::newRow("one LED: negative zero current counts as zero")
         << 0 << none << QStringList{"12", "2", "-0"} << L{12, 2, -0.0f, 0} << same << same
-        << errorOnly << false;
+        << zeroDivisorOnly << false;
     QTest::newRow("one LED: 1e-50 mA narrows to a zero current")
         << 0 << none << QStringList{"12", "2", "1e-50"} << L{12, 2, 0, 0} << same << same
-        << errorOnly << false;
+        << zeroDivisorOnly << false;
     QTest::newRow("one LED: 1e-40 mA is not zero, the resistor overflows")
         << 0 << none << QStringList{"12", "2", "1e-40"} << L{12, 2, 9.99995e-41f, kInf} << same
         << same << mainOnly << true;
@@ -159,7 +152,7 @@ void CalculationsTest::click_data()
         << rangeOnly << false;
     QTest::newRow("series: zero current after the range window writes nothing")
         << 1 << QStringList{"3", "5", "2", "20"} << QStringList{"3", "12", "2", "0"}
-        << L{3, 12, 6, 0, -50} << same << same << errorOnly << false;
+        << L{3, 12, 6, 0, -50} << same << same << zeroDivisorOnly << false;
     QTest::newRow("series: fractional count")
         << 1 << none << QStringList{"2.5", "12", "2", "20"} << L{2.5f, 12, 5, 20, 350} << "350"
         << "0.14" << mainOnly << false;
@@ -176,11 +169,11 @@ void CalculationsTest::click_data()
                                                << "0.6" << mainOnly << false;
     QTest::newRow("parallel: zero count is a zero total current")
         << 2 << none << QStringList{"0", "12", "2", "20"} << L{0, 12, 2, 0, 0} << same << same
-        << errorOnly << false;
+        << zeroDivisorOnly << false;
     QTest::newRow("parallel: zero count after a click leaves its boxes as they were")
         << 2 << QStringList{"3", "12", "2", "20"} << QStringList{"0", "12", "2", "20"}
         << L{0, 12, 2, 0, 166.66667f} << "166.66667"
-        << "0.6" << errorOnly << false;
+        << "0.6" << zeroDivisorOnly << false;
     QTest::newRow("parallel: negative count gives a negative resistor")
         << 2 << none << QStringList{"-1", "12", "2", "20"} << L{-1, 12, 2, -20, -500} << "-500"
         << "-0.2" << mainOnly << false;
@@ -189,29 +182,11 @@ void CalculationsTest::click_data()
 void CalculationsTest::click()
 {
     QFETCH(int, panel);
-    QFETCH(QStringList, earlier);
-    QFETCH(QStringList, entries);
-    QFETCH(QList<float>, members);
-    QFETCH(QString, result);
-    QFETCH(QString, power);
-    QFETCH(QStringList, windows);
-    QFETCH(bool, error);
-
-    if (!earlier.isEmpty()) {
-        clickPanel(panel, earlier);
-        QCOMPARE(fixture().takeRunTimeError(), QString());
-        fixture().dismissMessageWindows();
-    }
-    clickPanel(panel, entries);
-
-    const QString errorText = fixture().takeRunTimeError();
-    QVERIFY2(errorText.isEmpty() != error, qPrintable("run-time error: " + errorText));
-    QCOMPARE(ProgramFixture::exactly(membersOf(form1(), panel)), ProgramFixture::exactly(members));
-    QCOMPARE(form().control<QLineEdit>(kPanels[panel].results[0])->text(), result);
-    QCOMPARE(form().control<QLineEdit>(kPanels[panel].results[1])->text(), power);
-    QCOMPARE(ProgramFixture::shownWindows(), windows);
-    // A message window leaves the main window disabled until it is dismissed.
-    QCOMPARE(form().isEnabled(), windows == QStringList{"Form1"});
+    runClickRow([&](const QStringList& entries) { clickPanel(panel, entries); },
+                [&] { return membersOf(form1(), panel); }, kPanels[panel].results[0],
+                kPanels[panel].results[1]);
+    if (QTest::currentTestFailed())
+        return;
 
     // The other panels' boxes are never touched.
     for (int other = 0; other < 3; ++other) {
@@ -220,7 +195,6 @@ void CalculationsTest::click()
         for (const QString& box : kPanels[other].results)
             QCOMPARE(form().control<QLineEdit>(box)->text(), kUntouched);
     }
-    fixture().dismissMessageWindows();
 }
 
 void CalculationsTest::entriesAndOtherPanelsKeepTheirText()

@@ -61,7 +61,8 @@ void MessageWindowsTest::bothFromOneClick()
     QFETCH(QString, secondHow);
     const QString second = first == "Dialog" ? "Dialog1" : "Dialog";
 
-    // Supply below the LED voltage and no current: the error window, then the range window.
+    // Supply below the LED voltage and no current: the zero-divisor window, then the range
+    // window.
     calculateOneLed("1", "2", "0");
     QCOMPARE(ProgramFixture::shownWindows(), (QStringList{"Dialog", "Dialog1", "Form1"}));
     QVERIFY(!form().isEnabled());
