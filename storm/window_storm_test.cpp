@@ -28,14 +28,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 #include <memory>
 #include <random>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define STORM_SANITIZER_CALLBACK 1
-#endif
 
 namespace {
 
@@ -212,9 +209,22 @@ void onFatalSignal(int signal)
 
 void installCrashReport()
 {
-#ifdef STORM_SANITIZER_CALLBACK
-    __sanitizer_set_death_callback(printReplay);
-#endif
+    // Every sanitizer runtime loaded (AddressSanitizer and UBSan each have their own) calls
+    // the callback before it ends the process with its report.
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, size_t, void*) {
+            if (!std::strstr(object->dlpi_name, "san"))
+                return 0;
+            if (void* library = dlopen(object->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
+                using Setter = void (*)(void (*)());
+                if (auto set =
+                        reinterpret_cast<Setter>(dlsym(library, "__sanitizer_set_death_callback")))
+                    set(printReplay);
+                dlclose(library);
+            }
+            return 0;
+        },
+        nullptr);
     for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
         struct sigaction action {};
         action.sa_handler = onFatalSignal;
@@ -275,13 +285,17 @@ const Key kKeys[] = {
 // The storm over one program, restarted as often as the storm closes its main window.
 class Storm {
 public:
-    Storm(const Subject& subject, unsigned seed, int events)
+    Storm(const Subject& subject, int index, unsigned seed, int events)
         : subject_(subject)
         , seed_(seed)
         , events_(events)
-        , random_(seed)
     {
+        // Each program its own stream from the one seed.
+        std::seed_seq sequence{seed, unsigned(index)};
+        random_.seed(sequence);
     }
+
+    int eventsRun() const { return event_; }
 
     // Empty when every event kept every rule and the program works after the storm.
     QString run();
@@ -922,9 +936,9 @@ void WindowStormTest::storm()
     const int events = int(fromEnvironment("OHMIQ_STORM_EVENTS", kDefaultEvents));
     QElapsedTimer clock;
     clock.start();
-    Storm storm(subjects()[subject], seed, events);
+    Storm storm(subjects()[subject], subject, seed, events);
     const QString failure = storm.run();
-    qInfo("%s: seed=%u, %d events in %.1f s; %s", subjects()[subject].name, seed, events,
+    qInfo("%s: seed=%u, %d events in %.1f s; %s", subjects()[subject].name, seed, storm.eventsRun(),
           clock.elapsed() / 1000.0, qPrintable(storm.statistics()));
     g_replay[0] = '\0';
     if (!failure.isEmpty())
