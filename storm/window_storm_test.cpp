@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
@@ -213,7 +214,7 @@ void installCrashReport()
     // the callback before it ends the process with its report.
     dl_iterate_phdr(
         [](dl_phdr_info* object, size_t, void*) {
-            if (!std::strstr(object->dlpi_name, "san"))
+            if (!std::strstr(object->dlpi_name, "san.so"))
                 return 0;
             if (void* library = dlopen(object->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
                 using Setter = void (*)(void (*)());
@@ -235,11 +236,14 @@ void installCrashReport()
 
 QtMessageHandler g_previousHandler = nullptr;
 
-// QtTest warns about every event that no widget accepted: a click on a label, a key on a
-// picture. The storm sends thousands of those on purpose.
+// QtTest warns about every event that no widget accepted (a click on a label, a key on a
+// picture), and the offscreen display about every window brought to the front. The storm
+// does thousands of those on purpose.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message.endsWith(QLatin1String("not accepted by receiving widget")))
+    if (type == QtWarningMsg &&
+        (message.endsWith(QLatin1String("not accepted by receiving widget")) ||
+         message.startsWith(QLatin1String("This plugin does not support"))))
         return;
     g_previousHandler(type, context, message);
 }
@@ -916,6 +920,9 @@ private slots:
 void WindowStormTest::initTestCase()
 {
     ApplyLook(*qApp);
+    // A click soon after a double click would count as a triple click by the clock, which
+    // a replay cannot repeat; the storm's double clicks are explicit events.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     // Settings a window may remember go to a scratch place, not the user's.
     QStandardPaths::setTestModeEnabled(true);
     g_previousHandler = qInstallMessageHandler(quietHandler);
