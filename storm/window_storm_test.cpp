@@ -319,7 +319,6 @@ private:
         // Boxes typed over in full, and what each must hold afterwards.
         QList<std::pair<QPointer<QLineEdit>, QString>> typed;
         bool frameCloseOfEnabledMain = false;
-        bool frameCloseOfMain = false;
     };
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -373,6 +372,7 @@ void Storm::startProgram()
     fixture_.reset();
     fixture_ = std::make_unique<ProgramFixture>(subject_.profile(), subject_.makeForm1);
     fixture_->startAndShowMainWindow();
+    expect(!QTest::currentTestFailed(), QStringLiteral("the program did not start"));
     ++starts_;
     settle();
 }
@@ -672,10 +672,8 @@ void Storm::typeInto(QLineEdit* box, const QString& text, bool replace)
 void Storm::frameClose(QWidget* window, const char* how)
 {
     note(QStringLiteral("%1 %2").arg(QString::fromLatin1(how), kindOf(window)));
-    if (window == &form1()) {
-        aim_.frameCloseOfMain = true;
+    if (window == &form1())
         aim_.frameCloseOfEnabledMain = window->isEnabled();
-    }
     QPointer<QWidget> guard(window);
     // QWidget::close() reaches the window as the frame's close button does.
     dispatch([&] {
@@ -735,19 +733,32 @@ void Storm::settlePopups()
             break;
         QWidget* keys = popup->focusWidget() ? popup->focusWidget() : popup;
         auto* menu = qobject_cast<QMenu*>(popup);
-        if (chance(30) || (menu && menu->actions().isEmpty())) {
-            note(QStringLiteral("Esc on popup %1").arg(kindOf(popup)));
-            QTest::keyClick(keys, Qt::Key_Escape);
-        } else {
-            const int downs = 1 + pick(menu ? int(menu->actions().size()) : 6);
+        int choices = 6; // entries of a list we cannot see into
+        if (menu) {
+            choices = 0;
+            for (const QAction* action : menu->actions())
+                choices += action->isEnabled() && action->isVisible() && !action->isSeparator();
+        }
+        // Esc now and then, and always on a menu with nothing to choose (an empty read-only
+        // box offers no action) or one that did not close after a few choices.
+        bool escape = chance(30) || choices == 0 || round >= 4;
+        if (!escape) {
+            const int downs = 1 + pick(choices);
             for (int i = 0; i < downs && QApplication::activePopupWidget() == popup; ++i)
                 QTest::keyClick(keys, Qt::Key_Down);
-            const QString chosen = menu && menu->activeAction()
-                                       ? menu->activeAction()->text()
-                                       : QStringLiteral("entry %1").arg(downs);
-            note(QStringLiteral("choose %1 in popup %2").arg(abbreviated(chosen), kindOf(popup)));
-            if (QApplication::activePopupWidget() == popup)
+            if (menu && !menu->activeAction())
+                escape = true;
+            else if (QApplication::activePopupWidget() == popup) {
+                note(QStringLiteral("choose %1 in popup %2")
+                         .arg(menu ? abbreviated(menu->activeAction()->text())
+                                   : QStringLiteral("entry %1").arg(downs),
+                              kindOf(popup)));
                 QTest::keyClick(keys, Qt::Key_Return);
+            }
+        }
+        if (escape && QApplication::activePopupWidget() == popup) {
+            note(QStringLiteral("Esc on popup %1").arg(kindOf(popup)));
+            QTest::keyClick(keys, Qt::Key_Escape);
         }
         QCoreApplication::processEvents();
     }
