@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTest>
@@ -792,6 +793,19 @@ void Storm::checkRules(const Before& before)
         if (!expect(!kinds.contains(kind), QStringLiteral("two windows %1 are shown").arg(kind)))
             return;
         kinds << kind;
+        // The whole window is on the screen, so every button of it can be reached.
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (!expect(screen.contains(frame),
+                    QStringLiteral("window %1 at %2,%3 size %4x%5 does not fit the screen %6x%7")
+                        .arg(kind)
+                        .arg(frame.x())
+                        .arg(frame.y())
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(screen.width())
+                        .arg(screen.height())))
+            return;
         // Only the main window is ever disabled; the others stay usable beside it.
         if (!expect(window == &form1() || window->isEnabled(),
                     QStringLiteral("window %1 is shown but disabled").arg(kind)))
