@@ -170,6 +170,20 @@ QString kindOf(const QWidget* window)
                                           : window->objectName();
 }
 
+// A click, or a double click as the window system delivers it: press, release, double
+// click, release. A handler may destroy the control on the way.
+void mouseClicks(QWidget* target, QPoint at, bool doubleClick)
+{
+    QPointer<QWidget> guard(target);
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    if (guard)
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    if (doubleClick && guard)
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    if (doubleClick && guard)
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
 bool isPopupOrTip(const QWidget* window)
 {
     const Qt::WindowType type = window->windowType();
@@ -335,6 +349,7 @@ private:
     bool expect(bool holds, const QString& rule);
 
     void oneEvent();
+    std::pair<QWidget*, QPoint> aim(QWidget* window, bool favourBoxes);
     void click(QWidget* window, bool doubleClick);
     void rightClick(QWidget* window);
     void pressKey(QWidget* window);
@@ -472,7 +487,7 @@ void Storm::oneEvent()
         rightClick(window);
     else if (roll < 64)
         pressKey(window);
-    else if (roll < 87)
+    else if (roll < 85)
         typeText(window);
     else if (roll < 95 && window == &form1())
         fillPanel();
@@ -490,57 +505,46 @@ void Storm::oneEvent()
     }
 }
 
+std::pair<QWidget*, QPoint> Storm::aim(QWidget* window, bool favourBoxes)
+{
+    // Now and then at a favoured kind of control (buttons for clicks, boxes for double
+    // clicks and context menus), so small targets are hit often; else at any control; else
+    // anywhere in the window, background and borders included.
+    QList<QWidget*> controls, favoured;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        controls << control;
+        if (favourBoxes ? qobject_cast<QLineEdit*>(control) != nullptr
+                        : qobject_cast<QAbstractButton*>(control) != nullptr)
+            favoured << control;
+    }
+    QWidget* target = nullptr;
+    if (!favoured.isEmpty() && chance(favourBoxes ? 40 : 20))
+        target = pickFrom(favoured);
+    else if (!controls.isEmpty() && chance(40))
+        target = pickFrom(controls);
+    if (target)
+        return {target,
+                QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height())))};
+    const QPoint inWindow(pick(std::max(1, window->width())), pick(std::max(1, window->height())));
+    target = window->childAt(inWindow) ? window->childAt(inWindow) : window;
+    return {target, target->mapFrom(window, inWindow)};
+}
+
 void Storm::click(QWidget* window, bool doubleClick)
 {
-    // Half the clicks aim at a control, so small buttons are hit often; the rest land
-    // anywhere in the window, background and borders included.
-    QWidget* target = window;
-    QPoint at;
-    const QList<QWidget*> controls = window->findChildren<QWidget*>();
-    QList<QWidget*> shownControls;
-    for (QWidget* control : controls) {
-        if (control->isVisible())
-            shownControls << control;
-    }
-    QList<QWidget*> buttons;
-    for (QWidget* control : shownControls) {
-        if (qobject_cast<QAbstractButton*>(control))
-            buttons << control;
-    }
-    if (!buttons.isEmpty() && chance(20)) {
-        target = pickFrom(buttons);
-        at = QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
-    } else if (!shownControls.isEmpty() && chance(40)) {
-        target = pickFrom(shownControls);
-        at = QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
-    } else {
-        const QPoint inWindow(pick(std::max(1, window->width())),
-                              pick(std::max(1, window->height())));
-        if (QWidget* child = window->childAt(inWindow))
-            target = child;
-        at = target->mapFrom(window, inWindow);
-    }
+    const auto [target, at] = aim(window, doubleClick);
     note(QStringLiteral("%1 %2/%3 at (%4,%5)")
              .arg(doubleClick ? "double click" : "click", kindOf(window), target->objectName())
              .arg(at.x())
              .arg(at.y()));
-    QPointer<QWidget> guard(target);
-    dispatch([&] {
-        QTest::mousePress(target, Qt::LeftButton, {}, at);
-        if (guard)
-            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-        if (doubleClick && guard)
-            QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-        if (doubleClick && guard)
-            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-    });
+    dispatch([&] { mouseClicks(target, at, doubleClick); });
 }
 
 void Storm::rightClick(QWidget* window)
 {
-    const QPoint inWindow(pick(std::max(1, window->width())), pick(std::max(1, window->height())));
-    QWidget* target = window->childAt(inWindow) ? window->childAt(inWindow) : window;
-    const QPoint at = target->mapFrom(window, inWindow);
+    const auto [target, at] = aim(window, true);
     note(QStringLiteral("right click %1/%2 at (%3,%4)")
              .arg(kindOf(window), target->objectName())
              .arg(at.x())
@@ -622,12 +626,18 @@ void Storm::fillPanel()
         for (const QString& name : panel.entries) {
             // The last entry is the divisor; a zero there opens the error window.
             const bool zero = name == panel.entries.last() && chance(15);
-            typeInto(form1().box(qPrintable(name)), zero ? QStringLiteral("0") : randomText(80),
+            typeInto(form1().box(qPrintable(name)), zero ? QStringLiteral("0") : randomText(85),
                      chance(90));
         }
         if (chance(70)) {
             note(QStringLiteral("click %1").arg(QString::fromLatin1(panel.button)));
             ProgramFixture::click(form1().button(panel.button));
+            // ... and now and then double clicking a result, to select it.
+            if (chance(30) && form1().isEnabled()) {
+                QLineEdit* result = form1().box(qPrintable(pickFrom(panel.results)));
+                note(QStringLiteral("double click %1").arg(result->objectName()));
+                mouseClicks(result, result->rect().center(), true);
+            }
         }
     });
 }
