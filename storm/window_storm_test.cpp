@@ -345,6 +345,7 @@ private:
     QList<QWidget*> reachableWindows() const;
     QList<QLineEdit*> entryBoxes();
     Before observe();
+    QString replayCommand() const;
     void note(const QString& what);
     bool expect(bool holds, const QString& rule);
 
@@ -423,6 +424,16 @@ Storm::Before Storm::observe()
     return state;
 }
 
+QString Storm::replayCommand() const
+{
+    return QStringLiteral(
+               "QT_QPA_PLATFORM=%1 OHMIQ_STORM_SEED=%2 OHMIQ_STORM_EVENTS=%3 %4 storm:%5")
+        .arg(QGuiApplication::platformName())
+        .arg(seed_)
+        .arg(event_)
+        .arg(QCoreApplication::applicationFilePath(), QString::fromLatin1(subject_.name));
+}
+
 void Storm::note(const QString& what)
 {
     recent_ << QStringLiteral("%1: %2").arg(event_).arg(what);
@@ -434,13 +445,12 @@ bool Storm::expect(bool holds, const QString& rule)
 {
     if (!holds && failure_.isEmpty()) {
         failure_ = QStringLiteral("%1: seed=%2 event=%3 of %4: %5\n  last events:\n    %6\n"
-                                  "  replay: OHMIQ_STORM_SEED=%2 OHMIQ_STORM_EVENTS=%3 "
-                                  "window_storm_test storm:%1")
+                                  "  replay: %7")
                        .arg(QString::fromLatin1(subject_.name))
                        .arg(seed_)
                        .arg(event_)
                        .arg(events_)
-                       .arg(rule, recent_.join(QStringLiteral("\n    ")));
+                       .arg(rule, recent_.join(QStringLiteral("\n    ")), replayCommand());
     }
     return holds;
 }
@@ -450,9 +460,8 @@ QString Storm::run()
     startProgram();
     for (event_ = 1; event_ <= events_ && failure_.isEmpty(); ++event_) {
         std::snprintf(g_replay, sizeof g_replay,
-                      "\nwindow storm died: %s seed=%u event=%d; replay: OHMIQ_STORM_SEED=%u "
-                      "OHMIQ_STORM_EVENTS=%d window_storm_test storm:%s\n",
-                      subject_.name, seed_, event_, seed_, event_, subject_.name);
+                      "\nwindow storm died: %s seed=%u event=%d; replay: %s\n", subject_.name,
+                      seed_, event_, qPrintable(replayCommand()));
         aim_ = {};
         const Before before = observe();
         const QStringList kindsBefore = ProgramFixture::shownWindows();
