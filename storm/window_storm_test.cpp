@@ -861,10 +861,14 @@ void Storm::checkRules(const Before& before)
             return;
     }
 
-    // Typed text is never lost: only the box the event was aimed at may change.
+    // Typed text is never lost: only the boxes the event was aimed at may change.
+    QStringList mayChange;
+    for (const QPointer<QLineEdit>& box : aim_.mayEdit) {
+        if (box && box->window() == &form1())
+            mayChange << box->objectName();
+    }
     for (auto it = after.entries.cbegin(); it != after.entries.cend(); ++it) {
-        if (form1().box(qPrintable(it.key())) &&
-            aim_.mayEdit.contains(form1().box(qPrintable(it.key()))))
+        if (mayChange.contains(it.key()))
             continue;
         if (!expect(it.value() == before.entries.value(it.key()),
                     QStringLiteral("the text of %1 changed from %2 to %3")
