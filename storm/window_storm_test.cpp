@@ -39,7 +39,7 @@
 namespace {
 
 constexpr unsigned kDefaultSeed = 20240611;
-constexpr int kDefaultEvents = 2500;
+constexpr int kDefaultEvents = 3000;
 constexpr int kRecentEvents = 8; // how many events a failure report lists
 
 // A panel of a main window and a worked example that must come out right after the storm.
