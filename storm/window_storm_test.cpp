@@ -54,7 +54,7 @@ struct Panel {
 struct Subject {
     const char* name;
     ProgramProfile (*profile)();
-    std::unique_ptr<MainWindow> (*makeForm1)(Program&);
+    std::unique_ptr<MainWindow> (*makeForm1)(ProgramServices&);
     QList<Panel> panels;
 };
 
