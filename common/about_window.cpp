@@ -48,7 +48,8 @@ constexpr AccessibleText kAccessibleTexts[] = {
 } // namespace
 
 AboutWindow::AboutWindow(ProgramServices& program, const AboutProfile& profile)
-    : Form(QStringLiteral("frmAbout"), Translated("AboutWindow", profile.caption), 6150, 4365, Frame::Dialog)
+    : Form(QStringLiteral("frmAbout"), Translated("AboutWindow", profile.caption), 6150, 4365,
+           Frame::Dialog)
     , program_(program)
 {
     buildControls(*this, {kControls, kLines, {}, kAccessibleTexts});

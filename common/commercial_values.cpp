@@ -17,7 +17,6 @@ namespace {
 struct CommercialValues {
     Q_DECLARE_TR_FUNCTIONS(CommercialValues)
 };
-using T = CommercialValues;
 
 // The stored currents are milliamperes; the library works in amperes.
 constexpr double kMilliampsPerAmpere = 1000;
@@ -78,7 +77,7 @@ QString RatingText(const Rating& rating)
     case Rating::Status::Found:
         return QString::fromUtf8(rating.label.data(), int(rating.label.size()));
     case Rating::Status::AboveLargest:
-        return T::tr("más de 10 W");
+        return CommercialValues::tr("más de 10 W");
     case Rating::Status::Invalid:
         break;
     }
@@ -89,7 +88,7 @@ QString BandWords(const std::vector<Colour>& bands)
 {
     QStringList words;
     for (Colour colour : bands)
-        words << QString::fromUtf8(SpanishName(colour).data(), int(SpanishName(colour).size()));
+        words << QCoreApplication::translate("Colours", std::string(SpanishName(colour)).c_str());
     return words.join(QStringLiteral(", "));
 }
 
@@ -108,18 +107,22 @@ QString Unusable(const Figures& figures)
 {
     switch (figures.status) {
     case Figures::Status::Ok:
-        return Finite(figures) ? QString()
-                               : T::tr("Las cifras de este circuito no son finitas: los valores "
-                                       "guardados son demasiado grandes para calcularlas.");
+        return Finite(figures)
+                   ? QString()
+                   : CommercialValues::tr("Las cifras de este circuito no son finitas: los valores "
+                                          "guardados son demasiado grandes para calcularlas.");
     case Figures::Status::NotApplicable:
-        return T::tr("Las cifras no se aplican: la tensión de alimentación o la del LED es "
-                     "negativa, o hay menos de 1 LED.");
+        return CommercialValues::tr(
+            "Las cifras no se aplican: la tensión de alimentación o la del LED es "
+            "negativa, o hay menos de 1 LED.");
     case Figures::Status::NoHeadroom:
-        return T::tr("La alimentación no supera la tensión de los LEDs: no circula corriente "
-                     "y no hay resistencia que elegir.");
+        return CommercialValues::tr(
+            "La alimentación no supera la tensión de los LEDs: no circula corriente "
+            "y no hay resistencia que elegir.");
     case Figures::Status::InvalidResistance:
-        return T::tr("La resistencia no es un valor positivo y finito: no hay cifras que "
-                     "mostrar.");
+        return CommercialValues::tr(
+            "La resistencia no es un valor positivo y finito: no hay cifras que "
+            "mostrar.");
     }
     return {};
 }
@@ -146,11 +149,13 @@ Card MakeCard(const QString& heading, double ohms, Series series, const Evaluate
     card.series = series;
     card.bands = Bands(ohms, series);
     card.bandWords = BandWords(card.bands);
-    const QString current = perLed ? T::tr("Corriente por LED: %1") : T::tr("Corriente: %1");
-    card.figures = QStringList{Ohms(ohms), current.arg(Milliamps(e.figures.ledAmperes)),
-                               T::tr("Disipa: %1").arg(Watts(e.figures.resistorWatts)),
-                               T::tr("Pedir de: %1").arg(RatingText(e.rating))}
-                       .join(QLatin1Char('\n'));
+    const QString current = perLed ? CommercialValues::tr("Corriente por LED: %1")
+                                   : CommercialValues::tr("Corriente: %1");
+    card.figures =
+        QStringList{Ohms(ohms), current.arg(Milliamps(e.figures.ledAmperes)),
+                    CommercialValues::tr("Disipa: %1").arg(Watts(e.figures.resistorWatts)),
+                    CommercialValues::tr("Pedir de: %1").arg(RatingText(e.rating))}
+            .join(QLatin1Char('\n'));
     return card;
 }
 
@@ -169,16 +174,17 @@ QString PanelLine(const StoredValues& s)
 {
     switch (s.kind) {
     case PanelKind::OneLed:
-        return T::tr("Panel de 1 LED: %1 V, LED de %2 V, %3 mA")
+        return CommercialValues::tr("Panel de 1 LED: %1 V, LED de %2 V, %3 mA")
             .arg(Shown(s.supplyVolts), Shown(s.ledVolts), Shown(s.milliamps));
     case PanelKind::Series:
-        return T::tr("Panel de LEDs en serie: %1 LEDs, %2 V, %3 V en total, %4 mA")
+        return CommercialValues::tr("Panel de LEDs en serie: %1 LEDs, %2 V, %3 V en total, %4 mA")
             .arg(Shown(s.ledCount), Shown(s.supplyVolts), Shown(s.ledVolts), Shown(s.milliamps));
     case PanelKind::Parallel:
-        return T::tr("Panel de LEDs en paralelo: %1 LEDs, %2 V, LED de %3 V, %4 mA en total")
+        return CommercialValues::tr(
+                   "Panel de LEDs en paralelo: %1 LEDs, %2 V, LED de %3 V, %4 mA en total")
             .arg(Shown(s.ledCount), Shown(s.supplyVolts), Shown(s.ledVolts), Shown(s.milliamps));
     case PanelKind::Current:
-        return T::tr("%1 V, LED de %2 V, resistencia de %3 Ω")
+        return CommercialValues::tr("%1 V, LED de %2 V, resistencia de %3 Ω")
             .arg(Shown(s.supplyVolts), Shown(s.ledVolts), Shown(s.ohms));
     }
     return {};
@@ -201,19 +207,24 @@ Circuit CircuitOf(const StoredValues& s)
 QString UnusableOhms(double ohms, bool entered)
 {
     if (std::isnan(ohms) || std::isinf(ohms))
-        return entered ? T::tr("La resistencia ingresada no es un número finito: no hay valor "
-                               "comercial para ella.")
-                       : T::tr("La resistencia calculada no es un número finito (Infinito): los "
-                               "valores guardados son demasiado grandes y no hay valor comercial "
-                               "para ella.");
+        return entered ? CommercialValues::tr(
+                             "La resistencia ingresada no es un número finito: no hay valor "
+                             "comercial para ella.")
+                       : CommercialValues::tr(
+                             "La resistencia calculada no es un número finito (Infinito): los "
+                             "valores guardados son demasiado grandes y no hay valor comercial "
+                             "para ella.");
     if (ohms == 0)
-        return T::tr("La resistencia calculada es 0 Ω: la alimentación es igual a la tensión "
-                     "de los LEDs y no queda tensión para una resistencia.");
+        return CommercialValues::tr(
+            "La resistencia calculada es 0 Ω: la alimentación es igual a la tensión "
+            "de los LEDs y no queda tensión para una resistencia.");
     if (ohms < 0)
-        return entered ? T::tr("La resistencia ingresada es negativa: no existe un valor "
-                               "comercial así.")
-                       : T::tr("La resistencia calculada es negativa (la corriente pedida es "
-                               "negativa): no existe un valor comercial así.");
+        return entered ? CommercialValues::tr(
+                             "La resistencia ingresada es negativa: no existe un valor "
+                             "comercial así.")
+                       : CommercialValues::tr(
+                             "La resistencia calculada es negativa (la corriente pedida es "
+                             "negativa): no existe un valor comercial así.");
     return {};
 }
 
@@ -222,49 +233,56 @@ QString UnusableVoltages(const StoredValues& s)
 {
     if (std::isfinite(s.supplyVolts) && std::isfinite(s.ledVolts))
         return {};
-    return T::tr("Las cifras de este circuito no son finitas: la tensión guardada es "
-                 "demasiado grande (Infinito) para calcularlas.");
+    return CommercialValues::tr(
+        "Las cifras de este circuito no son finitas: la tensión guardada es "
+        "demasiado grande (Infinito) para calcularlas.");
 }
 
 QString OutOfRange(const Neighbours& found, double ohms)
 {
     if (found.status == Neighbours::Status::BelowRange)
-        return T::tr("%1 está por debajo de 0.1 Ω, el menor valor normalizado: no hay valor "
-                     "comercial para ella.")
+        return CommercialValues::tr(
+                   "%1 está por debajo de 0.1 Ω, el menor valor normalizado: no hay valor "
+                   "comercial para ella.")
             .arg(Ohms(ohms));
     if (found.status == Neighbours::Status::AboveRange)
-        return T::tr("%1 está por encima de 10 MΩ, el mayor valor normalizado: no hay valor "
-                     "comercial para ella.")
+        return CommercialValues::tr(
+                   "%1 está por encima de 10 MΩ, el mayor valor normalizado: no hay valor "
+                   "comercial para ella.")
             .arg(Ohms(ohms));
     if (found.status == Neighbours::Status::NotANumber)
-        return T::tr("La resistencia no es un número: no hay valor comercial para ella.");
+        return CommercialValues::tr(
+            "La resistencia no es un número: no hay valor comercial para ella.");
     return {};
 }
 
 void Fail(Report& report, const QString& sentence, const QString& seriesName)
 {
     report.sentence = sentence;
-    report.rows << QStringList{T::tr("Nota"), sentence};
+    report.rows << QStringList{CommercialValues::tr("Nota"), sentence};
     report.summary =
-        T::tr("Comercial %1: sin valor normalizado — doble clic para más").arg(seriesName);
+        CommercialValues::tr("Comercial %1: sin valor normalizado — doble clic para más")
+            .arg(seriesName);
 }
 
 // The figures shared by both kinds of panel: current range, efficiency, rating.
 void Totals(Report& r, const Evaluated& e, Series series, bool perLed)
 {
     const Figures& f = e.figures;
-    r.current = (perLed ? T::tr("%1 por LED (de %2 a %3 con la tolerancia de %4)")
-                        : T::tr("%1 (de %2 a %3 con la tolerancia de %4)"))
+    r.current = (perLed ? CommercialValues::tr("%1 por LED (de %2 a %3 con la tolerancia de %4)")
+                        : CommercialValues::tr("%1 (de %2 a %3 con la tolerancia de %4)"))
                     .arg(Milliamps(f.ledAmperes), Milliamps(f.ledAmperesLowest),
                          Milliamps(f.ledAmperesHighest), ToleranceText(series));
-    r.efficiency = T::tr("%1 (los LEDs toman %2 de los %3 que da la fuente)")
+    r.efficiency = CommercialValues::tr("%1 (los LEDs toman %2 de los %3 que da la fuente)")
                        .arg(Significant(f.efficiency * 100, 3) + QStringLiteral(" %"),
                             Watts(f.ledWatts), Watts(f.supplyWatts));
-    r.rows << QStringList{T::tr("Potencia nominal"), RatingText(e.rating), Watts(f.resistorWatts)};
-    r.rows << QStringList{T::tr("Corriente"), Milliamps(f.ledAmperes),
+    r.rows << QStringList{CommercialValues::tr("Potencia nominal"), RatingText(e.rating),
+                          Watts(f.resistorWatts)};
+    r.rows << QStringList{CommercialValues::tr("Corriente"), Milliamps(f.ledAmperes),
                           Milliamps(f.ledAmperesLowest), Milliamps(f.ledAmperesHighest)};
-    r.rows << QStringList{T::tr("Eficiencia"), Significant(f.efficiency * 100, 3) + " %",
-                          Watts(f.ledWatts), Watts(f.supplyWatts)};
+    r.rows << QStringList{CommercialValues::tr("Eficiencia"),
+                          Significant(f.efficiency * 100, 3) + " %", Watts(f.ledWatts),
+                          Watts(f.supplyWatts)};
 }
 
 void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
@@ -288,33 +306,36 @@ void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
             return Fail(r, why, seriesName);
     }
 
-    r.calculatedCaption = T::tr("Calculada");
+    r.calculatedCaption = CommercialValues::tr("Calculada");
     r.calculated = Shown(s.ohms) + QStringLiteral(" Ω");
-    r.rows << QStringList{T::tr("Calculada"), PlainOhms(s.ohms), r.calculated};
-    const Card upperCard = MakeCard(found.exact() ? T::tr("Normalizada · recomendada")
-                                                  : T::tr("Superior · recomendada"),
-                                    found.upper, series, upper, parallel);
-    const Card lowerCard = MakeCard(T::tr("Inferior"), found.lower, series, lower, parallel);
+    r.rows << QStringList{CommercialValues::tr("Calculada"), PlainOhms(s.ohms), r.calculated};
+    const Card upperCard =
+        MakeCard(found.exact() ? CommercialValues::tr("Normalizada · recomendada")
+                               : CommercialValues::tr("Superior · recomendada"),
+                 found.upper, series, upper, parallel);
+    const Card lowerCard =
+        MakeCard(CommercialValues::tr("Inferior"), found.lower, series, lower, parallel);
     if (!found.exact())
         r.lower = lowerCard;
     r.upper = upperCard;
-    r.rows << CardRow(T::tr("Inferior"), lowerCard, lower);
-    r.rows << CardRow(T::tr("Superior"), upperCard, upper);
-    r.rows << QStringList{T::tr("Recomendada"), PlainOhms(found.upper), Ohms(found.upper),
-                          RatingText(upper.rating)};
+    r.rows << CardRow(CommercialValues::tr("Inferior"), lowerCard, lower);
+    r.rows << CardRow(CommercialValues::tr("Superior"), upperCard, upper);
+    r.rows << QStringList{CommercialValues::tr("Recomendada"), PlainOhms(found.upper),
+                          Ohms(found.upper), RatingText(upper.rating)};
     Totals(r, upper, series, parallel);
-    r.summary = T::tr("Comercial %1: %2 · %3 — doble clic para más")
+    r.summary = CommercialValues::tr("Comercial %1: %2 · %3 — doble clic para más")
                     .arg(seriesName, Ohms(found.upper), RatingText(upper.rating));
 
     if (!parallel) {
-        r.note = T::tr("Se recomienda el valor superior: deja la corriente en lo pedido o por "
-                       "debajo.");
+        r.note = CommercialValues::tr(
+            "Se recomienda el valor superior: deja la corriente en lo pedido o por "
+            "debajo.");
         return;
     }
     // One resistor per LED: each LED gets the wanted current whatever its own voltage.
-    const QString caution =
-        T::tr("Atención: los LEDs en paralelo con una sola resistencia no se reparten la "
-              "corriente por igual; el de menor tensión se lleva más y puede quemarse.");
+    const QString caution = CommercialValues::tr(
+        "Atención: los LEDs en paralelo con una sola resistencia no se reparten la "
+        "corriente por igual; el de menor tensión se lleva más y puede quemarse.");
     const double perLedMilliamps = double(s.milliamps) / double(s.ledCount);
     const auto perLedOhms = numeric::Quantity((double(s.supplyVolts) - double(s.ledVolts)) *
                                               kMilliampsPerAmpere / perLedMilliamps);
@@ -323,17 +344,19 @@ void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
         EvaluateValue({double(s.supplyVolts), double(s.ledVolts), 1, 1}, single.upper, series);
     if (OutOfRange(single, perLedOhms).isEmpty() && Unusable(alone.figures).isEmpty()) {
         r.note = caution + QLatin1Char(' ') +
-                 T::tr("Más seguro: una resistencia por LED, de %1 calculados; pida %2 de %3.")
+                 CommercialValues::tr(
+                     "Más seguro: una resistencia por LED, de %1 calculados; pida %2 de %3.")
                      .arg(Shown(perLedOhms) + QStringLiteral(" Ω"), Ohms(single.upper),
                           RatingText(alone.rating));
-        r.rows << QStringList{T::tr("Por LED"), PlainOhms(perLedOhms),
+        r.rows << QStringList{CommercialValues::tr("Por LED"), PlainOhms(perLedOhms),
                               Shown(perLedOhms) + QStringLiteral(" Ω"), Ohms(single.upper),
                               RatingText(alone.rating)};
     } else {
         r.note = caution + QLatin1Char(' ') +
-                 T::tr("Más seguro: una resistencia por LED, aunque para estos valores no hay "
-                       "un valor normalizado.");
-        r.rows << QStringList{T::tr("Por LED"), PlainOhms(perLedOhms),
+                 CommercialValues::tr(
+                     "Más seguro: una resistencia por LED, aunque para estos valores no hay "
+                     "un valor normalizado.");
+        r.rows << QStringList{CommercialValues::tr("Por LED"), PlainOhms(perLedOhms),
                               Shown(perLedOhms) + QStringLiteral(" Ω")};
     }
 }
@@ -360,32 +383,39 @@ void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
     }
 
     const std::optional<Series> holding = SmallestSeriesHolding(ohms);
-    const QString holder = holding ? SeriesName(*holding) : T::tr("ninguna");
-    r.calculatedCaption = T::tr("Resistencia");
-    r.calculated = holding ? T::tr("%1 Ω, de la serie %2").arg(Shown(s.ohms), holder)
-                           : T::tr("%1 Ω, de ninguna serie normalizada").arg(Shown(s.ohms));
-    r.rows << QStringList{T::tr("Resistencia"), PlainOhms(s.ohms), Shown(s.ohms) + " Ω", holder};
+    const QString holder = holding ? SeriesName(*holding) : CommercialValues::tr("ninguna");
+    r.calculatedCaption = CommercialValues::tr("Resistencia");
+    r.calculated =
+        holding ? CommercialValues::tr("%1 Ω, de la serie %2").arg(Shown(s.ohms), holder)
+                : CommercialValues::tr("%1 Ω, de ninguna serie normalizada").arg(Shown(s.ohms));
+    r.rows << QStringList{CommercialValues::tr("Resistencia"), PlainOhms(s.ohms),
+                          Shown(s.ohms) + " Ω", holder};
 
     if (found.exact()) {
-        r.upper =
-            MakeCard(T::tr("La ingresada, en %1").arg(seriesName), ohms, series, entered, false);
-        r.note = T::tr("La resistencia ingresada es un valor de la serie %1.").arg(seriesName);
+        r.upper = MakeCard(CommercialValues::tr("La ingresada, en %1").arg(seriesName), ohms,
+                           series, entered, false);
+        r.note = CommercialValues::tr("La resistencia ingresada es un valor de la serie %1.")
+                     .arg(seriesName);
     } else {
-        const Card lowerCard = MakeCard(T::tr("Inferior"), found.lower, series, lower, false);
-        const Card upperCard = MakeCard(T::tr("Superior"), found.upper, series, upper, false);
+        const Card lowerCard =
+            MakeCard(CommercialValues::tr("Inferior"), found.lower, series, lower, false);
+        const Card upperCard =
+            MakeCard(CommercialValues::tr("Superior"), found.upper, series, upper, false);
         r.lower = lowerCard;
         r.upper = upperCard;
-        r.rows << CardRow(T::tr("Inferior"), lowerCard, lower);
-        r.rows << CardRow(T::tr("Superior"), upperCard, upper);
-        r.note = T::tr("La resistencia ingresada no es un valor de la serie %1: los más "
-                       "cercanos son %2 y %3.")
-                     .arg(seriesName, Ohms(found.lower), Ohms(found.upper));
+        r.rows << CardRow(CommercialValues::tr("Inferior"), lowerCard, lower);
+        r.rows << CardRow(CommercialValues::tr("Superior"), upperCard, upper);
+        r.note =
+            CommercialValues::tr("La resistencia ingresada no es un valor de la serie %1: los más "
+                                 "cercanos son %2 y %3.")
+                .arg(seriesName, Ohms(found.lower), Ohms(found.upper));
     }
     Totals(r, entered, series, false);
-    r.summary = T::tr("Comercial %1: %2 · %3 — doble clic para más")
+    r.summary = CommercialValues::tr("Comercial %1: %2 · %3 — doble clic para más")
                     .arg(seriesName,
                          found.exact() ? Ohms(ohms)
-                                       : T::tr("%1 o %2").arg(Ohms(found.lower), Ohms(found.upper)),
+                                       : CommercialValues::tr("%1 o %2").arg(Ohms(found.lower),
+                                                                             Ohms(found.upper)),
                          RatingText(entered.rating));
 }
 
@@ -412,12 +442,13 @@ Report Describe(const std::optional<StoredValues>& stored, Series series)
 {
     Report r;
     const QString seriesName = SeriesName(series);
-    r.rows << QStringList{T::tr("Serie"), seriesName, ToleranceText(series)};
+    r.rows << QStringList{CommercialValues::tr("Serie"), seriesName, ToleranceText(series)};
     if (!stored) {
-        Fail(r,
-             T::tr("El último cálculo de este panel no dio resultado: no hay valores "
-                   "comerciales que mostrar."),
-             seriesName);
+        Fail(
+            r,
+            CommercialValues::tr("El último cálculo de este panel no dio resultado: no hay valores "
+                                 "comerciales que mostrar."),
+            seriesName);
         return r;
     }
     const StoredValues& s = *stored;
@@ -426,8 +457,9 @@ Report Describe(const std::optional<StoredValues>& stored, Series series)
                             !std::isnan(s.milliamps) && !std::isnan(s.ohms);
     if (!applicable) {
         Fail(r,
-             T::tr("Las cifras no se aplican: la tensión de alimentación o la del LED es "
-                   "negativa, o hay menos de 1 LED."),
+             CommercialValues::tr(
+                 "Las cifras no se aplican: la tensión de alimentación o la del LED es "
+                 "negativa, o hay menos de 1 LED."),
              seriesName);
         return r;
     }

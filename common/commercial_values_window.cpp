@@ -84,11 +84,6 @@ void place(QWidget* control, const Placed& where)
                          pixels(where.height));
 }
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
 } // namespace
 
 CommercialValuesWindow::CommercialValuesWindow(ProgramServices& program)
@@ -97,16 +92,7 @@ CommercialValuesWindow::CommercialValuesWindow(ProgramServices& program)
     , program_(program)
     , series_(new QComboBox(this))
 {
-    buildControls(*this, {kControls, kLines, {}, kAccessibleTexts});
-    for (const ControlRow& row : kControls) {
-        if (*row.caption) {
-            QWidget* control = findChild<QWidget*>(QString::fromUtf8(row.name));
-            control->setProperty("text", translated(row.caption));
-        }
-    }
-    for (const AccessibleText& row : kAccessibleTexts)
-        control<QWidget>(QString::fromUtf8(row.control))
-            ->setAccessibleDescription(translated(row.description));
+    buildControls(*this, {kControls, kLines, {}, kAccessibleTexts, kContext});
 
     place(series_, kSeriesBox);
     for (standard_values::Series series : standard_values::kAllSeries) {

@@ -77,6 +77,7 @@ private:
     // Opens the windows the calculation opened and writes the boxes it wrote, in the
     // order it did so; a run-time error that ended it goes on to the handler guard.
     void showOutcome(const ClickOutcome& outcome, const char* resultBox, const char* powerBox);
+
 private:
     void writeResult(const char* name, const std::string& text);
 

@@ -36,7 +36,7 @@ public:
     virtual forms::Form& Form1() = 0;     // the main window
     virtual forms::Form& frmSplash() = 0; // the splash
     virtual forms::Form& messageWindow(MessageWindowId which) = 0;
-    virtual forms::Form& frmAbout() = 0; // the About window
+    virtual forms::Form& frmAbout() = 0;            // the About window
     virtual forms::Form& frmCommercialValues() = 0; // the "Valores comerciales" window
 
     // The window if it exists, else null: for callers that must not create it.

@@ -17,7 +17,11 @@ void OneLedPanel::Command1_Click(MainWindow& window)
 commercial::StoredValues OneLedPanel::storedValues() const
 {
     const OneLedMembers& m = members_;
-    return {commercial::PanelKind::OneLed, m.SupplyVoltage1, m.LedVoltage1, 1, m.Current1,
+    return {commercial::PanelKind::OneLed,
+            m.SupplyVoltage1,
+            m.LedVoltage1,
+            1,
+            m.Current1,
             m.Resistance1};
 }
 

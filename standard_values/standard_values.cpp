@@ -5,6 +5,12 @@
 #include <cmath>
 #include <string>
 
+// Marks the colour names for Qt's translation tools without making this library depend on
+// Qt: the windows translate them in the context "Colours".
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace standard_values {
 
 namespace {
@@ -230,29 +236,29 @@ std::string_view SpanishName(Colour colour)
 {
     switch (colour) {
     case Colour::Black:
-        return "negro";
+        return QT_TRANSLATE_NOOP("Colours", "negro");
     case Colour::Brown:
-        return "marrón";
+        return QT_TRANSLATE_NOOP("Colours", "marrón");
     case Colour::Red:
-        return "rojo";
+        return QT_TRANSLATE_NOOP("Colours", "rojo");
     case Colour::Orange:
-        return "naranja";
+        return QT_TRANSLATE_NOOP("Colours", "naranja");
     case Colour::Yellow:
-        return "amarillo";
+        return QT_TRANSLATE_NOOP("Colours", "amarillo");
     case Colour::Green:
-        return "verde";
+        return QT_TRANSLATE_NOOP("Colours", "verde");
     case Colour::Blue:
-        return "azul";
+        return QT_TRANSLATE_NOOP("Colours", "azul");
     case Colour::Violet:
-        return "violeta";
+        return QT_TRANSLATE_NOOP("Colours", "violeta");
     case Colour::Grey:
-        return "gris";
+        return QT_TRANSLATE_NOOP("Colours", "gris");
     case Colour::White:
-        return "blanco";
+        return QT_TRANSLATE_NOOP("Colours", "blanco");
     case Colour::Gold:
-        return "dorado";
+        return QT_TRANSLATE_NOOP("Colours", "dorado");
     case Colour::Silver:
-        return "plateado";
+        return QT_TRANSLATE_NOOP("Colours", "plateado");
     }
     return {};
 }

@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>negro</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>blanco</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>dorado</source>
+        <translation>gold</translation>
+    </message>
+    <message>
+        <source>plateado</source>
+        <translation>silver</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Calcula la corriente que pasa por un LED con una resistencia dada, y la potencia que toma de la fuente.</source>
@@ -77,6 +128,275 @@
     <message>
         <source>Calcula la resistencia en serie para un LED, para varios LEDs en serie y para varios LEDs en paralelo, y la potencia que disipa.</source>
         <translation>Computes the series resistor for one LED, for several LEDs in series and for several LEDs in parallel, and the power it dissipates.</translation>
+    </message>
+</context>
+<context>
+    <name>CommercialValues</name>
+    <message>
+        <source>más de 10 W</source>
+        <translation>more than 10 W</translation>
+    </message>
+    <message>
+        <source>Las cifras de este circuito no son finitas: los valores guardados son demasiado grandes para calcularlas.</source>
+        <translation>This circuit&apos;s figures are not finite: the stored values are too large to work them out.</translation>
+    </message>
+    <message>
+        <source>Las cifras no se aplican: la tensión de alimentación o la del LED es negativa, o hay menos de 1 LED.</source>
+        <translation>The figures do not apply: the supply or the LED voltage is negative, or there is less than 1 LED.</translation>
+    </message>
+    <message>
+        <source>La alimentación no supera la tensión de los LEDs: no circula corriente y no hay resistencia que elegir.</source>
+        <translation>The supply does not exceed the LEDs&apos; voltage: no current flows and there is no resistor to choose.</translation>
+    </message>
+    <message>
+        <source>La resistencia no es un valor positivo y finito: no hay cifras que mostrar.</source>
+        <translation>The resistor is not a positive, finite value: there are no figures to show.</translation>
+    </message>
+    <message>
+        <source>Corriente por LED: %1</source>
+        <translation>Current per LED: %1</translation>
+    </message>
+    <message>
+        <source>Corriente: %1</source>
+        <translation>Current: %1</translation>
+    </message>
+    <message>
+        <source>Disipa: %1</source>
+        <translation>Dissipates: %1</translation>
+    </message>
+    <message>
+        <source>Pedir de: %1</source>
+        <translation>Order: %1</translation>
+    </message>
+    <message>
+        <source>Panel de 1 LED: %1 V, LED de %2 V, %3 mA</source>
+        <translation>1 LED panel: %1 V, %2 V LED, %3 mA</translation>
+    </message>
+    <message>
+        <source>Panel de LEDs en serie: %1 LEDs, %2 V, %3 V en total, %4 mA</source>
+        <translation>LEDs in series panel: %1 LEDs, %2 V, %3 V in all, %4 mA</translation>
+    </message>
+    <message>
+        <source>Panel de LEDs en paralelo: %1 LEDs, %2 V, LED de %3 V, %4 mA en total</source>
+        <translation>LEDs in parallel panel: %1 LEDs, %2 V, %3 V LED, %4 mA in all</translation>
+    </message>
+    <message>
+        <source>%1 V, LED de %2 V, resistencia de %3 Ω</source>
+        <translation>%1 V, %2 V LED, %3 Ω resistor</translation>
+    </message>
+    <message>
+        <source>La resistencia ingresada no es un número finito: no hay valor comercial para ella.</source>
+        <translation>The resistor entered is not a finite number: there is no standard value for it.</translation>
+    </message>
+    <message>
+        <source>La resistencia calculada no es un número finito (Infinito): los valores guardados son demasiado grandes y no hay valor comercial para ella.</source>
+        <translation>The calculated resistor is not a finite number (Infinite): the stored values are too large and there is no standard value for it.</translation>
+    </message>
+    <message>
+        <source>La resistencia calculada es 0 Ω: la alimentación es igual a la tensión de los LEDs y no queda tensión para una resistencia.</source>
+        <translation>The calculated resistor is 0 Ω: the supply equals the LEDs&apos; voltage and no voltage is left for a resistor.</translation>
+    </message>
+    <message>
+        <source>La resistencia ingresada es negativa: no existe un valor comercial así.</source>
+        <translation>The resistor entered is negative: no standard value is like that.</translation>
+    </message>
+    <message>
+        <source>La resistencia calculada es negativa (la corriente pedida es negativa): no existe un valor comercial así.</source>
+        <translation>The calculated resistor is negative (the current asked for is negative): no standard value is like that.</translation>
+    </message>
+    <message>
+        <source>Las cifras de este circuito no son finitas: la tensión guardada es demasiado grande (Infinito) para calcularlas.</source>
+        <translation>This circuit&apos;s figures are not finite: the stored voltage is too large (Infinite) to work them out.</translation>
+    </message>
+    <message>
+        <source>%1 está por debajo de 0.1 Ω, el menor valor normalizado: no hay valor comercial para ella.</source>
+        <translation>%1 is below 0.1 Ω, the smallest standard value: there is no standard value for it.</translation>
+    </message>
+    <message>
+        <source>%1 está por encima de 10 MΩ, el mayor valor normalizado: no hay valor comercial para ella.</source>
+        <translation>%1 is above 10 MΩ, the largest standard value: there is no standard value for it.</translation>
+    </message>
+    <message>
+        <source>La resistencia no es un número: no hay valor comercial para ella.</source>
+        <translation>The resistor is not a number: there is no standard value for it.</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Comercial %1: sin valor normalizado — doble clic para más</source>
+        <translation>Standard %1: no standard value — double-click for more</translation>
+    </message>
+    <message>
+        <source>%1 por LED (de %2 a %3 con la tolerancia de %4)</source>
+        <translation>%1 per LED (%2 to %3 over the %4 tolerance)</translation>
+    </message>
+    <message>
+        <source>%1 (de %2 a %3 con la tolerancia de %4)</source>
+        <translation>%1 (%2 to %3 over the %4 tolerance)</translation>
+    </message>
+    <message>
+        <source>%1 (los LEDs toman %2 de los %3 que da la fuente)</source>
+        <translation>%1 (the LEDs take %2 of the %3 the supply gives)</translation>
+    </message>
+    <message>
+        <source>Potencia nominal</source>
+        <translation>Power rating</translation>
+    </message>
+    <message>
+        <source>Corriente</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Eficiencia</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Calculada</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Normalizada · recomendada</source>
+        <translation>Standard · recommended</translation>
+    </message>
+    <message>
+        <source>Superior · recomendada</source>
+        <translation>Higher · recommended</translation>
+    </message>
+    <message>
+        <source>Inferior</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Higher</translation>
+    </message>
+    <message>
+        <source>Recomendada</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>Comercial %1: %2 · %3 — doble clic para más</source>
+        <translation>Standard %1: %2 · %3 — double-click for more</translation>
+    </message>
+    <message>
+        <source>Se recomienda el valor superior: deja la corriente en lo pedido o por debajo.</source>
+        <translation>The higher value is recommended: it keeps the current at or below what was asked.</translation>
+    </message>
+    <message>
+        <source>Atención: los LEDs en paralelo con una sola resistencia no se reparten la corriente por igual; el de menor tensión se lleva más y puede quemarse.</source>
+        <translation>Caution: LEDs in parallel on one resistor do not share the current evenly; the one with the lowest voltage takes more and may burn out.</translation>
+    </message>
+    <message>
+        <source>Más seguro: una resistencia por LED, de %1 calculados; pida %2 de %3.</source>
+        <translation>Safer: one resistor per LED, %1 calculated; order %2, %3.</translation>
+    </message>
+    <message>
+        <source>Por LED</source>
+        <translation>Per LED</translation>
+    </message>
+    <message>
+        <source>Más seguro: una resistencia por LED, aunque para estos valores no hay un valor normalizado.</source>
+        <translation>Safer: one resistor per LED, though there is no standard value for these values.</translation>
+    </message>
+    <message>
+        <source>ninguna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Resistencia</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>%1 Ω, de la serie %2</source>
+        <translation>%1 Ω, in the %2 series</translation>
+    </message>
+    <message>
+        <source>%1 Ω, de ninguna serie normalizada</source>
+        <translation>%1 Ω, in no standard series</translation>
+    </message>
+    <message>
+        <source>La ingresada, en %1</source>
+        <translation>The one entered, in %1</translation>
+    </message>
+    <message>
+        <source>La resistencia ingresada es un valor de la serie %1.</source>
+        <translation>The resistor entered is a value of the %1 series.</translation>
+    </message>
+    <message>
+        <source>La resistencia ingresada no es un valor de la serie %1: los más cercanos son %2 y %3.</source>
+        <translation>The resistor entered is not a value of the %1 series: the nearest are %2 and %3.</translation>
+    </message>
+    <message>
+        <source>%1 o %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>El último cálculo de este panel no dio resultado: no hay valores comerciales que mostrar.</source>
+        <translation>This panel&apos;s last calculation gave no result: there are no standard values to show.</translation>
+    </message>
+</context>
+<context>
+    <name>CommercialValuesOffer</name>
+    <message>
+        <source>Doble clic o menú contextual: valores comerciales</source>
+        <translation>Double-click or context menu: standard values</translation>
+    </message>
+    <message>
+        <source>Valores comerciales…</source>
+        <translation>Standard values…</translation>
+    </message>
+</context>
+<context>
+    <name>CommercialValuesWindow</name>
+    <message>
+        <source>Serie</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Corriente</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Eficiencia</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Consejo</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Copia todo el contenido como texto, una fila por línea y columnas separadas por tabuladores</source>
+        <translation>Copies the whole content as text, one row a line, columns separated by tabs</translation>
+    </message>
+    <message>
+        <source>Cierra esta ventana</source>
+        <translation>Closes this window</translation>
+    </message>
+    <message>
+        <source>Valores comerciales</source>
+        <translation>Standard values</translation>
+    </message>
+    <message>
+        <source>Serie de valores normalizados</source>
+        <translation>Series of standard values</translation>
+    </message>
+    <message>
+        <source>Resistencia de %1 con bandas %2</source>
+        <translation>%1 resistor with bands %2</translation>
     </message>
 </context>
 <context>
