@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace commercial {
 
@@ -285,17 +286,31 @@ void Totals(Report& r, const Evaluated& e, Series series, bool perLed)
                           Watts(f.supplyWatts)};
 }
 
+// The standard values next to the stored resistor (`entered`: typed by the user, not
+// calculated), or nothing when there are none, and then `r` holds the sentence that says why.
+std::optional<Neighbours> StandardNeighbours(Report& r, const StoredValues& s, Series series,
+                                             bool entered)
+{
+    QString why = UnusableOhms(s.ohms, entered);
+    if (why.isEmpty())
+        why = UnusableVoltages(s);
+    const Neighbours found = Nearest(s.ohms, series);
+    if (why.isEmpty())
+        why = OutOfRange(found, s.ohms);
+    if (!why.isEmpty()) {
+        Fail(r, why, SeriesName(series));
+        return std::nullopt;
+    }
+    return found;
+}
+
 void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
 {
     const QString seriesName = SeriesName(series);
-    const double ohms = s.ohms;
-    if (const QString why = UnusableOhms(ohms, false); !why.isEmpty())
-        return Fail(r, why, seriesName);
-    if (const QString why = UnusableVoltages(s); !why.isEmpty())
-        return Fail(r, why, seriesName);
-    const Neighbours found = Nearest(ohms, series);
-    if (const QString why = OutOfRange(found, ohms); !why.isEmpty())
-        return Fail(r, why, seriesName);
+    const std::optional<Neighbours> neighbours = StandardNeighbours(r, s, series, false);
+    if (!neighbours)
+        return;
+    const Neighbours found = *neighbours;
 
     const bool parallel = s.kind == PanelKind::Parallel;
     const Circuit circuit = CircuitOf(s);
@@ -365,13 +380,10 @@ void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
 {
     const QString seriesName = SeriesName(series);
     const double ohms = s.ohms;
-    if (const QString why = UnusableOhms(ohms, true); !why.isEmpty())
-        return Fail(r, why, seriesName);
-    if (const QString why = UnusableVoltages(s); !why.isEmpty())
-        return Fail(r, why, seriesName);
-    const Neighbours found = Nearest(ohms, series);
-    if (const QString why = OutOfRange(found, ohms); !why.isEmpty())
-        return Fail(r, why, seriesName);
+    const std::optional<Neighbours> neighbours = StandardNeighbours(r, s, series, true);
+    if (!neighbours)
+        return;
+    const Neighbours found = *neighbours;
 
     const Circuit circuit = CircuitOf(s);
     const Evaluated entered = EvaluateValue(circuit, ohms, series);
