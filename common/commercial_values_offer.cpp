@@ -1,6 +1,5 @@
 #include "commercial_values_offer.h"
 
-#include "commercial_values_window.h"
 #include "controls.h"
 #include "program_services.h"
 
@@ -60,10 +59,7 @@ void CommercialValuesOffer::calculated(const QString& resultBox, bool gaveResult
             forms::plainToolTip(panel->resultBox->text() + QLatin1Char('\n') + report.summary));
     }
     // An open window showing this panel follows it.
-    auto* window = qobject_cast<CommercialValuesWindow*>(
-        program_.existingWindow(QStringLiteral("frmCommercialValues")));
-    if (window && window->panel() == resultBox)
-        window->showFor(resultBox, panel->last);
+    UpdateCommercialValuesWindow(program_, resultBox, panel->last);
 }
 
 std::optional<commercial::StoredValues>

@@ -230,3 +230,12 @@ void ShowCommercialValuesWindow(ProgramServices& program, const QString& panel,
     window->showFor(panel, values);
     window->setVisible(true);
 }
+
+void UpdateCommercialValuesWindow(ProgramServices& program, const QString& panel,
+                                  const std::optional<commercial::StoredValues>& values)
+{
+    auto* window = qobject_cast<CommercialValuesWindow*>(
+        program.existingWindow(QStringLiteral("frmCommercialValues")));
+    if (window && window->panel() == panel)
+        window->showFor(panel, values);
+}

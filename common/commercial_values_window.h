@@ -42,7 +42,3 @@ private:
     std::optional<commercial::StoredValues> values_;
     commercial::Report report_;
 };
-
-// Shows the window for a panel, creating it centred if it does not exist. Disables nothing.
-void ShowCommercialValuesWindow(ProgramServices& program, const QString& panel,
-                                const std::optional<commercial::StoredValues>& values);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class QString;
 
 namespace forms {
 class Form;
+}
+namespace commercial {
+struct StoredValues;
 }
 
 // The two message windows: Dialog, supply below the LEDs' working voltage; Dialog1, check
@@ -56,3 +60,11 @@ void ShowMessageWindow(ProgramServices& program, MessageWindowId which);
 void CloseMessageWindow(ProgramServices& program, MessageWindowId which);
 // Shows the About window, creating it centred if it does not exist. Disables nothing.
 void ShowAboutWindow(ProgramServices& program);
+// Shows the "Valores comerciales" window for a panel, named by its result box, with the
+// values of the panel's last successful click (none: the click gave no result), creating
+// the window centred if it does not exist. Disables nothing.
+void ShowCommercialValuesWindow(ProgramServices& program, const QString& panel,
+                                const std::optional<commercial::StoredValues>& values);
+// The "Valores comerciales" window, if it is open for that panel, follows its new result.
+void UpdateCommercialValuesWindow(ProgramServices& program, const QString& panel,
+                                  const std::optional<commercial::StoredValues>& values);
