@@ -2,6 +2,7 @@
 // copies, checked by hand for one case per kind of panel, and the sentence it gives
 // instead of figures for results that have no standard resistor.
 #include "commercial_values.h"
+#include "one_led_example.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -44,17 +45,9 @@ void CommercialValuesTest::rows_data()
     // 12 V, 2 V LED, 20 mA: 500 ohm; E24 neighbours 470 and 510. With 510: 10 V / 510 =
     // 19.61 mA, 0.196 W (twice is 0.392: 1/2 W); at 510 x 0.95 20.64 mA, at 510 x 1.05
     // 18.67 mA; LED 2 V x 19.61 mA = 0.0392 W of 12 V x 19.61 mA = 0.235 W, 16.7 %.
-    QTest::newRow("one LED, E24")
-        << StoredValues{PanelKind::OneLed, 12, 2, 1, 20, 500} << int(Series::E24)
-        << "Serie\tE24\t±5 %\n"
-           "Calculada\t500\t500 Ω\n"
-           "Inferior\t470\t470 Ω\tamarillo, violeta, marrón, dorado\t21.28 mA\t0.213 W\t1/2 W\n"
-           "Superior\t510\t510 Ω\tverde, marrón, marrón, dorado\t19.61 mA\t0.196 W\t1/2 W\n"
-           "Recomendada\t510\t510 Ω\t1/2 W\n"
-           "Potencia nominal\t1/2 W\t0.196 W\n"
-           "Corriente\t19.61 mA\t18.67 mA\t20.64 mA\n"
-           "Eficiencia\t16.7 %\t0.0392 W\t0.235 W\n"
-        << "Comercial E24: 510 Ω · 1/2 W — doble clic para más";
+    QTest::newRow("one LED, E24") << StoredValues{PanelKind::OneLed, 12, 2, 1, 20, 500}
+                                  << int(Series::E24) << kOneLedExampleClipboard
+                                  << kOneLedExampleSummary;
     // A standard value gives itself, once, as the recommendation.
     QTest::newRow("one LED, exactly 470 ohm in E12")
         << StoredValues{PanelKind::OneLed, 12, 2.6f, 1, 20, 470} << int(Series::E12)

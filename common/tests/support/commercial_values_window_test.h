@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commercial_values_window.h"
+#include "one_led_example.h"
 #include "program_test.h"
 
 #include <QList>
@@ -26,20 +27,8 @@ struct CommercialValuesExpectations {
     QString defaultButton;    // the main window's default button, or empty
 };
 
-// The one-LED panel is the same in ohmiq2 and ohmiq1: 12 V, 2 V and 20 mA give 500 ohm,
-// and in E24 this report and this tooltip summary.
+// The one-LED panel's example, as typed: 12 V, 2 V and 20 mA.
 const Entries kOneLedExample{{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}};
-inline constexpr char kOneLedExampleClipboard[] =
-    "Serie\tE24\t±5 %\n"
-    "Calculada\t500\t500 Ω\n"
-    "Inferior\t470\t470 Ω\tamarillo, violeta, marrón, dorado\t21.28 mA\t0.213 W\t1/2 W\n"
-    "Superior\t510\t510 Ω\tverde, marrón, marrón, dorado\t19.61 mA\t0.196 W\t1/2 W\n"
-    "Recomendada\t510\t510 Ω\t1/2 W\n"
-    "Potencia nominal\t1/2 W\t0.196 W\n"
-    "Corriente\t19.61 mA\t18.67 mA\t20.64 mA\n"
-    "Eficiencia\t16.7 %\t0.0392 W\t0.235 W\n";
-inline constexpr char kOneLedExampleSummary[] =
-    "Comercial E24: 510 Ω · 1/2 W — doble clic para más";
 
 // The ways into the window from a panel's result boxes, the window following the panel,
 // Copiar, extreme results, the remembered series, and the main window left as it was.
