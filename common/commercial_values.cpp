@@ -267,16 +267,18 @@ void Fail(Report& report, const QString& sentence, const QString& seriesName)
 }
 
 // The figures shared by both kinds of panel: current range, efficiency, rating.
-void Totals(Report& r, const Evaluated& e, Series series, bool perLed)
+void Totals(Report& r, const Evaluated& e, Series series, bool perLed, bool oneLed)
 {
     const Figures& f = e.figures;
     r.current = (perLed ? CommercialValues::tr("%1 por LED (de %2 a %3 con la tolerancia de %4)")
                         : CommercialValues::tr("%1 (de %2 a %3 con la tolerancia de %4)"))
                     .arg(Milliamps(f.ledAmperes), Milliamps(f.ledAmperesLowest),
                          Milliamps(f.ledAmperesHighest), ToleranceText(series));
-    r.efficiency = CommercialValues::tr("%1 (los LEDs toman %2 de los %3 que da la fuente)")
-                       .arg(Significant(f.efficiency * 100, 3) + QStringLiteral(" %"),
-                            Watts(f.ledWatts), Watts(f.supplyWatts));
+    r.efficiency =
+        (oneLed ? CommercialValues::tr("%1 (el LED toma %2 de los %3 que da la fuente)")
+                : CommercialValues::tr("%1 (los LEDs toman %2 de los %3 que da la fuente)"))
+            .arg(Significant(f.efficiency * 100, 3) + QStringLiteral(" %"), Watts(f.ledWatts),
+                 Watts(f.supplyWatts));
     r.rows << QStringList{CommercialValues::tr("Potencia nominal"), RatingText(e.rating),
                           Watts(f.resistorWatts)};
     r.rows << QStringList{CommercialValues::tr("Corriente"), Milliamps(f.ledAmperes),
@@ -337,7 +339,7 @@ void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
     r.rows << CardRow(CommercialValues::tr("Superior"), upperCard, upper);
     r.rows << QStringList{CommercialValues::tr("Recomendada"), PlainOhms(found.upper),
                           Ohms(found.upper), RatingText(upper.rating)};
-    Totals(r, upper, series, parallel);
+    Totals(r, upper, series, parallel, s.kind == PanelKind::OneLed);
     r.summary = CommercialValues::tr("Comercial %1: %2 · %3 — doble clic para más")
                     .arg(seriesName, Ohms(found.upper), RatingText(upper.rating));
 
@@ -422,7 +424,7 @@ void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
                                  "cercanos son %2 y %3.")
                 .arg(seriesName, Ohms(found.lower), Ohms(found.upper));
     }
-    Totals(r, entered, series, false);
+    Totals(r, entered, series, false, true);
     r.summary = CommercialValues::tr("Comercial %1: %2 · %3 — doble clic para más")
                     .arg(seriesName,
                          found.exact() ? Ohms(ohms)

@@ -340,6 +340,10 @@
         <source>El último cálculo de este panel no dio resultado: no hay valores comerciales que mostrar.</source>
         <translation>This panel&apos;s last calculation gave no result: there are no standard values to show.</translation>
     </message>
+    <message>
+        <source>%1 (el LED toma %2 de los %3 que da la fuente)</source>
+        <translation>%1 (the LED takes %2 of the %3 the supply gives)</translation>
+    </message>
 </context>
 <context>
     <name>CommercialValuesOffer</name>

@@ -29,6 +29,8 @@ private slots:
     void rows();
     void noFigures_data();
     void noFigures();
+    void efficiency_data();
+    void efficiency();
     void plainOhms_data();
     void plainOhms();
     void rememberedSeries_data();
@@ -168,6 +170,37 @@ void CommercialValuesTest::noFigures()
     QCOMPARE(commercial::ClipboardText(report),
              "Serie\tE24\t±5 %\nNota\t" + report.sentence + "\n");
     QCOMPARE(report.summary, QString("Comercial E24: sin valor normalizado — doble clic para más"));
+}
+
+void CommercialValuesTest::efficiency_data()
+{
+    QTest::addColumn<StoredValues>("stored");
+    QTest::addColumn<QString>("efficiency");
+
+    // With the recommended (or entered) resistor R: I = (supply - LEDs) / R, the LEDs take
+    // LEDs x I and the supply gives supply x I.
+    // 510 ohm: I = 10 / 510 = 19.61 mA; 2 V x I = 0.0392 W of 12 V x I = 0.235 W.
+    QTest::newRow("one LED") << StoredValues{PanelKind::OneLed, 12, 2, 1, 20, 500}
+                             << "16.7 % (el LED toma 0.0392 W de los 0.235 W que da la fuente)";
+    // 110 ohm: I = 2.1 / 110 = 19.09 mA; 9.9 V x I = 0.189 W of 12 V x I = 0.229 W.
+    QTest::newRow("three in series")
+        << StoredValues{PanelKind::Series, 12, 9.9f, 3, 20, 105}
+        << "82.5 % (los LEDs toman 0.189 W de los 0.229 W que da la fuente)";
+    // 180 ohm: I = 10 / 180 = 55.56 mA; 2 V x I = 0.111 W of 12 V x I = 0.667 W.
+    QTest::newRow("three in parallel")
+        << StoredValues{PanelKind::Parallel, 12, 2, 3, 60, 166.66667f}
+        << "16.7 % (los LEDs toman 0.111 W de los 0.667 W que da la fuente)";
+    // 270 ohm entered: I = 5.8 / 270 = 21.48 mA; 3.2 V x I = 0.0687 W of 9 V x I = 0.193 W.
+    QTest::newRow("one LED, resistor entered")
+        << StoredValues{PanelKind::Current, 9, 3.2f, 1, 21.481482f, 270}
+        << "35.6 % (el LED toma 0.0687 W de los 0.193 W que da la fuente)";
+}
+
+void CommercialValuesTest::efficiency()
+{
+    QFETCH(StoredValues, stored);
+    QFETCH(QString, efficiency);
+    QCOMPARE(commercial::Describe(stored, Series::E24).efficiency, efficiency);
 }
 
 void CommercialValuesTest::plainOhms_data()
