@@ -34,8 +34,6 @@ public:
     // Creates the main window and runs its load handler, which puts up the splash.
     void start();
 
-    const ProgramProfile& profile() const { return profile_; }
-
     // The windows, as their own types; each call creates its window if it does not exist.
     MainWindow& Form1() override;
     SplashWindow& frmSplash() override;
