@@ -1,7 +1,7 @@
 #pragma once
 
-#include "click_outcome.h"
-#include "numeric.h"
+#include "numeric/click_outcome.h"
+#include "numeric/numeric.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "current_calculation.h"
-#include "program.h"
-#include "single_panel_window.h"
+#include "shell/program.h"
+#include "shell/single_panel_window.h"
 
 namespace ampiq1 {
 

@@ -2,11 +2,11 @@
 // drive them, for the README and for review: screenshots <folder>. The windows speak the
 // user's language, as the programs do: LANGUAGE=en LANG=en_US.UTF-8 screenshots docs/en
 #include "ampiq1/form1.h"
-#include "commercial_values_window.h"
-#include "look.h"
+#include "commercial_values/window.h"
+#include "forms/look.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
-#include "translations.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QDir>

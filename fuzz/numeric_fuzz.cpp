@@ -10,8 +10,8 @@
 //    through their own reader and through strtod, in the notation and with no more digits
 //    than the formatter promises.
 // A broken property prints what broke and the input, then aborts so that libFuzzer saves it.
-#include "numeric.h"
-#include "run_time_error.h"
+#include "numeric/numeric.h"
+#include "numeric/run_time_error.h"
 
 #include <bit>
 #include <clocale>

@@ -1,7 +1,7 @@
 #include "ohmiq1/form1.h"
 
-#include "about_window.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "shell/about_window.h"
 
 using namespace forms;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "one_led_panel.h"
-#include "program.h"
-#include "single_panel_window.h"
+#include "resistor/one_led_panel.h"
+#include "shell/program.h"
+#include "shell/single_panel_window.h"
 
 namespace ohmiq1 {
 

@@ -1,8 +1,8 @@
 #include "ohmiq2/form1.h"
 
-#include "about_window.h"
-#include "controls.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "forms/controls.h"
+#include "shell/about_window.h"
 
 #include <QPushButton>
 

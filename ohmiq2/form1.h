@@ -1,9 +1,9 @@
 #pragma once
 
-#include "main_window.h"
-#include "one_led_panel.h"
-#include "program.h"
-#include "resistor_calculation.h"
+#include "resistor/one_led_panel.h"
+#include "resistor/resistor_calculation.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
 
 namespace ohmiq2 {
 

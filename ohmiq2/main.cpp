@@ -1,5 +1,5 @@
 #include "ohmiq2/form1.h"
-#include "run_program.h"
+#include "shell/run_program.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,6 +1,6 @@
 #include "one_led_panel.h"
 
-#include "main_window.h"
+#include "shell/main_window.h"
 
 namespace resistor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commercial_values.h"
+#include "commercial_values/report.h"
 #include "resistor_calculation.h"
 
 class MainWindow;

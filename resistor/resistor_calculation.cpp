@@ -1,6 +1,6 @@
 #include "resistor_calculation.h"
 
-#include "ohms_law.h"
+#include "numeric/ohms_law.h"
 
 namespace resistor {
 

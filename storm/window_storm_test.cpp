@@ -5,10 +5,10 @@
 //
 // OHMIQ_STORM_SEED and OHMIQ_STORM_EVENTS replay a failure; the report names both.
 #include "ampiq1/form1.h"
-#include "look.h"
+#include "forms/look.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
-#include "program_fixture.h"
+#include "test_support/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,5 @@
 #include "translations.h"
 
-#include "run_time_error.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -54,12 +52,4 @@ QStringList Translations::loadedFiles() const
 QString Translated(const char* context, const QString& source)
 {
     return QCoreApplication::translate(context, source.toUtf8().constData());
-}
-
-QString RunTimeErrorText(const RunTimeError& error)
-{
-    const QString message = QCoreApplication::translate("RunTimeError", error.message().c_str());
-    if (!message.contains(QLatin1String("%1")))
-        return message;
-    return message.arg(QString::fromStdString(error.detail()));
 }

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-class RunTimeError;
-
 // The windows are written in Spanish; an English translation is built into the programs
 // (translations/ohmiq_en.ts) and Qt's own texts (context menus, standard buttons) come
 // from Qt's shipped translations.
@@ -46,6 +44,3 @@ private:
 
 // A text kept in Spanish as data (a program's About texts), translated when shown.
 QString Translated(const char* context, const QString& source);
-
-// The user's message of a run-time error, in the user's language.
-QString RunTimeErrorText(const RunTimeError& error);

@@ -1,5 +1,5 @@
 // The "Valores comerciales" window of the current calculator: the entered resistor.
-#include "commercial_values_window_test.h"
+#include "test_support/commercial_values_window_test.h"
 #include "ampiq1/form1.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The current calculation, driven by typing into the real boxes and clicking Command1.
 #include "ampiq1/form1.h"
-#include "program_test.h"
+#include "test_support/program_test.h"
 
 #include <QLineEdit>
 #include <QPushButton>

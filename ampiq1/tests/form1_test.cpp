@@ -1,6 +1,6 @@
 // The current calculator's window.
 #include "ampiq1/form1.h"
-#include "single_panel_window_test.h"
+#include "test_support/single_panel_window_test.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // asset_generator --contact-sheet <file.png> <input-folder>
 //     One PNG showing every picture of the folder at its real size, named underneath.
 #include "art.h"
+#include "assets/pictures.h"
 #include "codecs.h"
 #include "drawings.h"
-#include "pictures.h"
 
 #include <QDir>
 #include <QFile>

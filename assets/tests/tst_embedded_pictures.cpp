@@ -1,6 +1,6 @@
 // Runs as a program that merely links `assets`: no Q_INIT_RESOURCE, so every check here also
 // proves that the resources reach executables on their own.
-#include "pictures.h"
+#include "assets/pictures.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The "Valores comerciales" window of the first-version resistor calculator.
-#include "commercial_values_window_test.h"
+#include "test_support/commercial_values_window_test.h"
 #include "ohmiq1/form1.h"
 
 #include <QTest>

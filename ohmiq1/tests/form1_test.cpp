@@ -1,7 +1,7 @@
 // The first-version window: the one-LED panel alone, running the same calculation as the
 // first panel of the three-panel program (whose tests cover that calculation).
 #include "ohmiq1/form1.h"
-#include "single_panel_window_test.h"
+#include "test_support/single_panel_window_test.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The About window as the three-panel program opens it.
 #include "ohmiq2_test.h"
 
-#include "form_layout.h"
+#include "forms/form_layout.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // What screen readers are told about the windows, through Qt's accessibility interface.
 #include "ohmiq2_test.h"
 
-#include "links.h"
+#include "shell/links.h"
 
 #include <QAccessible>
 #include <QTest>

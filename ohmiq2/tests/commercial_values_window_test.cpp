@@ -1,6 +1,6 @@
 // The "Valores comerciales" window of the three-panel program: the shared checks on the
 // one-LED panel, and the parallel panel's advice.
-#include "commercial_values_window_test.h"
+#include "test_support/commercial_values_window_test.h"
 #include "ohmiq2/form1.h"
 
 #include <QApplication>

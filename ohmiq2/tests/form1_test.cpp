@@ -2,7 +2,7 @@
 // read-only results, and captions that fit.
 #include "ohmiq2_test.h"
 
-#include "controls.h"
+#include "forms/controls.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // browser component that only records what is done to it.
 #include "ohmiq2_test.h"
 
-#include "form_layout.h"
-#include "links.h"
+#include "forms/form_layout.h"
+#include "shell/links.h"
 
 #include <QTest>
 

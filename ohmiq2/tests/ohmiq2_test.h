@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ohmiq2/form1.h"
-#include "program_test.h"
+#include "test_support/program_test.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "standard_values.h"
+#include "standard_values/standard_values.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // otherwise (any other language, the C locale) the Spanish originals exactly, with Qt's
 // own texts in Spanish too.
 #include "ampiq1/form1.h"
-#include "look.h"
+#include "forms/look.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
-#include "program_fixture.h"
-#include "translations.h"
+#include "test_support/program_fixture.h"
+#include "translations/translations.h"
 
 #include <QAccessible>
 #include <QApplication>
