@@ -205,31 +205,80 @@ std::optional<Series> SmallestSeriesHolding(double ohms)
     return std::nullopt;
 }
 
+std::optional<double> SmallestAtLeast(double ohms, Series series)
+{
+    if (std::isnan(ohms) || ohms > kHighestOhms)
+        return std::nullopt;
+    const auto& values = Values(series);
+    const auto found = std::lower_bound(values.begin(), values.end(), ohms,
+                                        [](const Value& v, double x) { return v.ohms < x; });
+    // ohms <= 10 Mohm, the last value, so found is never the end.
+    return found->ohms;
+}
+
+std::span<const RatingStep> RatingLadder()
+{
+    static constexpr std::array<RatingStep, 11> kLadder{{{0.125, "1/8 W"},
+                                                         {0.25, "1/4 W"},
+                                                         {0.5, "1/2 W"},
+                                                         {1, "1 W"},
+                                                         {2, "2 W"},
+                                                         {3, "3 W"},
+                                                         {5, "5 W"},
+                                                         {10, "10 W"},
+                                                         {25, "25 W"},
+                                                         {50, "50 W"},
+                                                         {100, "100 W"}}};
+    return kLadder;
+}
+
 Rating RatingFor(double dissipationWatts)
 {
-    struct Step {
-        double watts;
-        std::string_view label;
-    };
-    static constexpr std::array<Step, 8> kRatings{{{0.125, "1/8 W"},
-                                                   {0.25, "1/4 W"},
-                                                   {0.5, "1/2 W"},
-                                                   {1, "1 W"},
-                                                   {2, "2 W"},
-                                                   {3, "3 W"},
-                                                   {5, "5 W"},
-                                                   {10, "10 W"}}};
     if (std::isnan(dissipationWatts) || dissipationWatts < 0)
         return {};
     const double needed = 2 * dissipationWatts;
-    if (needed > 2 * kRatings.back().watts)
+    // Far beyond the ladder, and beyond the float range too, where the conversion below
+    // would not be defined.
+    if (needed > 2 * RatingLadder().back().watts)
         return {Rating::Status::AboveLargest, 0, {}};
     // Compared in single precision, like the values the dissipation comes from: 50 mA
     // through 100 ohm, both stored as floats, is 0.25 W and takes a 1/2 W resistor.
-    for (const Step& step : kRatings)
+    for (const RatingStep& step : RatingLadder())
         if (static_cast<float>(needed) <= static_cast<float>(step.watts))
             return {Rating::Status::Found, step.watts, step.label};
     return {Rating::Status::AboveLargest, 0, {}};
+}
+
+Rating RatingAtLeast(double neededWatts)
+{
+    if (std::isnan(neededWatts) || neededWatts < 0)
+        return {};
+    for (const RatingStep& step : RatingLadder())
+        if (neededWatts <= step.watts)
+            return {Rating::Status::Found, step.watts, step.label};
+    return {Rating::Status::AboveLargest, 0, {}};
+}
+
+std::optional<SharedLoad> ShareLoad(double ohms, double dissipationWatts, Series series)
+{
+    if (!(ohms > 0) || !std::isfinite(ohms) || !(dissipationWatts > 0) ||
+        !std::isfinite(dissipationWatts))
+        return std::nullopt;
+    const double largest = RatingLadder().back().watts;
+    const double needed = 2 * dissipationWatts;
+    // From 2^53 on, whole numbers are no longer all doubles; no one wires that many anyway.
+    constexpr double kMostParts = 9007199254740992.0;
+    double count = std::max(1.0, std::ceil(needed / largest));
+    if (count >= kMostParts)
+        return std::nullopt;
+    // The quotient is rounded; should it have rounded down onto a whole number, one more
+    // part keeps the promise of at most half the rating each.
+    if (needed / count > largest)
+        ++count;
+    const std::optional<double> each = SmallestAtLeast(count * ohms, series);
+    if (!each)
+        return std::nullopt;
+    return SharedLoad{static_cast<std::int64_t>(count), *each};
 }
 
 std::string_view SpanishName(Colour colour)

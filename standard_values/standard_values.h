@@ -50,23 +50,59 @@ struct Neighbours {
 };
 Neighbours Nearest(double ohms, Series series);
 
+// The smallest standard value of the series that is at least ohms, compared exactly in
+// double precision (not by the float rule of Nearest: 180.00000001 gives 220 in E12). Anything
+// at or below 0.1 ohm (zero, negative, -infinity) gives 0.1 ohm; empty above 10 Mohm and
+// for NaN.
+std::optional<double> SmallestAtLeast(double ohms, Series series);
+
 // The first of E12, E24, E48, E96 that holds ohms exactly as one of its values, if any.
 std::optional<Series> SmallestSeriesHolding(double ohms);
 
-// The power rating to order: the smallest of 1/8, 1/4, 1/2, 1, 2, 3, 5 and 10 W that is
-// at least twice the dissipation (compared in single precision, as above: exactly twice a
-// rating takes that rating). Zero dissipation takes 1/8 W.
+// The power ratings people order, rising: 1/8, 1/4, 1/2, 1, 2, 3, 5 and 10 W (leaded
+// film, metal-oxide and wirewound parts), then 25, 50 and 100 W (aluminium-housed
+// wirewound parts, bolted to a heatsink). Labels "1/8 W", "1/4 W", ..., "100 W".
+struct RatingStep {
+    double watts = 0;
+    std::string_view label;
+};
+std::span<const RatingStep> RatingLadder();
+
+// The power rating to order: the smallest step of the ladder that is at least twice the
+// dissipation (compared in single precision, as above: exactly twice a rating takes that
+// rating). Zero dissipation takes 1/8 W.
 struct Rating {
     enum class Status {
         Found,
-        AboveLargest, // more than 10 W would be needed: share the load among resistors
+        AboveLargest, // more than 100 W would be needed: share the load (ShareLoad)
         Invalid,      // negative, or not a number
     };
     Status status = Status::Invalid;
-    double watts = 0;        // the rating, when found
-    std::string_view label;  // "1/8 W", "1/4 W", ..., "10 W", when found
+    double watts = 0;       // the rating, when found
+    std::string_view label; // "1/8 W", "1/4 W", ..., "100 W", when found
 };
 Rating RatingFor(double dissipationWatts);
+
+// The smallest step of the ladder whose watts are at least neededWatts, compared exactly in
+// double precision, for code that computes in double. The margin is the caller's: pass
+// twice the dissipation for the usual half-loaded part. Zero takes 1/8 W; beyond 100 W
+// (+infinity included) AboveLargest; negative or NaN Invalid.
+Rating RatingAtLeast(double neededWatts);
+
+// How to spread a dissipation beyond the largest rating over several resistors of that
+// rating (100 W), wired in parallel in place of one resistor of `ohms`: `count` resistors,
+// each `eachOhms`, the smallest standard value of the series at or above count x ohms. The
+// group then has at least `ohms` (the current does not rise) and each part dissipates at
+// most dissipationWatts / count, at most half its rating.
+struct SharedLoad {
+    std::int64_t count = 0; // the fewest m with 2 x dissipationWatts / m <= 100 W
+    double eachOhms = 0;
+};
+// Empty when ohms or dissipationWatts is not positive and finite, when count x ohms is above
+// 10 Mohm (no standard value), or when the count would be 2^53 or more (no longer exact in
+// a double). A dissipation of 50 W or less gives count 1: one resistor, a standard value
+// at or above ohms.
+std::optional<SharedLoad> ShareLoad(double ohms, double dissipationWatts, Series series);
 
 enum class Colour {
     Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver,

@@ -19,6 +19,7 @@ Q_DECLARE_METATYPE(standard_values::Series)
 Q_DECLARE_METATYPE(std::optional<standard_values::Series>)
 Q_DECLARE_METATYPE(standard_values::Neighbours::Status)
 Q_DECLARE_METATYPE(standard_values::Rating::Status)
+Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(standard_values::Circuit)
 Q_DECLARE_METATYPE(standard_values::Figures)
 Q_DECLARE_METATYPE(standard_values::Figures::Status)
@@ -63,9 +64,16 @@ private slots:
     void nearest();
     void smallestSeries_data();
     void smallestSeries();
+    void smallestAtLeast_data();
+    void smallestAtLeast();
     void seriesNames();
+    void ladder();
     void rating_data();
     void rating();
+    void ratingAtLeast_data();
+    void ratingAtLeast();
+    void shareLoad_data();
+    void shareLoad();
     void bands_data();
     void bands();
     void evaluate_data();
@@ -162,7 +170,8 @@ void StandardValuesTest::everyValueIsItself_data()
 }
 
 // Every value of every decade from 0.1 ohm to 1 Mohm, and 10 Mohm: given as itself, exact
-// or stored in a float, and the point halfway to the next value finds the pair.
+// or stored in a float, and the point halfway to the next value finds the pair. The exact
+// lookup gives each value for itself and the next value for the double just above it.
 void StandardValuesTest::everyValueIsItself()
 {
     QFETCH(Series, series);
@@ -182,11 +191,20 @@ void StandardValuesTest::everyValueIsItself()
             COMPARE_EXACT(n.lower, value);
             COMPARE_EXACT(n.upper, value);
         }
+        // The exact lookup: the value is its own answer, the next double up is not.
+        const std::optional<double> atLeast = SmallestAtLeast(value, series);
+        QVERIFY2(atLeast.has_value(), Show(value));
+        COMPARE_EXACT(*atLeast, value);
+        const std::optional<double> above = SmallestAtLeast(std::nextafter(value, kInf), series);
         if (i + 1 < values.size()) {
             const Neighbours n = Nearest((value + values[i + 1]) / 2, series);
             QCOMPARE(n.status, Neighbours::Status::Found);
             COMPARE_EXACT(n.lower, value);
             COMPARE_EXACT(n.upper, values[i + 1]);
+            QVERIFY2(above.has_value(), Show(value));
+            COMPARE_EXACT(*above, values[i + 1]);
+        } else {
+            QCOMPARE(above, std::optional<double>());
         }
     }
 }
@@ -275,6 +293,49 @@ void StandardValuesTest::smallestSeries()
     QCOMPARE(SmallestSeriesHolding(ohms), series);
 }
 
+void StandardValuesTest::smallestAtLeast_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<std::optional<double>>("expected");
+
+    const std::optional<double> none;
+    // Where Nearest's float rule would answer 180: exactly, it is above 180.
+    QTest::newRow("E12 180.00000001 is above 180")
+        << 180.00000001 << Series::E12 << std::optional(220.0);
+    QTest::newRow("E12 180 is itself") << 180.0 << Series::E12 << std::optional(180.0);
+    // float(4.7) is 4.69999980926..., just below 4.7.
+    QTest::newRow("E24 stored 4.7 rises to 4.7")
+        << Stored(4.7) << Series::E24 << std::optional(4.7);
+    // float(0.1) is 0.100000001490..., just above 0.1.
+    QTest::newRow("E24 stored 0.1 rises to 0.11")
+        << Stored(0.1) << Series::E24 << std::optional(0.11);
+    QTest::newRow("E24 2/0.019 is 110") << 2 / 0.019 << Series::E24 << std::optional(110.0);
+    QTest::newRow("E96 9.8 rises to the next decade") << 9.8 << Series::E96 << std::optional(10.0);
+    QTest::newRow("E48 1.02 is 1.05") << 1.02 << Series::E48 << std::optional(1.05);
+    QTest::newRow("E24 9.2 M rises to the top") << 9.2e6 << Series::E24 << std::optional(10e6);
+    QTest::newRow("10 M is the top") << 10e6 << Series::E96 << std::optional(10e6);
+    QTest::newRow("below 0.1 gives 0.1") << 0.0999 << Series::E12 << std::optional(0.1);
+    QTest::newRow("zero gives 0.1") << 0.0 << Series::E24 << std::optional(0.1);
+    QTest::newRow("negative gives 0.1") << -470.0 << Series::E24 << std::optional(0.1);
+    QTest::newRow("-inf gives 0.1") << -kInf << Series::E48 << std::optional(0.1);
+    QTest::newRow("just above 10 M") << std::nextafter(10e6, kInf) << Series::E12 << none;
+    QTest::newRow("+inf") << kInf << Series::E12 << none;
+    QTest::newRow("NaN") << kNaN << Series::E24 << none;
+}
+
+void StandardValuesTest::smallestAtLeast()
+{
+    QFETCH(double, ohms);
+    QFETCH(Series, series);
+    QFETCH(std::optional<double>, expected);
+
+    const std::optional<double> found = SmallestAtLeast(ohms, series);
+    QCOMPARE(found.has_value(), expected.has_value());
+    if (expected)
+        COMPARE_EXACT(*found, *expected);
+}
+
 void StandardValuesTest::seriesNames()
 {
     for (Series series : kAllSeries)
@@ -283,6 +344,27 @@ void StandardValuesTest::seriesNames()
     // Settings from elsewhere or damaged: no guessing.
     for (std::string_view foreign : {"e24", " E24", "E24 ", "E6", "E192", "", "24"})
         QCOMPARE(SeriesNamed(foreign), std::optional<Series>());
+}
+
+// The ladder people order from, rising, and both rating functions agree with it: each step
+// is what exactly its own watts need, and what half of them dissipate.
+void StandardValuesTest::ladder()
+{
+    const auto ladder = RatingLadder();
+    QStringList labels;
+    for (const RatingStep& step : ladder)
+        labels << QString::fromUtf8(step.label.data(), qsizetype(step.label.size()));
+    QCOMPARE(labels.join(", "), "1/8 W, 1/4 W, 1/2 W, 1 W, 2 W, 3 W, 5 W, 10 W, 25 W, 50 W, 100 W");
+    const std::vector<double> watts{0.125, 0.25, 0.5, 1, 2, 3, 5, 10, 25, 50, 100};
+    QCOMPARE(ladder.size(), watts.size());
+    for (std::size_t i = 0; i < ladder.size(); ++i) {
+        COMPARE_EXACT(ladder[i].watts, watts[i]);
+        for (const Rating& rating : {RatingAtLeast(watts[i]), RatingFor(watts[i] / 2)}) {
+            QCOMPARE(rating.status, Rating::Status::Found);
+            COMPARE_EXACT(rating.watts, watts[i]);
+            QCOMPARE(rating.label, ladder[i].label);
+        }
+    }
 }
 
 void StandardValuesTest::rating_data()
@@ -308,7 +390,16 @@ void StandardValuesTest::rating_data()
     QTest::newRow("exactly half of 5") << 2.5 << S::Found << 5.0 << "5 W";
     QTest::newRow("just over half of 5") << 2.5001 << S::Found << 10.0 << "10 W";
     QTest::newRow("exactly half of 10") << 5.0 << S::Found << 10.0 << "10 W";
-    QTest::newRow("over half of 10") << 5.0001 << S::AboveLargest << 0.0 << "";
+    QTest::newRow("over half of 10 takes 25") << 5.0001 << S::Found << 25.0 << "25 W";
+    QTest::newRow("exactly half of 25") << 12.5 << S::Found << 25.0 << "25 W";
+    QTest::newRow("over half of 25 takes 50") << 12.5001 << S::Found << 50.0 << "50 W";
+    QTest::newRow("exactly half of 50") << 25.0 << S::Found << 50.0 << "50 W";
+    QTest::newRow("30 W takes 100 W") << 30.0 << S::Found << 100.0 << "100 W";
+    QTest::newRow("exactly half of 100") << 50.0 << S::Found << 100.0 << "100 W";
+    // Twice is 100.000002, which rounds to the float 100.
+    QTest::newRow("float-equal to half of 100") << 50.000001 << S::Found << 100.0 << "100 W";
+    QTest::newRow("over half of 100") << 50.0001 << S::AboveLargest << 0.0 << "";
+    QTest::newRow("a 60 W dissipation") << 60.0 << S::AboveLargest << 0.0 << "";
     QTest::newRow("huge") << 1e300 << S::AboveLargest << 0.0 << "";
     QTest::newRow("+inf") << kInf << S::AboveLargest << 0.0 << "";
     QTest::newRow("negative") << -0.001 << S::Invalid << 0.0 << "";
@@ -327,6 +418,110 @@ void StandardValuesTest::rating()
     QCOMPARE(rating.status, status);
     COMPARE_EXACT(rating.watts, watts);
     QCOMPARE(QString::fromUtf8(rating.label.data(), qsizetype(rating.label.size())), label);
+}
+
+void StandardValuesTest::ratingAtLeast_data()
+{
+    QTest::addColumn<double>("needed");
+    QTest::addColumn<Rating::Status>("status");
+    QTest::addColumn<double>("watts");
+    QTest::addColumn<QString>("label");
+
+    using S = Rating::Status;
+    QTest::newRow("nothing") << 0.0 << S::Found << 0.125 << "1/8 W";
+    QTest::newRow("negative zero") << -0.0 << S::Found << 0.125 << "1/8 W";
+    QTest::newRow("exactly 1/8") << 0.125 << S::Found << 0.125 << "1/8 W";
+    QTest::newRow("next double above 1/8")
+        << std::nextafter(0.125, 1.0) << S::Found << 0.25 << "1/4 W";
+    // Twice 50 mA through 100 ohm, each stored as a float: 0.5000000149 W. In double it is
+    // above 1/2 W, where the single-precision RatingFor takes 1/2 W.
+    QTest::newRow("float-made 1/2 is above 1/2")
+        << 2 * Stored(0.05) * Stored(0.05) * Stored(100) << S::Found << 1.0 << "1 W";
+    QTest::newRow("exactly 3") << 3.0 << S::Found << 3.0 << "3 W";
+    QTest::newRow("exactly 10") << 10.0 << S::Found << 10.0 << "10 W";
+    QTest::newRow("next double above 10")
+        << std::nextafter(10.0, kInf) << S::Found << 25.0 << "25 W";
+    QTest::newRow("exactly 25") << 25.0 << S::Found << 25.0 << "25 W";
+    QTest::newRow("between 25 and 50") << 37.5 << S::Found << 50.0 << "50 W";
+    QTest::newRow("exactly 50") << 50.0 << S::Found << 50.0 << "50 W";
+    QTest::newRow("exactly 100") << 100.0 << S::Found << 100.0 << "100 W";
+    // Equal to 100 as floats, above it as doubles.
+    QTest::newRow("100.000002") << 100.000002 << S::AboveLargest << 0.0 << "";
+    QTest::newRow("next double above 100")
+        << std::nextafter(100.0, kInf) << S::AboveLargest << 0.0 << "";
+    QTest::newRow("+inf") << kInf << S::AboveLargest << 0.0 << "";
+    QTest::newRow("negative") << -1e-300 << S::Invalid << 0.0 << "";
+    QTest::newRow("NaN") << kNaN << S::Invalid << 0.0 << "";
+}
+
+void StandardValuesTest::ratingAtLeast()
+{
+    QFETCH(double, needed);
+    QFETCH(Rating::Status, status);
+    QFETCH(double, watts);
+    QFETCH(QString, label);
+
+    const Rating rating = RatingAtLeast(needed);
+    QCOMPARE(rating.status, status);
+    COMPARE_EXACT(rating.watts, watts);
+    QCOMPARE(QString::fromUtf8(rating.label.data(), qsizetype(rating.label.size())), label);
+}
+
+void StandardValuesTest::shareLoad_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<double>("watts");
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<qint64>("count"); // 0: no advice
+    QTest::addColumn<double>("eachOhms");
+
+    // Each part takes at most half of 100 W.
+    QTest::newRow("50 W: one part") << 10.0 << 50.0 << Series::E24 << qint64(1) << 10.0;
+    QTest::newRow("one part, a standard value at or above")
+        << 10.5 << 40.0 << Series::E24 << qint64(1) << 11.0;
+    QTest::newRow("just over 50 W: two") << 10.0 << 50.0001 << Series::E24 << qint64(2) << 20.0;
+    QTest::newRow("exactly 100 W: two") << 10.0 << 100.0 << Series::E24 << qint64(2) << 20.0;
+    QTest::newRow("just over 100 W: three") << 10.0 << 100.0001 << Series::E24 << qint64(3) << 30.0;
+    // 98 V across 110 ohm at its low end (104.5 ohm): 91.9 W; two of 220 ohm in parallel.
+    QTest::newRow("92 W on 110 ohm")
+        << 110.0 << 98.0 * 98.0 / 104.5 << Series::E24 << qint64(2) << 220.0;
+    // Three of 141 ohm: E12 has 150.
+    QTest::newRow("E12 rounds the share up") << 47.0 << 120.0 << Series::E12 << qint64(3) << 150.0;
+    // 1 kW: twenty parts of 20 x 1.15 = 23 ohm, 23.2 in E96.
+    QTest::newRow("E96 1 kW on 1.15 ohm") << 1.15 << 1000.0 << Series::E96 << qint64(20) << 23.2;
+    QTest::newRow("share at the top") << 5e6 << 60.0 << Series::E12 << qint64(2) << 10e6;
+    QTest::newRow("share above the top") << 6e6 << 60.0 << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("share below 0.1") << 0.01 << 60.0 << Series::E12 << qint64(2) << 0.1;
+    QTest::newRow("zero ohms") << 0.0 << 60.0 << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("negative ohms") << -10.0 << 60.0 << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("infinite ohms") << kInf << 60.0 << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("NaN ohms") << kNaN << 60.0 << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("zero watts") << 10.0 << 0.0 << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("negative watts") << 10.0 << -60.0 << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("infinite watts") << 10.0 << kInf << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("NaN watts") << 10.0 << kNaN << Series::E12 << qint64(0) << 0.0;
+    QTest::newRow("more parts than count exactly")
+        << 1e-300 << 1e300 << Series::E12 << qint64(0) << 0.0;
+}
+
+void StandardValuesTest::shareLoad()
+{
+    QFETCH(double, ohms);
+    QFETCH(double, watts);
+    QFETCH(Series, series);
+    QFETCH(qint64, count);
+    QFETCH(double, eachOhms);
+
+    const std::optional<SharedLoad> shared = ShareLoad(ohms, watts, series);
+    QCOMPARE(shared.has_value(), count > 0);
+    if (!shared)
+        return;
+    QCOMPARE(qint64(shared->count), count);
+    COMPARE_EXACT(shared->eachOhms, eachOhms);
+    // What the advice promises: the group has at least the resistance, and each part is at
+    // most half loaded.
+    QVERIFY(shared->eachOhms / double(shared->count) >= ohms);
+    QVERIFY(2 * watts / double(shared->count) <= RatingLadder().back().watts);
 }
 
 void StandardValuesTest::bands_data()
