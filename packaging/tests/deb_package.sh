@@ -12,15 +12,16 @@
 #
 # Builds the Debian package the way the README tells a user to: a Release configuration of the
 # sources, built, then cpack -G DEB. Unpacks it and checks what installing it gives:
-#   - exactly the expected files: the programs, their desktop entries, metainfo and manual pages,
-#     the icon at every size the artwork generator draws (assets/icon_<n>.png), the copyright
-#     file, the changelog and the lintian overrides;
+#   - exactly the expected files: the programs, their desktop entries, metainfo and manual pages
+#     (in English and in Spanish), the icon at every size the artwork generator draws
+#     (assets/icon_<n>.png), the copyright file, the changelog and the lintian overrides;
 #   - the icons really are n x n pixels where the theme looks for n x n;
 #   - the control fields: name, version, Depends worked out from the binaries (Qt 6) plus the
 #     font the layouts are made for, Recommends xdg-utils, and no sanitizer runtime: the
 #     programs are the optimised build, not the test build;
 #   - lintian, Debian's package checker: no error, no warning, and none of its hardening tags;
-#     the manual pages render without a warning; the changelog's latest entry is this version;
+#     the manual pages of both languages pass manual_pages.sh; the changelog's latest entry is
+#     this version;
 #   - the desktop entries, metainfo files and icon name agree with each other and with the files
 #     that are there, which neither validator looks at across files;
 #   - each program, started from the unpacked tree on the current X display, shows its main
@@ -95,6 +96,7 @@ done
     echo "usr/share/applications/$id_prefix.$program.desktop"
     echo "usr/share/metainfo/$id_prefix.$program.metainfo.xml"
     echo "usr/share/man/man1/$program.1.gz"
+    echo "usr/share/man/es/man1/$program.1.gz"
   done
   for size in "${sizes[@]}"; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png"
@@ -167,9 +169,13 @@ if grep -E '^[EWIPX]: [^ ]+ hardening-' <<<"$lintian_report" >/dev/null; then
 fi
 
 # The manual pages as man renders them; the changelog as dpkg-parsechangelog reads it.
-pages=()
+pages=(--language=en)
 for program in "${programs[@]}"; do
   pages+=("$root/usr/share/man/man1/$program.1.gz")
+done
+pages+=(--language=es)
+for program in "${programs[@]}"; do
+  pages+=("$root/usr/share/man/es/man1/$program.1.gz")
 done
 bash "$here/manual_pages.sh" "${pages[@]}" || fail "the manual pages (above)"
 changelog=$root/usr/share/doc/ohmiq/changelog.gz
