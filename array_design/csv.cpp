@@ -1,0 +1,87 @@
+#include "csv.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace array_design {
+
+namespace {
+
+constexpr double kMilliampsPerAmpere = 1000;
+constexpr double kPerCent = 100;
+
+// Plain notation where it stays short enough to read; exponent notation for magnitudes that
+// would otherwise spell out long runs of zeros.
+void AppendNumber(std::string& out, double value)
+{
+    char text[400];
+    const double magnitude = std::abs(value);
+    const bool plain = value == 0 || (magnitude >= 1e-6 && magnitude < 1e15);
+    const auto written =
+        plain ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+              : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    out.append(text, written.ptr);
+}
+
+void AppendCount(std::string& out, long long count)
+{
+    char text[24];
+    const auto written = std::to_chars(text, text + sizeof text, count);
+    out.append(text, written.ptr);
+}
+
+void AppendRating(std::string& out, const LedString& string)
+{
+    if (string.rating)
+        AppendNumber(out, string.rating->watts);
+}
+
+} // namespace
+
+std::string Csv(std::span<const Arrangement> arrangements)
+{
+    std::string out(kCsvHeader);
+    out += '\n';
+    long long rank = 0;
+    for (const Arrangement& a : arrangements) {
+        const LedString* shortString = a.shortString ? &*a.shortString : nullptr;
+        AppendCount(out, ++rank);
+        out += ',';
+        AppendCount(out, a.ledsPerString);
+        out += ',';
+        AppendCount(out, a.fullStrings);
+        out += ',';
+        if (shortString)
+            AppendCount(out, shortString->leds);
+        out += ',';
+        AppendNumber(out, a.full.ohms);
+        out += ',';
+        if (shortString)
+            AppendNumber(out, shortString->ohms);
+        out += ',';
+        AppendRating(out, a.full);
+        out += ',';
+        if (shortString)
+            AppendRating(out, *shortString);
+        out += ',';
+        AppendNumber(out, a.amperes * kMilliampsPerAmpere);
+        out += ',';
+        AppendNumber(out, a.amperesLowest * kMilliampsPerAmpere);
+        out += ',';
+        AppendNumber(out, a.amperesHighest * kMilliampsPerAmpere);
+        out += ',';
+        AppendNumber(out, a.supplyAmperes * kMilliampsPerAmpere);
+        out += ',';
+        AppendNumber(out, a.supplyWatts);
+        out += ',';
+        AppendNumber(out, a.efficiency * kPerCent);
+        out += ',';
+        AppendCount(out, a.resistors);
+        out += ',';
+        out += NoteName(a.note);
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace array_design

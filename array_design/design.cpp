@@ -1,0 +1,345 @@
+#include "design.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace array_design {
+
+namespace {
+
+constexpr double kMilliampsPerAmpere = 1000;
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The step of the ladder RatingAtLeast finds, or nullptr beyond it.
+const standard_values::RatingStep* RatingStepAtLeast(double neededWatts)
+{
+    const standard_values::Rating rating = standard_values::RatingAtLeast(neededWatts);
+    if (rating.status != standard_values::Rating::Status::Found)
+        return nullptr;
+    for (const standard_values::RatingStep& step : standard_values::RatingLadder())
+        if (step.watts == rating.watts)
+            return &step;
+    return nullptr;
+}
+
+// The checks in the order the request lists its fields; the first that fails is reported.
+Status Check(const Request& r)
+{
+    const VoltRange supply = r.supplyRange.value_or(VoltRange{r.supplyVolts, r.supplyVolts});
+    const VoltRange led = r.ledRange.value_or(VoltRange{r.ledVolts, r.ledVolts});
+    const double maxMilliamps = r.maxMilliamps.value_or(r.wantedMilliamps);
+    if (!AllFinite({r.leds, r.supplyVolts, supply.low, supply.high, r.ledVolts, led.low, led.high,
+                    r.wantedMilliamps, maxMilliamps}))
+        return Status::NotFinite;
+    if (r.leds != std::floor(r.leds))
+        return Status::LedCountNotWhole;
+    if (r.leds < 1 || r.leds > kMostLeds)
+        return Status::LedCountOutOfRange;
+    if (!(r.supplyVolts > 0) || !(supply.low > 0))
+        return Status::SupplyNotPositive;
+    if (!(supply.low <= r.supplyVolts && r.supplyVolts <= supply.high))
+        return Status::SupplyRangeWrong;
+    if (!(r.ledVolts > 0) || !(led.low > 0))
+        return Status::LedVoltsNotPositive;
+    if (!(led.low <= r.ledVolts && r.ledVolts <= led.high))
+        return Status::LedRangeWrong;
+    if (!(r.wantedMilliamps > 0))
+        return Status::CurrentNotPositive;
+    if (maxMilliamps < r.wantedMilliamps)
+        return Status::MaxCurrentBelowWanted;
+    if (r.supplyVolts <= r.ledVolts)
+        return Status::SupplyTooLow;
+    return Status::Ok;
+}
+
+Conditions ConditionsOf(const Request& r)
+{
+    const VoltRange supply = r.supplyRange.value_or(VoltRange{r.supplyVolts, r.supplyVolts});
+    const VoltRange led = r.ledRange.value_or(VoltRange{r.ledVolts, r.ledVolts});
+    Conditions c;
+    c.leds = static_cast<int>(r.leds);
+    c.supplyVolts = r.supplyVolts;
+    c.supplyVoltsLow = supply.low;
+    c.supplyVoltsHigh = supply.high;
+    c.ledVolts = r.ledVolts;
+    c.ledVoltsLow = led.low;
+    c.ledVoltsHigh = led.high;
+    c.amperes = r.wantedMilliamps / kMilliampsPerAmpere;
+    c.amperesMax = r.maxMilliamps.value_or(r.wantedMilliamps) / kMilliampsPerAmpere;
+    c.series = r.series;
+    c.tolerance = standard_values::Tolerance(r.series);
+    return c;
+}
+
+enum class Outcome : std::uint8_t { Found, NoResistor, OutOfRange };
+
+// The string of k LEDs, and whether it can be used.
+Outcome StringOf(int k, const Conditions& c, LedString& s)
+{
+    const double t = c.tolerance;
+    const double nominalVolts = c.supplyVolts - k * c.ledVolts;
+    const double highestVolts = c.supplyVoltsHigh - k * c.ledVoltsLow;
+    const double lowestVolts = c.supplyVoltsLow - k * c.ledVoltsHigh;
+    // At most the wanted current at the nominal voltages, and at most the maximum current
+    // at the highest voltage across the resistor with the resistor at its low end. The 0.1
+    // ohm floor is the table's first value.
+    const double neededOhms =
+        std::max(nominalVolts / c.amperes, highestVolts / ((1 - t) * c.amperesMax));
+    const std::optional<double> ohms = standard_values::SmallestAtLeast(neededOhms, c.series);
+    if (!ohms)
+        return Outcome::NoResistor;
+    s.leds = k;
+    s.headroom = c.supplyVoltsLow > k * c.ledVoltsHigh;
+    s.ohms = *ohms;
+    s.amperes = nominalVolts / s.ohms;
+    s.amperesLowest = std::max(0.0, lowestVolts / (s.ohms * (1 + t)));
+    s.amperesHighest = highestVolts / (s.ohms * (1 - t));
+    s.wattsHighest = highestVolts * highestVolts / (s.ohms * (1 - t));
+    s.rating = RatingStepAtLeast(2 * s.wattsHighest);
+    // A current that underflows to 0 would make the efficiency 0 / 0.
+    if (!AllFinite({s.amperesHighest, s.wattsHighest}) || !(s.amperes > 0))
+        return Outcome::OutOfRange;
+    return Outcome::Found;
+}
+
+// Every string the arrangements use, by length: the string of k LEDs at k - 1.
+struct Strings {
+    std::vector<LedString> byLength;
+    std::vector<Outcome> outcomes;
+};
+
+Strings AllStrings(int longest, const Conditions& c)
+{
+    Strings all;
+    all.byLength.resize(static_cast<std::size_t>(longest));
+    all.outcomes.resize(static_cast<std::size_t>(longest));
+    for (int k = 1; k <= longest; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        all.outcomes[i] = StringOf(k, c, all.byLength[i]);
+    }
+    return all;
+}
+
+// The figures of the arrangement of strings of n, from the strings worked out beforehand.
+struct Totals {
+    Outcome outcome = Outcome::Found;
+    Note note = Note::Ok;
+    int resistors = 0;
+    double amperesLowest = 0;
+    double amperesHighest = 0;
+    double supplyAmperes = 0;
+    double supplyWatts = 0;
+    double ledWatts = 0;
+    double efficiency = 0;
+};
+
+Totals TotalsOf(int n, const Strings& strings, const Conditions& c)
+{
+    Totals t;
+    const int fullStrings = c.leds / n;
+    const int rest = c.leds % n;
+    for (int k : {n, rest}) {
+        if (k > 0 && strings.outcomes[static_cast<std::size_t>(k - 1)] != Outcome::Found) {
+            t.outcome = strings.outcomes[static_cast<std::size_t>(k - 1)];
+            return t;
+        }
+    }
+    const LedString& full = strings.byLength[static_cast<std::size_t>(n - 1)];
+    t.amperesLowest = full.amperesLowest;
+    t.amperesHighest = full.amperesHighest;
+    t.supplyAmperes = fullStrings * full.amperes;
+    t.ledWatts = fullStrings * (n * c.ledVolts * full.amperes);
+    t.resistors = fullStrings;
+    bool headroom = full.headroom;
+    if (rest > 0) {
+        const LedString& s = strings.byLength[static_cast<std::size_t>(rest - 1)];
+        t.amperesLowest = std::min(t.amperesLowest, s.amperesLowest);
+        t.amperesHighest = std::max(t.amperesHighest, s.amperesHighest);
+        t.supplyAmperes += s.amperes;
+        t.ledWatts += rest * c.ledVolts * s.amperes;
+        t.resistors += 1;
+        headroom = headroom && s.headroom;
+    }
+    t.supplyWatts = c.supplyVolts * t.supplyAmperes;
+    t.efficiency = t.ledWatts / t.supplyWatts;
+    if (!headroom)
+        t.note = Note::NoHeadroom;
+    else if (t.amperesLowest < c.amperes / 2)
+        t.note = Note::Dim;
+    else
+        t.note = Note::Ok;
+    if (!AllFinite({t.supplyWatts, t.ledWatts, t.efficiency}))
+        t.outcome = Outcome::OutOfRange;
+    return t;
+}
+
+Arrangement ArrangementOf(int n, const Strings& strings, const Conditions& c, const Totals& t)
+{
+    Arrangement a;
+    a.ledsPerString = n;
+    a.fullStrings = c.leds / n;
+    a.full = strings.byLength[static_cast<std::size_t>(n - 1)];
+    if (const int rest = c.leds % n; rest > 0)
+        a.shortString = strings.byLength[static_cast<std::size_t>(rest - 1)];
+    a.amperes = a.full.amperes;
+    a.amperesLowest = t.amperesLowest;
+    a.amperesHighest = t.amperesHighest;
+    a.supplyAmperes = t.supplyAmperes;
+    a.supplyWatts = t.supplyWatts;
+    a.ledWatts = t.ledWatts;
+    a.efficiency = t.efficiency;
+    a.resistors = t.resistors;
+    a.note = t.note;
+    return a;
+}
+
+// The ranking of RanksBefore packed into two numbers compared in turn, for a quick sort of
+// up to 100000 arrangements. First the note in the top two bits, then the efficiency
+// descending: it is finite and at least 0, and below 2 (at most 1 but for rounding), where
+// the bits of a double order as its values do and use the lower 62 bits only. Then the
+// resistors and the string length, both at most 100000.
+struct RankKey {
+    std::uint64_t first;
+    std::uint64_t second;
+
+    RankKey(int ledsPerString, const Totals& t)
+        : first((static_cast<std::uint64_t>(t.note) << 62) |
+                (kEfficiencyBits - std::bit_cast<std::uint64_t>(t.efficiency)))
+        , second((static_cast<std::uint64_t>(t.resistors) << 32) |
+                 static_cast<std::uint64_t>(ledsPerString))
+    {
+    }
+    int ledsPerString() const { return static_cast<int>(second & 0xFFFFFFFFu); }
+    bool operator<(const RankKey& other) const
+    {
+        return first != other.first ? first < other.first : second < other.second;
+    }
+
+    static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
+};
+
+} // namespace
+
+bool IsMalformed(Status status)
+{
+    switch (status) {
+    case Status::Ok:
+    case Status::SupplyTooLow:
+    case Status::NoStandardResistor:
+    case Status::FiguresOutOfRange:
+        return false;
+    case Status::NotFinite:
+    case Status::LedCountNotWhole:
+    case Status::LedCountOutOfRange:
+    case Status::SupplyNotPositive:
+    case Status::SupplyRangeWrong:
+    case Status::LedVoltsNotPositive:
+    case Status::LedRangeWrong:
+    case Status::CurrentNotPositive:
+    case Status::MaxCurrentBelowWanted:
+        return true;
+    }
+    return true;
+}
+
+OperatingPoint HighestPoint(const Conditions& conditions, const LedString& string)
+{
+    return {conditions.supplyVoltsHigh, conditions.ledVoltsLow,
+            string.ohms * (1 - conditions.tolerance), string.amperesHighest};
+}
+
+OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string)
+{
+    return {conditions.supplyVoltsLow, conditions.ledVoltsHigh,
+            string.ohms * (1 + conditions.tolerance), string.amperesLowest};
+}
+
+bool RanksBefore(const Arrangement& a, const Arrangement& b)
+{
+    if (a.note != b.note)
+        return a.note < b.note; // the enumerators are in ranking order
+    if (a.efficiency != b.efficiency)
+        return a.efficiency > b.efficiency;
+    if (a.resistors != b.resistors)
+        return a.resistors < b.resistors;
+    return a.ledsPerString < b.ledsPerString;
+}
+
+std::optional<standard_values::SharedLoad> Sharing(const Conditions& conditions,
+                                                   const LedString& string)
+{
+    if (string.rating)
+        return std::nullopt;
+    return standard_values::ShareLoad(string.ohms, string.wattsHighest, conditions.series);
+}
+
+std::string_view NoteName(Note note)
+{
+    switch (note) {
+    case Note::Ok:
+        return "ok";
+    case Note::Dim:
+        return "dim";
+    case Note::NoHeadroom:
+        return "no-headroom";
+    }
+    return {};
+}
+
+Design DesignArrangements(const Request& request)
+{
+    Design design;
+    design.status = Check(request);
+    if (IsMalformed(design.status))
+        return design;
+    design.conditions = ConditionsOf(request);
+    if (design.status != Status::Ok)
+        return design;
+    const Conditions& c = design.conditions;
+
+    // Every string length the supply drives at the typical LED voltage, n Vf < Vs.
+    int longest = 0;
+    while (longest < c.leds && (longest + 1) * c.ledVolts < c.supplyVolts)
+        ++longest;
+
+    // Each string once; then each arrangement's totals twice, from those strings: once for
+    // its rank, then again in rank order straight into the result. That costs less than
+    // keeping the arrangements in a second vector and moving them about.
+    const Strings strings = AllStrings(longest, c);
+    std::vector<RankKey> keys;
+    keys.reserve(static_cast<std::size_t>(longest));
+    for (int n = 1; n <= longest; ++n) {
+        const Totals t = TotalsOf(n, strings, c);
+        switch (t.outcome) {
+        case Outcome::NoResistor:
+            ++design.leftOutNoResistor;
+            break;
+        case Outcome::OutOfRange:
+            ++design.leftOutOutOfRange;
+            break;
+        case Outcome::Found:
+            keys.emplace_back(n, t);
+            break;
+        }
+    }
+    if (keys.empty()) {
+        design.status =
+            design.leftOutOutOfRange > 0 ? Status::FiguresOutOfRange : Status::NoStandardResistor;
+        return design;
+    }
+    std::sort(keys.begin(), keys.end());
+    design.arrangements.reserve(keys.size());
+    for (const RankKey& key : keys) {
+        const int n = key.ledsPerString();
+        design.arrangements.push_back(ArrangementOf(n, strings, c, TotalsOf(n, strings, c)));
+    }
+    return design;
+}
+
+} // namespace array_design

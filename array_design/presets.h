@@ -1,0 +1,53 @@
+#pragma once
+
+#include "design.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// Supplies and LEDs people commonly wire, with the figures a request needs. Each has a stable
+// machine name for the command line and settings, and a Spanish name for display, which the
+// windows translate in the context "Presets".
+namespace array_design {
+
+struct Supply {
+    double volts = 0; // nominal
+    VoltRange range;  // what the supply may give in use, the nominal within
+};
+
+struct SupplyPreset {
+    std::string_view name;        // "regulated", "usb", "li-ion", "9v", "car"
+    std::string_view spanishName; // "fuente regulada (±5 %)", ...
+    // The figures; empty for the regulated supply, whose nominal is the user's
+    // (RegulatedSupply).
+    std::optional<Supply> fixed;
+};
+// In the order a list shows them: regulated first, then by rising voltage.
+std::span<const SupplyPreset> SupplyPresets();
+// The preset of that machine name, exactly as written; nullptr for anything else.
+const SupplyPreset* SupplyPresetNamed(std::string_view name);
+
+// A regulated supply's voltage stays within this fraction of its nominal.
+inline constexpr double kRegulatedTolerance = 0.05;
+// nominalVolts with the range nominalVolts x (1 - 0.05) to nominalVolts x (1 + 0.05).
+Supply RegulatedSupply(double nominalVolts);
+// The supply a preset stands for: its fixed figures, or RegulatedSupply(nominalVolts) for the
+// regulated one (nominalVolts is not used otherwise).
+Supply SupplyOf(const SupplyPreset& preset, double nominalVolts);
+
+// A typical 5 mm indicator LED of one colour.
+struct LedPreset {
+    std::string_view name;        // "ir", "red", "orange", "yellow", "green", "blue", "white", "uv"
+    std::string_view spanishName; // "infrarrojo (940 nm)", "rojo", ...
+    double volts = 0;             // typical working (forward) voltage at the typical current
+    VoltRange range;              // from the lowest to the highest among such LEDs
+    double milliamps = 0;         // the typical working current
+    double maxMilliamps = 0;      // the largest continuous current
+};
+// From infrared to ultraviolet, then white.
+std::span<const LedPreset> LedPresets();
+// The preset of that machine name, exactly as written; nullptr for anything else.
+const LedPreset* LedPresetNamed(std::string_view name);
+
+} // namespace array_design
