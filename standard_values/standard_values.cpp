@@ -267,12 +267,12 @@ std::optional<SharedLoad> ShareLoad(double ohms, double dissipationWatts, Series
     const double largest = RatingLadder().back().watts;
     const double needed = 2 * dissipationWatts;
     // From 2^53 on, whole numbers are no longer all doubles; no one wires that many anyway.
-    constexpr double kMostParts = 9007199254740992.0;
+    constexpr double kMostResistors = 9007199254740992.0;
     double count = std::max(1.0, std::ceil(needed / largest));
-    if (count >= kMostParts)
+    if (count >= kMostResistors)
         return std::nullopt;
     // The quotient is rounded; should it have rounded down onto a whole number, one more
-    // part keeps the promise of at most half the rating each.
+    // resistor keeps the promise of at most half the rating each.
     if (needed / count > largest)
         ++count;
     const std::optional<double> each = SmallestAtLeast(count * ohms, series);

@@ -60,8 +60,8 @@ std::optional<double> SmallestAtLeast(double ohms, Series series);
 std::optional<Series> SmallestSeriesHolding(double ohms);
 
 // The power ratings people order, rising: 1/8, 1/4, 1/2, 1, 2, 3, 5 and 10 W (leaded
-// film, metal-oxide and wirewound parts), then 25, 50 and 100 W (aluminium-housed
-// wirewound parts, bolted to a heatsink). Labels "1/8 W", "1/4 W", ..., "100 W".
+// film, metal-oxide and wirewound resistors), then 25, 50 and 100 W (aluminium-housed
+// wirewound resistors, bolted to a heatsink). Labels "1/8 W", "1/4 W", ..., "100 W".
 struct RatingStep {
     double watts = 0;
     std::string_view label;
@@ -85,14 +85,14 @@ Rating RatingFor(double dissipationWatts);
 
 // The smallest step of the ladder whose watts are at least neededWatts, compared exactly in
 // double precision, for code that computes in double. The margin is the caller's: pass
-// twice the dissipation for the usual half-loaded part. Zero takes 1/8 W; beyond 100 W
+// twice the dissipation for the usual half-loaded resistor. Zero takes 1/8 W; beyond 100 W
 // (+infinity included) AboveLargest; negative or NaN Invalid.
 Rating RatingAtLeast(double neededWatts);
 
 // How to spread a dissipation beyond the largest rating over several resistors of that
 // rating (100 W), wired in parallel in place of one resistor of `ohms`: `count` resistors,
 // each `eachOhms`, the smallest standard value of the series at or above count x ohms. The
-// group then has at least `ohms` (the current does not rise) and each part dissipates at
+// group then has at least `ohms` (the current does not rise) and each resistor dissipates at
 // most dissipationWatts / count, at most half its rating.
 struct SharedLoad {
     std::int64_t count = 0; // the fewest m with 2 x dissipationWatts / m <= 100 W

@@ -475,9 +475,9 @@ void StandardValuesTest::shareLoad_data()
     QTest::addColumn<qint64>("count"); // 0: no advice
     QTest::addColumn<double>("eachOhms");
 
-    // Each part takes at most half of 100 W.
-    QTest::newRow("50 W: one part") << 10.0 << 50.0 << Series::E24 << qint64(1) << 10.0;
-    QTest::newRow("one part, a standard value at or above")
+    // Each resistor takes at most half of 100 W.
+    QTest::newRow("50 W: one resistor") << 10.0 << 50.0 << Series::E24 << qint64(1) << 10.0;
+    QTest::newRow("one resistor, a standard value at or above")
         << 10.5 << 40.0 << Series::E24 << qint64(1) << 11.0;
     QTest::newRow("just over 50 W: two") << 10.0 << 50.0001 << Series::E24 << qint64(2) << 20.0;
     QTest::newRow("exactly 100 W: two") << 10.0 << 100.0 << Series::E24 << qint64(2) << 20.0;
@@ -487,7 +487,7 @@ void StandardValuesTest::shareLoad_data()
         << 110.0 << 98.0 * 98.0 / 104.5 << Series::E24 << qint64(2) << 220.0;
     // Three of 141 ohm: E12 has 150.
     QTest::newRow("E12 rounds the share up") << 47.0 << 120.0 << Series::E12 << qint64(3) << 150.0;
-    // 1 kW: twenty parts of 20 x 1.15 = 23 ohm, 23.2 in E96.
+    // 1 kW: twenty resistors of 20 x 1.15 = 23 ohm, 23.2 in E96.
     QTest::newRow("E96 1 kW on 1.15 ohm") << 1.15 << 1000.0 << Series::E96 << qint64(20) << 23.2;
     QTest::newRow("share at the top") << 5e6 << 60.0 << Series::E12 << qint64(2) << 10e6;
     QTest::newRow("share above the top") << 6e6 << 60.0 << Series::E12 << qint64(0) << 0.0;
@@ -500,7 +500,7 @@ void StandardValuesTest::shareLoad_data()
     QTest::newRow("negative watts") << 10.0 << -60.0 << Series::E12 << qint64(0) << 0.0;
     QTest::newRow("infinite watts") << 10.0 << kInf << Series::E12 << qint64(0) << 0.0;
     QTest::newRow("NaN watts") << 10.0 << kNaN << Series::E12 << qint64(0) << 0.0;
-    QTest::newRow("more parts than count exactly")
+    QTest::newRow("more resistors than count exactly")
         << 1e-300 << 1e300 << Series::E12 << qint64(0) << 0.0;
 }
 
@@ -518,7 +518,7 @@ void StandardValuesTest::shareLoad()
         return;
     QCOMPARE(qint64(shared->count), count);
     COMPARE_EXACT(shared->eachOhms, eachOhms);
-    // What the advice promises: the group has at least the resistance, and each part is at
+    // What the advice promises: the group has at least the resistance, and each resistor is at
     // most half loaded.
     QVERIFY(shared->eachOhms / double(shared->count) >= ohms);
     QVERIFY(2 * watts / double(shared->count) <= RatingLadder().back().watts);
