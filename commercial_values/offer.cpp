@@ -29,6 +29,15 @@ CommercialValuesOffer::Panel* CommercialValuesOffer::panelOf(const QObject* box)
     return nullptr;
 }
 
+CommercialValuesOffer::Panel* CommercialValuesOffer::panelNamed(const QString& resultBox)
+{
+    for (Panel& panel : panels_) {
+        if (panel.resultBox->objectName() == resultBox)
+            return &panel;
+    }
+    return nullptr;
+}
+
 const CommercialValuesOffer::Panel*
 CommercialValuesOffer::panelNamed(const QString& resultBox) const
 {
@@ -39,20 +48,35 @@ CommercialValuesOffer::panelNamed(const QString& resultBox) const
     return nullptr;
 }
 
+void CommercialValuesOffer::showTip(const Panel& panel) const
+{
+    // The box's text stays the tooltip's first line: a long result is cut in the box. A
+    // click without a result recommends nothing, whatever the box still shows.
+    const QString meaning =
+        panel.last ? commercial::Describe(panel.last, commercial::RememberedSeries()).summary
+                   : tr("Sin valores comerciales: el último cálculo no dio resultado");
+    const QString shown = panel.resultBox->text();
+    panel.resultBox->setToolTip(
+        forms::plainToolTip(shown.isEmpty() ? meaning : shown + QLatin1Char('\n') + meaning));
+}
+
 void CommercialValuesOffer::calculated(const QString& resultBox, bool gaveResult)
 {
-    auto* panel = const_cast<Panel*>(panelNamed(resultBox));
+    Panel* panel = panelNamed(resultBox);
     if (!panel)
         return;
     panel->last = gaveResult ? std::optional(panel->read()) : std::nullopt;
-    if (gaveResult) {
-        // The box's text stays the tooltip's first line: a long result is cut in the box.
-        const commercial::Report report =
-            commercial::Describe(panel->last, commercial::RememberedSeries());
-        panel->resultBox->setToolTip(
-            forms::plainToolTip(panel->resultBox->text() + QLatin1Char('\n') + report.summary));
-    }
+    showTip(*panel);
     emit panelCalculated(resultBox, panel->last);
+}
+
+void CommercialValuesOffer::seriesChanged()
+{
+    // Only panels that have been calculated say anything about the series.
+    for (const Panel& panel : panels_) {
+        if (panel.last)
+            showTip(panel);
+    }
 }
 
 std::optional<commercial::StoredValues>

@@ -29,6 +29,9 @@ public:
     // result boxes were written and nothing failed.
     void calculated(const QString& resultBox, bool gaveResult);
 
+    // The remembered series changed: every result box's tooltip names the new one.
+    void seriesChanged();
+
     // The values of the panel's last successful click, if its last click gave a result.
     std::optional<commercial::StoredValues> lastResult(const QString& resultBox) const;
 
@@ -55,7 +58,10 @@ private:
         std::optional<commercial::StoredValues> last;
     };
     Panel* panelOf(const QObject* box);
+    Panel* panelNamed(const QString& resultBox);
     const Panel* panelNamed(const QString& resultBox) const;
+    // The result box's tooltip: its text, then what the panel's last click means here.
+    void showTip(const Panel& panel) const;
     void showMenu(QLineEdit* box, const QPoint& globalPosition);
 
     std::vector<Panel> panels_;

@@ -1,9 +1,12 @@
 #include "report.h"
 
+#include "numeric/ohms_law.h"
+#include "numeric/readable.h"
+
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStringList>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -11,6 +14,7 @@
 namespace commercial {
 
 using namespace standard_values;
+using numeric::Unit;
 
 namespace {
 
@@ -19,66 +23,69 @@ struct CommercialValues {
     Q_DECLARE_TR_FUNCTIONS(CommercialValues)
 };
 
-// The stored currents are milliamperes; the library works in amperes.
-constexpr double kMilliampsPerAmpere = 1000;
-
 const QString kSettingsKey = QStringLiteral("ValoresComerciales/Serie");
 
-QString Significant(double value, int digits)
+QString FromStd(std::string_view text)
 {
-    char text[64];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
-    return QString::fromLatin1(text, int(written.ptr - text));
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// At least `digits` significant digits, and every digit before the point: 1213, not 1.21e+03.
-QString Rounded(double value, int digits)
+// "100 W", the largest part people order.
+QString LargestRating()
 {
-    const double magnitude = std::abs(value);
-    if (std::isfinite(magnitude) && magnitude >= 1)
-        digits = std::clamp(int(std::floor(std::log10(magnitude))) + 1, digits, 17);
-    return Significant(value, digits);
+    return FromStd(RatingLadder().back().label);
 }
 
-QString Milliamps(double amperes)
+// A figure as the window writes it: "19.61 mA", "4.7 kΩ", "Infinito".
+QString Text(double value, Unit unit)
 {
-    return Rounded(amperes * kMilliampsPerAmpere, 4) + QStringLiteral(" mA");
+    return QString::fromStdString(numeric::FormatReadable(value, unit));
 }
 
-QString Watts(double watts)
+double Amperes(numeric::Quantity milliamps)
 {
-    return Rounded(watts, 3) + QStringLiteral(" W");
+    return double(milliamps) / double(kMilliamperesPerAmpere);
 }
 
-QString Ohms(double ohms)
-{
-    return QString::fromStdString(FormatOhms(ohms));
-}
-
-// A stored quantity as its result box shows it.
+// A stored quantity exactly as its result box shows it.
 QString Shown(numeric::Quantity value)
 {
     return QString::fromStdString(numeric::FormatSingle(value));
 }
 
+// A resistance the main window showed: rounded as a person writes it, and beside it the
+// result box's exact text wherever the two differ: "500 Ω", "1.02 kΩ (1020)",
+// "≈ 166.7 Ω (166.66667)".
+QString Exactly(numeric::Quantity ohms)
+{
+    const numeric::Readable rounded = numeric::ReadableFigure(ohms, Unit::Ohm);
+    const QString text = QString::fromStdString(rounded.withUnit());
+    const QString exact = Shown(ohms);
+    if (!rounded.finite || rounded.text == exact.toStdString())
+        return text;
+    // Equal as the stored single: 0.15 is not "about" the single nearest to 0.15.
+    const bool same = static_cast<numeric::Quantity>(rounded.rounded) == ohms;
+    const QString approximately = same ? QString() : QStringLiteral("≈ ");
+    return approximately + text + QStringLiteral(" (") + exact + QLatin1Char(')');
+}
+
 QString SeriesName(Series series)
 {
-    return QString::fromLatin1(Name(series).data(), int(Name(series).size()));
+    return FromStd(Name(series));
 }
 
 QString ToleranceText(Series series)
 {
-    return QStringLiteral("±") + Significant(Tolerance(series) * 100, 3) + QStringLiteral(" %");
+    return QStringLiteral("±") + Text(Tolerance(series) * 100, Unit::Percent);
 }
 
 QString RatingText(const Rating& rating)
 {
     switch (rating.status) {
     case Rating::Status::Found:
-        return QString::fromUtf8(rating.label.data(), int(rating.label.size()));
+        return FromStd(rating.label);
     case Rating::Status::AboveLargest:
-        return CommercialValues::tr("más de 10 W");
+        return CommercialValues::tr("más de %1 (ver consejo)").arg(LargestRating());
     case Rating::Status::Invalid:
         break;
     }
@@ -93,6 +100,33 @@ QString BandWords(const std::vector<Colour>& bands)
     return words.join(QStringLiteral(", "));
 }
 
+Row NumberRow(const QString& name, double value, Unit unit, const QString& details = {})
+{
+    const numeric::Readable figure = numeric::ReadableFigure(value, unit);
+    if (!figure.finite)
+        return {name, {}, {}, QString::fromStdString(figure.text)};
+    return {name, QString::fromStdString(figure.text), FromStd(figure.unit), details};
+}
+
+Row OhmsRow(const QString& name, double ohms, const QString& details)
+{
+    if (!std::isfinite(ohms))
+        return {name, {}, QStringLiteral("Ω"), Text(ohms, Unit::Ohm)};
+    return {name, PlainOhms(ohms), QStringLiteral("Ω"), details};
+}
+
+Row WordsRow(const QString& name, const QString& details)
+{
+    return {name, {}, {}, details};
+}
+
+Row RatingRow(const QString& name, const Rating& rating)
+{
+    if (rating.status == Rating::Status::Found)
+        return NumberRow(name, rating.watts, Unit::Watt, RatingText(rating));
+    return {name, {}, QStringLiteral("W"), RatingText(rating)};
+}
+
 bool Finite(const Figures& f)
 {
     for (double value : {f.resistorAmperes, f.ledAmperes, f.resistorWatts, f.ledWatts,
@@ -101,6 +135,21 @@ bool Finite(const Figures& f)
             return false;
     }
     return true;
+}
+
+// Negative voltages, fewer than one LED, or a value that is not a number: the circuit has no
+// figures at all.
+QString NotApplicable()
+{
+    return CommercialValues::tr(
+        "Las cifras no se aplican: la tensión de alimentación o la del LED es "
+        "negativa, o hay menos de 1 LED.");
+}
+
+bool Applicable(const StoredValues& s)
+{
+    return s.supplyVolts >= 0 && s.ledVolts >= 0 && s.ledCount >= 1 && !std::isnan(s.milliamps) &&
+           !std::isnan(s.ohms);
 }
 
 // Why a circuit's figures cannot be shown, or empty when they can.
@@ -113,9 +162,7 @@ QString Unusable(const Figures& figures)
                    : CommercialValues::tr("Las cifras de este circuito no son finitas: los valores "
                                           "guardados son demasiado grandes para calcularlas.");
     case Figures::Status::NotApplicable:
-        return CommercialValues::tr(
-            "Las cifras no se aplican: la tensión de alimentación o la del LED es "
-            "negativa, o hay menos de 1 LED.");
+        return NotApplicable();
     case Figures::Status::NoHeadroom:
         return CommercialValues::tr(
             "La alimentación no supera la tensión de los LEDs: no circula corriente "
@@ -128,7 +175,7 @@ QString Unusable(const Figures& figures)
     return {};
 }
 
-// One standard value in the circuit, with its row for the clipboard.
+// One standard value in the circuit.
 struct Evaluated {
     Figures figures;
     Rating rating;
@@ -147,46 +194,46 @@ Card MakeCard(const QString& heading, double ohms, Series series, const Evaluate
     Card card;
     card.heading = heading;
     card.ohms = ohms;
-    card.series = series;
     card.bands = Bands(ohms, series);
     card.bandWords = BandWords(card.bands);
     const QString current = perLed ? CommercialValues::tr("Corriente por LED: %1")
                                    : CommercialValues::tr("Corriente: %1");
     card.figures =
-        QStringList{Ohms(ohms), current.arg(Milliamps(e.figures.ledAmperes)),
-                    CommercialValues::tr("Disipa: %1").arg(Watts(e.figures.resistorWatts)),
+        QStringList{Text(ohms, Unit::Ohm), current.arg(Text(e.figures.ledAmperes, Unit::Ampere)),
+                    CommercialValues::tr("Disipa: %1").arg(Text(e.figures.resistorWatts, Unit::Watt)),
                     CommercialValues::tr("Pedir de: %1").arg(RatingText(e.rating))}
             .join(QLatin1Char('\n'));
     return card;
 }
 
-QStringList CardRow(const QString& name, const Card& card, const Evaluated& e)
+// A card that is not the one the totals describe: its value and bands, then what it does.
+void CardRows(Report& r, const QString& name, const Card& card, const Evaluated& e)
 {
-    return {name,
-            PlainOhms(card.ohms),
-            Ohms(card.ohms),
-            card.bandWords,
-            Milliamps(e.figures.ledAmperes),
-            Watts(e.figures.resistorWatts),
-            RatingText(e.rating)};
+    r.rows << OhmsRow(name, card.ohms, card.bandWords);
+    r.rows << NumberRow(CommercialValues::tr("%1: corriente").arg(name), e.figures.ledAmperes,
+                        Unit::Ampere);
+    r.rows << NumberRow(CommercialValues::tr("%1: disipación").arg(name), e.figures.resistorWatts,
+                        Unit::Watt);
+    r.rows << RatingRow(CommercialValues::tr("%1: potencia nominal").arg(name), e.rating);
 }
 
 QString PanelLine(const StoredValues& s)
 {
+    const QString supply = Text(s.supplyVolts, Unit::Volt);
+    const QString led = Text(s.ledVolts, Unit::Volt);
+    const QString current = Text(Amperes(s.milliamps), Unit::Ampere);
     switch (s.kind) {
     case PanelKind::OneLed:
-        return CommercialValues::tr("Panel de 1 LED: %1 V, LED de %2 V, %3 mA")
-            .arg(Shown(s.supplyVolts), Shown(s.ledVolts), Shown(s.milliamps));
+        return CommercialValues::tr("Panel de 1 LED: %1, LED de %2, %3").arg(supply, led, current);
     case PanelKind::Series:
-        return CommercialValues::tr("Panel de LEDs en serie: %1 LEDs, %2 V, %3 V en total, %4 mA")
-            .arg(Shown(s.ledCount), Shown(s.supplyVolts), Shown(s.ledVolts), Shown(s.milliamps));
+        return CommercialValues::tr("Panel de LEDs en serie: %1 LEDs, %2, %3 en total, %4")
+            .arg(Shown(s.ledCount), supply, led, current);
     case PanelKind::Parallel:
-        return CommercialValues::tr(
-                   "Panel de LEDs en paralelo: %1 LEDs, %2 V, LED de %3 V, %4 mA en total")
-            .arg(Shown(s.ledCount), Shown(s.supplyVolts), Shown(s.ledVolts), Shown(s.milliamps));
+        return CommercialValues::tr("Panel de LEDs en paralelo: %1 LEDs, %2, LED de %3, %4 en total")
+            .arg(Shown(s.ledCount), supply, led, current);
     case PanelKind::Current:
-        return CommercialValues::tr("%1 V, LED de %2 V, resistencia de %3 Ω")
-            .arg(Shown(s.supplyVolts), Shown(s.ledVolts), Shown(s.ohms));
+        return CommercialValues::tr("%1, LED de %2, resistencia de %3")
+            .arg(supply, led, Text(s.ohms, Unit::Ohm));
     }
     return {};
 }
@@ -204,10 +251,29 @@ Circuit CircuitOf(const StoredValues& s)
     return circuit;
 }
 
-// Why a resistance has no standard value, or empty when it may have one.
-QString UnusableOhms(double ohms, bool entered)
+// Why the calculation gave 0 Ω. The supply equal to the LEDs' voltage leaves nothing for a
+// resistor; otherwise the divisor was so large that the quotient came out as 0: an LED count
+// beyond the single range (Infinito), or a current so large that the resistor underflowed.
+QString ZeroOhms(const StoredValues& s)
 {
-    if (std::isnan(ohms) || std::isinf(ohms))
+    if (s.kind == PanelKind::Parallel && std::isinf(s.ledCount))
+        return CommercialValues::tr(
+            "La resistencia calculada es 0 Ω porque el número de LEDs es demasiado grande "
+            "(Infinito): no hay valor comercial para ella.");
+    if (s.supplyVolts == s.ledVolts)
+        return CommercialValues::tr(
+            "La resistencia calculada es 0 Ω: la alimentación es igual a la tensión "
+            "de los LEDs y no queda tensión para una resistencia.");
+    return CommercialValues::tr(
+        "La resistencia calculada es 0 Ω porque la corriente pedida es demasiado grande: no "
+        "hay valor comercial para ella.");
+}
+
+// Why a resistance has no standard value, or empty when it may have one.
+QString UnusableOhms(const StoredValues& s)
+{
+    const bool entered = s.kind == PanelKind::Current;
+    if (std::isinf(s.ohms))
         return entered ? CommercialValues::tr(
                              "La resistencia ingresada no es un número finito: no hay valor "
                              "comercial para ella.")
@@ -215,11 +281,9 @@ QString UnusableOhms(double ohms, bool entered)
                              "La resistencia calculada no es un número finito (Infinito): los "
                              "valores guardados son demasiado grandes y no hay valor comercial "
                              "para ella.");
-    if (ohms == 0)
-        return CommercialValues::tr(
-            "La resistencia calculada es 0 Ω: la alimentación es igual a la tensión "
-            "de los LEDs y no queda tensión para una resistencia.");
-    if (ohms < 0)
+    if (s.ohms == 0)
+        return ZeroOhms(s);
+    if (s.ohms < 0)
         return entered ? CommercialValues::tr(
                              "La resistencia ingresada es negativa: no existe un valor "
                              "comercial así.")
@@ -239,18 +303,18 @@ QString UnusableVoltages(const StoredValues& s)
         "demasiado grande (Infinito) para calcularlas.");
 }
 
-QString OutOfRange(const Neighbours& found, double ohms)
+QString OutOfRange(const Neighbours& found, numeric::Quantity ohms)
 {
     if (found.status == Neighbours::Status::BelowRange)
         return CommercialValues::tr(
                    "%1 está por debajo de 0.1 Ω, el menor valor normalizado: no hay valor "
                    "comercial para ella.")
-            .arg(Ohms(ohms));
+            .arg(Exactly(ohms));
     if (found.status == Neighbours::Status::AboveRange)
         return CommercialValues::tr(
                    "%1 está por encima de 10 MΩ, el mayor valor normalizado: no hay valor "
                    "comercial para ella.")
-            .arg(Ohms(ohms));
+            .arg(Exactly(ohms));
     if (found.status == Neighbours::Status::NotANumber)
         return CommercialValues::tr(
             "La resistencia no es un número: no hay valor comercial para ella.");
@@ -260,40 +324,99 @@ QString OutOfRange(const Neighbours& found, double ohms)
 void Fail(Report& report, const QString& sentence, const QString& seriesName)
 {
     report.sentence = sentence;
-    report.rows << QStringList{CommercialValues::tr("Nota"), sentence};
+    report.rows << WordsRow(CommercialValues::tr("Nota"), sentence);
     report.summary =
         CommercialValues::tr("Comercial %1: sin valor normalizado — doble clic para más")
             .arg(seriesName);
 }
 
-// The figures shared by both kinds of panel: current range, efficiency, rating.
+// What the recommended (or entered) resistor does: its dissipation and rating, the current
+// over the tolerance, the efficiency.
 void Totals(Report& r, const Evaluated& e, Series series, bool perLed, bool oneLed)
 {
     const Figures& f = e.figures;
+    const QString tolerance = ToleranceText(series);
     r.current = (perLed ? CommercialValues::tr("%1 por LED (de %2 a %3 con la tolerancia de %4)")
                         : CommercialValues::tr("%1 (de %2 a %3 con la tolerancia de %4)"))
-                    .arg(Milliamps(f.ledAmperes), Milliamps(f.ledAmperesLowest),
-                         Milliamps(f.ledAmperesHighest), ToleranceText(series));
+                    .arg(Text(f.ledAmperes, Unit::Ampere), Text(f.ledAmperesLowest, Unit::Ampere),
+                         Text(f.ledAmperesHighest, Unit::Ampere), tolerance);
     r.efficiency =
         (oneLed ? CommercialValues::tr("%1 (el LED toma %2 de los %3 que da la fuente)")
                 : CommercialValues::tr("%1 (los LEDs toman %2 de los %3 que da la fuente)"))
-            .arg(Significant(f.efficiency * 100, 3) + QStringLiteral(" %"), Watts(f.ledWatts),
-                 Watts(f.supplyWatts));
-    r.rows << QStringList{CommercialValues::tr("Potencia nominal"), RatingText(e.rating),
-                          Watts(f.resistorWatts)};
-    r.rows << QStringList{CommercialValues::tr("Corriente"), Milliamps(f.ledAmperes),
-                          Milliamps(f.ledAmperesLowest), Milliamps(f.ledAmperesHighest)};
-    r.rows << QStringList{CommercialValues::tr("Eficiencia"),
-                          Significant(f.efficiency * 100, 3) + " %", Watts(f.ledWatts),
-                          Watts(f.supplyWatts)};
+            .arg(Text(f.efficiency * 100, Unit::Percent), Text(f.ledWatts, Unit::Watt),
+                 Text(f.supplyWatts, Unit::Watt));
+
+    const QString each = perLed ? CommercialValues::tr("por LED") : QString();
+    const QString withTolerance = CommercialValues::tr("con la tolerancia de %1").arg(tolerance);
+    const auto joined = [](const QString& a, const QString& b) {
+        return a.isEmpty() || b.isEmpty() ? a + b : a + QStringLiteral("; ") + b;
+    };
+    r.rows << NumberRow(CommercialValues::tr("Disipación"), f.resistorWatts, Unit::Watt);
+    r.rows << RatingRow(CommercialValues::tr("Potencia nominal"), e.rating);
+    r.rows << NumberRow(CommercialValues::tr("Corriente"), f.ledAmperes, Unit::Ampere, each);
+    r.rows << NumberRow(CommercialValues::tr("Corriente mínima"), f.ledAmperesLowest,
+                        Unit::Ampere, joined(each, withTolerance));
+    r.rows << NumberRow(CommercialValues::tr("Corriente máxima"), f.ledAmperesHighest,
+                        Unit::Ampere, joined(each, withTolerance));
+    r.rows << NumberRow(CommercialValues::tr("Eficiencia"), f.efficiency * 100, Unit::Percent);
+    r.rows << NumberRow(oneLed ? CommercialValues::tr("Potencia del LED")
+                               : CommercialValues::tr("Potencia de los LEDs"),
+                        f.ledWatts, Unit::Watt);
+    r.rows << NumberRow(CommercialValues::tr("Potencia de la fuente"), f.supplyWatts, Unit::Watt);
 }
 
-// The standard values next to the stored resistor (`entered`: typed by the user, not
-// calculated), or nothing when there are none, and then `r` holds the sentence that says why.
-std::optional<Neighbours> StandardNeighbours(Report& r, const StoredValues& s, Series series,
-                                             bool entered)
+// Beyond the largest rating the load is shared among several of the largest parts, in
+// parallel; empty within the ladder, or when no standard value will do.
+std::optional<SharedLoad> Sharing(double ohms, const Evaluated& e, Series series)
 {
-    QString why = UnusableOhms(s.ohms, entered);
+    if (e.rating.status != Rating::Status::AboveLargest)
+        return std::nullopt;
+    return ShareLoad(ohms, e.figures.resistorWatts, series);
+}
+
+// How the load beyond the largest rating is shared, in the rows and in words; empty within
+// the ladder.
+QString SharedLoadAdvice(Report& r, double ohms, const Evaluated& e, Series series)
+{
+    if (e.rating.status != Rating::Status::AboveLargest)
+        return {};
+    const std::optional<SharedLoad> shared = Sharing(ohms, e, series);
+    if (!shared)
+        return CommercialValues::tr(
+            "Más de %1: no hay resistencias comunes para esa carga; baje la tensión o la "
+            "corriente.")
+            .arg(LargestRating());
+    r.rows << Row{CommercialValues::tr("Reparto"), QString::number(shared->count), {},
+                  CommercialValues::tr("resistencias de %1 en paralelo").arg(LargestRating())};
+    r.rows << OhmsRow(CommercialValues::tr("Reparto: cada una"), shared->eachOhms,
+                      BandWords(Bands(shared->eachOhms, series)));
+    return CommercialValues::tr("Más de %1: reparta la carga entre %2 resistencias de %1 en "
+                                "paralelo, de %3 cada una, en lugar de una de %4.")
+        .arg(LargestRating(), QString::number(shared->count), Text(shared->eachOhms, Unit::Ohm),
+             Text(ohms, Unit::Ohm));
+}
+
+// What to order, in a few words: "510 Ω · 1/2 W", or the shared parts beyond the ladder.
+QString OrderText(double ohms, const Evaluated& e, Series series)
+{
+    if (const std::optional<SharedLoad> shared = Sharing(ohms, e, series))
+        return CommercialValues::tr("%1 × %2 de %3 en paralelo")
+            .arg(QString::number(shared->count), Text(shared->eachOhms, Unit::Ohm),
+                 LargestRating());
+    return Text(ohms, Unit::Ohm) + QStringLiteral(" · ") + RatingText(e.rating);
+}
+
+QString Joined(const QString& first, const QString& second)
+{
+    return first.isEmpty() || second.isEmpty() ? first + second
+                                               : first + QLatin1Char(' ') + second;
+}
+
+// The standard values next to the stored resistor, or nothing when there are none, and then
+// `r` holds the sentence that says why.
+std::optional<Neighbours> StandardNeighbours(Report& r, const StoredValues& s, Series series)
+{
+    QString why = UnusableOhms(s);
     if (why.isEmpty())
         why = UnusableVoltages(s);
     const Neighbours found = Nearest(s.ohms, series);
@@ -306,10 +429,41 @@ std::optional<Neighbours> StandardNeighbours(Report& r, const StoredValues& s, S
     return found;
 }
 
+// The parallel panel's caution, and one resistor per LED instead.
+QString PerLedAdvice(Report& r, const StoredValues& s, Series series)
+{
+    const QString caution = CommercialValues::tr(
+        "Atención: los LEDs en paralelo con una sola resistencia no se reparten la "
+        "corriente por igual; el de menor tensión se lleva más y puede quemarse.");
+    // One resistor per LED: each LED gets the wanted current whatever its own voltage.
+    const double perLedMilliamps = double(s.milliamps) / double(s.ledCount);
+    const auto perLedOhms = numeric::Quantity((double(s.supplyVolts) - double(s.ledVolts)) *
+                                              double(kMilliamperesPerAmpere) / perLedMilliamps);
+    const Neighbours single = Nearest(perLedOhms, series);
+    const Evaluated alone =
+        EvaluateValue({double(s.supplyVolts), double(s.ledVolts), 1, 1}, single.upper, series);
+    r.rows << OhmsRow(CommercialValues::tr("Por LED"), perLedOhms,
+                      CommercialValues::tr("calculada"));
+    if (OutOfRange(single, perLedOhms).isEmpty() && Unusable(alone.figures).isEmpty()) {
+        r.rows << OhmsRow(CommercialValues::tr("Por LED: recomendada"), single.upper,
+                          BandWords(Bands(single.upper, series)));
+        r.rows << RatingRow(CommercialValues::tr("Por LED: potencia nominal"), alone.rating);
+        return caution + QLatin1Char(' ') +
+               CommercialValues::tr(
+                   "Más seguro: una resistencia por LED, de %1 calculados; pida %2 de %3.")
+                   .arg(Exactly(perLedOhms), Text(single.upper, Unit::Ohm),
+                        RatingText(alone.rating));
+    }
+    return caution + QLatin1Char(' ') +
+           CommercialValues::tr(
+               "Más seguro: una resistencia por LED, aunque para estos valores no hay "
+               "un valor normalizado.");
+}
+
 void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
 {
     const QString seriesName = SeriesName(series);
-    const std::optional<Neighbours> neighbours = StandardNeighbours(r, s, series, false);
+    const std::optional<Neighbours> neighbours = StandardNeighbours(r, s, series);
     if (!neighbours)
         return;
     const Neighbours found = *neighbours;
@@ -324,65 +478,43 @@ void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
     }
 
     r.calculatedCaption = CommercialValues::tr("Calculada");
-    r.calculated = Shown(s.ohms) + QStringLiteral(" Ω");
-    r.rows << QStringList{CommercialValues::tr("Calculada"), PlainOhms(s.ohms), r.calculated};
-    const Card upperCard =
-        MakeCard(found.exact() ? CommercialValues::tr("Normalizada · recomendada")
-                               : CommercialValues::tr("Superior · recomendada"),
-                 found.upper, series, upper, parallel);
-    const Card lowerCard =
-        MakeCard(CommercialValues::tr("Inferior"), found.lower, series, lower, parallel);
-    if (!found.exact())
-        r.lower = lowerCard;
-    r.upper = upperCard;
-    r.rows << CardRow(CommercialValues::tr("Inferior"), lowerCard, lower);
-    r.rows << CardRow(CommercialValues::tr("Superior"), upperCard, upper);
-    r.rows << QStringList{CommercialValues::tr("Recomendada"), PlainOhms(found.upper),
-                          Ohms(found.upper), RatingText(upper.rating)};
-    Totals(r, upper, series, parallel, s.kind == PanelKind::OneLed);
-    r.summary = CommercialValues::tr("Comercial %1: %2 · %3 — doble clic para más")
-                    .arg(seriesName, Ohms(found.upper), RatingText(upper.rating));
-
-    if (!parallel) {
-        r.note = CommercialValues::tr(
-            "Se recomienda el valor superior: deja la corriente en lo pedido o por "
-            "debajo.");
-        return;
-    }
-    // One resistor per LED: each LED gets the wanted current whatever its own voltage.
-    const QString caution = CommercialValues::tr(
-        "Atención: los LEDs en paralelo con una sola resistencia no se reparten la "
-        "corriente por igual; el de menor tensión se lleva más y puede quemarse.");
-    const double perLedMilliamps = double(s.milliamps) / double(s.ledCount);
-    const auto perLedOhms = numeric::Quantity((double(s.supplyVolts) - double(s.ledVolts)) *
-                                              kMilliampsPerAmpere / perLedMilliamps);
-    const Neighbours single = Nearest(perLedOhms, series);
-    const Evaluated alone =
-        EvaluateValue({double(s.supplyVolts), double(s.ledVolts), 1, 1}, single.upper, series);
-    if (OutOfRange(single, perLedOhms).isEmpty() && Unusable(alone.figures).isEmpty()) {
-        r.note = caution + QLatin1Char(' ') +
-                 CommercialValues::tr(
-                     "Más seguro: una resistencia por LED, de %1 calculados; pida %2 de %3.")
-                     .arg(Shown(perLedOhms) + QStringLiteral(" Ω"), Ohms(single.upper),
-                          RatingText(alone.rating));
-        r.rows << QStringList{CommercialValues::tr("Por LED"), PlainOhms(perLedOhms),
-                              Shown(perLedOhms) + QStringLiteral(" Ω"), Ohms(single.upper),
-                              RatingText(alone.rating)};
+    r.calculated = Exactly(s.ohms);
+    r.rows << OhmsRow(CommercialValues::tr("Calculada"), s.ohms, r.calculated);
+    QString advice;
+    if (found.exact()) {
+        // One card: the calculated value is itself standard.
+        const Card card = MakeCard(CommercialValues::tr("Normalizada · recomendada"), found.upper,
+                                   series, upper, parallel);
+        r.cards = {card};
+        r.rows << OhmsRow(CommercialValues::tr("Recomendada"), card.ohms, card.bandWords);
+        advice = CommercialValues::tr("El valor calculado es un valor de la serie %1: pida ese "
+                                      "mismo, y la corriente queda en lo pedido.")
+                     .arg(seriesName);
     } else {
-        r.note = caution + QLatin1Char(' ') +
-                 CommercialValues::tr(
-                     "Más seguro: una resistencia por LED, aunque para estos valores no hay "
-                     "un valor normalizado.");
-        r.rows << QStringList{CommercialValues::tr("Por LED"), PlainOhms(perLedOhms),
-                              Shown(perLedOhms) + QStringLiteral(" Ω")};
+        const Card lowerCard =
+            MakeCard(CommercialValues::tr("Inferior"), found.lower, series, lower, parallel);
+        const Card upperCard = MakeCard(CommercialValues::tr("Superior · recomendada"),
+                                        found.upper, series, upper, parallel);
+        r.cards = {lowerCard, upperCard};
+        CardRows(r, CommercialValues::tr("Inferior"), lowerCard, lower);
+        r.rows << OhmsRow(CommercialValues::tr("Superior"), upperCard.ohms, upperCard.bandWords);
+        r.rows << OhmsRow(CommercialValues::tr("Recomendada"), upperCard.ohms,
+                          CommercialValues::tr("Superior"));
+        advice = CommercialValues::tr("Se recomienda el valor superior: deja la corriente en lo "
+                                      "pedido o por debajo.");
     }
+    Totals(r, upper, series, parallel, s.kind == PanelKind::OneLed);
+    const QString shared = SharedLoadAdvice(r, found.upper, upper, series);
+    r.summary = CommercialValues::tr("Comercial %1: %2 — doble clic para más")
+                    .arg(seriesName, OrderText(found.upper, upper, series));
+    r.note = Joined(parallel ? PerLedAdvice(r, s, series) : advice, shared);
 }
 
 void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
 {
     const QString seriesName = SeriesName(series);
     const double ohms = s.ohms;
-    const std::optional<Neighbours> neighbours = StandardNeighbours(r, s, series, true);
+    const std::optional<Neighbours> neighbours = StandardNeighbours(r, s, series);
     if (!neighbours)
         return;
     const Neighbours found = *neighbours;
@@ -400,37 +532,40 @@ void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
     const QString holder = holding ? SeriesName(*holding) : CommercialValues::tr("ninguna");
     r.calculatedCaption = CommercialValues::tr("Resistencia");
     r.calculated =
-        holding ? CommercialValues::tr("%1 Ω, de la serie %2").arg(Shown(s.ohms), holder)
-                : CommercialValues::tr("%1 Ω, de ninguna serie normalizada").arg(Shown(s.ohms));
-    r.rows << QStringList{CommercialValues::tr("Resistencia"), PlainOhms(s.ohms),
-                          Shown(s.ohms) + " Ω", holder};
+        holding ? CommercialValues::tr("%1, de la serie %2").arg(Exactly(s.ohms), holder)
+                : CommercialValues::tr("%1, de ninguna serie normalizada").arg(Exactly(s.ohms));
 
     if (found.exact()) {
-        r.upper = MakeCard(CommercialValues::tr("La ingresada, en %1").arg(seriesName), ohms,
-                           series, entered, false);
+        const Card card = MakeCard(CommercialValues::tr("La ingresada, en %1").arg(seriesName),
+                                   ohms, series, entered, false);
+        r.cards = {card};
+        r.rows << OhmsRow(CommercialValues::tr("Resistencia"), s.ohms,
+                          holder + QStringLiteral("; ") + card.bandWords);
         r.note = CommercialValues::tr("La resistencia ingresada es un valor de la serie %1.")
                      .arg(seriesName);
     } else {
+        r.rows << OhmsRow(CommercialValues::tr("Resistencia"), s.ohms, holder);
         const Card lowerCard =
             MakeCard(CommercialValues::tr("Inferior"), found.lower, series, lower, false);
         const Card upperCard =
             MakeCard(CommercialValues::tr("Superior"), found.upper, series, upper, false);
-        r.lower = lowerCard;
-        r.upper = upperCard;
-        r.rows << CardRow(CommercialValues::tr("Inferior"), lowerCard, lower);
-        r.rows << CardRow(CommercialValues::tr("Superior"), upperCard, upper);
+        r.cards = {lowerCard, upperCard};
+        CardRows(r, CommercialValues::tr("Inferior"), lowerCard, lower);
+        CardRows(r, CommercialValues::tr("Superior"), upperCard, upper);
         r.note =
             CommercialValues::tr("La resistencia ingresada no es un valor de la serie %1: los más "
                                  "cercanos son %2 y %3.")
-                .arg(seriesName, Ohms(found.lower), Ohms(found.upper));
+                .arg(seriesName, Text(found.lower, Unit::Ohm), Text(found.upper, Unit::Ohm));
     }
     Totals(r, entered, series, false, true);
-    r.summary = CommercialValues::tr("Comercial %1: %2 · %3 — doble clic para más")
-                    .arg(seriesName,
-                         found.exact() ? Ohms(ohms)
-                                       : CommercialValues::tr("%1 o %2").arg(Ohms(found.lower),
-                                                                             Ohms(found.upper)),
-                         RatingText(entered.rating));
+    r.note = Joined(r.note, SharedLoadAdvice(r, ohms, entered, series));
+    r.summary =
+        CommercialValues::tr("Comercial %1: %2 · %3 — doble clic para más")
+            .arg(seriesName,
+                 found.exact() ? Text(ohms, Unit::Ohm)
+                               : CommercialValues::tr("%1 o %2").arg(Text(found.lower, Unit::Ohm),
+                                                                     Text(found.upper, Unit::Ohm)),
+                 RatingText(entered.rating));
 }
 
 template <class Number> QString Plain(Number value)
@@ -456,7 +591,11 @@ Report Describe(const std::optional<StoredValues>& stored, Series series)
 {
     Report r;
     const QString seriesName = SeriesName(series);
-    r.rows << QStringList{CommercialValues::tr("Serie"), seriesName, ToleranceText(series)};
+    if (stored) {
+        r.panel = PanelLine(*stored);
+        r.rows << WordsRow(CommercialValues::tr("Panel"), r.panel);
+    }
+    r.rows << Row{CommercialValues::tr("Serie"), seriesName, {}, ToleranceText(series)};
     if (!stored) {
         Fail(
             r,
@@ -466,30 +605,22 @@ Report Describe(const std::optional<StoredValues>& stored, Series series)
         return r;
     }
     const StoredValues& s = *stored;
-    r.panel = PanelLine(s);
-    const bool applicable = s.supplyVolts >= 0 && s.ledVolts >= 0 && s.ledCount >= 1 &&
-                            !std::isnan(s.milliamps) && !std::isnan(s.ohms);
-    if (!applicable) {
-        Fail(r,
-             CommercialValues::tr(
-                 "Las cifras no se aplican: la tensión de alimentación o la del LED es "
-                 "negativa, o hay menos de 1 LED."),
-             seriesName);
+    if (!Applicable(s)) {
+        Fail(r, NotApplicable(), seriesName);
         return r;
     }
     if (s.kind == PanelKind::Current)
         DescribeCurrentPanel(r, s, series);
     else
         DescribeResistorPanel(r, s, series);
+    if (!r.note.isEmpty())
+        r.rows << WordsRow(CommercialValues::tr("Consejo"), r.note);
     return r;
 }
 
 QString ClipboardText(const Report& report)
 {
-    QStringList lines;
-    for (const QStringList& row : report.rows)
-        lines << row.join(QLatin1Char('\t'));
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return forms::SheetText(report.rows);
 }
 
 Series RememberedSeries()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "forms/sheet.h"
 #include "numeric/numeric.h"
 #include "standard_values/standard_values.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -14,7 +14,7 @@
 // person can buy, the rating to order, its colour bands and what it does in the circuit.
 // Texts only, no widgets: the window lays them out, the clipboard takes the rows. The
 // arithmetic is the standard_values library's; this only chooses what to ask it and words
-// the answers.
+// the answers. Every figure is written as a person writes it (numeric/readable.h).
 namespace commercial {
 
 enum class PanelKind {
@@ -35,36 +35,36 @@ struct StoredValues {
     numeric::Quantity ohms = 0;      // the calculated resistor, or the one entered
 };
 
-// A standard value with what it does in the circuit.
+// A standard value with what it does in the circuit: one card of the window.
 struct Card {
-    QString heading; // "Inferior", "Superior · recomendada", ...
+    QString heading; // "Inferior", "Superior · recomendada", "Normalizada · recomendada", ...
     double ohms = 0;
-    standard_values::Series series = standard_values::Series::E24; // whose bands these are
-    std::vector<standard_values::Colour> bands;
-    QString bandWords; // "marrón, gris, marrón, dorado"
-    QString figures;   // several lines: value, current, dissipation, rating
+    std::vector<standard_values::Colour> bands; // empty when the value has no colour code
+    QString bandWords;                          // "marrón, gris, marrón, dorado"
+    QString figures; // lines: the value, the current, the dissipation, the rating to order
 };
+
+// One row of the copy: a figure's name, its number, its unit, words (forms/sheet.h).
+using Row = forms::SheetRow;
 
 struct Report {
     QString panel;    // which panel and the values it used, one line
     QString sentence; // when not empty: there are no figures to show, and this says why
     QString calculatedCaption;
-    QString calculated;
-    std::optional<Card> lower; // absent when the value is standard itself
-    std::optional<Card> upper;
-    QString current;    // the current over the tolerance
-    QString efficiency; // efficiency and supply power
-    QString note;       // the parallel panel's caution and per-LED advice, or a remark
-    // The whole content for the clipboard: one row a line, its name first.
-    QList<QStringList> rows;
-    QString summary; // one line for the result box's tooltip
+    QString calculated;      // "≈ 120 Ω (119.999985)": rounded, and as the result box shows it
+    std::vector<Card> cards; // left to right: none, one (a standard value) or two
+    QString current;         // the current and its range over the tolerance
+    QString efficiency;      // efficiency, the LEDs' power and the supply's
+    QString note;            // the advice, which fits the cards; the parallel panel's caution
+    QList<Row> rows;         // everything above for the clipboard, header row aside
+    QString summary;         // one line for the result box's tooltip
 };
 
 // The report for a panel in a series; `stored` is empty when the panel's last click gave
 // no result.
 Report Describe(const std::optional<StoredValues>& stored, standard_values::Series series);
 
-// The rows as plain text: columns joined by tabs, rows by newlines.
+// The copy for a spreadsheet: the header row, then the rows (forms::SheetText).
 QString ClipboardText(const Report& report);
 
 // The series remembered between runs (E24 when none is stored, or a stored value is not

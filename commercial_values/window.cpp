@@ -25,12 +25,12 @@ constexpr ControlRow kControls[] = {
     {"lblSeries",            kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("CommercialValuesWindow", "Serie"),    5580,  210,  540,  255, kNoTab, NoFlags},
     {"lblCalculatedCaption", kNoIndex, Kind::Label,         "",                                                       240,  780, 1350,  255, kNoTab, LeftAligned},
     {"lblCalculated",        kNoIndex, Kind::Label,         "",                                                      1650,  780, 5910,  255, kNoTab, LeftAligned},
-    {"lblLowerHeading",      kNoIndex, Kind::Label,         "",                                                       240, 1140, 3540,  255, kNoTab, LeftAligned},
-    {"lblLowerBands",        kNoIndex, Kind::Label,         "",                                                       240, 2100, 3540,  450, kNoTab, LeftAligned},
-    {"lblLower",             kNoIndex, Kind::Label,         "",                                                       240, 2580, 3540,  900, kNoTab, LeftAligned},
-    {"lblUpperHeading",      kNoIndex, Kind::Label,         "",                                                      4020, 1140, 3540,  255, kNoTab, LeftAligned},
-    {"lblUpperBands",        kNoIndex, Kind::Label,         "",                                                      4020, 2100, 3540,  450, kNoTab, LeftAligned},
-    {"lblUpper",             kNoIndex, Kind::Label,         "",                                                      4020, 2580, 3540,  900, kNoTab, LeftAligned},
+    {"lblCard1Heading",      kNoIndex, Kind::Label,         "",                                                       240, 1140, 3540,  255, kNoTab, LeftAligned},
+    {"lblCard1Bands",        kNoIndex, Kind::Label,         "",                                                       240, 2100, 3540,  450, kNoTab, LeftAligned},
+    {"lblCard1",             kNoIndex, Kind::Label,         "",                                                       240, 2580, 3540,  900, kNoTab, LeftAligned},
+    {"lblCard2Heading",      kNoIndex, Kind::Label,         "",                                                      4020, 1140, 3540,  255, kNoTab, LeftAligned},
+    {"lblCard2Bands",        kNoIndex, Kind::Label,         "",                                                      4020, 2100, 3540,  450, kNoTab, LeftAligned},
+    {"lblCard2",             kNoIndex, Kind::Label,         "",                                                      4020, 2580, 3540,  900, kNoTab, LeftAligned},
     {"lblCurrentCaption",    kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("CommercialValuesWindow", "Corriente"), 240, 3720, 1350,  255, kNoTab, LeftAligned},
     {"lblCurrent",           kNoIndex, Kind::Label,         "",                                                      1650, 3720, 5910,  450, kNoTab, LeftAligned},
     {"lblEfficiencyCaption", kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("CommercialValuesWindow", "Eficiencia"), 240, 4230, 1350, 255, kNoTab, LeftAligned},
@@ -58,8 +58,8 @@ constexpr AccessibleText kAccessibleTexts[] = {
 struct Placed { const char* name; int left, top, width, height; };
 constexpr Placed kSeriesBox{"cboSeries", 6150, 150, 1410, 330};
 constexpr Placed kPictures[] = {
-    {"picLower", 240, 1440, 3540, 600},
-    {"picUpper", 4020, 1440, 3540, 600},
+    {"picCard1", 240, 1440, 3540, 600},
+    {"picCard2", 4020, 1440, 3540, 600},
 };
 
 // The figures a screen reader reaches with Tab, in reading order, and the caption that
@@ -68,8 +68,8 @@ struct Figure { const char* value; const char* caption; };
 constexpr Figure kFigures[] = {
     {"lblSentence",   nullptr},
     {"lblCalculated", "lblCalculatedCaption"},
-    {"lblLower",      "lblLowerHeading"},
-    {"lblUpper",      "lblUpperHeading"},
+    {"lblCard1",      "lblCard1Heading"},
+    {"lblCard2",      "lblCard2Heading"},
     {"lblCurrent",    "lblCurrentCaption"},
     {"lblEfficiency", "lblEfficiencyCaption"},
     {"lblNote",       "lblNoteCaption"},
@@ -141,8 +141,10 @@ void CommercialValuesWindow::showFor(const QString& panel,
 void CommercialValuesWindow::cboSeries_Click()
 {
     program_.run([this] {
-        commercial::RememberSeries(standard_values::Series(series_->currentData().toInt()));
+        const auto series = standard_values::Series(series_->currentData().toInt());
+        commercial::RememberSeries(series);
         refresh();
+        emit seriesChosen(series);
     });
 }
 
@@ -174,11 +176,12 @@ void CommercialValuesWindow::refresh()
          {"lblCalculatedCaption", "lblCalculated", "lblCurrentCaption", "lblCurrent",
           "lblEfficiencyCaption", "lblEfficiency", "lblNoteCaption", "lblNote"})
         label(QString::fromUtf8(name))->setVisible(figures);
-    // A value that is standard itself has one card; it stands on the left.
-    const std::optional<commercial::Card>& first = report_.lower ? report_.lower : report_.upper;
-    const std::optional<commercial::Card> second = report_.lower ? report_.upper : std::nullopt;
-    showCard("lblLowerHeading", "picLower", "lblLowerBands", "lblLower", first);
-    showCard("lblUpperHeading", "picUpper", "lblUpperBands", "lblUpper", second);
+    // Left to right as the report gives them; a standard value has one card, on the left.
+    const auto card = [this](std::size_t index) {
+        return index < report_.cards.size() ? std::optional(report_.cards[index]) : std::nullopt;
+    };
+    showCard("lblCard1Heading", "picCard1", "lblCard1Bands", "lblCard1", card(0));
+    showCard("lblCard2Heading", "picCard2", "lblCard2Bands", "lblCard2", card(1));
 
     // A screen reader reads each figure with its caption.
     for (const Figure& figure : kFigures) {
@@ -186,10 +189,10 @@ void CommercialValuesWindow::refresh()
         const QString caption =
             figure.caption ? label(QString::fromUtf8(figure.caption))->text() : QString();
         QString text = value->text();
-        if (figure.value == std::string_view("lblLower") && first)
-            text = first->bandWords + QLatin1Char('\n') + text;
-        if (figure.value == std::string_view("lblUpper") && second)
-            text = second->bandWords + QLatin1Char('\n') + text;
+        if (figure.value == std::string_view("lblCard1") && card(0))
+            text = card(0)->bandWords + QLatin1Char('\n') + text;
+        if (figure.value == std::string_view("lblCard2") && card(1))
+            text = card(1)->bandWords + QLatin1Char('\n') + text;
         text.replace(QLatin1Char('\n'), QStringLiteral("; "));
         value->setAccessibleName(caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
     }

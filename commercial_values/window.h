@@ -31,6 +31,10 @@ public:
     void cmdCopy_Click();
     void cmdClose_Click();
 
+signals:
+    // The user chose another series, which is now the remembered one.
+    void seriesChosen(standard_values::Series series);
+
 private:
     void refresh();
     void showCard(const char* heading, const char* picture, const char* bands, const char* figures,

@@ -154,6 +154,12 @@ void MainWindow::CommercialValues_Open(const QString& resultBox,
     program_.run([&] { ShowCommercialValuesWindow(program_, resultBox, values); });
 }
 
+void MainWindow::CommercialValues_SeriesChosen()
+{
+    if (commercialValues_)
+        commercialValues_->seriesChanged();
+}
+
 void MainWindow::CommercialValues_Follow(const QString& resultBox,
                                          const std::optional<commercial::StoredValues>& values)
 {

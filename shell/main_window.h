@@ -76,8 +76,8 @@ protected:
                                  const std::optional<commercial::StoredValues>& values);
 
 public:
-    // The ways in to the "Valores comerciales" window; null before any panel is offered.
-    CommercialValuesOffer* commercialValuesOffer() const { return commercialValues_.get(); }
+    // The "Valores comerciales" window's series changed: the result boxes' tooltips follow.
+    void CommercialValues_SeriesChosen();
 
 private:
     // Opens the windows the calculation opened and writes the boxes it wrote, in the

@@ -83,7 +83,13 @@ AboutWindow& Program::frmAbout()
 
 CommercialValuesWindow& Program::frmCommercialValues()
 {
-    return createdOnFirstUse(commercialValues_, *this);
+    if (!commercialValues_) {
+        createdOnFirstUse(commercialValues_, *this);
+        // Another series changes what the main window's result boxes recommend.
+        connect(commercialValues_, &CommercialValuesWindow::seriesChosen, &Form1(),
+                &MainWindow::CommercialValues_SeriesChosen);
+    }
+    return *commercialValues_;
 }
 
 forms::Form* Program::existingWindow(const QString& objectName) const

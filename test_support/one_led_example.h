@@ -1,16 +1,29 @@
 #pragma once
 
 // The one-LED panel is the same in ohmiq2 and ohmiq1: 12 V, 2 V and 20 mA give 500 ohm, and
-// in E24 this report (what Copiar gives) and this tooltip summary. Checked by hand in
-// commercial_values_test, which the window tests of both programs compare with.
+// in E24 this report (what Copiar gives, under the C locale) and this tooltip summary.
+// Checked by hand in commercial_values_test, which the window tests of both programs compare
+// with.
 inline constexpr char kOneLedExampleClipboard[] =
-    "Serie\tE24\t±5 %\n"
-    "Calculada\t500\t500 Ω\n"
-    "Inferior\t470\t470 Ω\tamarillo, violeta, marrón, dorado\t21.28 mA\t0.213 W\t1/2 W\n"
-    "Superior\t510\t510 Ω\tverde, marrón, marrón, dorado\t19.61 mA\t0.196 W\t1/2 W\n"
-    "Recomendada\t510\t510 Ω\t1/2 W\n"
-    "Potencia nominal\t1/2 W\t0.196 W\n"
-    "Corriente\t19.61 mA\t18.67 mA\t20.64 mA\n"
-    "Eficiencia\t16.7 %\t0.0392 W\t0.235 W\n";
+    "Concepto\tValor\tUnidad\tDetalle\n"
+    "Panel\t\t\tPanel de 1 LED: 12 V, LED de 2 V, 20 mA\n"
+    "Serie\tE24\t\t±5 %\n"
+    "Calculada\t500\tΩ\t500 Ω\n"
+    "Inferior\t470\tΩ\tamarillo, violeta, marrón, dorado\n"
+    "Inferior: corriente\t21.28\tmA\t\n"
+    "Inferior: disipación\t0.2128\tW\t\n"
+    "Inferior: potencia nominal\t0.5\tW\t1/2 W\n"
+    "Superior\t510\tΩ\tverde, marrón, marrón, dorado\n"
+    "Recomendada\t510\tΩ\tSuperior\n"
+    "Disipación\t0.1961\tW\t\n"
+    "Potencia nominal\t0.5\tW\t1/2 W\n"
+    "Corriente\t19.61\tmA\t\n"
+    "Corriente mínima\t18.67\tmA\tcon la tolerancia de ±5 %\n"
+    "Corriente máxima\t20.64\tmA\tcon la tolerancia de ±5 %\n"
+    "Eficiencia\t16.67\t%\t\n"
+    "Potencia del LED\t0.03922\tW\t\n"
+    "Potencia de la fuente\t0.2353\tW\t\n"
+    "Consejo\t\t\tSe recomienda el valor superior: deja la corriente en lo pedido o por "
+    "debajo.\n";
 inline constexpr char kOneLedExampleSummary[] =
     "Comercial E24: 510 Ω · 1/2 W — doble clic para más";
