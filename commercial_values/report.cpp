@@ -108,7 +108,8 @@ Row NumberRow(const QString& name, double value, Unit unit, const QString& detai
     return {name, QString::fromStdString(figure.text), FromStd(figure.unit), details};
 }
 
-Row OhmsRow(const QString& name, double ohms, const QString& details)
+// A resistance as the plain number of ohms; a stored single keeps its own shortest digits.
+template <class Ohms> Row OhmsRow(const QString& name, Ohms ohms, const QString& details)
 {
     if (!std::isfinite(ohms))
         return {name, {}, QStringLiteral("Ω"), Text(ohms, Unit::Ohm)};

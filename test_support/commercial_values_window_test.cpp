@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
+
 CommercialValuesWindowTest::CommercialValuesWindowTest(ProgramProfile profile,
                                                        Program::MainWindowFactory makeMainWindow,
                                                        CommercialValuesExpectations expected)
@@ -157,7 +159,7 @@ void CommercialValuesWindowTest::followsThePanel()
     QVERIFY(sentence->isVisibleTo(shown));
     QVERIFY(sentence->text().contains("no dio resultado"));
     QVERIFY(!calculated->isVisibleTo(shown));
-    QVERIFY(!find<QWidget>(shown, "picLower")->isVisibleTo(shown));
+    QVERIFY(!find<QWidget>(shown, "picCard1")->isVisibleTo(shown));
 
     // With the main window disabled by the message window, this one still works.
     QVERIFY(shown->isEnabled());
@@ -176,16 +178,40 @@ void CommercialValuesWindowTest::followsThePanel()
             !program().existingWindow("frmCommercialValues")->isVisible());
 }
 
+void CommercialValuesWindowTest::cardsStandWhereTheyBelong()
+{
+    calculate(expected_.example);
+    QWidget* shown = openByDoubleClick(expected_.resultBox);
+    QVERIFY(shown);
+    // What the window shows, card by card from the left: its heading and the value it names.
+    QStringList cards;
+    for (const char* card : {"Card1", "Card2"}) {
+        auto* heading = find<QLabel>(shown, QStringLiteral("lbl%1Heading").arg(card));
+        auto* figures = find<QLabel>(shown, QStringLiteral("lbl%1").arg(card));
+        auto* picture = find<QWidget>(shown, QStringLiteral("pic%1").arg(card));
+        QCOMPARE(picture->isVisibleTo(shown), heading->isVisibleTo(shown));
+        if (heading->isVisibleTo(shown))
+            cards << heading->text() << figures->text().section('\n', 0, 0);
+    }
+    QCOMPARE(cards, expected_.exampleCards);
+    ProgramFixture::pressKey(shown, Qt::Key_Escape);
+}
+
 void CommercialValuesWindowTest::copy_data()
 {
     QTest::addColumn<bool>("byKey");
-    QTest::newRow("Copiar") << false;
-    QTest::newRow("Ctrl+C") << true;
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("Copiar") << false << QLocale::c();
+    QTest::newRow("Ctrl+C") << true << QLocale::c();
+    QTest::newRow("Copiar, Spanish locale") << false << QLocale(QLocale::Spanish, QLocale::Spain);
 }
 
 void CommercialValuesWindowTest::copy()
 {
     QFETCH(bool, byKey);
+    QFETCH(QLocale, locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
     calculate(expected_.example);
     QWidget* shown = openByDoubleClick(expected_.resultBox);
     QVERIFY(shown);
@@ -195,7 +221,16 @@ void CommercialValuesWindowTest::copy()
         QTest::keyClick(shown->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     else
         ProgramFixture::click(find<QPushButton>(shown, "cmdCopy"));
-    QCOMPARE(QApplication::clipboard()->text(), expected_.exampleClipboard);
+    QLocale::setDefault(before);
+    // The same rows; only the numbers in the second column are written the locale's way.
+    QStringList rows = expected_.exampleClipboard.split('\n');
+    for (QString& row : rows) {
+        QStringList cells = row.split('\t');
+        if (cells.size() > 1)
+            cells[1].replace('.', locale.decimalPoint());
+        row = cells.join('\t');
+    }
+    QCOMPARE(QApplication::clipboard()->text().split('\n'), rows);
     ProgramFixture::click(find<QPushButton>(shown, "cmdClose"));
 }
 
@@ -208,7 +243,7 @@ void CommercialValuesWindowTest::extremeResultGivesASentence()
     auto* sentence = find<QLabel>(shown, "lblSentence");
     QVERIFY(sentence->isVisibleTo(shown));
     QVERIFY2(sentence->text().contains("Infinito"), qPrintable(sentence->text()));
-    for (const char* figure : {"lblCalculated", "lblLower", "lblUpper", "picUpper", "lblCurrent"})
+    for (const char* figure : {"lblCalculated", "lblCard1", "lblCard2", "picCard2", "lblCurrent"})
         QVERIFY2(!find<QWidget>(shown, figure)->isVisibleTo(shown), figure);
     ProgramFixture::click(find<QPushButton>(shown, "cmdClose"));
 }
@@ -223,8 +258,10 @@ void CommercialValuesWindowTest::seriesIsRemembered()
     QCOMPARE(shown->focusWidget(), series);
     QTest::keyClick(series, Qt::Key_Down); // E48
     QTest::keyClick(series, Qt::Key_Down); // E96
-    auto* report = &static_cast<CommercialValuesWindow*>(shown)->report();
-    QCOMPARE(report->rows.first(), (QStringList{"Serie", "E96", "±1 %"}));
+    const commercial::Report& report = static_cast<CommercialValuesWindow*>(shown)->report();
+    QVERIFY(std::any_of(report.rows.begin(), report.rows.end(), [](const commercial::Row& row) {
+        return row.name == "Serie" && row.number == "E96" && row.details == "±1 %";
+    }));
     QCOMPARE(QSettings().value("ValoresComerciales/Serie").toString(), QString("E96"));
     ProgramFixture::pressKey(shown, Qt::Key_Escape);
 
@@ -249,6 +286,29 @@ void CommercialValuesWindowTest::tooltipSumsUp()
     auto* power = find<QLineEdit>(&form(), expected_.powerBox);
     QCOMPARE(power->toolTip(), power->text());
     QVERIFY(box->accessibleDescription().contains("Doble clic o menú contextual"));
+}
+
+void CommercialValuesWindowTest::tooltipFollowsThePanelAndTheSeries()
+{
+    auto* box = find<QLineEdit>(&form(), expected_.resultBox);
+    calculate(expected_.example);
+    // A click without a result recommends nothing, while the box still shows the old value.
+    calculate(expected_.failing);
+    fixture().dismissMessageWindows();
+    QCOMPARE(box->toolTip().section('\n', 1),
+             QString("Sin valores comerciales: el último cálculo no dio resultado"));
+
+    // Another series chosen in the window: the tooltip names it at once.
+    calculate(expected_.example);
+    QWidget* shown = openByDoubleClick(expected_.resultBox);
+    QVERIFY(shown);
+    auto* series = find<QComboBox>(shown, "cboSeries");
+    QTest::keyClick(series, Qt::Key_Up); // E12
+    QCOMPARE(series->currentText(), QString("E12"));
+    const QString summary = box->toolTip().section('\n', 1);
+    QVERIFY2(summary.startsWith("Comercial E12: "), qPrintable(summary));
+    QCOMPARE(summary, static_cast<CommercialValuesWindow*>(shown)->report().summary);
+    ProgramFixture::pressKey(shown, Qt::Key_Escape);
 }
 
 void CommercialValuesWindowTest::mainWindowKeepsItsKeys()

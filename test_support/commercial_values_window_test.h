@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commercial_values/window.h"
-#include "one_led_example.h"
+#include "examples.h"
 #include "program_test.h"
 
 #include <QList>
@@ -17,8 +17,9 @@ struct CommercialValuesExpectations {
     QString resultBox; // its resistor (or current) box
     QString powerBox;
     Entries example;          // a result checked by hand...
-    QString exampleClipboard; // ...what Copiar gives for it in E24
-    QString exampleSummary;   // ...and the second line of the result box's tooltip
+    QString exampleClipboard; // ...what Copiar gives for it in E24, under the C locale
+    QString exampleSummary;   // ...the second line of the result box's tooltip
+    QStringList exampleCards; // ...and the cards left to right: heading, then value
     Entries other;            // another result...
     QString otherCalculated;  // ...as the window's second row shows it
     Entries failing;          // a click that opens the range window
@@ -51,11 +52,13 @@ private slots:
     void noResultOpensNothing_data();
     void noResultOpensNothing();
     void followsThePanel();
+    void cardsStandWhereTheyBelong();
     void copy_data();
     void copy();
     void extremeResultGivesASentence();
     void seriesIsRemembered();
     void tooltipSumsUp();
+    void tooltipFollowsThePanelAndTheSeries();
     void mainWindowKeepsItsKeys();
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +27,9 @@ void ProgramTest::initTestCase()
     // Never the user's own settings, not even before a test points them elsewhere.
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
+    // Numbers copied for a spreadsheet follow the user's locale: the tests fix it, whatever
+    // the machine's, and say so where they choose another.
+    QLocale::setDefault(QLocale::c());
 }
 
 void ProgramTest::init()

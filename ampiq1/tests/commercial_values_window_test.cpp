@@ -14,12 +14,9 @@ public:
                "Text4",
                "Text5",
                {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}},
-               "Serie\tE24\t±5 %\n"
-               "Resistencia\t270\t270 Ω\tE12\n"
-               "Potencia nominal\t1/4 W\t0.125 W\n"
-               "Corriente\t21.48 mA\t20.46 mA\t22.61 mA\n"
-               "Eficiencia\t35.6 %\t0.0687 W\t0.193 W\n",
-               "Comercial E24: 270 Ω · 1/4 W — doble clic para más",
+               kCurrentExampleClipboard,
+               kCurrentExampleSummary,
+               {"La ingresada, en E24", "270 Ω"},
                {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "500"}},
                "500 Ω, de ninguna serie normalizada",
                {{"Text1", "1"}, {"Text2", "2"}, {"Text3", "100"}},

@@ -20,8 +20,9 @@ CommercialValuesExpectations Expectations()
             kOneLedExample,
             kOneLedExampleClipboard,
             kOneLedExampleSummary,
+            {"Inferior", "470 Ω", "Superior · recomendada", "510 Ω"},
             {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "10"}},
-            "1000 Ω",
+            "1 kΩ (1000)",
             {{"Text1", "1"}, {"Text2", "2"}, {"Text3", "20"}},
             {{"Text1", "1e39"}, {"Text2", "2"}, {"Text3", "20"}},
             {"Text5",  "Picture1", "Command1", "Text4",    "Text3",    "Text2",
@@ -57,9 +58,12 @@ void Ohmiq2CommercialValuesTest::parallelPanelAdvisesOneResistorPerLed()
              qPrintable(note));
     ProgramFixture::click(find<QPushButton>(shown, "cmdCopy"));
     const QStringList rows = QApplication::clipboard()->text().split('\n');
-    QCOMPARE(rows.value(1), QString("Calculada\t166.66667\t166.66667 Ω"));
-    QCOMPARE(rows.value(4), QString("Recomendada\t180\t180 Ω\t2 W"));
-    QCOMPARE(rows.value(8), QString("Por LED\t500\t500 Ω\t510 Ω\t1/2 W"));
+    for (const char* row :
+         {"Calculada\t166.66667\tΩ\t≈ 166.7 Ω (166.66667)", "Recomendada\t180\tΩ\tSuperior",
+          "Potencia nominal\t2\tW\t2 W", "Por LED\t500\tΩ\tcalculada",
+          "Por LED: recomendada\t510\tΩ\tverde, marrón, marrón, dorado",
+          "Por LED: potencia nominal\t0.5\tW\t1/2 W"})
+        QVERIFY2(rows.contains(QString::fromUtf8(row)), row);
     ProgramFixture::click(find<QPushButton>(shown, "cmdClose"));
 }
 
