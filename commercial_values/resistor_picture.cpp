@@ -18,46 +18,57 @@ void ResistorPicture::setBands(std::vector<QColor> bands)
     update();
 }
 
+// The body takes the middle 70 % of the width and 80 % of the height, inside a pixel's
+// margin.
+QRectF ResistorPicture::body() const
+{
+    const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const double width = area.width() * 0.7;
+    const double height = area.height() * 0.8;
+    return {area.center().x() - width / 2, area.center().y() - height / 2, width, height};
+}
+
+QRectF ResistorPicture::bandArea(std::size_t index) const
+{
+    const QRectF body = this->body();
+    const double width = body.width() / 14;
+    const double step = width * 1.8;
+    const bool tolerance = index + 1 == bands_.size();
+    const double left = tolerance ? body.right() - body.width() * 0.14 - width
+                                  : body.left() + body.width() * 0.16 + double(index) * step;
+    return {left, body.top(), width, body.height()};
+}
+
 void ResistorPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::Antialiasing);
 
+    // The leads run the whole width, behind the body.
     const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double middle = area.center().y();
-    // The leads run the whole width; the body takes the middle 70 % of it.
     painter.setPen(
         QPen(QColor(0xB0B0B0), qMax(2.0, area.height() / 12), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(area.left() + 2, middle), QPointF(area.right() - 2, middle));
 
-    const double bodyWidth = area.width() * 0.7;
-    const double bodyHeight = area.height() * 0.8;
-    const QRectF body(area.center().x() - bodyWidth / 2, middle - bodyHeight / 2, bodyWidth,
-                      bodyHeight);
+    const QRectF body = this->body();
     const bool fiveBands = bands_.size() >= 5;
     const QColor bodyColour = fiveBands ? QColor(0x6FA8DC) : QColor(0xE3CFA4);
     QPainterPath outline;
-    outline.addRoundedRect(body, bodyHeight / 3, bodyHeight / 3);
+    outline.addRoundedRect(body, body.height() / 3, body.height() / 3);
     painter.setPen(QPen(bodyColour.darker(140), 1));
     painter.setBrush(bodyColour);
     painter.drawPath(outline);
     if (bands_.empty())
         return;
 
-    // Value bands evenly from the left end, the tolerance band near the right end.
     painter.save();
     painter.setClipPath(outline);
-    const double bandWidth = bodyWidth / 14;
-    const double start = body.left() + bodyWidth * 0.16;
-    const double step = bandWidth * 1.8;
+    painter.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < bands_.size(); ++i) {
-        const bool tolerance = i + 1 == bands_.size();
-        const double left =
-            tolerance ? body.right() - bodyWidth * 0.14 - bandWidth : start + double(i) * step;
-        painter.setPen(Qt::NoPen);
         painter.setBrush(bands_[i]);
-        painter.drawRect(QRectF(left, body.top(), bandWidth, body.height()));
+        painter.drawRect(bandArea(i));
     }
     painter.restore();
 }

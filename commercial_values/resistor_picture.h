@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QWidget>
 
 #include <vector>
@@ -17,12 +18,18 @@ public:
     explicit ResistorPicture(QWidget* parent);
 
     void setBands(std::vector<QColor> bands);
-    const std::vector<QColor>& bands() const { return bands_; }
+
+    // Where band `index` (0 on the left) of the bands set is painted, in the widget's
+    // pixels: the value bands evenly from the left end of the body, the last (tolerance)
+    // band near its right end.
+    QRectF bandArea(std::size_t index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF body() const;
+
     std::vector<QColor> bands_;
 };
 

@@ -3,8 +3,9 @@
 //  - the reader accepts exactly the texts that a second reader, written here from the
 //    documented rules alone, accepts, and yields the same double, bit for bit; that second
 //    reader hands the number to the C library's strtod;
-//  - narrowing gives the single nearest to the double, ties to even, and flags overflow
-//    exactly when a finite double becomes an infinity;
+//  - narrowing gives the single nearest to the double, ties to even, worked out here from
+//    the double's bits with integer arithmetic; flags overflow exactly when a finite double
+//    becomes an infinity and raises no other flag; and keeps a NaN a NaN;
 //  - the formatter never returns an empty text, and every finite single that it prints reads
 //    back to the same single as the programs read a typed number (a double, then narrowed),
 //    through their own reader and through strtod, in the notation and with no more digits
@@ -200,20 +201,77 @@ void checkReader(std::string_view text)
     }
 }
 
-// Narrowing gives the single nearest to the value, and on a tie the one whose last bit is
-// 0. Checked against the midpoints between the result and its neighbours, which a double
-// holds exactly (a single has 24 bits, a midpoint 25).
+// The single nearest to a double, ties to even, from the double's bits with integer
+// arithmetic alone: no conversion by the compiler or the library takes part. A NaN gives a
+// quiet NaN of its sign, an infinity or a zero itself.
+float nearestSingle(double value)
+{
+    const std::uint64_t raw = std::bit_cast<std::uint64_t>(value);
+    const std::uint32_t sign = static_cast<std::uint32_t>(raw >> 63) << 31;
+    const int biased = static_cast<int>((raw >> 52) & 0x7ff);
+    const std::uint64_t fraction = raw & ((std::uint64_t{1} << 52) - 1);
+    constexpr std::uint32_t kInfinityBits = 0x7f800000;
+    if (biased == 0x7ff)
+        return std::bit_cast<float>(sign | kInfinityBits | (fraction != 0 ? 0x00400000u : 0u));
+    // Zeros and subnormal doubles lie far below half the smallest single.
+    if (biased == 0)
+        return std::bit_cast<float>(sign);
+    // value = significand x 2^(e - 52), with 2^e <= value < 2^(e + 1).
+    const std::uint64_t significand = fraction | (std::uint64_t{1} << 52);
+    const int e = biased - 1023;
+    if (e > 127)
+        return std::bit_cast<float>(sign | kInfinityBits);
+    // A single's last place is 2^(e - 23) for normal singles, 2^-149 for subnormal ones:
+    // this many of the significand's bits lie below it, 29 at least.
+    const int dropped = (e >= -126 ? e - 23 : -149) - (e - 52);
+    // Less than half the smallest subnormal: the significand is below 2^53, half a last
+    // place is 2^(dropped - 1).
+    if (dropped > 53)
+        return std::bit_cast<float>(sign);
+    std::uint64_t kept = significand >> dropped;
+    const std::uint64_t rest = significand & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    if (rest > half || (rest == half && (kept & 1) != 0))
+        ++kept;
+    // A normal single stores its significand without the leading bit, above the biased
+    // exponent; a carry out of the significand (kept == 2^24) moves into the exponent, up
+    // to the infinity's bits. A subnormal's bits are its significand, and a carry to 2^23
+    // gives the smallest normal single.
+    const std::uint64_t magnitude =
+        e >= -126 ? (static_cast<std::uint64_t>(e + 127) << 23) + kept - (std::uint64_t{1} << 23)
+                  : kept;
+    return std::bit_cast<float>(sign | static_cast<std::uint32_t>(magnitude));
+}
+
+// Narrowing gives the single that nearestSingle gives, bit for bit, any NaN for a NaN. It
+// is checked against the midpoints between the result and its neighbours as well, which a
+// double holds exactly (a single has 24 bits, a midpoint 25): the definition of the nearest
+// single, ties to even, applied directly, so the two checks vouch for each other.
 void checkNarrowing(double value)
 {
-    if (std::isnan(value))
-        return;
     numeric::Arithmetic arithmetic;
     const float got = arithmetic.Narrow(value);
+    const numeric::StatusFlags& flags = arithmetic.flags();
+    if (flags.isSet(numeric::StatusFlags::Invalid) ||
+        flags.isSet(numeric::StatusFlags::DivisionByZero))
+        fail("Narrow raised a flag other than overflow for " + bits(value));
+    const bool overflow = flags.isSet(numeric::StatusFlags::Overflow);
+    const float nearest = nearestSingle(value);
+    if (std::isnan(value)) {
+        if (!std::isnan(got))
+            fail("Narrow made " + bits(got) + " of the NaN " + bits(value));
+        if (overflow)
+            fail("Narrow flagged overflow for the NaN " + bits(value));
+        return;
+    }
+    if (overflow != (std::isfinite(value) && std::isinf(nearest)))
+        fail("Narrow's overflow flag is wrong for " + bits(value) + ": it gave " + bits(got));
+    if (!same(got, nearest))
+        fail("Narrow gave " + bits(got) + " for " + bits(value) + ", the nearest single is " +
+             bits(nearest));
+
     constexpr float kMax = std::numeric_limits<float>::max();
     constexpr double kOverflowTie = 0x1.ffffffp+127; // between the largest single and 2^128
-    const bool overflow = arithmetic.flags().isSet(numeric::StatusFlags::Overflow);
-    if (overflow != (std::isfinite(value) && std::isinf(got)))
-        fail("Narrow's overflow flag is wrong for " + bits(value) + ": it gave " + bits(got));
     if (std::signbit(got) != std::signbit(value))
         fail("Narrow changed the sign of " + bits(value) + " to " + bits(got));
     const double magnitude = std::fabs(value);
@@ -232,19 +290,6 @@ void checkNarrowing(double value)
         even ? low <= magnitude && magnitude <= high : low < magnitude && magnitude < high;
     if (!inside)
         fail("Narrow gave " + bits(got) + " for " + bits(value) + ", not the nearest single");
-}
-
-// IEEE narrowing of a double near a finite single, by the C++ conversion where it is defined:
-// above the largest single, up to the tie with 2^128, the value rounds down to it.
-float toSingle(double value)
-{
-    constexpr float kMax = std::numeric_limits<float>::max();
-    if (std::fabs(value) >= 0x1.ffffffp+127)
-        return value > 0 ? std::numeric_limits<float>::infinity()
-                         : -std::numeric_limits<float>::infinity();
-    if (std::fabs(value) > kMax)
-        return value > 0 ? kMax : -kMax;
-    return static_cast<float>(value);
 }
 
 // Significant digits of a formatted number: its digits without the exponent, leading zeros
@@ -296,8 +341,8 @@ void checkFormat(float value)
     const std::optional<Expected> shown = oracleRead(text);
     if (!shown)
         fail("the documented grammar refuses the text" + context());
-    if (!same(toSingle(shown->value), back))
-        fail("the oracle reads back " + bits(toSingle(shown->value)) + context());
+    if (!same(nearestSingle(shown->value), back))
+        fail("the oracle reads back " + bits(nearestSingle(shown->value)) + context());
 
     // Plain notation from 0.0001 to below 1e9, exponent notation outside.
     const double magnitude = std::fabs(shown->value);
@@ -313,7 +358,7 @@ void checkFormat(float value)
     for (int fewer = 1; fewer < digits; ++fewer) {
         char shorter[64];
         std::snprintf(shorter, sizeof shorter, "%.*e", fewer - 1, double(value));
-        if (same(toSingle(std::strtod(shorter, nullptr)), value))
+        if (same(nearestSingle(std::strtod(shorter, nullptr)), value))
             fail(std::string("not the shortest digits: ") + shorter + " reads back too" +
                  context());
     }
@@ -332,10 +377,24 @@ void checkSingleAndNeighbours(float value)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The oracle's strtod and printf must use '.' whatever the environment says.
+    // The oracle's strtod and printf must use '.' whatever the environment says, and strtod
+    // must round correctly, as the reader is compared with it bit for bit. What they do is
+    // checked, not what the locale declares: one half is "0.5" both ways, and
+    // 2.4703282292062328e-324, a hair above halfway between 0 and the smallest double, reads
+    // as the smallest double, not as 0.
     std::setlocale(LC_ALL, "C");
-    if (std::strcmp(std::localeconv()->decimal_point, ".") != 0)
-        fail("the C locale's decimal point is not '.'");
+    const char* const half = "0.5";
+    char* end = nullptr;
+    if (std::strtod(half, &end) != 0.5 || end != half + std::strlen(half))
+        fail("strtod does not read \"0.5\" as one half: the oracle cannot read numbers");
+    char written[8];
+    std::snprintf(written, sizeof written, "%.1f", 0.5);
+    if (std::strcmp(written, half) != 0)
+        fail(std::string("printf writes one half as \"") + written +
+             "\": the oracle cannot write numbers");
+    if (!same(std::strtod("2.4703282292062328e-324", nullptr),
+              std::numeric_limits<double>::denorm_min()))
+        fail("strtod does not round correctly: it cannot stand as the reader's oracle");
     return 0;
 }
 

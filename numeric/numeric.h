@@ -63,7 +63,9 @@ public:
     double ReadNumber(std::string_view boxText);
 
     // IEEE conversion to single, ties to even. A finite value beyond the single range
-    // becomes an infinity and sets overflow; it never throws by itself.
+    // becomes an infinity and sets overflow; it never throws by itself. Zeros and
+    // infinities keep their sign; a NaN stays a NaN (sign and payload not kept) and sets no
+    // flag, as the operation that made it has set invalid already.
     Quantity Narrow(double value);
 
     double Subtract(double a, double b);

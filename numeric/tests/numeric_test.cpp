@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -173,6 +174,18 @@ void NumericTest::narrowing_data()
         << std::nextafter(0x1.ffffffp+127, 0.0) << kMaxF << false;
     QTest::newRow("overflow tie, to even infinity") << 0x1.ffffffp+127 << kInfF << true;
     QTest::newRow("infinity stays, no flag") << kInf << kInfF << false;
+    QTest::newRow("-infinity stays, no flag") << -kInf << -kInfF << false;
+    QTest::newRow("zero stays zero") << 0.0 << 0.0f << false;
+    QTest::newRow("negative zero keeps its sign") << -0.0 << -0.0f << false;
+    // A NaN stays a NaN, whichever: sign and payload are not promised. No flag either: the
+    // operation that made it has raised invalid already.
+    QTest::newRow("NaN stays NaN, no flag") << std::numeric_limits<double>::quiet_NaN()
+                                            << std::numeric_limits<float>::quiet_NaN() << false;
+    QTest::newRow("negative NaN with a payload stays NaN")
+        << std::bit_cast<double>(0xfff8'0000'0000'0001ull)
+        << std::numeric_limits<float>::quiet_NaN() << false;
+    QTest::newRow("signalling NaN stays NaN") << std::bit_cast<double>(0x7ff0'0000'0000'0001ull)
+                                              << std::numeric_limits<float>::quiet_NaN() << false;
 }
 
 void NumericTest::narrowing()
@@ -181,8 +194,15 @@ void NumericTest::narrowing()
     QFETCH(float, stored);
     QFETCH(bool, overflow);
     Arithmetic a;
-    QCOMPARE(exactText(a.Narrow(entry)), exactText(stored));
+    const Quantity narrowed = a.Narrow(entry);
+    if (std::isnan(stored))
+        QVERIFY2(std::isnan(narrowed), qPrintable(exactText(narrowed)));
+    else
+        QCOMPARE(exactText(narrowed), exactText(stored));
+    // Overflow only where the row says, and never another flag.
     QCOMPARE(a.flags().isSet(StatusFlags::Overflow), overflow);
+    QVERIFY(!a.flags().isSet(StatusFlags::Invalid));
+    QVERIFY(!a.flags().isSet(StatusFlags::DivisionByZero));
 }
 
 void NumericTest::formatSingle_data()

@@ -26,6 +26,14 @@ Q_DECLARE_METATYPE(standard_values::Figures::Status)
 
 namespace {
 
+// A position where the standard lists another value than its rounding rule gives, both in
+// three digits as the decade tables hold them.
+struct Departure {
+    int position;
+    int rule;
+    int listed;
+};
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -52,12 +60,16 @@ QByteArray Show(double value)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<Departure>)
+
 class StandardValuesTest : public QObject {
     Q_OBJECT
 
 private slots:
     void tables_data();
     void tables();
+    void tablesFollowTheRoundingRule_data();
+    void tablesFollowTheRoundingRule();
     void everyValueIsItself_data();
     void everyValueIsItself();
     void nearest_data();
@@ -98,16 +110,21 @@ bool Holds(Series series, int mantissa)
     return std::find(table.begin(), table.end(), mantissa) != table.end();
 }
 
+// An integer's decimal digits. Eleven characters hold any int, sign included.
+std::string Digits(int number)
+{
+    char text[11];
+    const auto written = std::to_chars(text, text + sizeof text, number);
+    return std::string(text, written.ptr);
+}
+
 // The nearest double to mantissa x 10^exponent, read from its decimal text: an oracle
 // apart from the library's own arithmetic.
 double Decimal(int mantissa, int exponent)
 {
-    char text[16];
-    char* end = std::to_chars(text, text + sizeof text, mantissa).ptr;
-    *end++ = 'e';
-    end = std::to_chars(end, text + sizeof text, exponent).ptr;
+    const std::string text = Digits(mantissa) + 'e' + Digits(exponent);
     double value = 0;
-    std::from_chars(text, end, value);
+    std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
@@ -159,6 +176,62 @@ void StandardValuesTest::tables()
         const std::vector<int> finer = Table(series == Series::E12 ? Series::E24 : Series::E96);
         for (std::size_t i = 0; i < table.size(); ++i)
             QCOMPARE(table[i], finer[2 * i]);
+    }
+}
+
+// Value i of En is 10^(i/n) rounded to three significant digits in E48 and E96, with no
+// exception, and to two in E12 and E24, except at the positions the standard lists, typed
+// in here: every typed value is either what the rule gives or exactly the listed one.
+void StandardValuesTest::tablesFollowTheRoundingRule_data()
+{
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<int>("digits"); // significant digits the rule rounds to
+    QTest::addColumn<std::vector<Departure>>("departures");
+
+    // E24 lists 2.7, 3.0, 3.3, 3.6, 3.9, 4.3, 4.7 and 8.2 where the rule gives 2.6, 2.9,
+    // 3.2, 3.5, 3.8, 4.2, 4.6 and 8.3; E12 holds those that fall on its positions.
+    QTest::newRow("E12") << Series::E12 << 2
+                         << std::vector<Departure>{{5, 260, 270},
+                                                   {6, 320, 330},
+                                                   {7, 380, 390},
+                                                   {8, 460, 470},
+                                                   {11, 830, 820}};
+    QTest::newRow("E24") << Series::E24 << 2
+                         << std::vector<Departure>{{10, 260, 270}, {11, 290, 300}, {12, 320, 330},
+                                                   {13, 350, 360}, {14, 380, 390}, {15, 420, 430},
+                                                   {16, 460, 470}, {22, 830, 820}};
+    QTest::newRow("E48") << Series::E48 << 3 << std::vector<Departure>{};
+    QTest::newRow("E96") << Series::E96 << 3 << std::vector<Departure>{};
+}
+
+void StandardValuesTest::tablesFollowTheRoundingRule()
+{
+    QFETCH(Series, series);
+    QFETCH(int, digits);
+    QFETCH(std::vector<Departure>, departures);
+
+    const std::vector<int> table = Table(series);
+    const int n = int(table.size());
+    for (int i = 0; i < n; ++i) {
+        // 10^(i/n) with `digits` digits before the point: 2.61 is 26.1 for two digits.
+        const double scaled = std::pow(10.0, double(i) / n + (digits - 1));
+        // Every position lies more than 0.001 from a half, so the few units in the last
+        // place that pow may be off cannot tip the rounding either way.
+        QVERIFY(std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-3);
+        const int rule = int(std::lround(scaled)) * (digits == 2 ? 10 : 1);
+        const auto departure = std::find_if(departures.begin(), departures.end(),
+                                            [i](const Departure& d) { return d.position == i; });
+        const QByteArray where = "position " + QByteArray::number(i) + ": typed " +
+                                 QByteArray::number(table[std::size_t(i)]) + ", rule " +
+                                 QByteArray::number(rule);
+        if (departure == departures.end()) {
+            QVERIFY2(table[std::size_t(i)] == rule, where);
+        } else {
+            QVERIFY2(departure->rule == rule,
+                     where + ", listed here as " + QByteArray::number(departure->rule));
+            QVERIFY2(table[std::size_t(i)] == departure->listed,
+                     where + ", the standard lists " + QByteArray::number(departure->listed));
+        }
     }
 }
 
@@ -694,6 +767,13 @@ void StandardValuesTest::formatOhms_data()
     QTest::newRow("1.02 k stored") << Stored(1.02e3) << "1.02 kΩ";
     QTest::newRow("976 k stored") << Stored(976e3) << "976 kΩ";
     QTest::newRow("10 M") << 10e6 << "10 MΩ";
+    // From 1 M on in megohms, never "1000 kΩ" or "4700 kΩ".
+    QTest::newRow("1 M") << 1e6 << "1 MΩ";
+    QTest::newRow("4.7 M stored") << Stored(4.7e6) << "4.7 MΩ";
+    QTest::newRow("9.99 M") << 9.99e6 << "9.99 MΩ";
+    QTest::newRow("stays below M") << 999940.0 << "999.9 kΩ";
+    // Four digits of 999960 are 1.000e6: the unit follows the rounded digits.
+    QTest::newRow("rounds up into M") << 999960.0 << "1 MΩ";
     QTest::newRow("calculated 166.67") << 500.0 / 3 << "166.7 Ω";
     QTest::newRow("calculated 1234.56") << 1234.56 << "1.235 kΩ";
     QTest::newRow("calculated 12345678") << 12345678.0 << "12.35 MΩ";
