@@ -156,7 +156,7 @@ void ResistorPictureTest::bandsInTheirColours()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     for (const auto& [name, colours] :
-         {std::pair{"picLower", left}, std::pair{"picUpper", right}}) {
+         {std::pair{"picCard1", left}, std::pair{"picCard2", right}}) {
         auto* picture = window.findChild<forms::ResistorPicture*>(QString::fromLatin1(name));
         QVERIFY(picture);
         QCOMPARE(picture->isVisibleTo(&window), !colours.isEmpty());
