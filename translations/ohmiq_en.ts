@@ -133,10 +133,6 @@
 <context>
     <name>CommercialValues</name>
     <message>
-        <source>más de 10 W</source>
-        <translation>more than 10 W</translation>
-    </message>
-    <message>
         <source>Las cifras de este circuito no son finitas: los valores guardados son demasiado grandes para calcularlas.</source>
         <translation>This circuit&apos;s figures are not finite: the stored values are too large to work them out.</translation>
     </message>
@@ -167,22 +163,6 @@
     <message>
         <source>Pedir de: %1</source>
         <translation>Order: %1</translation>
-    </message>
-    <message>
-        <source>Panel de 1 LED: %1 V, LED de %2 V, %3 mA</source>
-        <translation>1 LED panel: %1 V, %2 V LED, %3 mA</translation>
-    </message>
-    <message>
-        <source>Panel de LEDs en serie: %1 LEDs, %2 V, %3 V en total, %4 mA</source>
-        <translation>LEDs in series panel: %1 LEDs, %2 V, %3 V in all, %4 mA</translation>
-    </message>
-    <message>
-        <source>Panel de LEDs en paralelo: %1 LEDs, %2 V, LED de %3 V, %4 mA en total</source>
-        <translation>LEDs in parallel panel: %1 LEDs, %2 V, %3 V LED, %4 mA in all</translation>
-    </message>
-    <message>
-        <source>%1 V, LED de %2 V, resistencia de %3 Ω</source>
-        <translation>%1 V, %2 V LED, %3 Ω resistor</translation>
     </message>
     <message>
         <source>La resistencia ingresada no es un número finito: no hay valor comercial para ella.</source>
@@ -309,14 +289,6 @@
         <translation>Resistor</translation>
     </message>
     <message>
-        <source>%1 Ω, de la serie %2</source>
-        <translation>%1 Ω, in the %2 series</translation>
-    </message>
-    <message>
-        <source>%1 Ω, de ninguna serie normalizada</source>
-        <translation>%1 Ω, in no standard series</translation>
-    </message>
-    <message>
         <source>La ingresada, en %1</source>
         <translation>The one entered, in %1</translation>
     </message>
@@ -344,6 +316,138 @@
         <source>%1 (el LED toma %2 de los %3 que da la fuente)</source>
         <translation>%1 (the LED takes %2 of the %3 the supply gives)</translation>
     </message>
+    <message>
+        <source>más de %1 (ver consejo)</source>
+        <translation>more than %1 (see advice)</translation>
+    </message>
+    <message>
+        <source>%1: corriente</source>
+        <translation>%1: current</translation>
+    </message>
+    <message>
+        <source>%1: disipación</source>
+        <translation>%1: dissipation</translation>
+    </message>
+    <message>
+        <source>%1: potencia nominal</source>
+        <translation>%1: power rating</translation>
+    </message>
+    <message>
+        <source>Panel de 1 LED: %1, LED de %2, %3</source>
+        <translation>1 LED panel: %1, %2 LED, %3</translation>
+    </message>
+    <message>
+        <source>Panel de LEDs en serie: %1 LEDs, %2, %3 en total, %4</source>
+        <translation>LEDs in series panel: %1 LEDs, %2, %3 in all, %4</translation>
+    </message>
+    <message>
+        <source>Panel de LEDs en paralelo: %1 LEDs, %2, LED de %3, %4 en total</source>
+        <translation>LEDs in parallel panel: %1 LEDs, %2, %3 LED, %4 in all</translation>
+    </message>
+    <message>
+        <source>%1, LED de %2, resistencia de %3</source>
+        <translation>%1, %2 LED, %3 resistor</translation>
+    </message>
+    <message>
+        <source>La resistencia calculada es 0 Ω porque el número de LEDs es demasiado grande (Infinito): no hay valor comercial para ella.</source>
+        <translation>The calculated resistor is 0 Ω because the number of LEDs is too large (Infinite): there is no standard value for it.</translation>
+    </message>
+    <message>
+        <source>La resistencia calculada es 0 Ω porque la corriente pedida es demasiado grande: no hay valor comercial para ella.</source>
+        <translation>The calculated resistor is 0 Ω because the current asked for is too large: there is no standard value for it.</translation>
+    </message>
+    <message>
+        <source>por LED</source>
+        <translation>per LED</translation>
+    </message>
+    <message>
+        <source>con la tolerancia de %1</source>
+        <translation>over the %1 tolerance</translation>
+    </message>
+    <message>
+        <source>Disipación</source>
+        <translation>Dissipation</translation>
+    </message>
+    <message>
+        <source>Corriente mínima</source>
+        <translation>Lowest current</translation>
+    </message>
+    <message>
+        <source>Corriente máxima</source>
+        <translation>Highest current</translation>
+    </message>
+    <message>
+        <source>Potencia del LED</source>
+        <translation>LED power</translation>
+    </message>
+    <message>
+        <source>Potencia de los LEDs</source>
+        <translation>LEDs&apos; power</translation>
+    </message>
+    <message>
+        <source>Potencia de la fuente</source>
+        <translation>Supply power</translation>
+    </message>
+    <message>
+        <source>Más de %1: no hay resistencias comunes para esa carga; baje la tensión o la corriente.</source>
+        <translation>More than %1: no common resistors take that load; lower the voltage or the current.</translation>
+    </message>
+    <message>
+        <source>Reparto</source>
+        <translation>Shared by</translation>
+    </message>
+    <message>
+        <source>resistencias de %1 en paralelo</source>
+        <translation>%1 resistors in parallel</translation>
+    </message>
+    <message>
+        <source>Reparto: cada una</source>
+        <translation>Shared: each</translation>
+    </message>
+    <message>
+        <source>Más de %1: reparta la carga entre %2 resistencias de %1 en paralelo, de %3 cada una, en lugar de una de %4.</source>
+        <translation>More than %1: share the load among %2 resistors of %1 in parallel, %3 each, instead of one of %4.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 de %3 en paralelo</source>
+        <translation>%1 × %2, %3, in parallel</translation>
+    </message>
+    <message>
+        <source>calculada</source>
+        <translation>calculated</translation>
+    </message>
+    <message>
+        <source>Por LED: recomendada</source>
+        <translation>Per LED: recommended</translation>
+    </message>
+    <message>
+        <source>Por LED: potencia nominal</source>
+        <translation>Per LED: power rating</translation>
+    </message>
+    <message>
+        <source>El valor calculado es un valor de la serie %1: pida ese mismo, y la corriente queda en lo pedido.</source>
+        <translation>The calculated value is a value of the %1 series: order that very value, and the current stays at what was asked.</translation>
+    </message>
+    <message>
+        <source>Comercial %1: %2 — doble clic para más</source>
+        <translation>Standard %1: %2 — double-click for more</translation>
+    </message>
+    <message>
+        <source>%1, de la serie %2</source>
+        <translation>%1, in the %2 series</translation>
+    </message>
+    <message>
+        <source>%1, de ninguna serie normalizada</source>
+        <translation>%1, in no standard series</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Consejo</source>
+        <translation>Advice</translation>
+    </message>
 </context>
 <context>
     <name>CommercialValuesOffer</name>
@@ -354,6 +458,10 @@
     <message>
         <source>Valores comerciales…</source>
         <translation>Standard values…</translation>
+    </message>
+    <message>
+        <source>Sin valores comerciales: el último cálculo no dio resultado</source>
+        <translation>No standard values: the last calculation gave no result</translation>
     </message>
 </context>
 <context>
@@ -401,6 +509,61 @@
     <message>
         <source>Resistencia de %1 con bandas %2</source>
         <translation>%1 resistor with bands %2</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>fuente regulada (±5 %)</source>
+        <translation>regulated supply (±5 %)</translation>
+    </message>
+    <message>
+        <source>una celda de litio (3.7 V)</source>
+        <translation>one lithium cell (3.7 V)</translation>
+    </message>
+    <message>
+        <source>USB (5 V)</source>
+        <translation>USB (5 V)</translation>
+    </message>
+    <message>
+        <source>pila de 9 V</source>
+        <translation>9 V battery</translation>
+    </message>
+    <message>
+        <source>coche (12 V)</source>
+        <translation>car (12 V)</translation>
+    </message>
+    <message>
+        <source>infrarrojo (940 nm)</source>
+        <translation>infrared (940 nm)</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>ultravioleta (400 nm)</source>
+        <translation>ultraviolet (400 nm)</translation>
+    </message>
+    <message>
+        <source>blanco</source>
+        <translation>white</translation>
     </message>
 </context>
 <context>
@@ -459,6 +622,25 @@
     <message>
         <source>Un valor o un resultado es demasiado grande para calcularlo.</source>
         <translation>A value or a result is too large to calculate.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Concepto</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Detalle</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
