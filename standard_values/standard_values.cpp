@@ -1,9 +1,7 @@
 #include "standard_values.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string>
 
 // Marks the colour names for Qt's translation tools without making this library depend on
 // Qt: the windows translate them in the context "Colours".
@@ -118,16 +116,6 @@ Lookup Find(double ohms, Series series)
     if (above == values.end())
         return {Neighbours::Status::AboveRange};
     return {Neighbours::Status::Found, &*(above - 1), &*above};
-}
-
-// "1.500" -> "1.5", "10.00" -> "10"; number always holds a '.'.
-std::string WithoutTrailingZeros(std::string number)
-{
-    while (number.back() == '0')
-        number.pop_back();
-    if (number.back() == '.')
-        number.pop_back();
-    return number;
 }
 
 } // namespace
@@ -430,57 +418,6 @@ Figures Evaluate(const Circuit& circuit, double ohms, double tolerance)
     }
     f.status = Figures::Status::Ok;
     return f;
-}
-
-std::string FormatOhms(double ohms)
-{
-    if (!std::isfinite(ohms))
-        return "—";
-    if (ohms == 0)
-        return "0 Ω";
-    // Four significant digits, rounded from the exact binary value: every standard value
-    // (three digits at most) comes out as typed, even from a float, and a calculated
-    // 166.666... reads 166.7. The digits are then placed by hand, so no second rounding.
-    char buffer[32];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::abs(ohms),
-                                    std::chars_format::scientific, 3)
-                          .ptr;
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    // text is "d.ddde<sign><digits>".
-    const std::string digits{text[0], text[2], text[3], text[4]};
-    int exponent = 0;
-    const std::size_t e = text.find('e');
-    const char* from = text.data() + e + 1;
-    if (*from == '+')
-        ++from;
-    std::from_chars(from, text.data() + text.size(), exponent);
-
-    std::string result = ohms < 0 ? "-" : "";
-    if (exponent < -3 || exponent > 8) {
-        // Far outside any resistor: keep the scientific form, trailing zeros trimmed.
-        const std::string mantissa =
-            WithoutTrailingZeros(digits.substr(0, 1) + "." + digits.substr(1));
-        char power[8];
-        const auto powerEnd = std::to_chars(power, power + sizeof power, exponent).ptr;
-        return result + mantissa + "e" + std::string(power, powerEnd) + " Ω";
-    }
-    std::string_view unit = " Ω";
-    int shift = exponent; // decimal places to move the point right, after the first digit
-    if (exponent >= 6) {
-        unit = " MΩ";
-        shift -= 6;
-    } else if (exponent >= 3) {
-        unit = " kΩ";
-        shift -= 3;
-    }
-    std::string number;
-    if (shift < 0) {
-        number = "0." + std::string(static_cast<std::size_t>(-shift - 1), '0') + digits;
-    } else {
-        number = digits.substr(0, static_cast<std::size_t>(shift) + 1) + "." +
-                 digits.substr(static_cast<std::size_t>(shift) + 1);
-    }
-    return result + WithoutTrailingZeros(number) + std::string(unit);
 }
 
 } // namespace standard_values

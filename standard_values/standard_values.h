@@ -38,14 +38,17 @@ inline constexpr double kHighestOhms = 10e6;
 // range ends: double(float(0.1)) is in range, 0.0999 is not.
 struct Neighbours {
     enum class Status {
-        Found,        // lower <= ohms <= upper; lower == upper when ohms is standard
-        BelowRange,   // ohms < 0.1 (zero and negative included)
-        AboveRange,   // ohms > 10 Mohm (+infinity included)
+        // lower < ohms < upper, the neighbours; or, when ohms is standard by the float rule,
+        // lower == upper == that standard value, which may lie a float's step either side of
+        // ohms (a calculated 180.00000001 gives 180 as both).
+        Found,
+        BelowRange, // ohms < 0.1 (zero and negative included)
+        AboveRange, // ohms > 10 Mohm (+infinity included)
         NotANumber,
     };
     Status status = Status::NotANumber;
-    double lower = 0; // the largest standard value <= ohms
-    double upper = 0; // the smallest standard value >= ohms
+    double lower = 0; // the largest standard value below ohms, or the one it equals
+    double upper = 0; // the smallest standard value above ohms, or the one it equals
     bool exact() const { return status == Status::Found && lower == upper; }
 };
 Neighbours Nearest(double ohms, Series series);
@@ -152,11 +155,5 @@ struct Figures {
 };
 Figures Evaluate(const Circuit& circuit, double ohms, double tolerance);
 
-// The resistance in engineering form for people: "180 Ω", "4.7 Ω", "0.47 Ω", "1.02 kΩ",
-// "10 MΩ" ('.' separator, shortest digits, no trailing zeros). Rounded to four significant
-// digits, so a standard value stored as a float reads as typed and a calculated value reads
-// "166.7 Ω" or "1.235 kΩ". Plain ohms below 1 k, "k" below 1 M, "M" from there; outside
-// 0.001 ohm to 1000 Mohm the scientific form "1.5e-5 Ω"; infinity and NaN give "—".
-std::string FormatOhms(double ohms);
 
 } // namespace standard_values

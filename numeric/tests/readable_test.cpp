@@ -16,6 +16,8 @@ class ReadableTest : public QObject {
 private slots:
     void text_data();
     void text();
+    void ohms_data();
+    void ohms();
     void parts();
 };
 
@@ -61,6 +63,48 @@ void ReadableTest::text()
     QFETCH(Unit, unit);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(numeric::FormatReadable(value, unit)), text);
+}
+
+void ReadableTest::ohms_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<QString>("text");
+
+    // A standard value stored as a float reads as typed.
+    const auto stored = [](double value) { return double(float(value)); };
+    QTest::newRow("180") << 180.0 << "180 Ω";
+    QTest::newRow("4.7 stored") << stored(4.7) << "4.7 Ω";
+    QTest::newRow("0.47 stored") << stored(0.47) << "0.47 Ω";
+    QTest::newRow("0.1 stored") << stored(0.1) << "0.1 Ω";
+    QTest::newRow("9.76 stored") << stored(9.76) << "9.76 Ω";
+    QTest::newRow("1 k") << 1e3 << "1 kΩ";
+    QTest::newRow("1.02 k stored") << stored(1.02e3) << "1.02 kΩ";
+    QTest::newRow("976 k stored") << stored(976e3) << "976 kΩ";
+    QTest::newRow("10 M") << 10e6 << "10 MΩ";
+    // From 1 M on in megohms, never "1000 kΩ" or "4700 kΩ".
+    QTest::newRow("1 M") << 1e6 << "1 MΩ";
+    QTest::newRow("4.7 M stored") << stored(4.7e6) << "4.7 MΩ";
+    QTest::newRow("9.99 M") << 9.99e6 << "9.99 MΩ";
+    QTest::newRow("stays below M") << 999940.0 << "999.9 kΩ";
+    // Four digits of 999960 are 1.000e6: the unit follows the rounded digits.
+    QTest::newRow("rounds up into M") << 999960.0 << "1 MΩ";
+    QTest::newRow("calculated 166.67") << 500.0 / 3 << "166.7 Ω";
+    QTest::newRow("calculated 1234.56") << 1234.56 << "1.235 kΩ";
+    QTest::newRow("calculated 12345678") << 12345678.0 << "12.35 MΩ";
+    QTest::newRow("rounds up into k") << 999.96 << "1 kΩ";
+    QTest::newRow("stays below k") << 999.94 << "999.9 Ω";
+    QTest::newRow("small") << 0.0125 << "0.0125 Ω";
+    QTest::newRow("zero") << 0.0 << "0 Ω";
+    QTest::newRow("negative") << -470.0 << "-470 Ω";
+    QTest::newRow("gigohms") << 1.5e12 << "1500 GΩ";
+    QTest::newRow("beyond a million gigohms") << 1.5e15 << "1.5e+15 Ω";
+}
+
+void ReadableTest::ohms()
+{
+    QFETCH(double, ohms);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(numeric::FormatReadable(ohms, Unit::Ohm)), text);
 }
 
 void ReadableTest::parts()

@@ -92,8 +92,6 @@ private slots:
     void evaluate();
     void evaluateRefuses_data();
     void evaluateRefuses();
-    void formatOhms_data();
-    void formatOhms();
 };
 
 namespace {
@@ -751,50 +749,6 @@ void StandardValuesTest::evaluateRefuses()
     for (double figure : {f.resistorAmperes, f.ledAmperes, f.resistorWatts, f.ledWatts,
                           f.supplyWatts, f.efficiency, f.ledAmperesLowest, f.ledAmperesHighest})
         COMPARE_EXACT(figure, 0.0);
-}
-
-void StandardValuesTest::formatOhms_data()
-{
-    QTest::addColumn<double>("ohms");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("180") << 180.0 << "180 Ω";
-    QTest::newRow("4.7 stored") << Stored(4.7) << "4.7 Ω";
-    QTest::newRow("0.47 stored") << Stored(0.47) << "0.47 Ω";
-    QTest::newRow("0.1 stored") << Stored(0.1) << "0.1 Ω";
-    QTest::newRow("9.76 stored") << Stored(9.76) << "9.76 Ω";
-    QTest::newRow("1 k") << 1e3 << "1 kΩ";
-    QTest::newRow("1.02 k stored") << Stored(1.02e3) << "1.02 kΩ";
-    QTest::newRow("976 k stored") << Stored(976e3) << "976 kΩ";
-    QTest::newRow("10 M") << 10e6 << "10 MΩ";
-    // From 1 M on in megohms, never "1000 kΩ" or "4700 kΩ".
-    QTest::newRow("1 M") << 1e6 << "1 MΩ";
-    QTest::newRow("4.7 M stored") << Stored(4.7e6) << "4.7 MΩ";
-    QTest::newRow("9.99 M") << 9.99e6 << "9.99 MΩ";
-    QTest::newRow("stays below M") << 999940.0 << "999.9 kΩ";
-    // Four digits of 999960 are 1.000e6: the unit follows the rounded digits.
-    QTest::newRow("rounds up into M") << 999960.0 << "1 MΩ";
-    QTest::newRow("calculated 166.67") << 500.0 / 3 << "166.7 Ω";
-    QTest::newRow("calculated 1234.56") << 1234.56 << "1.235 kΩ";
-    QTest::newRow("calculated 12345678") << 12345678.0 << "12.35 MΩ";
-    QTest::newRow("rounds up into k") << 999.96 << "1 kΩ";
-    QTest::newRow("stays below k") << 999.94 << "999.9 Ω";
-    QTest::newRow("small") << 0.0125 << "0.0125 Ω";
-    QTest::newRow("smallest plain") << 0.001 << "0.001 Ω";
-    QTest::newRow("zero") << 0.0 << "0 Ω";
-    QTest::newRow("negative zero") << -0.0 << "0 Ω";
-    QTest::newRow("negative") << -470.0 << "-470 Ω";
-    QTest::newRow("tiny") << 1.5e-5 << "1.5e-5 Ω";
-    QTest::newRow("huge") << 1.5e12 << "1.5e12 Ω";
-    QTest::newRow("+inf") << kInf << "—";
-    QTest::newRow("NaN") << kNaN << "—";
-}
-
-void StandardValuesTest::formatOhms()
-{
-    QFETCH(double, ohms);
-    QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(FormatOhms(ohms)), text);
 }
 
 QTEST_APPLESS_MAIN(StandardValuesTest)
