@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include "forms/look.h"
+#include "graphical_application.h"
 #include "link_settings.h"
 #include "links.h"
 #include "translations/translations.h"
@@ -45,7 +46,8 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
     if (const std::optional<int> status = answerCommandLine(argc, argv, identity))
         return *status;
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application =
+        MakeGraphicalApplication(argc, argv, identity);
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
     const Translations translations(PreferredUiLanguages());
     // Where QSettings keeps what the programs remember (the commercial-values series).
@@ -54,9 +56,9 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
     // Lets the desktop match the windows to the program's menu entry and icon (Wayland).
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopIdPrefix) + QLatin1Char('.') +
                                         QCoreApplication::applicationName());
-    ApplyLook(application);
+    ApplyLook(*application);
     RegisterDesktopBrowser();
     Program program(profile, makeMainWindow);
     program.start();
-    return application.exec();
+    return application->exec();
 }
