@@ -40,6 +40,12 @@ std::optional<int> answerCommandLine(int argc, char* argv[], const ProgramIdenti
 
 } // namespace
 
+QString DesktopFileName(const ProgramIdentity& identity)
+{
+    return QString::fromUtf8(kDesktopIdPrefix) + QLatin1Char('.') +
+           QString::fromUtf8(identity.command);
+}
+
 int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
                const ProgramProfile& profile, const Program::MainWindowFactory& makeMainWindow)
 {
@@ -54,8 +60,7 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
     if (QCoreApplication::organizationName().isEmpty())
         QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
     // Lets the desktop match the windows to the program's menu entry and icon (Wayland).
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopIdPrefix) + QLatin1Char('.') +
-                                        QCoreApplication::applicationName());
+    QGuiApplication::setDesktopFileName(DesktopFileName(identity));
     ApplyLook(*application);
     RegisterDesktopBrowser();
     Program program(profile, makeMainWindow);

@@ -9,3 +9,7 @@
 // profile, and the event loop until the program ends.
 int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
                const ProgramProfile& profile, const Program::MainWindowFactory& makeMainWindow);
+
+// The name the desktop knows the program by, that of its menu entry and icon
+// ("example.brivana.ohmiq2"), whatever name the program was started under.
+QString DesktopFileName(const ProgramIdentity& identity);
