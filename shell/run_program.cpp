@@ -57,8 +57,7 @@ int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
     const Translations translations(PreferredUiLanguages());
     // Where QSettings keeps what the programs remember (the commercial-values series).
-    if (QCoreApplication::organizationName().isEmpty())
-        QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
     // Lets the desktop match the windows to the program's menu entry and icon (Wayland).
     QGuiApplication::setDesktopFileName(DesktopFileName(identity));
     ApplyLook(*application);
