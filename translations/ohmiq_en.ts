@@ -469,7 +469,8 @@
     <name>Windows</name>
     <message>
         <source>Diagrama de Conexión Básico para 1 LED</source>
-        <translation>Basic Wiring Diagram for 1 LED</translation>
+        <translation>Basic Wiring Diagram
+for 1 LED</translation>
     </message>
     <message>
         <source>Tensión de Alimentación</source>
