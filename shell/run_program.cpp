@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include "forms/look.h"
+#include "graphical_application.h"
 #include "link_settings.h"
 #include "links.h"
 #include "translations/translations.h"
@@ -39,24 +40,29 @@ std::optional<int> answerCommandLine(int argc, char* argv[], const ProgramIdenti
 
 } // namespace
 
+QString DesktopFileName(const ProgramIdentity& identity)
+{
+    return QString::fromUtf8(kDesktopIdPrefix) + QLatin1Char('.') +
+           QString::fromUtf8(identity.command);
+}
+
 int RunProgram(int argc, char* argv[], const ProgramIdentity& identity,
                const ProgramProfile& profile, const Program::MainWindowFactory& makeMainWindow)
 {
     if (const std::optional<int> status = answerCommandLine(argc, argv, identity))
         return *status;
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application =
+        MakeGraphicalApplication(argc, argv, identity);
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
     const Translations translations(PreferredUiLanguages());
     // Where QSettings keeps what the programs remember (the commercial-values series).
-    if (QCoreApplication::organizationName().isEmpty())
-        QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
     // Lets the desktop match the windows to the program's menu entry and icon (Wayland).
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopIdPrefix) + QLatin1Char('.') +
-                                        QCoreApplication::applicationName());
-    ApplyLook(application);
+    QGuiApplication::setDesktopFileName(DesktopFileName(identity));
+    ApplyLook(*application);
     RegisterDesktopBrowser();
     Program program(profile, makeMainWindow);
     program.start();
-    return application.exec();
+    return application->exec();
 }

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -170,10 +172,67 @@ void ProgramFixture::pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifier
     QTest::keyClick(target, key, modifiers);
 }
 
-QStringList ProgramFixture::captionsThatDoNotFit(const QWidget& window)
+namespace {
+
+// The lines QLabel's word wrap makes of one paragraph of a label's text.
+QStringList wrappedLines(const QLabel& label, const QString& paragraph)
 {
+    QTextLayout layout(paragraph, label.font(), &label);
+    QTextOption option(label.alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+bool isNumber(const QString& word)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]+([.,][0-9]+)*$"));
+    return number.match(word).hasMatch();
+}
+
+bool isUnit(const QString& word)
+{
+    static const QStringList units{"LED", "LEDs", "V", "mA", "A", "W", "mW", "Ohm", "Ω"};
+    return units.contains(word);
+}
+
+// Where the word wrap separates what is read together: a number from the word after it
+// ("for 1" above "LED"), or a number or unit left alone on a line. Lines broken in the text
+// itself are the writer's choice and are not judged.
+QString badBreak(const QLabel& label)
+{
+    for (const QString& paragraph : label.text().split(QLatin1Char('\n'))) {
+        const QStringList lines = wrappedLines(label, paragraph);
+        for (qsizetype i = 0; lines.size() > 1 && i < lines.size(); ++i) {
+            const QStringList words = lines[i].simplified().split(QLatin1Char(' '));
+            const bool alone = words.size() == 1 && (isNumber(words[0]) || isUnit(words[0]));
+            const bool numberCut =
+                i + 1 < lines.size() && !words.isEmpty() && isNumber(words.last());
+            if (alone || numberCut)
+                return lines.join(QStringLiteral(" | "));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList ProgramFixture::captionsThatDoNotFit(const QWidget& window, const QStringList& only)
+{
+    const auto judged = [&only](const QWidget* control) {
+        return only.isEmpty() || only.contains(control->objectName());
+    };
     QStringList misfits;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!judged(label))
+            continue;
         const QRect needed = label->fontMetrics().boundingRect(
             QRect(0, 0, label->width(), 10000), int(label->alignment()) | Qt::TextWordWrap,
             label->text());
@@ -184,8 +243,12 @@ QStringList ProgramFixture::captionsThatDoNotFit(const QWidget& window)
                            .arg(needed.height())
                            .arg(label->width())
                            .arg(label->height());
+        else if (const QString lines = badBreak(*label); !lines.isEmpty())
+            misfits << QStringLiteral("%1 breaks as %2").arg(label->objectName(), lines);
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!judged(button))
+            continue;
         const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
         if (needed > button->width())
             misfits << button->objectName();

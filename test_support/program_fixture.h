@@ -78,8 +78,10 @@ public:
 
     // The controls of a window whose caption does not fit its box in the current font:
     // a label whose wrapped text is wider or taller than the label (one pixel of descent
-    // may be cut), or a button whose caption is wider than the button.
-    static QStringList captionsThatDoNotFit(const QWidget& window);
+    // may be cut) or whose wrap leaves a number or unit alone on a line or separates a
+    // number from the word after it, or a button whose caption is wider than the button.
+    // Only the controls named in `only`, when it names any.
+    static QStringList captionsThatDoNotFit(const QWidget& window, const QStringList& only = {});
 
     // The object names of a window's controls in the order Tab visits them, starting at
     // the control that has the focus.

@@ -129,6 +129,10 @@
         <source>Calcula la resistencia en serie para un LED, para varios LEDs en serie y para varios LEDs en paralelo, y la potencia que disipa.</source>
         <translation>Computes the series resistor for one LED, for several LEDs in series and for several LEDs in parallel, and the power it dissipates.</translation>
     </message>
+    <message>
+        <source>%1: no hay una pantalla gráfica donde abrir la ventana. Inícielo desde el escritorio, o por SSH con ssh -X; --help funciona sin pantalla.</source>
+        <translation>%1: there is no graphical display to open the window on. Start it from the desktop, or over SSH with ssh -X; --help works without a display.</translation>
+    </message>
 </context>
 <context>
     <name>CommercialValues</name>
@@ -647,7 +651,8 @@
     <name>Windows</name>
     <message>
         <source>Diagrama de Conexión Básico para 1 LED</source>
-        <translation>Basic Wiring Diagram for 1 LED</translation>
+        <translation>Basic Wiring Diagram
+for 1 LED</translation>
     </message>
     <message>
         <source>Tensión de Alimentación</source>

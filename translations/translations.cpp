@@ -19,11 +19,19 @@ bool PrefersEnglish(const QStringList& uiLanguages)
     return QLocale(uiLanguages.first()).language() == QLocale::English;
 }
 
+namespace {
+
+// Where the programs' English texts are built in, and their file's name there.
+const QString kOwnTranslationFolder = QStringLiteral(":/i18n");
+const QString kOwnEnglish = QStringLiteral("ohmiq_en");
+
+} // namespace
+
 Translations::Translations(const QStringList& uiLanguages)
     : english_(PrefersEnglish(uiLanguages))
 {
     if (english_)
-        install(QStringLiteral(":/i18n"), QStringLiteral("ohmiq_en"));
+        install(kOwnTranslationFolder, kOwnEnglish);
     else
         install(QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase_es"));
 }
@@ -52,4 +60,18 @@ QStringList Translations::loadedFiles() const
 QString Translated(const char* context, const QString& source)
 {
     return QCoreApplication::translate(context, source.toUtf8().constData());
+}
+
+QString TranslatedWithoutApplication(const QStringList& uiLanguages, const char* context,
+                                     const char* source)
+{
+    if (PrefersEnglish(uiLanguages)) {
+        QTranslator english;
+        if (english.load(kOwnEnglish, kOwnTranslationFolder)) {
+            const QString translated = english.translate(context, source);
+            if (!translated.isEmpty())
+                return translated;
+        }
+    }
+    return QString::fromUtf8(source);
 }

@@ -44,3 +44,9 @@ private:
 
 // A text kept in Spanish as data (a program's About texts), translated when shown.
 QString Translated(const char* context, const QString& source);
+
+// A text of ours in the language the preferences call for, read straight from the built-in
+// English translation: for when there is no application to install the translators into,
+// as when none could be made.
+QString TranslatedWithoutApplication(const QStringList& uiLanguages, const char* context,
+                                     const char* source);

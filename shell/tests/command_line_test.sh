@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A program's command line as a user meets it over a terminal with no display: help and
-# version answer, a mistake is reported, and Qt's own options still reach the application.
+# version answer, a mistake is reported, Qt's own options still reach the application, and
+# a start with no display to open the window on is explained in one line.
 # Usage: command_line_test.sh <program file> <name> <version>
 set -u
 program=$1 name=$2 version=$3
@@ -66,6 +67,35 @@ run LANGUAGE=en LANG=en_US.UTF-8 -- -x
 expect 2 err "$name: unknown option: -x" "an unknown option in English"
 run LANG=C -- somefile
 expect 2 err "$name: argumento inesperado: somefile" "an argument"
+
+# Started with no display, or with one that cannot be reached: one line on standard error
+# that says so in the user's language and how to get one, and status 1, instead of Qt's
+# messages and abort.
+# no_display <start of the line> <description> <settings...>
+no_display() {
+  local start=$1 description=$2 line
+  shift 2
+  run "$@" --
+  line=$(head -n 1 "$work/err")
+  if [ "$status" -ne 1 ]; then
+    fail "$description: exit status $status, expected 1"
+  elif [ "$(wc -l <"$work/err")" -ne 1 ] || [ -s "$work/out" ]; then
+    fail "$description: not exactly one line on standard error"
+  else
+    case $line in
+      "$start"*"ssh -X"*"--help"*) ;;
+      *) fail "$description: the line is '$line'" ;;
+    esac
+  fi
+}
+spanish="$name: no hay una pantalla gráfica"
+english="$name: there is no graphical display"
+no_display "$spanish" "no display" LANG=C
+no_display "$spanish" "no display, in Spanish" LANG=es_ES.UTF-8
+no_display "$english" "no display, in English" LANGUAGE=en LANG=en_US.UTF-8
+no_display "$spanish" "a display that does not exist" LANG=C DISPLAY=:987
+no_display "$english" "a display that does not exist, in English" LANGUAGE=en LANG=en_US.UTF-8 \
+  DISPLAY=:987
 
 # Qt's options are not mistakes and reach the application: with -platform offscreen the
 # program starts without a display and keeps running until it is stopped.

@@ -210,7 +210,7 @@ void LanguageTest::englishFits_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("window");
     for (const auto& [name, _] : programs()) {
-        for (const char* window : {"Form1", "frmAbout", "Dialog", "Dialog1"})
+        for (const char* window : {"Form1", "frmAbout", "Dialog", "Dialog1", "frmCommercialValues"})
             QTest::newRow(qPrintable(name + ' ' + window)) << name << QString(window);
     }
 }
@@ -230,7 +230,27 @@ void LanguageTest::englishFits()
         shown = &fixture.program().messageWindow(MessageWindowId::Dialog);
     else if (window == "Dialog1")
         shown = &fixture.program().messageWindow(MessageWindowId::Dialog1);
-    const QStringList misfits = ProgramFixture::captionsThatDoNotFit(*shown);
+    // Opened as a user opens it: a calculation (12 V, a 2 V LED, and 20 mA or, in ampiq1,
+    // 500 ohm), then a double click on the first result box.
+    QStringList only;
+    if (window == "frmCommercialValues") {
+        const QString third = program == "ampiq1" ? "500" : "20";
+        const QList<std::pair<QString, QString>> entries{
+            {"Text1", "12"}, {"Text2", "2"}, {"Text3", third}};
+        for (const auto& [box, typed] : entries)
+            ProgramFixture::typeInto(shown->findChild<QLineEdit*>(box), typed);
+        ProgramFixture::click(shown->findChild<QPushButton*>("Command1"));
+        auto* result = shown->findChild<QLineEdit*>("Text4");
+        QTest::mouseDClick(result, Qt::LeftButton, {}, result->rect().center());
+        shown = fixture.shownWindow(window);
+        QVERIFY(shown);
+        // Its other texts are the result's, worded anew with each calculation.
+        only = QStringList{"lblSeries",      "lblCurrentCaption", "lblEfficiencyCaption",
+                           "lblNoteCaption", "cmdCopy",           "cmdClose"};
+        for (const QString& name : only)
+            QVERIFY2(shown->findChild<QWidget*>(name), qPrintable(name));
+    }
+    const QStringList misfits = ProgramFixture::captionsThatDoNotFit(*shown, only);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
 }
 
