@@ -139,10 +139,11 @@ void MainWindow::offerCommercialValues(const char* resultBox, const char* powerB
                                        std::function<commercial::StoredValues()> stored)
 {
     if (!commercialValues_) {
-        commercialValues_ = std::make_unique<CommercialValuesOffer>();
-        connect(commercialValues_.get(), &CommercialValuesOffer::openRequested, this,
+        commercialValues_ = new CommercialValuesOffer(this);
+        commercialValues_->setObjectName(QStringLiteral("CommercialValuesOffer"));
+        connect(commercialValues_, &CommercialValuesOffer::openRequested, this,
                 &MainWindow::CommercialValues_Open);
-        connect(commercialValues_.get(), &CommercialValuesOffer::panelCalculated, this,
+        connect(commercialValues_, &CommercialValuesOffer::panelCalculated, this,
                 &MainWindow::CommercialValues_Follow);
     }
     commercialValues_->addPanel(box(resultBox), box(powerBox), std::move(stored));

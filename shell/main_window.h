@@ -92,5 +92,6 @@ private:
     bool built_ = false;
     QTimer* Timer1_;
     BrowserHolder browserObject_;
-    std::unique_ptr<CommercialValuesOffer> commercialValues_;
+    // A child of the window, so that tests and tools find it as "CommercialValuesOffer".
+    CommercialValuesOffer* commercialValues_ = nullptr;
 };

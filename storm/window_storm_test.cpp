@@ -5,15 +5,20 @@
 //
 // OHMIQ_STORM_SEED and OHMIQ_STORM_EVENTS replay a failure; the report names both.
 #include "ampiq1/form1.h"
+#include "commercial_values/offer.h"
+#include "commercial_values/window.h"
 #include "forms/look.h"
+#include "numeric/numeric.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
 #include "test_support/program_fixture.h"
+#include "test_support/temporary_settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -324,7 +329,7 @@ private:
     // The state the rules compare before and after an event.
     struct Before {
         bool mainEnabled;
-        QStringList messageWindows; // shown
+        QStringList messageWindows; // shown, the run-time error window among them
         QMap<QString, QString> entries;
         int exitStatus;
     };
@@ -364,6 +369,7 @@ private:
     void settlePopups();
     QString randomText(int plausiblePercent);
     void checkRules(const Before& before);
+    void checkCommercialValues(const Before& before);
     void checkEnd();
     QString finish();
 
@@ -378,6 +384,11 @@ private:
     QStringList recent_;
     QString failure_;
     bool settlingPopups_ = false;
+    // What each panel's last click gave, by result box, as the main window reports it to the
+    // "Valores comerciales" window; and the panels that reported in the current event.
+    QMap<QString, std::optional<commercial::StoredValues>> calculated_;
+    QMap<QString, bool> calculatedNow_;
+    int followChecks_ = 0; // events after which the open window was held against its panel
 
     // What the storm reached, for the log: windows opened by kind, programs started.
     QMap<QString, int> windowsOpened_;
@@ -390,6 +401,16 @@ void Storm::startProgram()
     fixture_ = std::make_unique<ProgramFixture>(subject_.profile(), subject_.makeForm1);
     fixture_->startAndShowMainWindow();
     expect(!QTest::currentTestFailed(), QStringLiteral("the program did not start"));
+    calculated_.clear();
+    if (auto* offer = form1().findChild<CommercialValuesOffer*>(QStringLiteral("CommercialValuesOffer")))
+        QObject::connect(offer, &CommercialValuesOffer::panelCalculated,
+                         [this](const QString& box,
+                                const std::optional<commercial::StoredValues>& values) {
+                             calculated_[box] = values;
+                             calculatedNow_[box] = values.has_value();
+                         });
+    else
+        expect(false, QStringLiteral("the main window offers no Valores comerciales"));
     ++starts_;
     settle();
 }
@@ -419,6 +440,9 @@ Storm::Before Storm::observe()
         if (fixture_->shownWindow(name))
             state.messageWindows << name;
     }
+    if (fixture_->program().runTimeErrorWindow() &&
+        fixture_->program().runTimeErrorWindow()->isVisible())
+        state.messageWindows << QStringLiteral("RunTimeError");
     for (QLineEdit* box : entryBoxes())
         state.entries.insert(box->objectName(), box->text());
     return state;
@@ -463,6 +487,7 @@ QString Storm::run()
                       "\nwindow storm died: %s seed=%u event=%d; replay: %s\n", subject_.name,
                       seed_, event_, qPrintable(replayCommand()));
         aim_ = {};
+        calculatedNow_.clear();
         const Before before = observe();
         const QStringList kindsBefore = ProgramFixture::shownWindows();
         oneEvent();
@@ -630,19 +655,25 @@ void Storm::fillPanel()
 {
     // A user filling in a whole panel, mostly with numbers, and most often calculating.
     const Panel& panel = pickFrom(subject_.panels);
+    // Now and then the worked example, so that results (and their standard values) come often.
+    const bool example = chance(30);
     note(QStringLiteral("fill the panel of %1").arg(QString::fromLatin1(panel.button)));
     dispatch([&] {
-        for (const QString& name : panel.entries) {
+        for (int i = 0; i < panel.entries.size(); ++i) {
+            const QString& name = panel.entries[i];
             // The last entry is the divisor; a zero there opens the error window.
             const bool zero = name == panel.entries.last() && chance(15);
-            typeInto(form1().box(qPrintable(name)), zero ? QStringLiteral("0") : randomText(85),
-                     chance(90));
+            const QString text = example ? panel.example[i]
+                                 : zero  ? QStringLiteral("0")
+                                         : randomText(85);
+            typeInto(form1().box(qPrintable(name)), text, example || chance(90));
         }
         if (chance(70)) {
             note(QStringLiteral("click %1").arg(QString::fromLatin1(panel.button)));
             ProgramFixture::click(form1().button(panel.button));
-            // ... and now and then double clicking a result, to select it.
-            if (chance(30) && form1().isEnabled()) {
+            // ... and often double clicking a result, to select it or to see its standard
+            // values.
+            if (chance(60) && form1().isEnabled()) {
                 QLineEdit* result = form1().box(qPrintable(pickFrom(panel.results)));
                 note(QStringLiteral("double click %1").arg(result->objectName()));
                 mouseClicks(result, result->rect().center(), true);
@@ -836,10 +867,14 @@ void Storm::checkRules(const Before& before)
     // The main window's enabled state follows the message windows: a message window that
     // opens disables it; dismissing either one enables it, even while the other is shown;
     // with none shown it is enabled; nothing else enables it.
+    const auto messageWindows = [](QStringList names) {
+        names.removeAll(QStringLiteral("RunTimeError"));
+        return names;
+    };
     bool shownNow = false, dismissed = false;
-    for (const QString& name : after.messageWindows)
+    for (const QString& name : messageWindows(after.messageWindows))
         shownNow |= !before.messageWindows.contains(name);
-    for (const QString& name : before.messageWindows)
+    for (const QString& name : messageWindows(before.messageWindows))
         dismissed |= !after.messageWindows.contains(name);
     const QString windowsText =
         QStringLiteral(" (message windows before: %1; after: %2)")
@@ -848,7 +883,7 @@ void Storm::checkRules(const Before& before)
         if (!expect(!after.mainEnabled,
                     "a message window opened but the main window stayed enabled" + windowsText))
             return;
-    } else if (dismissed || after.messageWindows.isEmpty()) {
+    } else if (dismissed || messageWindows(after.messageWindows).isEmpty()) {
         if (!expect(after.mainEnabled,
                     "a message window was dismissed or none is shown, but the main window is "
                     "disabled" +
@@ -885,8 +920,65 @@ void Storm::checkRules(const Before& before)
     }
 
     // The main window keeps the newest browser object only; the About window none.
-    expect(browser_.alive() <= 1,
-           QStringLiteral("%1 browser objects are held").arg(browser_.alive()));
+    if (!expect(browser_.alive() <= 1,
+                QStringLiteral("%1 browser objects are held").arg(browser_.alive())))
+        return;
+    checkCommercialValues(before);
+}
+
+void Storm::checkCommercialValues(const Before& before)
+{
+    // A click that opened a message window or ended in a run-time error gave no result.
+    QStringList opened;
+    for (const QString& name : observe().messageWindows) {
+        if (!before.messageWindows.contains(name))
+            opened << name;
+    }
+    for (auto it = calculatedNow_.cbegin(); it != calculatedNow_.cend(); ++it) {
+        if (!expect(!it.value() || opened.isEmpty(),
+                    QStringLiteral("%1 reported a result although the click opened %2")
+                        .arg(it.key(), opened.join(','))))
+            return;
+    }
+
+    // The window follows its panel: after each click it shows what the click gave, as the
+    // main window shows it, or says that the click gave no result.
+    auto* window = qobject_cast<CommercialValuesWindow*>(fixture_->shownWindow("frmCommercialValues"));
+    if (!window || !calculated_.contains(window->panel()))
+        return;
+    const std::optional<commercial::StoredValues>& values = calculated_[window->panel()];
+    const auto* calculated = window->findChild<QLabel*>(QStringLiteral("lblCalculated"));
+    const auto* panelLine = window->findChild<QLabel*>(QStringLiteral("lblPanel"));
+    const bool says = window->report().sentence.contains(QStringLiteral("no dio resultado"));
+    if (!expect(says == !values.has_value(),
+                values ? QStringLiteral("the Valores comerciales window says %1 gave no result")
+                             .arg(window->panel())
+                       : QStringLiteral("the Valores comerciales window shows figures for %1, "
+                                        "whose last click gave no result")
+                             .arg(window->panel())))
+        return;
+    ++followChecks_;
+    if (!values)
+        return;
+    const commercial::Report fresh =
+        commercial::Describe(values, commercial::RememberedSeries());
+    if (!expect(panelLine->text() == fresh.panel,
+                QStringLiteral("the Valores comerciales window shows the panel as %1, not %2")
+                    .arg(panelLine->text(), fresh.panel)))
+        return;
+    if (!calculated->isVisibleTo(window))
+        return;
+    // The resistor as the main window shows it, or, in the current calculator, as entered.
+    const QString exact = QString::fromStdString(numeric::FormatSingle(values->ohms));
+    if (values->kind != commercial::PanelKind::Current) {
+        const QString shown = form1().box(qPrintable(window->panel()))->text();
+        if (!expect(shown == exact, QStringLiteral("%1 shows %2 but the window was given %3")
+                                        .arg(window->panel(), shown, exact)))
+            return;
+    }
+    expect(calculated->text().contains(exact),
+           QStringLiteral("the Valores comerciales window shows %1 for the resistor %2")
+               .arg(calculated->text(), exact));
 }
 
 void Storm::checkEnd()
@@ -949,9 +1041,11 @@ QString Storm::statistics() const
     QStringList seen;
     for (auto it = windowsOpened_.cbegin(); it != windowsOpened_.cend(); ++it)
         seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    return QStringLiteral("%1 programs started; windows opened: %2")
+    return QStringLiteral("%1 programs started; windows opened: %2; the Valores comerciales window "
+                          "held against its panel after %3 events")
         .arg(starts_)
-        .arg(seen.join(QStringLiteral(", ")));
+        .arg(seen.join(QStringLiteral(", ")))
+        .arg(followChecks_);
 }
 
 } // namespace
@@ -963,6 +1057,9 @@ private slots:
     void initTestCase();
     void storm_data();
     void storm();
+
+private:
+    std::unique_ptr<TemporarySettings> settings_;
 };
 
 void WindowStormTest::initTestCase()
@@ -971,8 +1068,9 @@ void WindowStormTest::initTestCase()
     // A click soon after a double click would count as a triple click by the clock, which
     // a replay cannot repeat; the storm's double clicks are explicit events.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    // Settings a window may remember go to a scratch place, not the user's.
+    // Settings a window may remember go to a scratch place of this run, not the user's.
     QStandardPaths::setTestModeEnabled(true);
+    settings_ = std::make_unique<TemporarySettings>();
     g_previousHandler = qInstallMessageHandler(quietHandler);
     installCrashReport();
 }

@@ -1,5 +1,7 @@
 #include "program_test.h"
 
+#include "temporary_settings.h"
+
 #include "forms/look.h"
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 ProgramTest::ProgramTest(ProgramProfile profile, Program::MainWindowFactory makeMainWindow,
@@ -35,8 +36,7 @@ void ProgramTest::initTestCase()
 void ProgramTest::init()
 {
     // Each test starts with no remembered settings.
-    settings_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
+    settings_ = std::make_unique<TemporarySettings>();
     fixture_ = std::make_unique<ProgramFixture>(profile_, makeMainWindow_);
     if (showMainWindow_)
         fixture_->startAndShowMainWindow();

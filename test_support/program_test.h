@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QTemporaryDir;
+class TemporarySettings;
 
 // Base of the window tests: a fresh program for every test function, its main window
 // shown unless the test asks to start the program itself; at the end of each test, any
@@ -62,5 +62,5 @@ private:
     Program::MainWindowFactory makeMainWindow_;
     bool showMainWindow_;
     std::unique_ptr<ProgramFixture> fixture_;
-    std::unique_ptr<QTemporaryDir> settings_; // where this test's QSettings live
+    std::unique_ptr<TemporarySettings> settings_; // where this test's QSettings live
 };
