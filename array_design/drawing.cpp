@@ -11,15 +11,12 @@ namespace array_design {
 
 namespace {
 
-// The family's look: white on black; grey leads and a beige (four bands) or blue (five
-// bands) body, as carbon-film and metal-film resistors come; a warm + rail mark and a cool
-// − one; the LEDs' light pale yellow.
+// The family's look: white on black, resistors as the Valores comerciales window draws them
+// (standard_values::BodyRgb), a warm + rail mark and a cool − one; the LEDs' light pale
+// yellow.
 constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kWire = 0xE6E6E6;
 constexpr Rgb kSecondaryText = 0xBEBEBE;
-constexpr Rgb kLead = 0xB0B0B0;
-constexpr Rgb kCarbonBody = 0xE3CFA4;
-constexpr Rgb kMetalBody = 0x6FA8DC;
 constexpr Rgb kBodyOutline = 0x8C7F66;
 constexpr Rgb kPlus = 0xFF6B6B;
 constexpr Rgb kMinus = 0x7FB2FF;
@@ -234,8 +231,8 @@ void AddResistor(std::vector<Group>& groups, double x, int string, const LedStri
 
     Group resistor = Make(Depicts::Resistor, string);
     resistor.shapes.push_back(
-        Line{{x, kResistorTop}, {x, kResistorTop + kResistorHeight}, kLead, 2.5});
-    const Rgb body = bands.size() >= 5 ? kMetalBody : kCarbonBody;
+        Line{{x, kResistorTop}, {x, kResistorTop + kResistorHeight}, standard_values::kLeadRgb, 2.5});
+    const Rgb body = standard_values::BodyRgb(bands.size());
     resistor.shapes.push_back(
         Rectangle{{x - kBodyWidth / 2, bodyTop}, kBodyWidth, bodyHeight, body, kBodyOutline, 1, 6});
     groups.push_back(std::move(resistor));

@@ -1,5 +1,7 @@
 #include "resistor_picture.h"
 
+#include "standard_values/standard_values.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -49,12 +51,11 @@ void ResistorPicture::paintEvent(QPaintEvent*)
     const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double middle = area.center().y();
     painter.setPen(
-        QPen(QColor(0xB0B0B0), qMax(2.0, area.height() / 12), Qt::SolidLine, Qt::RoundCap));
+        QPen(QColor::fromRgb(standard_values::kLeadRgb), qMax(2.0, area.height() / 12), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(area.left() + 2, middle), QPointF(area.right() - 2, middle));
 
     const QRectF body = this->body();
-    const bool fiveBands = bands_.size() >= 5;
-    const QColor bodyColour = fiveBands ? QColor(0x6FA8DC) : QColor(0xE3CFA4);
+    const QColor bodyColour = QColor::fromRgb(standard_values::BodyRgb(bands_.size()));
     QPainterPath outline;
     outline.addRoundedRect(body, body.height() / 3, body.height() / 3);
     painter.setPen(QPen(bodyColour.darker(140), 1));

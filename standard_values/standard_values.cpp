@@ -333,6 +333,11 @@ std::uint32_t Rgb(Colour colour)
     return 0;
 }
 
+std::uint32_t BodyRgb(std::size_t bandCount)
+{
+    return bandCount >= 5 ? 0x6FA8DC : 0xE3CFA4;
+}
+
 std::vector<Colour> Bands(double ohms, Series series)
 {
     const Lookup found = Find(ohms, series);

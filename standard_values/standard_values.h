@@ -115,6 +115,11 @@ enum class Colour {
 std::string_view SpanishName(Colour colour);
 // A colour to draw the band with, 0xRRGGBB.
 std::uint32_t Rgb(Colour colour);
+// The colours a drawn resistor is made of, 0xRRGGBB, so that every picture of one looks the
+// same: its body, beige for four bands and blue for five, as carbon-film and metal-film
+// resistors usually come; and its grey leads.
+std::uint32_t BodyRgb(std::size_t bandCount);
+inline constexpr std::uint32_t kLeadRgb = 0xB0B0B0;
 
 // The colour bands of a value of the series, left to right: four for E12/E24 (two digits,
 // multiplier, tolerance), five for E48/E96 (three digits, multiplier, tolerance). Empty

@@ -22,3 +22,6 @@ inline QString exactText(double value)
         .arg(value, 0, 'g', 17)
         .arg(quint64{std::bit_cast<std::uint64_t>(value)}, 16, 16, QChar('0'));
 }
+
+// Compares two floating-point values bit for bit, showing both in full when they differ.
+#define COMPARE_EXACT(actual, expected) QCOMPARE(exactText(actual), exactText(expected))

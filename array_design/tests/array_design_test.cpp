@@ -1,6 +1,7 @@
 #include "array_design/csv.h"
 #include "array_design/design.h"
 #include "array_design/presets.h"
+#include "test_support/exact_text.h"
 
 #include <QTest>
 
@@ -28,20 +29,11 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Bit for bit: QCOMPARE on doubles forgives small differences.
-bool Same(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
+// A value in full, for a failure's message.
 QByteArray Show(double value)
 {
-    return QByteArray::number(value, 'g', 17);
+    return exactText(value).toUtf8();
 }
-
-#define COMPARE_EXACT(actual, expected)                                                            \
-    QVERIFY2(Same((actual), (expected)),                                                           \
-             #actual " is " + Show(actual) + ", expected " + Show(expected))
 
 // The figures below were worked out by hand to six significant digits, so they are within
 // 5e-6 of the true value, relatively; 1e-5 leaves room for that rounding and nothing else.

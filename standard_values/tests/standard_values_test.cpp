@@ -1,4 +1,5 @@
 #include "standard_values/standard_values.h"
+#include "test_support/exact_text.h"
 
 #include <QTest>
 
@@ -43,20 +44,11 @@ double Stored(double value)
     return static_cast<double>(static_cast<float>(value));
 }
 
-// Bit for bit: QCOMPARE on doubles forgives small differences.
-bool Same(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
+// A value in full, for a failure's message.
 QByteArray Show(double value)
 {
-    return QByteArray::number(value, 'g', 17);
+    return exactText(value).toUtf8();
 }
-
-#define COMPARE_EXACT(actual, expected)                                                            \
-    QVERIFY2(Same((actual), (expected)),                                                           \
-             #actual " is " + Show(actual) + ", expected " + Show(expected))
 
 } // namespace
 
