@@ -37,6 +37,107 @@
     </message>
 </context>
 <context>
+    <name>ArrayTexts</name>
+    <message>
+        <source>más de 100 W</source>
+        <translation>over 100 W</translation>
+    </message>
+    <message>
+        <source>correcta</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>tenue</source>
+        <translation>dim</translation>
+    </message>
+    <message>
+        <source>sin margen</source>
+        <translation>no headroom</translation>
+    </message>
+    <message>
+        <source>%1 × %2 LEDs, %3</source>
+        <extracomment>The drawing&apos;s caption: %1 strings of %2 LEDs each, on a resistor of %3.</extracomment>
+        <translation>%1 × %2 LEDs, %3</translation>
+    </message>
+    <message>
+        <source>%1 × 1 LED, %2</source>
+        <extracomment>The drawing&apos;s caption: %1 strings of one LED each, on a resistor of %2.</extracomment>
+        <translation>%1 × 1 LED, %2</translation>
+    </message>
+    <message>
+        <source>Alimentación: %1</source>
+        <translation>Supply: %1</translation>
+    </message>
+    <message>
+        <source>Alimentación: %1 (%2 a %3)</source>
+        <extracomment>The supply&apos;s nominal voltage %1, and its range from %2 to %3.</extracomment>
+        <translation>Supply: %1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>%1 más</source>
+        <extracomment>Beside the mark of a long string: %1 LEDs not drawn.</extracomment>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>LEDs × cadenas</source>
+        <extracomment>LEDs in each string × strings.</extracomment>
+        <translation>LEDs × strings</translation>
+    </message>
+    <message>
+        <source>Resistencia</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>Potencia nominal</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Corriente</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Corriente mín. a máx.</source>
+        <translation>Current min. to max.</translation>
+    </message>
+    <message>
+        <source>Corriente total</source>
+        <translation>Supply current</translation>
+    </message>
+    <message>
+        <source>Potencia total</source>
+        <translation>Supply power</translation>
+    </message>
+    <message>
+        <source>Eficiencia</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <extracomment>From the lowest current %1 to the highest %2.</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>La alimentación (%1) no supera la tensión de un LED (%2): no se enciende ni un LED.</source>
+        <translation>The supply (%1) does not exceed one LED&apos;s voltage (%2): not one LED lights.</translation>
+    </message>
+    <message>
+        <source>Ninguna disposición sirve: todas necesitarían una resistencia de más de 10 MΩ.</source>
+        <translation>No arrangement will do: every one would need a resistor above 10 MΩ.</translation>
+    </message>
+    <message>
+        <source>Ninguna disposición sirve: sus cifras quedan fuera de lo que se puede calcular.</source>
+        <translation>No arrangement will do: their figures are beyond what can be calculated.</translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>negro</source>
@@ -401,6 +502,61 @@
     <message>
         <source>Resistencia de %1 con bandas %2</source>
         <translation>%1 resistor with bands %2</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>fuente regulada (±5 %)</source>
+        <translation>regulated supply (±5 %)</translation>
+    </message>
+    <message>
+        <source>una celda de litio (3.7 V)</source>
+        <translation>one lithium cell (3.7 V)</translation>
+    </message>
+    <message>
+        <source>USB (5 V)</source>
+        <translation>USB (5 V)</translation>
+    </message>
+    <message>
+        <source>pila de 9 V</source>
+        <translation>9 V battery</translation>
+    </message>
+    <message>
+        <source>coche (12 V)</source>
+        <translation>car (12 V)</translation>
+    </message>
+    <message>
+        <source>infrarrojo (940 nm)</source>
+        <translation>infrared (940 nm)</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>ultravioleta (400 nm)</source>
+        <translation>ultraviolet (400 nm)</translation>
+    </message>
+    <message>
+        <source>blanco</source>
+        <translation>white</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,541 @@
+#include "array_design/drawing.h"
+#include "array_design/svg.h"
+#include "test_support/spanish_locale.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <clocale>
+#include <cstdlib>
+#include <locale>
+#include <map>
+#include <set>
+#include <vector>
+
+using namespace array_design;
+using standard_values::Colour;
+
+// glibc keeps the search path of a locale loaded through LOCPATH for good, which the leak
+// scan would otherwise report.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
+
+namespace {
+
+// Templates as a caller passes them in, Spanish as the window's are.
+DrawingTexts Texts()
+{
+    return {"%1 × %2 LEDs, %3", "%1 × 1 LED, %2", "Alimentación: %1", "Alimentación: %1 (%2 a %3)",
+            "%1 más"};
+}
+
+Request Plain(int leds, double supplyVolts, Series series = Series::E24)
+{
+    Request r;
+    r.leds = leds;
+    r.supplyVolts = supplyVolts;
+    r.ledVolts = 2;
+    r.wantedMilliamps = 20;
+    r.series = series;
+    return r;
+}
+
+struct Designed {
+    Conditions conditions;
+    Arrangement arrangement;
+};
+
+// The arrangement of strings of n among those designed for the request.
+Designed Pick(const Request& request, int n)
+{
+    const Design design = DesignArrangements(request);
+    for (const Arrangement& a : design.arrangements)
+        if (a.ledsPerString == n)
+            return {design.conditions, a};
+    qFatal("no arrangement of strings of %d", n);
+}
+
+// What each string drawn shows: its LEDs' places, its resistor's value and band colours,
+// and how many LEDs its mark leaves out (0: no mark).
+struct StringDrawn {
+    std::vector<int> leds;
+    int resistors = 0;
+    QStringList values;
+    std::vector<Colour> bands;
+    std::vector<Rgb> bandFills;
+    int ledsLeftOut = 0;
+    int ledsMarks = 0;
+};
+
+std::map<int, StringDrawn> Strings(const Drawing& drawing)
+{
+    std::map<int, StringDrawn> strings;
+    for (const Group& group : drawing.groups) {
+        if (group.string == 0)
+            continue;
+        StringDrawn& s = strings[group.string];
+        switch (group.depicts) {
+        case Depicts::Led:
+            s.leds.push_back(group.led);
+            break;
+        case Depicts::Resistor:
+            ++s.resistors;
+            break;
+        case Depicts::Band:
+            s.bands.push_back(static_cast<Colour>(group.count));
+            for (const Shape& shape : group.shapes)
+                if (const auto* band = std::get_if<Rectangle>(&shape))
+                    s.bandFills.push_back(band->fill.value_or(0xFFFFFFFF));
+            break;
+        case Depicts::ResistorValue:
+            for (const Shape& shape : group.shapes)
+                if (const auto* text = std::get_if<Text>(&shape))
+                    s.values << QString::fromStdString(text->text);
+            break;
+        case Depicts::LedsLeftOut:
+            s.ledsLeftOut = group.count;
+            ++s.ledsMarks;
+            break;
+        default:
+            break;
+        }
+    }
+    return strings;
+}
+
+QStringList TextsOf(const Drawing& drawing, Depicts depicts)
+{
+    QStringList texts;
+    for (const Group& group : drawing.groups)
+        if (group.depicts == depicts)
+            for (const Shape& shape : group.shapes)
+                if (const auto* text = std::get_if<Text>(&shape))
+                    texts << QString::fromStdString(text->text);
+    return texts;
+}
+
+std::vector<int> StringsLeftOut(const Drawing& drawing)
+{
+    std::vector<int> counts;
+    for (const Group& group : drawing.groups)
+        if (group.depicts == Depicts::StringsLeftOut)
+            counts.push_back(group.count);
+    return counts;
+}
+
+std::vector<int> Range(int from, int to)
+{
+    std::vector<int> values;
+    for (int i = from; i <= to; ++i)
+        values.push_back(i);
+    return values;
+}
+
+struct Expected {
+    std::vector<int> strings;   // the strings drawn
+    std::vector<int> leds;      // the LEDs drawn in each full string
+    int ledsLeftOut = 0;        // by each full string's mark
+    int stringsLeftOut = 0;     // by the strings' mark; 0: none
+    QString value;              // of the full strings' resistor
+    std::vector<Colour> bands;  // of the full strings' resistor
+    int shortString = 0;        // its number; 0: none
+    std::vector<int> shortLeds; // the short string's LEDs drawn
+    QString shortValue;
+    std::vector<Colour> shortBands;
+    QString caption;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(array_design::Request)
+Q_DECLARE_METATYPE(Expected)
+
+class DrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void structure_data();
+    void structure();
+    void supplyCaption_data();
+    void supplyCaption();
+    void everythingWithinTheDrawing();
+    void fill_data();
+    void fill();
+    void svgIsWellFormed();
+    void svgEscapesTexts();
+    void svgNumbersUsePointUnderSpanish();
+};
+
+void DrawingTest::structure_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<Expected>("expected");
+
+    using enum Colour;
+    // 12 V, 2 V LEDs at 20 mA, the maximum current the wanted one: (12 - 5 x 2) / 20 mA =
+    // 100 ohm, over (1 - 5 %) 105.3 ohm, so 110 ohm in E24 (brown brown brown gold).
+    QTest::newRow("4 × 5, all drawn") << Plain(20, 12) << 5 << Expected{Range(1, 4),
+                                                                        Range(1, 5),
+                                                                        0,
+                                                                        0,
+                                                                        "110 Ω",
+                                                                        {Brown, Brown, Brown, Gold},
+                                                                        0,
+                                                                        {},
+                                                                        {},
+                                                                        {},
+                                                                        "4 × 5 LEDs, 110 Ω"};
+    // In E96, 101 ohm needed: 102 ohm, five bands (brown black red black brown).
+    QTest::newRow("E96: five bands")
+        << Plain(20, 12, Series::E96) << 5 << Expected{Range(1, 4),
+                                                       Range(1, 5),
+                                                       0,
+                                                       0,
+                                                       "102 Ω",
+                                                       {Brown, Black, Red, Black, Brown},
+                                                       0,
+                                                       {},
+                                                       {},
+                                                       {},
+                                                       "4 × 5 LEDs, 102 Ω"};
+    // The short string of 3: 6 V / 20 mA / 0.95 = 315.8 ohm, so 330 ohm.
+    QTest::newRow("4 × 5 and a short string of 3")
+        << Plain(23, 12) << 5
+        << Expected{Range(1, 4),
+                    Range(1, 5),
+                    0,
+                    0,
+                    "110 Ω",
+                    {Brown, Brown, Brown, Gold},
+                    5,
+                    Range(1, 3),
+                    "330 Ω",
+                    {Orange, Orange, Brown, Gold},
+                    "4 × 5 LEDs, 110 Ω + 1 × 3 LEDs, 330 Ω"};
+    // 120 V: strings of 50 need 20 V / 20 mA / 0.95 = 1052.6 ohm, so 1.1 kohm; 20 strings.
+    QTest::newRow("1000 LEDs in strings of 50")
+        << Plain(1000, 120) << 50 << Expected{{1, 2, 3, 20},
+                                              {1, 2, 49, 50},
+                                              46,
+                                              16,
+                                              "1.1 kΩ",
+                                              {Brown, Brown, Red, Gold},
+                                              0,
+                                              {},
+                                              {},
+                                              {},
+                                              "20 × 50 LEDs, 1.1 kΩ"};
+    // 450 V: strings of 200 need 50 V / 20 mA / 0.95 = 2631.6 ohm, so 2.7 kohm.
+    QTest::newRow("strings of 200 LEDs")
+        << Plain(1000, 450) << 200 << Expected{Range(1, 5),
+                                               {1, 2, 199, 200},
+                                               196,
+                                               0,
+                                               "2.7 kΩ",
+                                               {Red, Violet, Red, Gold},
+                                               0,
+                                               {},
+                                               {},
+                                               {},
+                                               "5 × 200 LEDs, 2.7 kΩ"};
+    QTest::newRow("200 strings") << Plain(1000, 12) << 5 << Expected{{1, 2, 3, 200},
+                                                                     Range(1, 5),
+                                                                     0,
+                                                                     196,
+                                                                     "110 Ω",
+                                                                     {Brown, Brown, Brown, Gold},
+                                                                     0,
+                                                                     {},
+                                                                     {},
+                                                                     {},
+                                                                     "200 × 5 LEDs, 110 Ω"};
+    // The short string of one LED: 10 V / 20 mA / 0.95 = 526.3 ohm, so 560 ohm.
+    QTest::newRow("200 strings and a short string of one")
+        << Plain(1001, 12) << 5
+        << Expected{{1, 2, 3, 200},
+                    Range(1, 5),
+                    0,
+                    196,
+                    "110 Ω",
+                    {Brown, Brown, Brown, Gold},
+                    201,
+                    {1},
+                    "560 Ω",
+                    {Green, Blue, Brown, Gold},
+                    "200 × 5 LEDs, 110 Ω + 1 × 1 LED, 560 Ω"};
+    // Seven strings are the first beyond those drawn in full: three, the mark, the last.
+    QTest::newRow("7 strings of one")
+        << Plain(7, 12) << 1
+        << Expected{
+               {1, 2, 3, 7},      {1}, 0, 3, "560 Ω", {Green, Blue, Brown, Gold}, 0, {}, {}, {},
+               "7 × 1 LED, 560 Ω"};
+    QTest::newRow("6 strings, all drawn")
+        << Plain(6, 12) << 1
+        << Expected{Range(1, 6), {1}, 0,  0,  "560 Ω",           {Green, Blue, Brown, Gold},
+                    0,           {},  {}, {}, "6 × 1 LED, 560 Ω"};
+}
+
+void DrawingTest::structure()
+{
+    QFETCH(Request, request);
+    QFETCH(int, ledsPerString);
+    QFETCH(Expected, expected);
+    const Designed designed = Pick(request, ledsPerString);
+    const Drawing drawing = Draw(designed.conditions, designed.arrangement, Texts());
+    const std::map<int, StringDrawn> strings = Strings(drawing);
+
+    std::vector<int> numbers;
+    for (const auto& [number, s] : strings)
+        numbers.push_back(number);
+    std::vector<int> expectedNumbers = expected.strings;
+    if (expected.shortString)
+        expectedNumbers.push_back(expected.shortString);
+    QCOMPARE(numbers, expectedNumbers);
+
+    const std::vector<Rgb> noFills;
+    for (const auto& [number, s] : strings) {
+        const bool isShort = number == expected.shortString;
+        const QByteArray which = "string " + QByteArray::number(number);
+        QVERIFY2(s.leds == (isShort ? expected.shortLeds : expected.leds), which);
+        QVERIFY2(s.resistors == 1, which);
+        QCOMPARE(s.values.value(0), isShort ? expected.shortValue : expected.value);
+        const std::vector<Colour>& bands = isShort ? expected.shortBands : expected.bands;
+        QVERIFY2(s.bands == bands, which);
+        std::vector<Rgb> fills;
+        for (Colour colour : bands)
+            fills.push_back(standard_values::Rgb(colour));
+        QVERIFY2(s.bandFills == fills, which + ": the bands are not filled with their colours");
+        QCOMPARE(s.ledsLeftOut, isShort ? 0 : expected.ledsLeftOut);
+        QCOMPARE(s.ledsMarks, s.ledsLeftOut > 0 ? 1 : 0);
+    }
+
+    const std::vector<int> stringMarks = StringsLeftOut(drawing);
+    QCOMPARE(stringMarks.size(), std::size_t(expected.stringsLeftOut > 0 ? 1 : 0));
+    if (expected.stringsLeftOut > 0) {
+        QCOMPARE(stringMarks.front(), expected.stringsLeftOut);
+        QCOMPARE(TextsOf(drawing, Depicts::StringsLeftOut),
+                 QStringList{QStringLiteral("… × %1").arg(expected.stringsLeftOut)});
+    }
+    if (expected.ledsLeftOut > 0)
+        QVERIFY2(TextsOf(drawing, Depicts::LedsLeftOut)
+                     .contains(QStringLiteral("%1 más").arg(expected.ledsLeftOut)),
+                 qPrintable(TextsOf(drawing, Depicts::LedsLeftOut).join(" | ")));
+    QCOMPARE(TextsOf(drawing, Depicts::Caption).value(0), expected.caption);
+}
+
+void DrawingTest::supplyCaption_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("besideTheSupply");
+
+    QTest::newRow("fixed") << Plain(20, 12) << "Alimentación: 12 V"
+                           << "12 V";
+    Request car = Plain(20, 12);
+    car.supplyRange = VoltRange{11.5, 14.4};
+    QTest::newRow("with a range") << car << "Alimentación: 12 V (11.5 V a 14.4 V)"
+                                  << "12 V";
+    Request li = Plain(1, 3.7);
+    li.supplyRange = VoltRange{3.0, 4.2};
+    QTest::newRow("below 10 V") << li << "Alimentación: 3.7 V (3 V a 4.2 V)"
+                                << "3.7 V";
+}
+
+void DrawingTest::supplyCaption()
+{
+    QFETCH(Request, request);
+    QFETCH(QString, caption);
+    QFETCH(QString, besideTheSupply);
+    const Design design = DesignArrangements(request);
+    QVERIFY(!design.arrangements.empty());
+    const Drawing drawing = Draw(design.conditions, design.arrangements.front(), Texts());
+    QCOMPARE(TextsOf(drawing, Depicts::Caption).value(1), caption);
+    QVERIFY2(TextsOf(drawing, Depicts::Supply).contains(besideTheSupply),
+             qPrintable(TextsOf(drawing, Depicts::Supply).join(" | ")));
+}
+
+// Every point of every shape lies within the drawing's size, for drawings of one, a few and
+// many strings, so nothing is cut off when it is scaled to fit.
+void DrawingTest::everythingWithinTheDrawing()
+{
+    for (const auto& [leds, supply, n] : std::vector<std::tuple<int, double, int>>{
+             {1, 3, 1}, {23, 12, 5}, {1000, 120, 50}, {1001, 12, 5}, {100000, 12, 5}}) {
+        const Designed designed = Pick(Plain(leds, supply), n);
+        const Drawing drawing = Draw(designed.conditions, designed.arrangement, Texts());
+        const QByteArray which =
+            QByteArray::number(leds) + " LEDs in strings of " + QByteArray::number(n);
+        std::vector<Point> points;
+        for (const Group& group : drawing.groups) {
+            for (const Shape& shape : group.shapes) {
+                if (const auto* line = std::get_if<Line>(&shape)) {
+                    points.insert(points.end(), {line->from, line->to});
+                } else if (const auto* r = std::get_if<Rectangle>(&shape)) {
+                    points.insert(
+                        points.end(),
+                        {r->topLeft, {r->topLeft.x + r->width, r->topLeft.y + r->height}});
+                } else if (const auto* polygon = std::get_if<Polygon>(&shape)) {
+                    points.insert(points.end(), polygon->points.begin(), polygon->points.end());
+                } else if (const auto* circle = std::get_if<Circle>(&shape)) {
+                    const Point c = circle->centre;
+                    points.insert(points.end(), {{c.x - circle->radius, c.y - circle->radius},
+                                                 {c.x + circle->radius, c.y + circle->radius}});
+                } else if (const auto* text = std::get_if<Text>(&shape)) {
+                    points.push_back({text->baseline.x, text->baseline.y - text->size});
+                    points.push_back(text->baseline);
+                }
+            }
+        }
+        for (const Point& p : points)
+            QVERIFY2(p.x >= 0 && p.y >= 0 && p.x <= drawing.width && p.y <= drawing.height,
+                     which + ": a point at " + QByteArray::number(p.x) + ", " +
+                         QByteArray::number(p.y) + " outside " + QByteArray::number(drawing.width) +
+                         " × " + QByteArray::number(drawing.height));
+        // A picture a screen shows whole: a few columns, however many strings.
+        QVERIFY2(drawing.width <= 1000 && drawing.height <= 700, which);
+    }
+}
+
+void DrawingTest::fill_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("in order") << "%1 × %2 LEDs, %3" << QStringList{"4", "5", "110 Ω"}
+                              << "4 × 5 LEDs, 110 Ω";
+    QTest::newRow("reordered, as a translation may")
+        << "%3 from %2 × %1" << QStringList{"a", "b", "c"} << "c from b × a";
+    QTest::newRow("no such argument, and a lone %")
+        << "%1 at 5 %, %2" << QStringList{"x"} << "x at 5 %, %2";
+    QTest::newRow("an argument holding a marker is not filled again")
+        << "%1 and %2" << QStringList{"%2", "y"} << "%2 and y";
+}
+
+void DrawingTest::fill()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    std::vector<std::string> values;
+    for (const QString& argument : arguments)
+        values.push_back(argument.toStdString());
+    QCOMPARE(QString::fromStdString(Fill(pattern.toStdString(), values)), expected);
+}
+
+// The SVG parses as XML, its root is an SVG 1.1 document of the drawing's size, and it has a
+// <g> for every group, classed by what it depicts.
+void DrawingTest::svgIsWellFormed()
+{
+    const Designed designed = Pick(Plain(1001, 12), 5);
+    const Drawing drawing = Draw(designed.conditions, designed.arrangement, Texts());
+    const QByteArray svg = QByteArray::fromStdString(Svg(drawing));
+    QXmlStreamReader xml(svg);
+    std::map<QString, int> classes;
+    QStringList texts;
+    bool root = true;
+    QString encoding;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartDocument())
+            encoding = xml.documentEncoding().toString();
+        if (!xml.isStartElement())
+            continue;
+        if (root) {
+            QCOMPARE(xml.name().toString(), QStringLiteral("svg"));
+            QCOMPARE(xml.namespaceUri().toString(), QStringLiteral("http://www.w3.org/2000/svg"));
+            QCOMPARE(xml.attributes().value("version").toString(), QStringLiteral("1.1"));
+            QCOMPARE(xml.attributes().value("width").toDouble(),
+                     std::round(drawing.width * 100) / 100);
+            QCOMPARE(xml.attributes().value("height").toDouble(),
+                     std::round(drawing.height * 100) / 100);
+            root = false;
+        }
+        if (xml.name() == QLatin1String("g"))
+            ++classes[xml.attributes().value("class").toString()];
+        if (xml.name() == QLatin1String("text"))
+            texts << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(encoding, QStringLiteral("UTF-8"));
+    // 4 full strings drawn of 5 LEDs and the short string of one.
+    QCOMPARE(classes["led"], 21);
+    QCOMPARE(classes["resistor"], 5);
+    QCOMPARE(classes["band"], 20);
+    QCOMPARE(classes["strings-left-out"], 1);
+    QVERIFY2(texts.contains("… × 196"), qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.contains("560 Ω"), qPrintable(texts.join(" | ")));
+}
+
+void DrawingTest::svgEscapesTexts()
+{
+    const Designed designed = Pick(Plain(20, 12), 5);
+    DrawingTexts texts = Texts();
+    const std::string hostile = "<b>&amp; \"quoted\" 'single' ]]> %1";
+    texts.strings = hostile;
+    texts.supply = std::string("control\x01\x1F characters");
+    const Drawing drawing = Draw(designed.conditions, designed.arrangement, texts);
+    QXmlStreamReader xml(QByteArray::fromStdString(Svg(drawing)));
+    QStringList read;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            read << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(read.contains("<b>&amp; \"quoted\" 'single' ]]> 4"), qPrintable(read.join(" | ")));
+    QVERIFY2(read.contains("control characters"), qPrintable(read.join(" | ")));
+}
+
+// Under a Spanish locale, whose decimal separator is ',', in C (setlocale), in C++ (the
+// global locale) and in Qt, every number in the SVG is still written with '.'.
+void DrawingTest::svgNumbersUsePointUnderSpanish()
+{
+    const SpanishLocale spanish;
+    QVERIFY2(spanish.ok(), "localedef could not compile es_ES.UTF-8 (is `locales` installed?)");
+    qputenv("LOCPATH", spanish.path().toLocal8Bit());
+    QVERIFY(std::setlocale(LC_ALL, SpanishLocale::kName));
+    QCOMPARE(std::localeconv()->decimal_point, std::string_view(","));
+    const std::locale previous = std::locale::global(std::locale(SpanishLocale::kName));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+
+    const Designed designed = Pick(Plain(23, 12), 5);
+    const std::string svg = Svg(Draw(designed.conditions, designed.arrangement, Texts()));
+
+    std::locale::global(previous);
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+    qunsetenv("LOCPATH");
+
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    static const std::set<QString> numeric{"x",  "y",     "x1",     "y1",           "x2",
+                                           "y2", "width", "height", "rx",           "ry",
+                                           "cx", "cy",    "r",      "stroke-width", "font-size"};
+    int fractions = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            const QString name = attribute.name().toString();
+            const QString value = attribute.value().toString();
+            if (numeric.count(name)) {
+                QVERIFY2(number.match(value).hasMatch(), qPrintable(name + "=\"" + value + '"'));
+                fractions += value.contains('.');
+            } else if (name == QLatin1String("points")) {
+                for (const QString& pair : value.split(' '))
+                    for (const QString& coordinate : pair.split(','))
+                        QVERIFY2(number.match(coordinate).hasMatch(), qPrintable(value));
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(fractions > 0, "no number with a fraction, so the separator went unchecked");
+}
+
+QTEST_APPLESS_MAIN(DrawingTest)
+#include "drawing_test.moc"
