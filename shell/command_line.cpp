@@ -120,6 +120,17 @@ CommandLineAnswer usageError(const ProgramIdentity& identity, const QString& pro
 
 } // namespace
 
+QtOption QtStandardOption(const QString& name)
+{
+    for (const char* option : kQtOptionsWithValue)
+        if (name == QLatin1String(option))
+            return QtOption::WithValue;
+    for (const char* option : kQtFlags)
+        if (name == QLatin1String(option))
+            return QtOption::Flag;
+    return QtOption::None;
+}
+
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
                                                    const ProgramIdentity& identity)
 {

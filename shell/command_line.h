@@ -28,5 +28,11 @@ struct CommandLineAnswer {
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
                                                    const ProgramIdentity& identity);
 
+// Qt's standard options, as QGuiApplication, QApplication and the X11 platform read them
+// from the command line, for programs that parse options of their own beside them: whether
+// `name` (without its dashes) is one, and whether it takes a value.
+enum class QtOption { None, Flag, WithValue };
+QtOption QtStandardOption(const QString& name);
+
 // The exit status of a usage error (an unknown option, an argument that takes no place).
 inline constexpr int kUsageErrorStatus = 2;

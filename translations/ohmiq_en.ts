@@ -619,6 +619,10 @@
         <source>Calcula la resistencia en serie para un LED, para varios LEDs en serie y para varios LEDs en paralelo, y la potencia que disipa.</source>
         <translation>Computes the series resistor for one LED, for several LEDs in series and for several LEDs in parallel, and the power it dissipates.</translation>
     </message>
+    <message>
+        <source>Diseña la conexión de N LEDs a una fuente: cadenas de LEDs en serie, cada una con su resistencia, seguras en todo el margen de la fuente, con la dispersión de los LEDs y la tolerancia de la resistencia.</source>
+        <translation>Designs how to wire N LEDs to one supply: strings of LEDs in series, each on its own resistor, safe over the supply&apos;s whole range, with the LEDs&apos; spread and the resistor&apos;s tolerance.</translation>
+    </message>
 </context>
 <context>
     <name>CommercialValues</name>
@@ -891,6 +895,232 @@
     <message>
         <source>Resistencia de %1 con bandas %2</source>
         <translation>%1 resistor with bands %2</translation>
+    </message>
+</context>
+<context>
+    <name>MatriqCommandLine</name>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A value the user typed, or a file&apos;s path, quoted in a message.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>--leds N</source>
+        <translation>--leds N</translation>
+    </message>
+    <message>
+        <source>El número de LEDs, de 1 a %1.</source>
+        <translation>The number of LEDs, from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>--supply V|NOMBRE</source>
+        <translation>--supply V|NAME</translation>
+    </message>
+    <message>
+        <source>La tensión de la fuente, en voltios, o una fuente conocida: %1 (su tensión y su margen).</source>
+        <translation>The supply&apos;s voltage, in volts, or a known supply: %1 (its voltage and its range).</translation>
+    </message>
+    <message>
+        <source>--supply-range MÍN:MÁX</source>
+        <translation>--supply-range MIN:MAX</translation>
+    </message>
+    <message>
+        <source>Lo que la fuente puede dar en uso, en voltios, o «regulated»: la tensión de --supply ±5 %, como una fuente regulada. Sin él, la tensión de --supply o el margen de su fuente conocida.</source>
+        <translation>What the supply may give in use, in volts, or “regulated”: the voltage of --supply ±5 %, as a regulated supply gives. Without it, the voltage of --supply or the range of its known supply.</translation>
+    </message>
+    <message>
+        <source>--led COLOR</source>
+        <translation>--led COLOUR</translation>
+    </message>
+    <message>
+        <source>Un LED conocido: %1. Da la tensión típica y su margen, la corriente típica y la máxima.</source>
+        <translation>A known LED: %1. Gives the typical voltage and its range, the typical current and the maximum.</translation>
+    </message>
+    <message>
+        <source>--led-volts V</source>
+        <translation>--led-volts V</translation>
+    </message>
+    <message>
+        <source>La tensión de trabajo de un LED, en voltios, en lugar de --led.</source>
+        <translation>One LED&apos;s working voltage, in volts, instead of --led.</translation>
+    </message>
+    <message>
+        <source>--led-volts-range MÍN:MÁX</source>
+        <translation>--led-volts-range MIN:MAX</translation>
+    </message>
+    <message>
+        <source>La dispersión de esa tensión entre los LEDs, en voltios.</source>
+        <translation>The spread of that voltage among the LEDs, in volts.</translation>
+    </message>
+    <message>
+        <source>--current MA</source>
+        <translation>--current MA</translation>
+    </message>
+    <message>
+        <source>La corriente por LED, en miliamperios: la típica del LED con --led, 20 mA con --led-volts.</source>
+        <translation>The current per LED, in milliamperes: the LED&apos;s typical one with --led, 20 mA with --led-volts.</translation>
+    </message>
+    <message>
+        <source>--max-current MA</source>
+        <translation>--max-current MA</translation>
+    </message>
+    <message>
+        <source>La corriente que un LED no debe pasar nunca: la máxima del LED con --led, la de --current con --led-volts.</source>
+        <translation>The current an LED must never exceed: the LED&apos;s maximum with --led, that of --current with --led-volts.</translation>
+    </message>
+    <message>
+        <source>--series SERIE</source>
+        <translation>--series SERIES</translation>
+    </message>
+    <message>
+        <source>La serie de las resistencias: E12, E24, E48 o E96 (E24 si no se da).</source>
+        <translation>The resistors&apos; series: E12, E24, E48 or E96 (E24 when not given).</translation>
+    </message>
+    <message>
+        <source>Todas las disposiciones en CSV, para hojas de cálculo y scripts, con &apos;.&apos; decimal.</source>
+        <translation>Every arrangement as CSV, for spreadsheets and scripts, with &apos;.&apos; decimals.</translation>
+    </message>
+    <message>
+        <source>--svg ARCHIVO</source>
+        <translation>--svg FILE</translation>
+    </message>
+    <message>
+        <source>Guarda el dibujo de la mejor disposición en SVG.</source>
+        <translation>Writes the drawing of the best arrangement as SVG.</translation>
+    </message>
+    <message>
+        <source>--png ARCHIVO</source>
+        <translation>--png FILE</translation>
+    </message>
+    <message>
+        <source>Guarda el dibujo de la mejor disposición en PNG.</source>
+        <translation>Writes the drawing of the best arrangement as PNG.</translation>
+    </message>
+    <message>
+        <source>Sin --csv, --svg ni --png muestra una tabla de las %1 mejores disposiciones. Los números admiten &apos;.&apos; o &apos;,&apos; decimal y exponente (1.2e1). Sin opciones abre la ventana.</source>
+        <translation>Without --csv, --svg or --png it shows a table of the best %1 arrangements. Numbers take &apos;.&apos; or &apos;,&apos; as the decimal separator, and an exponent (1.2e1). Without options it opens the window.</translation>
+    </message>
+    <message>
+        <source>Ejemplo: %1 --leds 20 --supply car --led red</source>
+        <translation>Example: %1 --leds 20 --supply car --led red</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un número</source>
+        <translation>%1: %2 is not a number</translation>
+    </message>
+    <message>
+        <source>%1: %2 es demasiado grande</source>
+        <translation>%1: %2 is too large</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un margen MÍN:MÁX, como 11.5:14.4</source>
+        <translation>%1: %2 is not a range MIN:MAX, such as 11.5:14.4</translation>
+    </message>
+    <message>
+        <source>%1: %2 no da una tensión: escriba la tensión con --supply y añada --supply-range regulated</source>
+        <translation>%1: %2 gives no voltage: give the voltage with --supply and add --supply-range regulated</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un número ni una fuente conocida (%3)</source>
+        <translation>%1: %2 is neither a number nor a known supply (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un LED conocido (%3)</source>
+        <translation>%1: %2 is not a known LED (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es una serie conocida (E12, E24, E48, E96)</source>
+        <translation>%1: %2 is not a known series (E12, E24, E48, E96)</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un número entero de 1 a %3</source>
+        <translation>%1: %2 is not a whole number from 1 to %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es una tensión mayor que 0 V</source>
+        <translation>%1: %2 is not a voltage above 0 V</translation>
+    </message>
+    <message>
+        <source>%1: %2 no empieza por encima de 0 V</source>
+        <translation>%1: %2 does not start above 0 V</translation>
+    </message>
+    <message>
+        <source>%1: %2 no contiene la tensión nominal, %3</source>
+        <translation>%1: %2 does not hold the nominal voltage, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 no contiene la tensión del LED, %3</source>
+        <translation>%1: %2 does not hold the LED&apos;s voltage, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es una corriente mayor que 0 mA</source>
+        <translation>%1: %2 is not a current above 0 mA</translation>
+    </message>
+    <message>
+        <source>%1: %2 es menor que la corriente pedida, %3</source>
+        <translation>%1: %2 is below the current asked for, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 supera la corriente máxima del LED, %3</source>
+        <translation>%1: %2 exceeds the LED&apos;s maximum current, %3</translation>
+    </message>
+    <message>
+        <source>un número no es finito</source>
+        <translation>a number is not finite</translation>
+    </message>
+    <message>
+        <source>%1 (%2 a %3)</source>
+        <extracomment>A nominal voltage %1 and its range from %2 to %3.</extracomment>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>%1 (máx. %2)</source>
+        <extracomment>The current wanted %1 and the largest one allowed %2.</extracomment>
+        <translation>%1 (max. %2)</translation>
+    </message>
+    <message>
+        <source>%1 LEDs de %2 a %3; alimentación de %4; serie %5.</source>
+        <translation>%1 LEDs of %2 at %3; supply %4; %5 series.</translation>
+    </message>
+    <message>
+        <source>Disposiciones posibles: %1, de la mejor a la peor.</source>
+        <translation>Possible arrangements: %1, best first.</translation>
+    </message>
+    <message>
+        <source>… y %1 más; --csv las lista todas.</source>
+        <translation>… and %1 more; --csv lists them all.</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir %1: %2</source>
+        <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Dibujo guardado en %1</source>
+        <translation>Drawing written to %1</translation>
+    </message>
+    <message>
+        <source>%1: falta su valor</source>
+        <translation>%1: its value is missing</translation>
+    </message>
+    <message>
+        <source>%1: no lleva valor</source>
+        <translation>%1: takes no value</translation>
+    </message>
+    <message>
+        <source>%1: se da más de una vez</source>
+        <translation>%1: given more than once</translation>
+    </message>
+    <message>
+        <source>%1: no se puede usar junto con %2</source>
+        <translation>%1: cannot be used together with %2</translation>
+    </message>
+    <message>
+        <source>falta la opción %1</source>
+        <translation>the option %1 is missing</translation>
+    </message>
+    <message>
+        <source>falta la opción --led o --led-volts</source>
+        <translation>the option --led or --led-volts is missing</translation>
     </message>
 </context>
 <context>

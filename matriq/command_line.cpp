@@ -1,0 +1,712 @@
+#include "command_line.h"
+
+#include "array_design/csv.h"
+#include "array_design/drawing.h"
+#include "array_design/presets.h"
+#include "array_window/painter.h"
+#include "array_window/texts.h"
+#include "numeric/numeric.h"
+#include "numeric/readable.h"
+#include "translations/translations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace matriq {
+
+namespace {
+
+using array_design::Status;
+using array_design::VoltRange;
+
+// The translation context of the messages below.
+struct MatriqCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(MatriqCommandLine)
+};
+
+// Texts the programs' command lines share, in their context.
+QString Shared(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+struct OptionName {
+    const char* name;
+    bool takesValue;
+};
+
+constexpr OptionName kOptions[] = {
+    {"leds", true},    {"supply", true},      {"supply-range", true},
+    {"led", true},     {"led-volts", true},   {"led-volts-range", true},
+    {"current", true}, {"max-current", true}, {"series", true},
+    {"csv", false},    {"svg", true},         {"png", true},
+    {"help", false},   {"version", false},
+};
+
+const OptionName* OptionNamed(const QString& name)
+{
+    for (const OptionName& option : kOptions)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
+// "--leds", as messages name an option.
+QString Dashed(const QString& name)
+{
+    return QStringLiteral("--") + name;
+}
+
+// A value or a path in the language's quotation marks.
+QString QuotedInFull(const QString& value)
+{
+    //: A value the user typed, or a file's path, quoted in a message.
+    return MatriqCommandLine::tr("«%1»").arg(value);
+}
+
+// A value as typed, quoted, cut after 40 characters.
+QString Quoted(const QString& value)
+{
+    constexpr qsizetype kLongest = 40;
+    return QuotedInFull(value.size() > kLongest ? value.left(kLongest) + QStringLiteral("…")
+                                                : value);
+}
+
+Answer Mistake(const ProgramIdentity& identity, const QString& problem)
+{
+    return {kUsageErrorStatus, QString(),
+            QString::fromUtf8(identity.command) + QStringLiteral(": ") + problem +
+                QLatin1Char('\n')};
+}
+
+// The supplies --supply knows by name: those with figures of their own ("regulated" takes
+// the voltage typed, through --supply-range).
+QString Names(std::span<const array_design::SupplyPreset> presets)
+{
+    QStringList names;
+    for (const auto& preset : presets)
+        if (preset.fixed)
+            names << QString::fromUtf8(preset.name.data(), qsizetype(preset.name.size()));
+    return names.join(QStringLiteral(", "));
+}
+
+QString Names(std::span<const array_design::LedPreset> presets)
+{
+    QStringList names;
+    for (const auto& preset : presets)
+        names << QString::fromUtf8(preset.name.data(), qsizetype(preset.name.size()));
+    return names.join(QStringLiteral(", "));
+}
+
+QString Volts(double volts)
+{
+    return QString::fromStdString(numeric::FormatReadable(volts, "V"));
+}
+
+QString Milliamps(double milliamps)
+{
+    return QString::fromStdString(numeric::FormatReadable(milliamps / 1000, "A"));
+}
+
+// Breaks a text into lines of at most 79 columns, the lines after the first indented by
+// `indent` spaces; `first` columns of the first line are already taken.
+QString Wrapped(const QString& text, qsizetype indent, qsizetype first = 0)
+{
+    QString out;
+    qsizetype column = first;
+    bool lineEmpty = true;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lineEmpty && column + 1 + word.size() > 79) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += QLatin1Char(' ');
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineEmpty = false;
+    }
+    return out + QLatin1Char('\n');
+}
+
+QString HelpText(const ProgramIdentity& identity)
+{
+    const QString command = QString::fromUtf8(identity.command);
+    constexpr qsizetype kDescription = 27; // the column the options' descriptions start at
+    auto option = [&](const QString& synopsis, const QString& description) {
+        const QString start = QStringLiteral("  ") + synopsis;
+        if (start.size() + 1 > kDescription)
+            return start + QLatin1Char('\n') + QString(kDescription, QLatin1Char(' ')) +
+                   Wrapped(description, kDescription, kDescription);
+        return start.leftJustified(kDescription) + Wrapped(description, kDescription, kDescription);
+    };
+    QString help = Shared(QT_TRANSLATE_NOOP("CommandLine", "Uso: %1 [opciones]")).arg(command) +
+                   QLatin1Char('\n') + Wrapped(Shared(identity.summary), 0) + QLatin1Char('\n') +
+                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Opciones:")) + QLatin1Char('\n') +
+                   QStringLiteral("  -h, --help     ") +
+                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra esta ayuda y termina.")) +
+                   QLatin1Char('\n') + QStringLiteral("  -v, --version  ") +
+                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra la versión y termina.")) +
+                   QStringLiteral("\n\n");
+    help +=
+        option(MatriqCommandLine::tr("--leds N"),
+               MatriqCommandLine::tr("El número de LEDs, de 1 a %1.").arg(array_design::kMostLeds));
+    help += option(
+        MatriqCommandLine::tr("--supply V|NOMBRE"),
+        MatriqCommandLine::tr("La tensión de la fuente, en voltios, o una fuente conocida: %1 (su "
+                              "tensión y su margen).")
+            .arg(Names(array_design::SupplyPresets())));
+    help += option(
+        MatriqCommandLine::tr("--supply-range MÍN:MÁX"),
+        MatriqCommandLine::tr("Lo que la fuente puede dar en uso, en voltios, o «regulated»: la "
+                              "tensión de --supply ±5 %, como una fuente regulada. Sin él, la "
+                              "tensión de --supply o el margen de su fuente conocida."));
+    help += option(
+        MatriqCommandLine::tr("--led COLOR"),
+        MatriqCommandLine::tr("Un LED conocido: %1. Da la tensión típica y su margen, la corriente "
+                              "típica y la máxima.")
+            .arg(Names(array_design::LedPresets())));
+    help += option(
+        MatriqCommandLine::tr("--led-volts V"),
+        MatriqCommandLine::tr("La tensión de trabajo de un LED, en voltios, en lugar de --led."));
+    help +=
+        option(MatriqCommandLine::tr("--led-volts-range MÍN:MÁX"),
+               MatriqCommandLine::tr("La dispersión de esa tensión entre los LEDs, en voltios."));
+    help += option(
+        MatriqCommandLine::tr("--current MA"),
+        MatriqCommandLine::tr("La corriente por LED, en miliamperios: la típica del LED con --led, "
+                              "20 mA con --led-volts."));
+    help += option(
+        MatriqCommandLine::tr("--max-current MA"),
+        MatriqCommandLine::tr("La corriente que un LED no debe pasar nunca: la máxima del LED con "
+                              "--led, la de --current con --led-volts."));
+    help += option(MatriqCommandLine::tr("--series SERIE"),
+                   MatriqCommandLine::tr(
+                       "La serie de las resistencias: E12, E24, E48 o E96 (E24 si no se da)."));
+    help += option(
+        QStringLiteral("--csv"),
+        MatriqCommandLine::tr("Todas las disposiciones en CSV, para hojas de cálculo y scripts, "
+                              "con '.' decimal."));
+    help += option(MatriqCommandLine::tr("--svg ARCHIVO"),
+                   MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
+                                         "SVG."));
+    help += option(MatriqCommandLine::tr("--png ARCHIVO"),
+                   MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
+                                         "PNG."));
+    help +=
+        QLatin1Char('\n') +
+        Wrapped(MatriqCommandLine::tr(
+                    "Sin --csv, --svg ni --png muestra una tabla de las %1 mejores "
+                    "disposiciones. Los números admiten '.' o ',' decimal y exponente "
+                    "(1.2e1). Sin opciones abre la ventana.")
+                    .arg(kRowsShown),
+                0) +
+        Wrapped(MatriqCommandLine::tr("Ejemplo: %1 --leds 20 --supply car --led red").arg(command),
+                0) +
+        QLatin1Char('\n') +
+        Wrapped(Shared(QT_TRANSLATE_NOOP("CommandLine",
+                                         "También acepta las opciones estándar de Qt, como "
+                                         "-platform, -display, -style y -reverse.")),
+                0);
+    return help;
+}
+
+struct Number {
+    double value = 0;
+    std::optional<QString> problem; // set when the text is not a number we can use
+};
+
+Number ReadNumber(const QString& option, const QString& text)
+{
+    const numeric::NumberText read = numeric::ConvertNumber(text.toStdString());
+    if (!read.ok)
+        return {0,
+                MatriqCommandLine::tr("%1: %2 no es un número").arg(Dashed(option), Quoted(text))};
+    if (read.overflow)
+        return {
+            0,
+            MatriqCommandLine::tr("%1: %2 es demasiado grande").arg(Dashed(option), Quoted(text))};
+    return {read.value, std::nullopt};
+}
+
+struct Range {
+    VoltRange range;
+    std::optional<QString> problem;
+};
+
+Range ReadRange(const QString& option, const QString& text)
+{
+    const QStringList ends = text.split(QLatin1Char(':'));
+    const auto malformed = [&] {
+        return Range{{},
+                     MatriqCommandLine::tr("%1: %2 no es un margen MÍN:MÁX, como 11.5:14.4")
+                         .arg(Dashed(option), Quoted(text))};
+    };
+    if (ends.size() != 2)
+        return malformed();
+    const numeric::NumberText low = numeric::ConvertNumber(ends[0].toStdString());
+    const numeric::NumberText high = numeric::ConvertNumber(ends[1].toStdString());
+    if (!low.ok || !high.ok)
+        return malformed();
+    if (low.overflow || high.overflow)
+        return {
+            {},
+            MatriqCommandLine::tr("%1: %2 es demasiado grande").arg(Dashed(option), Quoted(text))};
+    return {{low.value, high.value}, std::nullopt};
+}
+
+// The request from the options given, the defaults filled in; or the first problem found.
+std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QString>& given)
+{
+    using array_design::Request;
+    Request request;
+
+    const Number leds = ReadNumber(QStringLiteral("leds"), given.value(QStringLiteral("leds")));
+    if (leds.problem)
+        return *leds.problem;
+    request.leds = leds.value;
+
+    // The supply: a number, or a preset's nominal and range.
+    const QString supplyText = given.value(QStringLiteral("supply"));
+    const numeric::NumberText supplyNumber = numeric::ConvertNumber(supplyText.toStdString());
+    if (supplyNumber.ok) {
+        const Number supply = ReadNumber(QStringLiteral("supply"), supplyText);
+        if (supply.problem)
+            return *supply.problem;
+        request.supplyVolts = supply.value;
+    } else {
+        const array_design::SupplyPreset* preset =
+            array_design::SupplyPresetNamed(supplyText.toStdString());
+        if (preset && !preset->fixed)
+            return MatriqCommandLine::tr(
+                       "%1: %2 no da una tensión: escriba la tensión con --supply y añada "
+                       "--supply-range regulated")
+                .arg(Dashed(QStringLiteral("supply")), Quoted(supplyText));
+        if (!preset)
+            return MatriqCommandLine::tr("%1: %2 no es un número ni una fuente conocida (%3)")
+                .arg(Dashed(QStringLiteral("supply")), Quoted(supplyText),
+                     Names(array_design::SupplyPresets()));
+        request.supplyVolts = preset->fixed->volts;
+        request.supplyRange = preset->fixed->range;
+    }
+    if (given.contains(QStringLiteral("supply-range"))) {
+        const QString text = given.value(QStringLiteral("supply-range"));
+        if (text == QLatin1String("regulated")) {
+            request.supplyRange = array_design::RegulatedSupply(request.supplyVolts).range;
+        } else {
+            const Range range = ReadRange(QStringLiteral("supply-range"), text);
+            if (range.problem)
+                return *range.problem;
+            request.supplyRange = range.range;
+        }
+    }
+
+    // The LED: a preset's figures, or a voltage and the defaults that go with it.
+    if (given.contains(QStringLiteral("led"))) {
+        const QString name = given.value(QStringLiteral("led"));
+        const array_design::LedPreset* preset = array_design::LedPresetNamed(name.toStdString());
+        if (!preset)
+            return MatriqCommandLine::tr("%1: %2 no es un LED conocido (%3)")
+                .arg(Dashed(QStringLiteral("led")), Quoted(name),
+                     Names(array_design::LedPresets()));
+        request.ledVolts = preset->volts;
+        request.ledRange = preset->range;
+        request.wantedMilliamps = preset->milliamps;
+        request.maxMilliamps = preset->maxMilliamps;
+    } else {
+        const Number volts =
+            ReadNumber(QStringLiteral("led-volts"), given.value(QStringLiteral("led-volts")));
+        if (volts.problem)
+            return *volts.problem;
+        request.ledVolts = volts.value;
+        request.wantedMilliamps = 20;
+    }
+    if (given.contains(QStringLiteral("led-volts-range"))) {
+        const Range range = ReadRange(QStringLiteral("led-volts-range"),
+                                      given.value(QStringLiteral("led-volts-range")));
+        if (range.problem)
+            return *range.problem;
+        request.ledRange = range.range;
+    }
+    if (given.contains(QStringLiteral("current"))) {
+        const Number current =
+            ReadNumber(QStringLiteral("current"), given.value(QStringLiteral("current")));
+        if (current.problem)
+            return *current.problem;
+        request.wantedMilliamps = current.value;
+    }
+    if (given.contains(QStringLiteral("max-current"))) {
+        const Number most =
+            ReadNumber(QStringLiteral("max-current"), given.value(QStringLiteral("max-current")));
+        if (most.problem)
+            return *most.problem;
+        request.maxMilliamps = most.value;
+    }
+    if (given.contains(QStringLiteral("series"))) {
+        const QString name = given.value(QStringLiteral("series"));
+        const std::optional<standard_values::Series> series =
+            standard_values::SeriesNamed(name.toUpper().toStdString());
+        if (!series)
+            return MatriqCommandLine::tr("%1: %2 no es una serie conocida (E12, E24, E48, E96)")
+                .arg(Dashed(QStringLiteral("series")), Quoted(name));
+        request.series = *series;
+    }
+    return request;
+}
+
+// What a malformed status says, naming the option that holds the faulty value.
+QString MalformedMessage(const Job& job, Status status)
+{
+    const array_design::Request& r = job.request;
+    auto typed = [&](const char* option) { return Quoted(job.typed.value(option)); };
+    switch (status) {
+    case Status::LedCountNotWhole:
+    case Status::LedCountOutOfRange:
+        return MatriqCommandLine::tr("%1: %2 no es un número entero de 1 a %3")
+            .arg(Dashed(QStringLiteral("leds")), typed("leds"))
+            .arg(array_design::kMostLeds);
+    case Status::SupplyNotPositive:
+        if (!(r.supplyVolts > 0))
+            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
+                .arg(Dashed(QStringLiteral("supply")), typed("supply"));
+        return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V")
+            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"));
+    case Status::SupplyRangeWrong:
+        return MatriqCommandLine::tr("%1: %2 no contiene la tensión nominal, %3")
+            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"),
+                 Volts(r.supplyVolts));
+    case Status::LedVoltsNotPositive:
+        if (!(r.ledVolts > 0))
+            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
+                .arg(Dashed(QStringLiteral("led-volts")), typed("led-volts"));
+        return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V")
+            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"));
+    case Status::LedRangeWrong:
+        return MatriqCommandLine::tr("%1: %2 no contiene la tensión del LED, %3")
+            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"),
+                 Volts(r.ledVolts));
+    case Status::CurrentNotPositive:
+        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA")
+            .arg(Dashed(QStringLiteral("current")), typed("current"));
+    case Status::MaxCurrentBelowWanted:
+        // The maximum typed, or the LED's own when the current typed passes it.
+        if (job.typed.contains(QStringLiteral("max-current")))
+            return MatriqCommandLine::tr("%1: %2 es menor que la corriente pedida, %3")
+                .arg(Dashed(QStringLiteral("max-current")), typed("max-current"),
+                     Milliamps(r.wantedMilliamps));
+        return MatriqCommandLine::tr("%1: %2 supera la corriente máxima del LED, %3")
+            .arg(Dashed(QStringLiteral("current")), typed("current"),
+                 Milliamps(r.maxMilliamps.value_or(r.wantedMilliamps)));
+    case Status::NotFinite:
+    case Status::Ok:
+    case Status::SupplyTooLow:
+    case Status::NoStandardResistor:
+    case Status::FiguresOutOfRange:
+        break;
+    }
+    return MatriqCommandLine::tr("un número no es finito");
+}
+
+// "2 V", or "2 V (1.8 V a 2.2 V)" for a range.
+QString WithRange(double nominal, double low, double high)
+{
+    if (low == nominal && high == nominal)
+        return Volts(nominal);
+    //: A nominal voltage %1 and its range from %2 to %3.
+    return MatriqCommandLine::tr("%1 (%2 a %3)").arg(Volts(nominal), Volts(low), Volts(high));
+}
+
+// The first lines of the table: what was designed, and how many arrangements there are.
+QString Heading(const array_design::Design& design)
+{
+    const array_design::Conditions& c = design.conditions;
+    QString current = Milliamps(c.amperes * 1000);
+    if (c.amperesMax != c.amperes)
+        //: The current wanted %1 and the largest one allowed %2.
+        current =
+            MatriqCommandLine::tr("%1 (máx. %2)").arg(current, Milliamps(c.amperesMax * 1000));
+    const QString series = QString::fromUtf8(standard_values::Name(c.series).data(),
+                                             qsizetype(standard_values::Name(c.series).size()));
+    return MatriqCommandLine::tr("%1 LEDs de %2 a %3; alimentación de %4; serie %5.")
+               .arg(QString::number(c.leds), WithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh),
+                    current, WithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh),
+                    series) +
+           QLatin1Char('\n') +
+           MatriqCommandLine::tr("Disposiciones posibles: %1, de la mejor a la peor.")
+               .arg(design.arrangements.size()) +
+           QLatin1Char('\n');
+}
+
+// The table: a line of titles, then one line per arrangement, in aligned columns.
+QString Table(const array_design::Design& design)
+{
+    using array_window::Column;
+    const qsizetype shown = std::min<qsizetype>(kRowsShown, qsizetype(design.arrangements.size()));
+    std::vector<QStringList> rows;
+    QStringList titles;
+    for (Column column : array_window::kColumns)
+        titles << array_window::ColumnTitle(column);
+    rows.push_back(titles);
+    for (qsizetype i = 0; i < shown; ++i) {
+        QStringList cells;
+        for (Column column : array_window::kColumns)
+            cells << array_window::Cell(column, int(i + 1), design.arrangements[size_t(i)]);
+        rows.push_back(cells);
+    }
+    std::vector<qsizetype> widths(array_window::kColumns.size(), 0);
+    for (const QStringList& row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
+
+    QString table;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const qsizetype width = widths[size_t(c)];
+            if (c > 0)
+                line += QStringLiteral("  ");
+            line += array_window::HoldsFigures(array_window::kColumns[size_t(c)])
+                        ? row[c].rightJustified(width)
+                        : row[c].leftJustified(width);
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        table += line + QLatin1Char('\n');
+    }
+    const qsizetype more = qsizetype(design.arrangements.size()) - shown;
+    if (more > 0)
+        table += MatriqCommandLine::tr("… y %1 más; --csv las lista todas.").arg(more) +
+                 QLatin1Char('\n');
+    return table;
+}
+
+Answer WriteDrawing(const Job& job, const array_design::Design& design,
+                    const ProgramIdentity& identity)
+{
+    const array_design::Drawing drawing = array_design::Draw(
+        design.conditions, design.arrangements.front(), array_window::CaptionTexts());
+    QString error;
+    const bool written = job.output == Output::Svg
+                             ? array_window::SaveSvg(drawing, job.file, &error)
+                             : array_window::SavePng(drawing, job.file, 2, &error);
+    const QString path = QFileInfo(job.file).absoluteFilePath();
+    if (!written)
+        return {
+            1, QString(),
+            QString::fromUtf8(identity.command) + QStringLiteral(": ") +
+                MatriqCommandLine::tr("no se pudo escribir %1: %2").arg(QuotedInFull(path), error) +
+                QLatin1Char('\n')};
+    return {0,
+            MatriqCommandLine::tr("Dibujo guardado en %1").arg(QuotedInFull(path)) +
+                QLatin1Char('\n'),
+            QString()};
+}
+
+QtMessageHandler gQtHandler = nullptr;
+
+// A command-line answer is the program's own lines alone: Qt's notes about its surroundings
+// (a missing runtime folder on the offscreen platform, say) are left out; its errors are not.
+void OnlyQtErrors(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (gQtHandler)
+        gQtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void Write(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+} // namespace
+
+Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& identity)
+{
+    QMap<QString, QString> given;
+    bool ours = false; // anything beside Qt's options: the command line, not the window
+    bool help = false;
+    bool version = false;
+    QString output; // the output option given, for a second one
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString argument = arguments[i];
+        if (argument == QLatin1String("-h") || argument == QLatin1String("-v")) {
+            ours = true;
+            (argument == QLatin1String("-h") ? help : version) = true;
+            continue;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
+            return Mistake(
+                identity,
+                Shared(QT_TRANSLATE_NOOP("CommandLine", "argumento inesperado: %1")).arg(argument));
+        const bool twoDashes = argument.startsWith(QLatin1String("--"));
+        const QString bare = argument.mid(twoDashes ? 2 : 1);
+        const qsizetype equals = bare.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? bare : bare.left(equals);
+        const std::optional<QString> inlineValue =
+            equals < 0 ? std::nullopt : std::optional<QString>(bare.mid(equals + 1));
+
+        const OptionName* option = twoDashes ? OptionNamed(name) : nullptr;
+        if (!option) {
+            const QtOption qt = QtStandardOption(name);
+            if (qt == QtOption::None) {
+                return Mistake(identity,
+                               Shared(QT_TRANSLATE_NOOP("CommandLine", "opción desconocida: %1"))
+                                   .arg(argument));
+            }
+            // Qt's own, left for the application; its value goes with it.
+            if (qt == QtOption::WithValue && !inlineValue) {
+                if (i + 1 >= arguments.size())
+                    return Mistake(
+                        identity,
+                        MatriqCommandLine::tr("%1: falta su valor").arg(QLatin1Char('-') + name));
+                ++i;
+            }
+            continue;
+        }
+
+        ours = true;
+        QString value;
+        if (option->takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < arguments.size() &&
+                       !arguments[i + 1].startsWith(QLatin1String("--"))) {
+                value = arguments[++i];
+            }
+            if (value.isEmpty())
+                return Mistake(identity,
+                               MatriqCommandLine::tr("%1: falta su valor").arg(Dashed(name)));
+        } else if (inlineValue) {
+            return Mistake(identity, MatriqCommandLine::tr("%1: no lleva valor").arg(Dashed(name)));
+        }
+        if (name == QLatin1String("help")) {
+            help = true;
+            continue;
+        }
+        if (name == QLatin1String("version")) {
+            version = true;
+            continue;
+        }
+        if (given.contains(name))
+            return Mistake(identity,
+                           MatriqCommandLine::tr("%1: se da más de una vez").arg(Dashed(name)));
+        // Options that exclude each other: the outputs, and the two ways to give the LED.
+        if (name == QLatin1String("csv") || name == QLatin1String("svg") ||
+            name == QLatin1String("png")) {
+            if (!output.isEmpty())
+                return Mistake(identity, MatriqCommandLine::tr("%1: no se puede usar junto con %2")
+                                             .arg(Dashed(name), Dashed(output)));
+            output = name;
+        }
+        for (const auto& [one, other] :
+             {std::pair{"led", "led-volts"}, std::pair{"led-volts", "led"}}) {
+            if (name == QLatin1String(one) && given.contains(QLatin1String(other)))
+                return Mistake(identity, MatriqCommandLine::tr("%1: no se puede usar junto con %2")
+                                             .arg(Dashed(name), Dashed(QLatin1String(other))));
+        }
+        given.insert(name, value);
+    }
+
+    if (!ours)
+        return OpenWindow{};
+    if (help)
+        return Answer{0, HelpText(identity), QString()};
+    if (version)
+        return Answer{0,
+                      QString::fromUtf8(identity.command) + QLatin1Char(' ') +
+                          QString::fromUtf8(identity.version) + QLatin1Char('\n'),
+                      QString()};
+    for (const char* required : {"leds", "supply"})
+        if (!given.contains(QLatin1String(required)))
+            return Mistake(identity,
+                           MatriqCommandLine::tr("falta la opción %1").arg(Dashed(required)));
+    if (!given.contains(QStringLiteral("led")) && !given.contains(QStringLiteral("led-volts")))
+        return Mistake(identity, MatriqCommandLine::tr("falta la opción --led o --led-volts"));
+
+    auto request = RequestOf(given);
+    if (const QString* problem = std::get_if<QString>(&request))
+        return Mistake(identity, *problem);
+
+    Job job;
+    job.request = std::get<array_design::Request>(request);
+    job.typed = given;
+    if (output == QLatin1String("csv")) {
+        job.output = Output::Csv;
+    } else if (output == QLatin1String("svg") || output == QLatin1String("png")) {
+        job.output = output == QLatin1String("svg") ? Output::Svg : Output::Png;
+        job.file = given.value(output);
+    }
+    return job;
+}
+
+Answer Carry(const Job& job, const ProgramIdentity& identity)
+{
+    const array_design::Design design = array_design::DesignArrangements(job.request);
+    if (array_design::IsMalformed(design.status))
+        return Mistake(identity, MalformedMessage(job, design.status));
+    if (design.status != Status::Ok)
+        return {1, QString(),
+                QString::fromUtf8(identity.command) + QStringLiteral(": ") +
+                    array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
+    switch (job.output) {
+    case Output::Csv:
+        return {0, QString::fromStdString(array_design::Csv(design.arrangements)), QString()};
+    case Output::Svg:
+    case Output::Png:
+        return WriteDrawing(job, design, identity);
+    case Output::Table:
+        break;
+    }
+    return {0, Heading(design) + QLatin1Char('\n') + Table(design), QString()};
+}
+
+std::optional<int> RunCommandLine(int argc, char* argv[], const ProgramIdentity& identity)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Reading first = ReadCommandLine(arguments, identity);
+    if (std::holds_alternative<OpenWindow>(first))
+        return std::nullopt;
+
+    // The PNG's texts need fonts, so a GUI application; on the offscreen platform, which
+    // needs no display, whatever platform the arguments name. Anything else needs only a
+    // core application.
+    gQtHandler = qInstallMessageHandler(OnlyQtErrors);
+    const Job* job = std::get_if<Job>(&first);
+    std::unique_ptr<QCoreApplication> application;
+    static int offscreenArgc = 3;
+    static char platform[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* offscreenArgv[] = {argv[0], platform, offscreen, nullptr};
+    if (job && job->output == Output::Png)
+        application = std::make_unique<QGuiApplication>(offscreenArgc, offscreenArgv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    const Translations translations(PreferredUiLanguages());
+
+    // Read again, so that a message is in the user's language.
+    const Reading reading = ReadCommandLine(arguments, identity);
+    const Answer answer = std::holds_alternative<Job>(reading)
+                              ? Carry(std::get<Job>(reading), identity)
+                              : std::get<Answer>(reading);
+    Write(stdout, answer.output);
+    Write(stderr, answer.errors);
+    return answer.exitStatus;
+}
+
+} // namespace matriq

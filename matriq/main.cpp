@@ -1,0 +1,16 @@
+#include "array_window/run_window.h"
+#include "matriq/command_line.h"
+
+int main(int argc, char* argv[])
+{
+    // Name and version come from this program's CMakeLists.txt.
+    const ProgramIdentity identity{
+        OHMIQ_PROGRAM_NAME, OHMIQ_PROGRAM_VERSION,
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Diseña la conexión de N LEDs a una fuente: cadenas de LEDs en serie, "
+                          "cada una con su resistencia, seguras en todo el margen de la fuente, "
+                          "con la dispersión de los LEDs y la tolerancia de la resistencia.")};
+    if (const std::optional<int> status = matriq::RunCommandLine(argc, argv, identity))
+        return *status;
+    return RunMatriqWindow(argc, argv);
+}

@@ -1,0 +1,612 @@
+// matriq's command line as a user meets it: the real executable, started with no display of
+// any kind (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM) and only the locale each
+// case sets.
+#include "array_design/csv.h"
+#include "array_design/drawing.h"
+#include "array_window/texts.h"
+#include "matriq/command_line.h"
+#include "test_support/spanish_locale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+enum class Language {
+    C,       // LANG=C: the programs as written, in Spanish
+    Spanish, // es_ES.UTF-8, compiled for the test: Spanish, and ',' as the C decimal separator
+    English, // LANGUAGE=en LANG=en_US.UTF-8
+};
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+
+    QStringList outLines() const { return out.split('\n', Qt::SkipEmptyParts); }
+    QStringList errLines() const { return err.split('\n', Qt::SkipEmptyParts); }
+};
+
+const QStringList kBase{"--leds", "20", "--supply", "12", "--led-volts", "2"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Language)
+
+class MatriqTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void helpNamesEveryOption();
+    void mistakes_data();
+    void mistakes();
+    void csvEndToEnd();
+    void csvIsTheSameInEveryLanguage();
+    void numbersAsPeopleTypeThem_data();
+    void numbersAsPeopleTypeThem();
+    void tableHeading_data();
+    void tableHeading();
+    void tableColumnsAndRows_data();
+    void tableColumnsAndRows();
+    void tableCappedAtTwentyRows();
+    void drawingFiles_data();
+    void drawingFiles();
+    void unwritableFile_data();
+    void unwritableFile();
+    void qtOptionsAccepted_data();
+    void qtOptionsAccepted();
+    void qtOptionsAloneOpenTheWindow();
+
+private:
+    Run run(const QStringList& arguments, Language language = Language::C) const;
+
+    SpanishLocale spanish_;
+    QTemporaryDir folder_;
+};
+
+Run MatriqTest::run(const QStringList& arguments, Language language) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES", "LANG", "LOCPATH"})
+        environment.remove(name);
+    switch (language) {
+    case Language::C:
+        environment.insert("LANG", "C");
+        break;
+    case Language::Spanish:
+        environment.insert("LOCPATH", spanish_.path());
+        environment.insert("LC_ALL", SpanishLocale::kName);
+        environment.insert("LANG", SpanishLocale::kName);
+        break;
+    case Language::English:
+        environment.insert("LANGUAGE", "en");
+        environment.insert("LANG", "en_US.UTF-8");
+        break;
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder_.path());
+    process.start(QStringLiteral(MATRIQ_PROGRAM), arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    Run result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+void MatriqTest::initTestCase()
+{
+    QVERIFY(QFile::exists(QStringLiteral(MATRIQ_PROGRAM)));
+    QVERIFY(folder_.isValid());
+    QVERIFY2(spanish_.ok(), "localedef could not compile es_ES.UTF-8 (is `locales` installed?)");
+}
+
+void MatriqTest::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("--version") << QStringList{"--version"} << Language::C << "matriq 1.0.0";
+    QTest::newRow("-v") << QStringList{"-v"} << Language::English << "matriq 1.0.0";
+    QTest::newRow("--help") << QStringList{"--help"} << Language::C << "Uso: matriq [opciones]";
+    QTest::newRow("-h in Spanish")
+        << QStringList{"-h"} << Language::Spanish << "Uso: matriq [opciones]";
+    QTest::newRow("--help in English")
+        << QStringList{"--help"} << Language::English << "Usage: matriq [options]";
+    QTest::newRow("--help among other options")
+        << (kBase + QStringList{"--help"}) << Language::C << "Uso: matriq [opciones]";
+}
+
+void MatriqTest::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(QString, firstLine);
+    const Run r = run(arguments, language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.outLines().value(0), firstLine);
+    QCOMPARE(r.err, QString());
+    if (firstLine.startsWith("matriq "))
+        QCOMPARE(r.outLines().size(), 1);
+}
+
+void MatriqTest::helpNamesEveryOption()
+{
+    for (Language language : {Language::C, Language::English}) {
+        const Run r = run({"--help"}, language);
+        for (const char* option :
+             {"--leds", "--supply", "--supply-range", "--led", "--led-volts", "--led-volts-range",
+              "--current", "--max-current", "--series", "--csv", "--svg", "--png", "--help",
+              "--version", "regulated", "li-ion", "white", "E96"})
+            QVERIFY2(r.out.contains(QLatin1String(option)), option);
+        for (const QString& line : r.out.split('\n'))
+            QVERIFY2(line.size() <= 79, qPrintable("longer than 79 columns: " + line));
+    }
+    QVERIFY(run({"--help"}, Language::English).out.contains("--version  Shows the version"));
+}
+
+void MatriqTest::mistakes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("words"); // the message holds each
+
+    const auto base = [](const QStringList& more) { return kBase + more; };
+    const auto red = [](const QStringList& more) {
+        return QStringList{"--leds", "20", "--supply", "12", "--led", "red"} + more;
+    };
+    const Language c = Language::C;
+    using L = QStringList;
+
+    // Usage: exit status 2.
+    QTest::newRow("unknown option")
+        << base({"--frobnicate"}) << c << 2 << L{"opción desconocida: --frobnicate"};
+    QTest::newRow("unknown option, in English")
+        << L{"--frobnicate=3"} << Language::English << 2 << L{"unknown option: --frobnicate=3"};
+    QTest::newRow("one dash on an option of ours")
+        << L{"-leds", "20"} << c << 2 << L{"opción desconocida: -leds"};
+    QTest::newRow("unexpected argument")
+        << L{"somefile"} << c << 2 << L{"argumento inesperado: somefile"};
+    QTest::newRow("value missing at the end")
+        << L{"--supply", "12", "--led", "red", "--leds"} << c << 2 << L{"--leds: falta su valor"};
+    QTest::newRow("value missing before an option")
+        << L{"--leds", "--supply", "12", "--led", "red"} << c << 2 << L{"--leds: falta su valor"};
+    QTest::newRow("empty value") << red({"--svg="}) << c << 2 << L{"--svg: falta su valor"};
+    QTest::newRow("a value for a flag")
+        << base({"--csv=yes"}) << c << 2 << L{"--csv: no lleva valor"};
+    QTest::newRow("given twice") << base({"--leds", "30"}) << c << 2
+                                 << L{"--leds: se da más de una vez"};
+    QTest::newRow("--leds missing")
+        << L{"--supply", "12", "--led", "red"} << c << 2 << L{"falta la opción --leds"};
+    QTest::newRow("--supply missing")
+        << L{"--leds", "20", "--led", "red"} << c << 2 << L{"falta la opción --supply"};
+    QTest::newRow("no LED") << L{"--leds", "20", "--supply", "12", "--csv"} << c << 2
+                            << L{"falta la opción --led o --led-volts"};
+    QTest::newRow("--led and --led-volts") << red({"--led-volts", "2"}) << c << 2
+                                           << L{"--led-volts: no se puede usar junto con --led"};
+    QTest::newRow("two outputs") << base({"--csv", "--svg", "x.svg"}) << c << 2
+                                 << L{"--svg: no se puede usar junto con --csv"};
+    QTest::newRow("two outputs, in English")
+        << base({"--png", "x.png", "--svg", "x.svg"}) << Language::English << 2
+        << L{"--svg: cannot be used together with --png"};
+    QTest::newRow("not a number") << L{"--leds", "veinte", "--supply", "12", "--led", "red"} << c
+                                  << 2 << L{"--leds: «veinte» no es un número"};
+    QTest::newRow("a number beyond a double")
+        << red({"--current", "1e999"}) << c << 2 << L{"--current: «1e999» es demasiado grande"};
+    QTest::newRow("range without a colon") << red({"--supply-range", "12"}) << c << 2
+                                           << L{"--supply-range: «12» no es un margen MÍN:MÁX"};
+    QTest::newRow("range of three ends") << base({"--led-volts-range", "1:2:3"}) << c << 2
+                                         << L{"--led-volts-range: «1:2:3» no es un margen"};
+    QTest::newRow("range end not a number") << red({"--supply-range", "11:doce"}) << c << 2
+                                            << L{"--supply-range: «11:doce» no es un margen"};
+    QTest::newRow("LEDs not whole")
+        << L{"--leds", "20.5", "--supply", "12", "--led", "red"} << c << 2
+        << L{"matriq: --leds: «20.5» no es un número entero de 1 a 100000"};
+    QTest::newRow("LEDs not whole, in English")
+        << L{"--leds", "20.5", "--supply", "12", "--led", "red"} << Language::English << 2
+        << L{"matriq: --leds: “20.5” is not a whole number from 1 to 100000"};
+    QTest::newRow("no LEDs") << L{"--leds", "0", "--supply", "12", "--led", "red"} << c << 2
+                             << L{"--leds: «0» no es un número entero de 1 a 100000"};
+    QTest::newRow("more LEDs than the most")
+        << L{"--leds", "100001", "--supply", "12", "--led", "red"} << c << 2
+        << L{"--leds: «100001» no es un número entero de 1 a 100000"};
+    QTest::newRow("supply not above 0")
+        << L{"--leds", "20", "--supply", "-12", "--led", "red"} << c << 2
+        << L{"--supply: «-12» no es una tensión mayor que 0 V"};
+    QTest::newRow("supply range from 0")
+        << red({"--supply-range", "0:14"}) << c << 2
+        << L{"--supply-range: «0:14» no empieza por encima de 0 V"};
+    QTest::newRow("supply outside its range")
+        << red({"--supply-range", "13:15"}) << c << 2
+        << L{"--supply-range: «13:15» no contiene la tensión nominal, 12 V"};
+    QTest::newRow("LED voltage not above 0")
+        << L{"--leds", "20", "--supply", "12", "--led-volts", "0"} << c << 2
+        << L{"--led-volts: «0» no es una tensión mayor que 0 V"};
+    QTest::newRow("LED range from 0") << base({"--led-volts-range", "0:2.2"}) << c << 2
+                                      << L{"--led-volts-range: «0:2.2» no empieza por encima"};
+    QTest::newRow("LED outside its range")
+        << base({"--led-volts-range", "2,5:3"}) << c << 2
+        << L{"--led-volts-range: «2,5:3» no contiene la tensión del LED, 2 V"};
+    QTest::newRow("current not above 0") << base({"--current", "0"}) << c << 2
+                                         << L{"--current: «0» no es una corriente mayor que 0 mA"};
+    QTest::newRow("maximum below the current")
+        << base({"--max-current", "10"}) << c << 2
+        << L{"--max-current: «10» es menor que la corriente pedida, 20 mA"};
+    QTest::newRow("current above the LED's maximum")
+        << red({"--current", "40"}) << c << 2
+        << L{"--current: «40» supera la corriente máxima del LED, 30 mA"};
+    QTest::newRow("unknown LED") << L{"--leds", "20", "--supply", "12", "--led", "pink"} << c << 2
+                                 << L{"--led: «pink» no es un LED conocido", "white"};
+    QTest::newRow("unknown supply")
+        << L{"--leds", "20", "--supply", "mains", "--led", "red"} << c << 2
+        << L{"--supply: «mains» no es un número ni una fuente conocida", "li-ion"};
+    QTest::newRow("regulated needs a voltage")
+        << L{"--leds", "20", "--supply", "regulated", "--led", "red"} << c << 2
+        << L{"--supply: «regulated»", "--supply-range regulated"};
+    QTest::newRow("unknown series")
+        << red({"--series", "E6"}) << c << 2 << L{"--series: «E6» no es una serie conocida"};
+    QTest::newRow("Qt's option without its value")
+        << red({"-platform"}) << c << 2 << L{"-platform: falta su valor"};
+    QTest::newRow("a long value is cut")
+        << L{"--leds", QString(60, 'x'), "--supply", "12", "--led", "red"} << c << 2
+        << L{"«" + QString(40, 'x') + "…»"};
+
+    // No arrangement: exit status 1.
+    QTest::newRow("supply not above one LED")
+        << L{"--leds", "20", "--supply", "2", "--led-volts", "2"} << c << 1
+        << L{"matriq: La alimentación (2 V) no supera la tensión de un LED (2 V)"};
+    QTest::newRow("supply not above one LED, in English")
+        << L{"--leds", "20", "--supply", "3", "--led", "blue"} << Language::English << 1
+        << L{"matriq: The supply (3 V) does not exceed one LED's voltage (3.2 V)"};
+    QTest::newRow("no standard resistor")
+        << base({"--current", "0.000001"}) << c << 1 << L{"más de 10 MΩ"};
+    QTest::newRow("figures beyond a double")
+        << L{"--leds", "1", "--supply", "1e200", "--led-volts", "1", "--current", "1e197"} << c << 1
+        << L{"sus cifras quedan fuera de lo que se puede calcular"};
+}
+
+// Each mistake: the exit status, one line on standard error naming the option and the value,
+// nothing on standard output, and no file written.
+void MatriqTest::mistakes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(int, status);
+    QFETCH(QStringList, words);
+    const QStringList before =
+        QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    const Run r = run(arguments, language);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.errLines().size(), 1);
+    QVERIFY2(r.err.startsWith("matriq: ") && r.err.endsWith('\n'), qPrintable(r.err));
+    for (const QString& word : words)
+        QVERIFY2(r.err.contains(word), qPrintable(r.err));
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+// 20 LEDs of 2.0 V on 12 V at 20 mA, E24: the best is four strings of five on 110 ohm, each
+// string 2 V / 110 ohm = 18.1818 mA.
+void MatriqTest::csvEndToEnd()
+{
+    const Run r = run(kBase + QStringList{"--current", "20", "--series", "E24", "--csv"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    const QStringList lines = r.out.split('\n');
+    QCOMPARE(lines.value(0),
+             "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
+             "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
+             "efficiency_pct,resistors,note");
+    const QStringList first = lines.value(1).split(',');
+    QCOMPARE(first.size(), 16);
+    QCOMPARE(first.mid(0, 6), (QStringList{"1", "5", "4", "", "110", ""}));
+    QVERIFY2(first[8].startsWith("18.1818"), qPrintable(first[8]));
+    QCOMPARE(first[14], "4");
+    QCOMPARE(first[15], "ok");
+    // Strings of 1 to 5 LEDs: five rows, each line ended.
+    QCOMPARE(lines.size(), 1 + 5 + 1);
+    QCOMPARE(lines.last(), QString());
+}
+
+void MatriqTest::csvIsTheSameInEveryLanguage()
+{
+    const QStringList arguments{"--leds", "23", "--supply", "car", "--led", "red", "--csv"};
+    const Run c = run(arguments, Language::C);
+    QCOMPARE(c.status, 0);
+    QVERIFY(c.out.contains('.'));
+    for (Language language : {Language::Spanish, Language::English}) {
+        const Run other = run(arguments, language);
+        QCOMPARE(other.status, 0);
+        QCOMPARE(other.out, c.out);
+    }
+}
+
+void MatriqTest::numbersAsPeopleTypeThem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("comma decimals") << QStringList{"--leds",      "20",  "--supply",  "12,0",
+                                                   "--led-volts", "2,0", "--current", "20,"};
+    QTest::newRow("exponents") << QStringList{"--leds",      "2e1",   "--supply",  "1.2e1",
+                                              "--led-volts", "20E-1", "--current", "0,2e2"};
+    QTest::newRow("values after =")
+        << QStringList{"--leds=20", "--supply=12", "--led-volts=2", "--current=20"};
+    QTest::newRow("blanks around")
+        << QStringList{"--leds", " 20", "--supply", "12 ", "--led-volts", "\t2", "--series", "e24"};
+}
+
+void MatriqTest::numbersAsPeopleTypeThem()
+{
+    QFETCH(QStringList, arguments);
+    const Run expected = run(kBase + QStringList{"--csv"});
+    const Run r = run(arguments + QStringList{"--csv"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, expected.out);
+}
+
+void MatriqTest::tableHeading_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("firstLine");
+
+    const QStringList carAndRed{"--leds", "23", "--supply", "car", "--led", "red"};
+    QTest::newRow("car and red") << carAndRed << Language::C
+                                 << "23 LEDs de 2 V (1.8 V a 2.2 V) a 20 mA (máx. 30 mA); "
+                                    "alimentación de 12 V (11.5 V a 14.4 V); serie E24.";
+    QTest::newRow("car and red, in Spanish")
+        << carAndRed << Language::Spanish
+        << "23 LEDs de 2 V (1.8 V a 2.2 V) a 20 mA (máx. 30 mA); alimentación de 12 V (11.5 V a "
+           "14.4 V); serie E24.";
+    QTest::newRow("car and red, in English")
+        << carAndRed << Language::English
+        << "23 LEDs of 2 V (1.8 V to 2.2 V) at 20 mA (max. 30 mA); supply 12 V (11.5 V to "
+           "14.4 V); E24 series.";
+    QTest::newRow("a plain request")
+        << kBase << Language::C << "20 LEDs de 2 V a 20 mA; alimentación de 12 V; serie E24.";
+    QTest::newRow("regulated")
+        << (kBase + QStringList{"--supply-range", "regulated"}) << Language::C
+        << "20 LEDs de 2 V a 20 mA; alimentación de 12 V (11.4 V a 12.6 V); serie E24.";
+    QTest::newRow("a preset's range replaced, its current too")
+        << QStringList{"--leds", "4",   "--supply",  "usb", "--supply-range", "4.5:5.5",
+                       "--led",  "red", "--current", "10",  "--series",       "e96"}
+        << Language::C
+        << "4 LEDs de 2 V (1.8 V a 2.2 V) a 10 mA (máx. 30 mA); alimentación de 5 V (4.5 V a "
+           "5.5 V); serie E96.";
+    QTest::newRow("an LED's spread and maximum")
+        << QStringList{"--leds",        "6",   "--supply",          "9v",
+                       "--led-volts",   "3.2", "--led-volts-range", "2.8:3.6",
+                       "--max-current", "25"}
+        << Language::C
+        << "6 LEDs de 3.2 V (2.8 V a 3.6 V) a 20 mA (máx. 25 mA); alimentación de 9 V (6 V a "
+           "9.5 V); serie E24.";
+}
+
+void MatriqTest::tableHeading()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(QString, firstLine);
+    const Run r = run(arguments, language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.outLines().value(0), firstLine);
+}
+
+void MatriqTest::tableColumnsAndRows_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QStringList>("firstRow");
+
+    QTest::newRow("Spanish") << Language::C << "Disposiciones posibles: 5, de la mejor a la peor."
+                             << "Nº  LEDs × cadenas  Resistencia"
+                             << QStringList{"1",        "5 × 4",    "110 Ω",
+                                            "1/8 W",    "18.18 mA", "17.32 mA a 19.14 mA",
+                                            "72.73 mA", "872.7 mW", "83.33 %",
+                                            "correcta"};
+    QTest::newRow("English") << Language::English << "Possible arrangements: 5, best first."
+                             << "No.  LEDs × strings  Resistor"
+                             << QStringList{"1",        "5 × 4",    "110 Ω",
+                                            "1/8 W",    "18.18 mA", "17.32 mA to 19.14 mA",
+                                            "72.73 mA", "872.7 mW", "83.33 %",
+                                            "fine"};
+}
+
+// The table under its heading: a line of titles, then the arrangements best first, each cell
+// in its column.
+void MatriqTest::tableColumnsAndRows()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, second);
+    QFETCH(QString, titles);
+    QFETCH(QStringList, firstRow);
+    const Run r = run(kBase, language);
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.out.split('\n');
+    QCOMPARE(lines.value(1), second);
+    QCOMPARE(lines.value(2), QString());
+    QVERIFY2(lines.value(3).startsWith(titles), qPrintable(lines.value(3)));
+    // Cells two spaces apart at least, no cell holding two spaces.
+    const QStringList cells =
+        lines.value(4).trimmed().split(QRegularExpression("\\s{2,}"), Qt::SkipEmptyParts);
+    QCOMPARE(cells, firstRow);
+    // The rows line up under the titles: the note column starts at one place on every line.
+    const qsizetype noteColumn = lines.value(3).lastIndexOf("  ") + 2;
+    for (int i = 4; i < 9; ++i)
+        QVERIFY2(lines[i].mid(noteColumn - 2, 2) == "  " && lines[i][noteColumn] != ' ',
+                 qPrintable(lines[i]));
+    QCOMPARE(lines.size(), 4 + 5 + 1);
+}
+
+// 1000 LEDs on 120 V: strings of 1 to 59 LEDs, of which the table shows the best 20.
+void MatriqTest::tableCappedAtTwentyRows()
+{
+    const Run r = run({"--leds", "1000", "--supply", "120", "--led-volts", "2"});
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.outLines();
+    QCOMPARE(lines.value(1), "Disposiciones posibles: 59, de la mejor a la peor.");
+    QCOMPARE(lines.size(), 2 + 1 + 20 + 1);
+    QVERIFY2(lines[22].startsWith("20  "), qPrintable(lines[22]));
+    QCOMPARE(lines.last(), "… y 39 más; --csv las lista todas.");
+}
+
+void MatriqTest::drawingFiles_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("svg") << "--svg"
+                         << "dibujo.svg" << Language::C << "Dibujo guardado en «%1»";
+    QTest::newRow("png") << "--png"
+                         << "dibujo.png" << Language::C << "Dibujo guardado en «%1»";
+    QTest::newRow("png, in English")
+        << "--png"
+        << "drawing.png" << Language::English << "Drawing written to “%1”";
+    QTest::newRow("a long name, said in full")
+        << "--svg"
+        << "un-nombre-de-archivo-bastante-largo-para-un-dibujo.svg" << Language::C
+        << "Dibujo guardado en «%1»";
+    QTest::newRow("svg, given after =") << "--svg="
+                                        << "b.svg" << Language::C << "Dibujo guardado en «%1»";
+}
+
+// The drawing of the best arrangement, written where asked, relative to the working folder,
+// and where it went said on standard output.
+void MatriqTest::drawingFiles()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, file);
+    QFETCH(Language, language);
+    QFETCH(QString, said);
+    const QString path = QDir(folder_.path()).absoluteFilePath(file);
+    QFile::remove(path);
+    const QStringList arguments = option.endsWith('=') ? kBase + QStringList{option + file}
+                                                       : kBase + QStringList{option, file};
+    const Run r = run(arguments, language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, said.arg(path) + '\n');
+
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    if (file.endsWith(".svg")) {
+        QXmlStreamReader xml(&written);
+        int leds = 0;
+        QStringList texts;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("g") &&
+                xml.attributes().value("class") == QLatin1String("led"))
+                ++leds;
+            if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+                texts << xml.readElementText();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(leds, 20);
+        QVERIFY2(texts.contains("4 × 5 LEDs, 110 Ω"), qPrintable(texts.join(" | ")));
+        QVERIFY2(texts.contains("110 Ω"), qPrintable(texts.join(" | ")));
+    } else {
+        QImage image;
+        QVERIFY(image.load(&written, "PNG"));
+        // Two pixels a unit, for the drawing this request gives.
+        array_design::Request request;
+        request.leds = 20;
+        request.supplyVolts = 12;
+        request.ledVolts = 2;
+        request.wantedMilliamps = 20;
+        const array_design::Design design = array_design::DesignArrangements(request);
+        const array_design::Drawing drawing = array_design::Draw(
+            design.conditions, design.arrangements.front(), array_window::CaptionTexts());
+        QCOMPARE(image.size(),
+                 QSize(int(std::ceil(2 * drawing.width)), int(std::ceil(2 * drawing.height))));
+        int lit = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                lit += qGray(image.pixel(x, y)) > 100;
+        QVERIFY2(lit > 1000, "the picture is almost all black");
+    }
+}
+
+void MatriqTest::unwritableFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("svg in a folder that does not exist") << "--svg"
+                                                         << "no-such-folder/a.svg";
+    QTest::newRow("png in a folder that does not exist") << "--png"
+                                                         << "no-such-folder/a.png";
+    QTest::newRow("svg onto a folder") << "--svg"
+                                       << "a-folder";
+}
+
+void MatriqTest::unwritableFile()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, file);
+    QVERIFY(QDir(folder_.path()).mkpath("a-folder"));
+    const QStringList before =
+        QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    const Run r = run(kBase + QStringList{option, file});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.errLines().size(), 1);
+    const QString path = QDir(folder_.path()).absoluteFilePath(file);
+    QVERIFY2(r.err.startsWith("matriq: no se pudo escribir «" + path + "»: "), qPrintable(r.err));
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    QVERIFY(QDir(folder_.filePath("a-folder")).isEmpty());
+}
+
+void MatriqTest::qtOptionsAccepted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("--platform=offscreen") << QStringList{"--platform=offscreen"};
+    QTest::newRow("-reverse -style Fusion") << QStringList{"-reverse", "-style", "Fusion"};
+    QTest::newRow("-display on a display that is not there") << QStringList{"-display", ":99"};
+}
+
+// Qt's standard options, among matriq's own, are not mistakes; the answer is the same.
+void MatriqTest::qtOptionsAccepted()
+{
+    QFETCH(QStringList, arguments);
+    const Run expected = run(kBase + QStringList{"--csv"});
+    const Run r = run(arguments + kBase + QStringList{"--csv"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, expected.out);
+}
+
+void MatriqTest::qtOptionsAloneOpenTheWindow()
+{
+    const ProgramIdentity identity{"matriq", "1.0.0", "Diseña"};
+    for (const QStringList& arguments :
+         {QStringList{"matriq"}, QStringList{"matriq", "-platform", "offscreen"},
+          QStringList{"matriq", "-reverse", "--style=Fusion", "-display", ":0"}}) {
+        const matriq::Reading reading = matriq::ReadCommandLine(arguments, identity);
+        QVERIFY2(std::holds_alternative<matriq::OpenWindow>(reading),
+                 qPrintable(arguments.join(' ')));
+    }
+}
+
+QTEST_GUILESS_MAIN(MatriqTest)
+#include "matriq_test.moc"
