@@ -121,7 +121,7 @@ MatriqWindow::MatriqWindow(QWidget* parent)
     , table_(new QTableView(this))
     , drawing_(new DrawingView(this))
     , whySafe_(WrappedLabel(QStringLiteral("lblWhySafe"), this))
-    , parts_(WrappedLabel(QStringLiteral("lblParts"), this))
+    , components_(WrappedLabel(QStringLiteral("lblComponents"), this))
     , saveDrawing_(new QPushButton(tr("&Guardar dibujo…"), this))
     , copy_(new QPushButton(tr("Co&piar"), this))
     , saved_(WrappedLabel(QStringLiteral("lblSaved"), this))
@@ -155,7 +155,7 @@ MatriqWindow::MatriqWindow(QWidget* parent)
           static_cast<QWidget*>(box(Box::LedLow)), static_cast<QWidget*>(box(Box::LedHigh)),
           static_cast<QWidget*>(box(Box::Milliamps)), static_cast<QWidget*>(box(Box::MaxMilliamps)),
           static_cast<QWidget*>(series_), static_cast<QWidget*>(table_),
-          static_cast<QWidget*>(whySafe_), static_cast<QWidget*>(parts_),
+          static_cast<QWidget*>(whySafe_), static_cast<QWidget*>(components_),
           static_cast<QWidget*>(saveDrawing_), static_cast<QWidget*>(copy_)}) {
         setTabOrder(previous, next);
         previous = next;
@@ -375,16 +375,17 @@ QWidget* MatriqWindow::buildResults()
     whySafe_->setParent(words_);
     whySafe_->setAccessibleName(tr("Por qué es segura"));
     MakeReadable(*whySafe_);
-    auto* partsCaption = Heading(QStringLiteral("lblCaptionParts"), tr("Pie&zas"), words_);
-    partsCaption->setBuddy(parts_);
-    parts_->setParent(words_);
-    parts_->setAccessibleName(tr("Piezas"));
-    MakeReadable(*parts_);
+    auto* componentsCaption =
+        Heading(QStringLiteral("lblCaptionComponents"), tr("Pie&zas"), words_);
+    componentsCaption->setBuddy(components_);
+    components_->setParent(words_);
+    components_->setAccessibleName(tr("Piezas"));
+    MakeReadable(*components_);
     words->addWidget(whyCaption);
     words->addWidget(whySafe_);
     words->addSpacing(fontMetrics().height());
-    words->addWidget(partsCaption);
-    words->addWidget(parts_);
+    words->addWidget(componentsCaption);
+    words->addWidget(components_);
     words->addStretch(1);
     bottomColumns->addLayout(picture, 3);
     bottomColumns->addWidget(words_, 2);
@@ -720,12 +721,12 @@ void MatriqWindow::showArrangement(std::optional<int> row)
     if (!row) {
         drawing_->clear();
         whySafe_->clear();
-        parts_->clear();
+        components_->clear();
         return;
     }
     const array_design::Conditions& c = design().conditions;
     const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
     drawing_->setDrawing(array_design::Draw(c, a, array_window::CaptionTexts()));
     whySafe_->setText(array_window::WhySafe(c, a));
-    parts_->setText(array_window::PartsList(c, a, names()).join(QLatin1Char('\n')));
+    components_->setText(array_window::ComponentList(c, a, names()).join(QLatin1Char('\n')));
 }

@@ -88,7 +88,7 @@ private:
     DrawingView* drawing_;
     QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
     QLabel* whySafe_;
-    QLabel* parts_;
+    QLabel* components_;
     QPushButton* saveDrawing_;
     QPushButton* copy_;
     QLabel* saved_;

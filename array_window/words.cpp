@@ -214,17 +214,17 @@ SheetRow RatingRow(const QString& name, const Conditions& c, const LedString& s)
     return {name, {}, QStringLiteral("W"), RatingWord(c, s)};
 }
 
-// One part to order: a resistor value, how many, the rating.
-struct Part {
+// One resistor to order: its value, how many, the rating.
+struct Component {
     double ohms;
     int count;
     const standard_values::RatingStep* rating; // null: beyond the ladder, `ratingText` says
     QString ratingText;
 };
 
-QList<Part> Resistors(const Conditions& c, const Arrangement& a)
+QList<Component> Resistors(const Conditions& c, const Arrangement& a)
 {
-    QList<Part> found;
+    QList<Component> found;
     for (const Strings& s : StringsOf(a)) {
         if (s.string->rating)
             found.push_back({s.string->ohms, s.count, s.string->rating, {}});
@@ -236,27 +236,28 @@ QList<Part> Resistors(const Conditions& c, const Arrangement& a)
         else
             found.push_back({s.string->ohms, s.count, nullptr, RatingWord(c, *s.string)});
     }
-    // One value is one part, ordered at the largest rating any of its places needs.
-    QList<Part> parts;
-    for (const Part& part : found) {
-        const auto same = std::find_if(parts.begin(), parts.end(), [&part](const Part& p) {
-            return p.ohms == part.ohms && p.rating && part.rating;
-        });
-        if (same == parts.end()) {
-            parts.push_back(part);
+    // One value is one component, ordered at the largest rating any of its places needs.
+    QList<Component> components;
+    for (const Component& component : found) {
+        const auto same =
+            std::find_if(components.begin(), components.end(), [&component](const Component& p) {
+                return p.ohms == component.ohms && p.rating && component.rating;
+            });
+        if (same == components.end()) {
+            components.push_back(component);
             continue;
         }
-        same->count += part.count;
-        if (part.rating->watts > same->rating->watts)
-            same->rating = part.rating;
+        same->count += component.count;
+        if (component.rating->watts > same->rating->watts)
+            same->rating = component.rating;
     }
-    for (Part& part : parts)
-        if (part.rating)
-            part.ratingText = FromStd(part.rating->label);
-    return parts;
+    for (Component& component : components)
+        if (component.rating)
+            component.ratingText = FromStd(component.rating->label);
+    return components;
 }
 
-QString LedPart(const Conditions& c, const Names& names)
+QString LedComponent(const Conditions& c, const Names& names)
 {
     const QString figures =
         ArrayWords::tr("%1, %2").arg(Text(c.ledVolts, Unit::Volt), Text(c.amperes, Unit::Ampere));
@@ -323,14 +324,14 @@ QString WhySafe(const Conditions& c, const Arrangement& a)
     return sentences.join(QLatin1Char(' '));
 }
 
-QStringList PartsList(const Conditions& c, const Arrangement& a, const Names& names)
+QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names& names)
 {
     QStringList lines;
-    for (const Part& part : Resistors(c, a))
+    for (const Component& component : Resistors(c, a))
         lines << ArrayWords::tr("%1 × resistencia de %2, %3 — %4")
-                     .arg(Count(part.count), Text(part.ohms, Unit::Ohm), part.ratingText,
-                          BandWords(part.ohms, c));
-    lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedPart(c, names));
+                     .arg(Count(component.count), Text(component.ohms, Unit::Ohm),
+                          component.ratingText, BandWords(component.ohms, c));
+    lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
     return lines;
 }
 
@@ -380,11 +381,11 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
         rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(a.note));
 
     // What to order.
-    for (const Part& part : Resistors(c, a))
+    for (const Component& component : Resistors(c, a))
         rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1, %2")
-                             .arg(Text(part.ohms, Unit::Ohm), part.ratingText),
-                         part.count, BandWords(part.ohms, c));
-    rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedPart(c, names)), c.leds);
+                             .arg(Text(component.ohms, Unit::Ohm), component.ratingText),
+                         component.count, BandWords(component.ohms, c));
+    rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
     return rows;
 }
 

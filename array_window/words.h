@@ -35,8 +35,8 @@ QString WhySafe(const Conditions& conditions, const Arrangement& arrangement);
 
 // The parts to order, one line each: every resistor value with its count, rating and colour
 // bands, then the LEDs.
-QStringList PartsList(const Conditions& conditions, const Arrangement& arrangement,
-                      const Names& names);
+QStringList ComponentList(const Conditions& conditions, const Arrangement& arrangement,
+                          const Names& names);
 
 // Everything the clipboard takes for one arrangement (its rank, 1 for the best): the request,
 // the arrangement's figures, then the parts list (forms::SheetText adds the header row).

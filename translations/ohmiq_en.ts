@@ -519,11 +519,11 @@
     </message>
     <message>
         <source>Pieza: resistencia de %1, %2</source>
-        <translation>Part: resistor of %1, %2</translation>
+        <translation>Component: resistor of %1, %2</translation>
     </message>
     <message>
         <source>Pieza: %1</source>
-        <translation>Part: %1</translation>
+        <translation>Component: %1</translation>
     </message>
 </context>
 <context>
@@ -1315,11 +1315,11 @@
     </message>
     <message>
         <source>Pie&amp;zas</source>
-        <translation>Part&amp;s</translation>
+        <translation>Co&amp;mponents</translation>
     </message>
     <message>
         <source>Piezas</source>
-        <translation>Parts</translation>
+        <translation>Components</translation>
     </message>
     <message>
         <source>Dibujo SVG (*.svg)</source>

@@ -383,7 +383,7 @@ void MatriqWindowTest::anotherRowRedraws()
     typeExample();
     const QString caption = window_->drawingView().caption();
     const QString why = find<QLabel>("lblWhySafe")->text();
-    const QString parts = find<QLabel>("lblParts")->text();
+    const QString parts = find<QLabel>("lblComponents")->text();
     QVERIFY(caption.contains("110 Ω"));
 
     if (mouse) {
@@ -403,8 +403,8 @@ void MatriqWindowTest::anotherRowRedraws()
     QVERIFY(window_->drawingView().caption() != caption);
     QVERIFY(find<QLabel>("lblWhySafe")->text() != why);
     QVERIFY(find<QLabel>("lblWhySafe")->text().contains(resistor));
-    QVERIFY(find<QLabel>("lblParts")->text() != parts);
-    QVERIFY(find<QLabel>("lblParts")
+    QVERIFY(find<QLabel>("lblComponents")->text() != parts);
+    QVERIFY(find<QLabel>("lblComponents")
                 ->text()
                 .startsWith(QString::number(chosen.fullStrings) + " × resistencia de " + resistor));
 }

@@ -45,12 +45,12 @@ class WordsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void whySafeAndParts_data();
-    void whySafeAndParts();
+    void whySafeAndComponents_data();
+    void whySafeAndComponents();
     void shortStringRows();
 };
 
-void WordsTest::whySafeAndParts_data()
+void WordsTest::whySafeAndComponents_data()
 {
     QTest::addColumn<Request>("request");
     QTest::addColumn<int>("ledsPerString");
@@ -146,7 +146,7 @@ void WordsTest::whySafeAndParts_data()
                        "15 × LED rojo (1.8 V, 20 mA)"};
 }
 
-void WordsTest::whySafeAndParts()
+void WordsTest::whySafeAndComponents()
 {
     QFETCH(Request, request);
     QFETCH(int, ledsPerString);
@@ -160,7 +160,7 @@ void WordsTest::whySafeAndParts()
         QVERIFY2(words.contains(sentence), qPrintable(words));
     const bool warned = a.note != array_design::Note::Ok;
     QCOMPARE(words.contains("Atención"), warned);
-    QCOMPARE(array_window::PartsList(design.conditions, a, kRed), parts);
+    QCOMPARE(array_window::ComponentList(design.conditions, a, kRed), parts);
 }
 
 void WordsTest::shortStringRows()
