@@ -1,7 +1,24 @@
 #include "run_window.h"
 
-// A stand-in until the window is written: it shows nothing and ends at once.
-int RunMatriqWindow(int, char*[])
+#include "forms/look.h"
+#include "translations/translations.h"
+#include "window.h"
+
+#include <QApplication>
+
+int RunMatriqWindow(int argc, char* argv[])
 {
-    return 0;
+    QApplication application(argc, argv);
+    // Where QSettings keeps the last inputs: organisation "Brivana", application "matriq".
+    QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
+    QCoreApplication::setApplicationName(QStringLiteral("matriq"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    // The window in English under an English locale, as the other programs.
+    const Translations translations(PreferredUiLanguages());
+    // Lets the desktop match the window to the program's menu entry and icon (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral(MATRIQ_DESKTOP_ID));
+    ApplyLook(application);
+    MatriqWindow window;
+    window.show();
+    return application.exec();
 }

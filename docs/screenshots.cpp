@@ -1,7 +1,8 @@
-// Writes a picture of every window of the three programs, driven the way a user would
+// Writes a picture of every window of the programs, driven the way a user would
 // drive them, for the README and for review: screenshots <folder>. The windows speak the
 // user's language, as the programs do: LANGUAGE=en LANG=en_US.UTF-8 screenshots docs/en
 #include "ampiq1/form1.h"
+#include "array_window/window.h"
 #include "commercial_values/window.h"
 #include "forms/look.h"
 #include "ohmiq1/form1.h"
@@ -9,6 +10,7 @@
 #include "translations/translations.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +99,30 @@ void shoot(const QString& folder, const QString& name, const ProgramProfile& pro
     }
 }
 
+// Matriq's window: 12 red LEDs on a car's 12 V system.
+void shootMatriq(const QString& folder)
+{
+    MatriqWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const auto& [name, preset] : {std::pair{"cboSupply", "car"}, std::pair{"cboLed", "red"}}) {
+        auto* combo = control<QComboBox>(window, name);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        while (combo->currentData().toString() != QLatin1String(preset)) {
+            if (combo->currentIndex() + 1 == combo->count())
+                fail("%s has no %s", name, preset);
+            QTest::keyClick(combo, Qt::Key_Down);
+        }
+    }
+    auto* leds = control<QLineEdit>(window, "txtLeds");
+    leds->setFocus();
+    QTest::keyClick(leds, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(leds, "12");
+    window.recomputeNow();
+    save(&window, folder + "/matriq.png");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -128,5 +154,6 @@ int main(int argc, char* argv[])
           {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, {"Command1"}, "Text4", false);
     shoot(folder, "ampiq1", ampiq1::Profile(), ampiq1::MakeForm1,
           {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}}, {"Command1"}, "Text4", false);
+    shootMatriq(folder);
     return 0;
 }

@@ -37,6 +37,148 @@
     </message>
 </context>
 <context>
+    <name>ArrangementsModel</name>
+    <message>
+        <source>Puesto en la clasificación: la primera es la recomendada</source>
+        <translation>Place in the ranking: the first is the recommended one</translation>
+    </message>
+    <message>
+        <source>LEDs en serie en cada cadena × número de cadenas, + los LEDs de la cadena corta</source>
+        <translation>LEDs in series in each string × number of strings, + the LEDs of the short string</translation>
+    </message>
+    <message>
+        <source>Resistencia de cada cadena, y la de la cadena corta</source>
+        <translation>Resistor of each string, and that of the short string</translation>
+    </message>
+    <message>
+        <source>Potencia nominal de las resistencias que pedir</source>
+        <translation>Power rating of the resistors to order</translation>
+    </message>
+    <message>
+        <source>Corriente por LED con la fuente y los LEDs en sus valores nominales</source>
+        <translation>Current per LED with the supply and the LEDs at their nominal values</translation>
+    </message>
+    <message>
+        <source>Corriente mínima y máxima por LED, con el rango de la fuente, la dispersión de los LEDs y la tolerancia de la resistencia</source>
+        <translation>Lowest and highest current per LED, over the supply's range, the LEDs' spread and the resistor's tolerance</translation>
+    </message>
+    <message>
+        <source>Corriente que da la fuente</source>
+        <translation>Current drawn from the supply</translation>
+    </message>
+    <message>
+        <source>Potencia que da la fuente</source>
+        <translation>Power drawn from the supply</translation>
+    </message>
+    <message>
+        <source>Parte de la potencia de la fuente que llega a los LEDs</source>
+        <translation>Share of the supply's power that reaches the LEDs</translation>
+    </message>
+    <message>
+        <source>Tenue: con la fuente baja la corriente cae a menos de la mitad; sin margen: alguna cadena puede no encender</source>
+        <translation>Dim: with the supply low the current falls below half; no headroom: some string may not light</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayInputs</name>
+    <message>
+        <source>Número de LEDs</source>
+        <translation>Number of LEDs</translation>
+    </message>
+    <message>
+        <source>Tensión nominal de la fuente</source>
+        <translation>Supply's nominal voltage</translation>
+    </message>
+    <message>
+        <source>Tensión mínima de la fuente</source>
+        <translation>Supply's lowest voltage</translation>
+    </message>
+    <message>
+        <source>Tensión máxima de la fuente</source>
+        <translation>Supply's highest voltage</translation>
+    </message>
+    <message>
+        <source>Tensión típica del LED</source>
+        <translation>LED's typical voltage</translation>
+    </message>
+    <message>
+        <source>Tensión mínima del LED</source>
+        <translation>LED's lowest voltage</translation>
+    </message>
+    <message>
+        <source>Tensión máxima del LED</source>
+        <translation>LED's highest voltage</translation>
+    </message>
+    <message>
+        <source>Corriente del LED</source>
+        <translation>LED current</translation>
+    </message>
+    <message>
+        <source>Corriente máxima del LED</source>
+        <translation>LED's maximum current</translation>
+    </message>
+    <message>
+        <source>%1: escriba un número.</source>
+        <translation>%1: type a number.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un número; escriba cifras, como 12 o 2.5.</source>
+        <translation>%1: %2 is not a number; type digits, such as 12 or 2.5.</translation>
+    </message>
+    <message>
+        <source>%1: el número es demasiado grande.</source>
+        <translation>%1: the number is too large.</translation>
+    </message>
+    <message>
+        <source>Algún número es demasiado grande para calcular con él.</source>
+        <translation>A number is too large to calculate with.</translation>
+    </message>
+    <message>
+        <source>El número de LEDs debe ser entero, de 1 a %1.</source>
+        <translation>The number of LEDs must be a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>La tensión nominal de la fuente debe ser mayor que 0 V.</source>
+        <translation>The supply's nominal voltage must be above 0 V.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima de la fuente debe ser mayor que 0 V.</source>
+        <translation>The supply's lowest voltage must be above 0 V.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima de la fuente no puede pasar de la nominal (%1).</source>
+        <translation>The supply's lowest voltage cannot be above the nominal (%1).</translation>
+    </message>
+    <message>
+        <source>La tensión máxima de la fuente no puede ser menor que la nominal (%1).</source>
+        <translation>The supply's highest voltage cannot be below the nominal (%1).</translation>
+    </message>
+    <message>
+        <source>La tensión típica del LED debe ser mayor que 0 V.</source>
+        <translation>The LED's typical voltage must be above 0 V.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima del LED debe ser mayor que 0 V.</source>
+        <translation>The LED's lowest voltage must be above 0 V.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima del LED no puede pasar de la típica (%1).</source>
+        <translation>The LED's lowest voltage cannot be above the typical (%1).</translation>
+    </message>
+    <message>
+        <source>La tensión máxima del LED no puede ser menor que la típica (%1).</source>
+        <translation>The LED's highest voltage cannot be below the typical (%1).</translation>
+    </message>
+    <message>
+        <source>La corriente del LED debe ser mayor que 0 mA.</source>
+        <translation>The LED current must be above 0 mA.</translation>
+    </message>
+    <message>
+        <source>La corriente máxima del LED no puede ser menor que la corriente pedida (%1).</source>
+        <translation>The LED's maximum current cannot be below the current asked for (%1).</translation>
+    </message>
+</context>
+<context>
     <name>ArrayTexts</name>
     <message>
         <source>más de 100 W</source>
@@ -135,6 +277,253 @@
     <message>
         <source>Ninguna disposición sirve: sus cifras quedan fuera de lo que se puede calcular.</source>
         <translation>No arrangement will do: their figures are beyond what can be calculated.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrayWords</name>
+    <message>
+        <source>1 LED</source>
+        <translation>1 LED</translation>
+    </message>
+    <message>
+        <source>%1 LEDs</source>
+        <translation>%1 LEDs</translation>
+    </message>
+    <message>
+        <source>sin código de colores</source>
+        <translation>no colour code</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>más de %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>con %1, LEDs de %2 y la resistencia en %3 (−%4)</source>
+        <translation>with %1, LEDs of %2 and the resistor at %3 (−%4)</translation>
+    </message>
+    <message>
+        <source>con %1, LEDs de %2 y la resistencia en %3 (+%4)</source>
+        <translation>with %1, LEDs of %2 and the resistor at %3 (+%4)</translation>
+    </message>
+    <message>
+        <source>con %1, LEDs de %2 y la resistencia a −%3</source>
+        <translation>with %1, LEDs of %2 and the resistor at −%3</translation>
+    </message>
+    <message>
+        <source>con %1, LEDs de %2 y la resistencia a +%3</source>
+        <translation>with %1, LEDs of %2 and the resistor at +%3</translation>
+    </message>
+    <message>
+        <source>%1 la corriente sube a %2, sin pasar del máximo de %3; %4 baja a %5.</source>
+        <translation>%1 the current rises to %2, within the maximum of %3; %4 it falls to %5.</translation>
+    </message>
+    <message>
+        <source>Atención: con la fuente en %1 y LEDs de hasta %2, una cadena de %3 puede necesitar %4, y la fuente no da más que eso: esas cadenas pueden quedar apagadas o casi.</source>
+        <translation>Caution: with the supply at %1 and LEDs of up to %2, a string of %3 may need %4, and the supply gives no more than that: those strings may stay dark, or nearly.</translation>
+    </message>
+    <message>
+        <source>Atención: en el extremo bajo la corriente cae a %1, menos de la mitad de los %2 pedidos: con la fuente baja los LEDs lucirán tenues.</source>
+        <translation>Caution: at the low end the current falls to %1, less than half of the %2 asked for: with the supply low the LEDs will be dim.</translation>
+    </message>
+    <message>
+        <source>La resistencia de la cadena corta</source>
+        <translation>The short string's resistor</translation>
+    </message>
+    <message>
+        <source>La resistencia de cada cadena de %1</source>
+        <translation>The resistor of each string of %1</translation>
+    </message>
+    <message>
+        <source>%1 disiparía hasta %2, más de lo que aguanta una de %3: ponga en su lugar %4 resistencias de %3 en paralelo, de %5 cada una.</source>
+        <translation>%1 would dissipate up to %2, more than one of %3 can take: fit instead %4 resistors of %3 in parallel, of %5 each.</translation>
+    </message>
+    <message>
+        <source>%1 disiparía hasta %2, más de lo que aguanta una de %3, y no hay resistencias comunes para esa carga: baje la tensión o la corriente.</source>
+        <translation>%1 would dissipate up to %2, more than one of %3 can take, and there are no common resistors for that load: lower the voltage or the current.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>LED de %1</source>
+        <translation>LED of %1</translation>
+    </message>
+    <message>
+        <source>LED %1 (%2)</source>
+        <translation>%1 LED (%2)</translation>
+    </message>
+    <message>
+        <source>1 cadena de %1</source>
+        <translation>1 string of %1</translation>
+    </message>
+    <message>
+        <source>%1 cadenas de %2</source>
+        <translation>%1 strings of %2</translation>
+    </message>
+    <message>
+        <source>%1 y 1 cadena corta de %2</source>
+        <translation>%1 and 1 short string of %2</translation>
+    </message>
+    <message>
+        <source>Tenue: con la fuente baja la corriente cae a menos de la mitad de la pedida.</source>
+        <translation>Dim: with the supply low the current falls below half of what was asked for.</translation>
+    </message>
+    <message>
+        <source>Sin margen: con la fuente baja y LEDs de tensión alta, alguna cadena puede no encender.</source>
+        <translation>No headroom: with the supply low and LEDs of high voltage, some string may not light.</translation>
+    </message>
+    <message>
+        <source>%1 (%2, ±%3)</source>
+        <translation>%1 (%2, ±%3)</translation>
+    </message>
+    <message>
+        <source>con %1 y LEDs de %2 pasan %3</source>
+        <translation>with %1 and LEDs of %2, %3 flow</translation>
+    </message>
+    <message>
+        <source>La cadena de %1 lleva una resistencia de %2: %3.</source>
+        <translation>The string of %1 has a resistor of %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cada una de las %1 cadenas de %2 lleva una resistencia de %3: %4.</source>
+        <translation>Each of the %1 strings of %2 has a resistor of %3: %4.</translation>
+    </message>
+    <message>
+        <source>La cadena corta de %1 lleva %2: con %3 y LEDs de %4 pasan %5.</source>
+        <translation>The short string of %1 has %2: with %3 and LEDs of %4, %5 flow.</translation>
+    </message>
+    <message>
+        <source>%1 × resistencia de %2, %3 — %4</source>
+        <translation>%1 × resistor of %2, %3 — %4</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>Fuente</source>
+        <translation>Supply</translation>
+    </message>
+    <message>
+        <source>Fuente mínima</source>
+        <translation>Supply lowest</translation>
+    </message>
+    <message>
+        <source>Fuente máxima</source>
+        <translation>Supply highest</translation>
+    </message>
+    <message>
+        <source>Tensión del LED</source>
+        <translation>LED voltage</translation>
+    </message>
+    <message>
+        <source>Tensión mínima del LED</source>
+        <translation>LED lowest voltage</translation>
+    </message>
+    <message>
+        <source>Tensión máxima del LED</source>
+        <translation>LED highest voltage</translation>
+    </message>
+    <message>
+        <source>Corriente pedida</source>
+        <translation>Current asked for</translation>
+    </message>
+    <message>
+        <source>por LED</source>
+        <translation>per LED</translation>
+    </message>
+    <message>
+        <source>Corriente máxima del LED</source>
+        <translation>LED maximum current</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>%1, ±%2</source>
+        <translation>%1, ±%2</translation>
+    </message>
+    <message>
+        <source>Puesto</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Disposición</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>LEDs por cadena</source>
+        <translation>LEDs per string</translation>
+    </message>
+    <message>
+        <source>Cadenas</source>
+        <translation>Strings</translation>
+    </message>
+    <message>
+        <source>Resistencia</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>Potencia nominal</source>
+        <translation>Power rating</translation>
+    </message>
+    <message>
+        <source>LEDs de la cadena corta</source>
+        <translation>LEDs in the short string</translation>
+    </message>
+    <message>
+        <source>Resistencia de la cadena corta</source>
+        <translation>Short string resistor</translation>
+    </message>
+    <message>
+        <source>Potencia nominal de la cadena corta</source>
+        <translation>Short string power rating</translation>
+    </message>
+    <message>
+        <source>Corriente de la cadena corta</source>
+        <translation>Short string current</translation>
+    </message>
+    <message>
+        <source>Corriente</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Corriente mínima</source>
+        <translation>Lowest current</translation>
+    </message>
+    <message>
+        <source>Corriente máxima</source>
+        <translation>Highest current</translation>
+    </message>
+    <message>
+        <source>Corriente de la fuente</source>
+        <translation>Supply current</translation>
+    </message>
+    <message>
+        <source>Potencia de la fuente</source>
+        <translation>Supply power</translation>
+    </message>
+    <message>
+        <source>Eficiencia</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Pieza: resistencia de %1, %2</source>
+        <translation>Component: resistor of %1, %2</translation>
+    </message>
+    <message>
+        <source>Pieza: %1</source>
+        <translation>Component: %1</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1233,245 @@
     <message>
         <source>falta la opción --led o --led-volts</source>
         <translation>the option --led or --led-volts is missing</translation>
+    </message>
+</context>
+<context>
+    <name>MatriqWindow</name>
+    <message>
+        <source>&amp;Guardar dibujo…</source>
+        <translation>Sa&amp;ve drawing…</translation>
+    </message>
+    <message>
+        <source>Co&amp;piar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Matriq, diseño de matrices de LEDs</source>
+        <translation>Matriq, LED array design</translation>
+    </message>
+    <message>
+        <source>&amp;Número de LEDs</source>
+        <translation>&amp;Number of LEDs</translation>
+    </message>
+    <message>
+        <source>Cuántos LEDs hay que conectar, de 1 a 100000</source>
+        <translation>How many LEDs to connect, from 1 to 100000</translation>
+    </message>
+    <message>
+        <source>N&amp;ominal (V)</source>
+        <translation>N&amp;ominal (V)</translation>
+    </message>
+    <message>
+        <source>Tensión nominal de la fuente, en voltios</source>
+        <translation>The supply's nominal voltage, in volts</translation>
+    </message>
+    <message>
+        <source>&amp;Mínima (V)</source>
+        <translation>&amp;Lowest (V)</translation>
+    </message>
+    <message>
+        <source>La menor tensión que puede dar la fuente, en voltios; vacía, la nominal</source>
+        <translation>The lowest voltage the supply may give, in volts; empty, the nominal</translation>
+    </message>
+    <message>
+        <source>Má&amp;xima (V)</source>
+        <translation>&amp;Highest (V)</translation>
+    </message>
+    <message>
+        <source>La mayor tensión que puede dar la fuente, en voltios; vacía, la nominal</source>
+        <translation>The highest voltage the supply may give, in volts; empty, the nominal</translation>
+    </message>
+    <message>
+        <source>&amp;Tensión típica (V)</source>
+        <translation>&amp;Typical voltage (V)</translation>
+    </message>
+    <message>
+        <source>Tensión de trabajo típica de un LED, en voltios</source>
+        <translation>An LED's typical working voltage, in volts</translation>
+    </message>
+    <message>
+        <source>Tensión mínim&amp;a (V)</source>
+        <translation>Lo&amp;west voltage (V)</translation>
+    </message>
+    <message>
+        <source>La menor tensión entre los LEDs, en voltios; vacía, la típica</source>
+        <translation>The lowest voltage among the LEDs, in volts; empty, the typical</translation>
+    </message>
+    <message>
+        <source>T&amp;ensión máxima (V)</source>
+        <translation>H&amp;ighest voltage (V)</translation>
+    </message>
+    <message>
+        <source>La mayor tensión entre los LEDs, en voltios; vacía, la típica</source>
+        <translation>The highest voltage among the LEDs, in volts; empty, the typical</translation>
+    </message>
+    <message>
+        <source>Co&amp;rriente (mA)</source>
+        <translation>C&amp;urrent (mA)</translation>
+    </message>
+    <message>
+        <source>Corriente deseada por LED, en miliamperios</source>
+        <translation>The current wanted per LED, in milliamperes</translation>
+    </message>
+    <message>
+        <source>&amp;Corriente máxima (mA)</source>
+        <translation>Ma&amp;ximum current (mA)</translation>
+    </message>
+    <message>
+        <source>La mayor corriente que aguanta un LED, en miliamperios; vacía, la deseada</source>
+        <translation>The largest current an LED takes, in milliamperes; empty, the one wanted</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>Alimentación</source>
+        <translation>Power supply</translation>
+    </message>
+    <message>
+        <source>Tipo de fuente</source>
+        <translation>Kind of supply</translation>
+    </message>
+    <message>
+        <source>Una fuente conocida llena sus tensiones; «Valores propios» deja escribirlas</source>
+        <translation>A known supply fills in its voltages; “Own values” lets you type them</translation>
+    </message>
+    <message>
+        <source>Valores propios</source>
+        <translation>Own values</translation>
+    </message>
+    <message>
+        <source>&amp;Fuente</source>
+        <translation>Ty&amp;pe</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Color del LED</source>
+        <translation>LED colour</translation>
+    </message>
+    <message>
+        <source>Un LED conocido llena sus tensiones y corrientes; «Valores propios» deja escribirlas</source>
+        <translation>A known LED fills in its voltages and currents; “Own values” lets you type them</translation>
+    </message>
+    <message>
+        <source>Co&amp;lor</source>
+        <translation>Colou&amp;r</translation>
+    </message>
+    <message>
+        <source>Resistencias</source>
+        <translation>Resistors</translation>
+    </message>
+    <message>
+        <source>Serie de valores normalizados</source>
+        <translation>Series of standard values</translation>
+    </message>
+    <message>
+        <source>E12 ±10 %, E24 ±5 %, E48 ±2 %, E96 ±1 %: la tolerancia entra en el cálculo</source>
+        <translation>E12 ±10 %, E24 ±5 %, E48 ±2 %, E96 ±1 %: the tolerance is part of the calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Serie</source>
+        <translation>S&amp;eries</translation>
+    </message>
+    <message>
+        <source>&amp;Disposiciones, la mejor primero</source>
+        <translation>&amp;Arrangements, the best first</translation>
+    </message>
+    <message>
+        <source>Estado del cálculo</source>
+        <translation>State of the calculation</translation>
+    </message>
+    <message>
+        <source>Disposiciones, la mejor primero</source>
+        <translation>Arrangements, the best first</translation>
+    </message>
+    <message>
+        <source>Una fila por disposición; la elegida se dibuja y se explica debajo</source>
+        <translation>One row per arrangement; the chosen one is drawn and explained below</translation>
+    </message>
+    <message>
+        <source>Dibujo de la disposición elegida</source>
+        <translation>Drawing of the chosen arrangement</translation>
+    </message>
+    <message>
+        <source>Guardar dibujo</source>
+        <translation>Save drawing</translation>
+    </message>
+    <message>
+        <source>Guarda el dibujo como SVG o PNG</source>
+        <translation>Saves the drawing as SVG or PNG</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copia la lista de piezas y las cifras de la disposición elegida, una fila por línea y columnas separadas por tabuladores (también Ctrl+C)</source>
+        <translation>Copies the parts list and the figures of the chosen arrangement, one row per line with the columns separated by tabs (also Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Resultado de guardar el dibujo</source>
+        <translation>Result of saving the drawing</translation>
+    </message>
+    <message>
+        <source>¿Por qué es seg&amp;ura?</source>
+        <translation>Why is it sa&amp;fe?</translation>
+    </message>
+    <message>
+        <source>Por qué es segura</source>
+        <translation>Why it is safe</translation>
+    </message>
+    <message>
+        <source>Pie&amp;zas</source>
+        <translation>Co&amp;mponents</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Dibujo SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>matriz.svg</source>
+        <translation>array.svg</translation>
+    </message>
+    <message>
+        <source>No hay dibujo que guardar: no hay ninguna disposición elegida.</source>
+        <translation>There is no drawing to save: no arrangement is chosen.</translation>
+    </message>
+    <message>
+        <source>Dibujo guardado en %1.</source>
+        <translation>Drawing saved in %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el dibujo en %1: %2</source>
+        <translation>The drawing could not be saved in %1: %2</translation>
+    </message>
+    <message>
+        <source>Una sola disposición posible.</source>
+        <translation>Only one arrangement is possible.</translation>
+    </message>
+    <message>
+        <source>%1 disposiciones posibles, la mejor primero.</source>
+        <translation>%1 possible arrangements, the best first.</translation>
+    </message>
+    <message>
+        <source>Otros %1 largos de cadena quedan fuera: necesitarían una resistencia de más de 10 MΩ.</source>
+        <translation>%1 other string lengths are left out: they would need a resistor above 10 MΩ.</translation>
+    </message>
+    <message>
+        <source>No hay disposiciones que mostrar. %1</source>
+        <translation>No arrangements to show. %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,138 @@
+#include "arrangements_model.h"
+
+#include "words.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+using array_design::Arrangement;
+using array_design::Note;
+using array_window::Column;
+
+ArrangementsModel::ArrangementsModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void ArrangementsModel::setDesign(array_design::Design design)
+{
+    beginResetModel();
+    design_ = std::move(design);
+    endResetModel();
+}
+
+std::optional<int> ArrangementsModel::rowOf(int ledsPerString) const
+{
+    const auto& all = design_.arrangements;
+    const auto found = std::find_if(all.begin(), all.end(), [ledsPerString](const Arrangement& a) {
+        return a.ledsPerString == ledsPerString;
+    });
+    if (found == all.end())
+        return std::nullopt;
+    return int(found - all.begin());
+}
+
+int ArrangementsModel::section(Column column)
+{
+    const auto& all = array_window::kColumns;
+    return int(std::find(all.begin(), all.end(), column) - all.begin());
+}
+
+Column ArrangementsModel::column(int section)
+{
+    return array_window::kColumns[std::size_t(section)];
+}
+
+int ArrangementsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(design_.arrangements.size());
+}
+
+int ArrangementsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(array_window::kColumns.size());
+}
+
+QColor ArrangementsModel::dimColour()
+{
+    return QColor(0xff, 0xc1, 0x4d);
+}
+
+QColor ArrangementsModel::noHeadroomColour()
+{
+    return QColor(0xff, 0x7a, 0x7a);
+}
+
+QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    const Arrangement& a = design_.arrangements[std::size_t(index.row())];
+    const Column shown = column(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return array_window::Cell(shown, index.row() + 1, a);
+    case Qt::AccessibleTextRole:
+        // A screen reader hears the arrangement and the note in words.
+        if (shown == Column::Arrangement)
+            return array_window::ArrangementWords(a);
+        if (shown == Column::Note && a.note != Note::Ok)
+            return array_window::NoteSentence(a.note);
+        return array_window::Cell(shown, index.row() + 1, a);
+    case Qt::ToolTipRole:
+        if (a.note != Note::Ok)
+            return array_window::NoteSentence(a.note);
+        return {};
+    case Qt::ForegroundRole:
+        if (a.note == Note::Dim)
+            return dimColour();
+        if (a.note == Note::NoHeadroom)
+            return noHeadroomColour();
+        return {};
+    case Qt::TextAlignmentRole:
+        return int((array_window::HoldsFigures(shown) ? Qt::AlignRight : Qt::AlignLeft) |
+                   Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ArrangementsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return array_window::ColumnTitle(column(section));
+    case Qt::ToolTipRole:
+        switch (column(section)) {
+        case Column::Rank:
+            return tr("Puesto en la clasificación: la primera es la recomendada");
+        case Column::Arrangement:
+            return tr(
+                "LEDs en serie en cada cadena × número de cadenas, + los LEDs de la cadena corta");
+        case Column::Resistors:
+            return tr("Resistencia de cada cadena, y la de la cadena corta");
+        case Column::Rating:
+            return tr("Potencia nominal de las resistencias que pedir");
+        case Column::Current:
+            return tr("Corriente por LED con la fuente y los LEDs en sus valores nominales");
+        case Column::CurrentRange:
+            return tr("Corriente mínima y máxima por LED, con el rango de la fuente, la "
+                      "dispersión de los LEDs y la tolerancia de la resistencia");
+        case Column::SupplyCurrent:
+            return tr("Corriente que da la fuente");
+        case Column::SupplyPower:
+            return tr("Potencia que da la fuente");
+        case Column::Efficiency:
+            return tr("Parte de la potencia de la fuente que llega a los LEDs");
+        case Column::Note:
+            return tr("Tenue: con la fuente baja la corriente cae a menos de la mitad; sin "
+                      "margen: alguna cadena puede no encender");
+        }
+        return {};
+    default:
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+}

@@ -1,0 +1,65 @@
+#include "drawing_view.h"
+
+#include "painter.h"
+
+#include <QPainter>
+#include <QStringList>
+
+#include <variant>
+
+DrawingView::DrawingView(QWidget* parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void DrawingView::setDrawing(array_design::Drawing drawing)
+{
+    drawing_ = std::move(drawing);
+    hasDrawing_ = true;
+    setAccessibleDescription(caption());
+    update();
+}
+
+void DrawingView::clear()
+{
+    drawing_ = {};
+    hasDrawing_ = false;
+    setAccessibleDescription({});
+    update();
+}
+
+QString DrawingView::caption() const
+{
+    QStringList lines;
+    for (const array_design::Group& group : drawing_.groups) {
+        if (group.depicts != array_design::Depicts::Caption)
+            continue;
+        for (const array_design::Shape& shape : group.shapes)
+            if (const auto* text = std::get_if<array_design::Text>(&shape))
+                lines << QString::fromStdString(text->text);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QSize DrawingView::sizeHint() const
+{
+    return {480, 320};
+}
+
+QSize DrawingView::minimumSizeHint() const
+{
+    return {160, 100};
+}
+
+void DrawingView::paintEvent(QPaintEvent*)
+{
+    if (!hasDrawing_)
+        return;
+    QPainter painter(this);
+    array_window::PaintDrawing(painter, drawing_, QRectF(rect()));
+}

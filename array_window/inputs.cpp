@@ -1,0 +1,234 @@
+#include "inputs.h"
+
+#include "numeric/numeric.h"
+#include "numeric/readable.h"
+
+#include <QCoreApplication>
+
+#include <charconv>
+#include <cmath>
+
+namespace array_window {
+
+using array_design::Request;
+using array_design::Status;
+using array_design::VoltRange;
+
+namespace {
+
+// The translation context of every text here.
+struct ArrayInputs {
+    Q_DECLARE_TR_FUNCTIONS(ArrayInputs)
+};
+
+// A quoted text is cut here, as the family's error windows quote what was typed.
+constexpr qsizetype kQuotedCharacters = 40;
+
+QString Quoted(const QString& text)
+{
+    const QString shown =
+        text.size() > kQuotedCharacters ? text.left(kQuotedCharacters) + QStringLiteral("…") : text;
+    return QStringLiteral("«") + shown + QStringLiteral("»");
+}
+
+// Boxes that may stay empty, standing for another box's value.
+bool MayBeEmpty(Box box)
+{
+    switch (box) {
+    case Box::SupplyLow:
+    case Box::SupplyHigh:
+    case Box::LedLow:
+    case Box::LedHigh:
+    case Box::MaxMilliamps:
+        return true;
+    case Box::Leds:
+    case Box::Supply:
+    case Box::LedVolts:
+    case Box::Milliamps:
+        break;
+    }
+    return false;
+}
+
+// A figure in a sentence: "12 V", "20 mA".
+QString Figure(double value, numeric::Unit unit)
+{
+    return QString::fromStdString(numeric::FormatReadable(value, unit));
+}
+
+Problem At(Box box, const QString& sentence)
+{
+    return {box, sentence};
+}
+
+} // namespace
+
+QString Caption(Box box)
+{
+    switch (box) {
+    case Box::Leds:
+        return ArrayInputs::tr("Número de LEDs");
+    case Box::Supply:
+        return ArrayInputs::tr("Tensión nominal de la fuente");
+    case Box::SupplyLow:
+        return ArrayInputs::tr("Tensión mínima de la fuente");
+    case Box::SupplyHigh:
+        return ArrayInputs::tr("Tensión máxima de la fuente");
+    case Box::LedVolts:
+        return ArrayInputs::tr("Tensión típica del LED");
+    case Box::LedLow:
+        return ArrayInputs::tr("Tensión mínima del LED");
+    case Box::LedHigh:
+        return ArrayInputs::tr("Tensión máxima del LED");
+    case Box::Milliamps:
+        return ArrayInputs::tr("Corriente del LED");
+    case Box::MaxMilliamps:
+        return ArrayInputs::tr("Corriente máxima del LED");
+    }
+    return {};
+}
+
+Reading Read(const Texts& texts, array_design::Series series)
+{
+    Reading reading;
+    std::array<std::optional<double>, kAllBoxes.size()> values;
+    for (Box box : kAllBoxes) {
+        const QString& text = texts[box];
+        if (text.trimmed().isEmpty()) {
+            if (!MayBeEmpty(box))
+                reading.problems.push_back(
+                    At(box, ArrayInputs::tr("%1: escriba un número.").arg(Caption(box))));
+            continue;
+        }
+        const numeric::NumberText number = numeric::ConvertNumber(text.toStdString());
+        if (!number.ok)
+            reading.problems.push_back(
+                At(box, ArrayInputs::tr("%1: %2 no es un número; escriba cifras, como 12 o 2.5.")
+                            .arg(Caption(box), Quoted(text))));
+        else if (!std::isfinite(number.value))
+            reading.problems.push_back(
+                At(box, ArrayInputs::tr("%1: el número es demasiado grande.").arg(Caption(box))));
+        else
+            values[std::size_t(box)] = number.value;
+    }
+    if (!reading.problems.empty())
+        return reading;
+
+    const auto value = [&values](Box box) { return values[std::size_t(box)]; };
+    // An empty end of a range stands for the nominal value at that end.
+    const auto range = [&value](Box nominal, Box low, Box high) -> std::optional<VoltRange> {
+        if (!value(low) && !value(high))
+            return std::nullopt;
+        return VoltRange{value(low).value_or(*value(nominal)),
+                         value(high).value_or(*value(nominal))};
+    };
+    Request request;
+    request.leds = *value(Box::Leds);
+    request.supplyVolts = *value(Box::Supply);
+    request.supplyRange = range(Box::Supply, Box::SupplyLow, Box::SupplyHigh);
+    request.ledVolts = *value(Box::LedVolts);
+    request.ledRange = range(Box::LedVolts, Box::LedLow, Box::LedHigh);
+    request.wantedMilliamps = *value(Box::Milliamps);
+    request.maxMilliamps = value(Box::MaxMilliamps);
+    request.series = series;
+    reading.request = request;
+    return reading;
+}
+
+std::optional<Problem> Worded(Status status, const Request& r)
+{
+    using numeric::Unit;
+    const VoltRange supply = r.supplyRange.value_or(VoltRange{r.supplyVolts, r.supplyVolts});
+    const VoltRange led = r.ledRange.value_or(VoltRange{r.ledVolts, r.ledVolts});
+    switch (status) {
+    case Status::Ok:
+        return std::nullopt;
+    case Status::NotFinite:
+        return Problem{std::nullopt,
+                       ArrayInputs::tr("Algún número es demasiado grande para calcular con él.")};
+    case Status::LedCountNotWhole:
+    case Status::LedCountOutOfRange:
+        return At(Box::Leds, ArrayInputs::tr("El número de LEDs debe ser entero, de 1 a %1.")
+                                 .arg(array_design::kMostLeds));
+    case Status::SupplyNotPositive:
+        if (!(r.supplyVolts > 0))
+            return At(Box::Supply,
+                      ArrayInputs::tr("La tensión nominal de la fuente debe ser mayor que 0 V."));
+        // The nominal is above 0, so the low end was typed.
+        return At(Box::SupplyLow,
+                  ArrayInputs::tr("La tensión mínima de la fuente debe ser mayor que 0 V."));
+    case Status::SupplyRangeWrong:
+        if (!(supply.low <= r.supplyVolts))
+            return At(Box::SupplyLow,
+                      ArrayInputs::tr("La tensión mínima de la fuente no puede pasar de la "
+                                      "nominal (%1).")
+                          .arg(Figure(r.supplyVolts, Unit::Volt)));
+        return At(Box::SupplyHigh, ArrayInputs::tr("La tensión máxima de la fuente no puede ser "
+                                                   "menor que la nominal (%1).")
+                                       .arg(Figure(r.supplyVolts, Unit::Volt)));
+    case Status::LedVoltsNotPositive:
+        if (!(r.ledVolts > 0))
+            return At(Box::LedVolts,
+                      ArrayInputs::tr("La tensión típica del LED debe ser mayor que 0 V."));
+        // The typical voltage is above 0, so the low end was typed.
+        return At(Box::LedLow,
+                  ArrayInputs::tr("La tensión mínima del LED debe ser mayor que 0 V."));
+    case Status::LedRangeWrong:
+        if (!(led.low <= r.ledVolts))
+            return At(Box::LedLow, ArrayInputs::tr("La tensión mínima del LED no puede pasar de "
+                                                   "la típica (%1).")
+                                       .arg(Figure(r.ledVolts, Unit::Volt)));
+        return At(Box::LedHigh, ArrayInputs::tr("La tensión máxima del LED no puede ser menor "
+                                                "que la típica (%1).")
+                                    .arg(Figure(r.ledVolts, Unit::Volt)));
+    case Status::CurrentNotPositive:
+        return At(Box::Milliamps, ArrayInputs::tr("La corriente del LED debe ser mayor que 0 mA."));
+    case Status::MaxCurrentBelowWanted:
+        return At(Box::MaxMilliamps,
+                  ArrayInputs::tr("La corriente máxima del LED no puede ser menor que la "
+                                  "corriente pedida (%1).")
+                      .arg(Figure(r.wantedMilliamps / 1000, Unit::Ampere)));
+    case Status::SupplyTooLow:
+    case Status::NoStandardResistor:
+    case Status::FiguresOutOfRange:
+        // Well formed: the words for these are the ones the command line shares.
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString BoxNumber(double value)
+{
+    const double rounded = numeric::ReadableFigure(value, numeric::Unit::Volt).rounded;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, rounded);
+    return QString::fromLatin1(text, qsizetype(written.ptr - text));
+}
+
+void FillSupply(Texts& texts, const array_design::SupplyPreset& preset, const QString& nominalText)
+{
+    double nominal = 0;
+    if (!preset.fixed) {
+        // The regulated supply's range follows the nominal typed; without a number there is
+        // nothing to follow, and the range boxes keep what they hold.
+        const numeric::NumberText typed = numeric::ConvertNumber(nominalText.toStdString());
+        if (!typed.ok || !std::isfinite(typed.value))
+            return;
+        nominal = typed.value;
+    }
+    const array_design::Supply supply = array_design::SupplyOf(preset, nominal);
+    texts[Box::Supply] = preset.fixed ? BoxNumber(supply.volts) : nominalText;
+    texts[Box::SupplyLow] = BoxNumber(supply.range.low);
+    texts[Box::SupplyHigh] = BoxNumber(supply.range.high);
+}
+
+void FillLed(Texts& texts, const array_design::LedPreset& preset)
+{
+    texts[Box::LedVolts] = BoxNumber(preset.volts);
+    texts[Box::LedLow] = BoxNumber(preset.range.low);
+    texts[Box::LedHigh] = BoxNumber(preset.range.high);
+    texts[Box::Milliamps] = BoxNumber(preset.milliamps);
+    texts[Box::MaxMilliamps] = BoxNumber(preset.maxMilliamps);
+}
+
+} // namespace array_window

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "array_design/design.h"
+#include "array_design/presets.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The window's entry boxes: their texts read as a request for the designer, and what is
+// wrong with them worded for the person, each sentence at the box it concerns. Numbers are
+// read with the family's reader (numeric::ConvertNumber): '.' or ',' and an exponent.
+namespace array_window {
+
+// The entry boxes, in the order the window shows them.
+enum class Box {
+    Leds,         // N
+    Supply,       // nominal volts
+    SupplyLow,    // volts; empty: the nominal
+    SupplyHigh,   // volts; empty: the nominal
+    LedVolts,     // one LED's typical volts
+    LedLow,       // volts; empty: the typical
+    LedHigh,      // volts; empty: the typical
+    Milliamps,    // wanted per LED
+    MaxMilliamps, // mA; empty: the wanted current
+};
+inline constexpr std::array kAllBoxes{Box::Leds,       Box::Supply,    Box::SupplyLow,
+                                      Box::SupplyHigh, Box::LedVolts,  Box::LedLow,
+                                      Box::LedHigh,    Box::Milliamps, Box::MaxMilliamps};
+
+// Every box's text exactly as typed.
+struct Texts {
+    std::array<QString, kAllBoxes.size()> text;
+    QString& operator[](Box box) { return text[std::size_t(box)]; }
+    const QString& operator[](Box box) const { return text[std::size_t(box)]; }
+    bool operator==(const Texts&) const = default;
+};
+
+// The box's caption as the window labels it, without a mnemonic: "Número de LEDs".
+QString Caption(Box box);
+
+// Something to put right at one box, or, without a box, about the request as a whole.
+struct Problem {
+    std::optional<Box> box;
+    QString sentence;
+};
+
+// The texts as a request. The request is empty when some box holds no number (nothing, a
+// text that is not a number, or one too large to compute with), and then `problems` names
+// every such box.
+struct Reading {
+    std::optional<array_design::Request> request;
+    std::vector<Problem> problems;
+};
+Reading Read(const Texts& texts, array_design::Series series);
+
+// A value the design refuses (array_design::IsMalformed), worded at the box it concerns:
+// "El número de LEDs debe ser entero, de 1 a 100000.". Nothing for Ok and for a well-formed
+// request that no arrangement meets (texts.h NoArrangementSentence words those).
+std::optional<Problem> Worded(array_design::Status status, const array_design::Request& request);
+
+// A number for a box, as the presets fill them: rounded to four significant digits (a
+// regulated 12 V gives 11.4 and 12.6, not 11.399999999999999) and written with '.'.
+QString BoxNumber(double value);
+
+// The texts of the supply's boxes for a preset; `nominalText` is the regulated supply's
+// nominal as typed, kept as it is.
+void FillSupply(Texts& texts, const array_design::SupplyPreset& preset, const QString& nominalText);
+// The texts of the LED's boxes for a preset.
+void FillLed(Texts& texts, const array_design::LedPreset& preset);
+
+} // namespace array_window

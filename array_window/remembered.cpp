@@ -1,0 +1,99 @@
+#include "remembered.h"
+
+#include <QSettings>
+
+namespace array_window {
+
+namespace {
+
+// The settings' keys, one a box.
+QString Key(Box box)
+{
+    switch (box) {
+    case Box::Leds:
+        return QStringLiteral("Entradas/LEDs");
+    case Box::Supply:
+        return QStringLiteral("Entradas/FuenteNominal");
+    case Box::SupplyLow:
+        return QStringLiteral("Entradas/FuenteMinima");
+    case Box::SupplyHigh:
+        return QStringLiteral("Entradas/FuenteMaxima");
+    case Box::LedVolts:
+        return QStringLiteral("Entradas/LedTipica");
+    case Box::LedLow:
+        return QStringLiteral("Entradas/LedMinima");
+    case Box::LedHigh:
+        return QStringLiteral("Entradas/LedMaxima");
+    case Box::Milliamps:
+        return QStringLiteral("Entradas/Corriente");
+    case Box::MaxMilliamps:
+        return QStringLiteral("Entradas/CorrienteMaxima");
+    }
+    return {};
+}
+
+const QString kSupplyKey = QStringLiteral("Entradas/Fuente");
+const QString kLedKey = QStringLiteral("Entradas/LED");
+const QString kSeriesKey = QStringLiteral("Entradas/Serie");
+
+// Longer than anyone types into a number box: such a value is not ours.
+constexpr qsizetype kLongestText = 1000;
+
+std::optional<QString> StoredText(const QSettings& settings, const QString& key)
+{
+    const QVariant stored = settings.value(key);
+    if (stored.typeId() != QMetaType::QString || stored.toString().size() > kLongestText)
+        return std::nullopt;
+    return stored.toString();
+}
+
+template <typename Named> bool IsPreset(const QString& name, Named named)
+{
+    return name == QLatin1String(kOwnValues) || named(name.toStdString()) != nullptr;
+}
+
+} // namespace
+
+Choices DefaultChoices()
+{
+    Choices c;
+    c.texts[Box::Leds] = QStringLiteral("20");
+    c.supplyPreset = QStringLiteral("regulated");
+    FillSupply(c.texts, *array_design::SupplyPresetNamed("regulated"), QStringLiteral("12"));
+    c.ledPreset = QStringLiteral("red");
+    FillLed(c.texts, *array_design::LedPresetNamed("red"));
+    c.series = array_design::Series::E24;
+    return c;
+}
+
+Choices RememberedChoices()
+{
+    const QSettings settings;
+    Choices c = DefaultChoices();
+    for (Box box : kAllBoxes)
+        if (const std::optional<QString> text = StoredText(settings, Key(box)))
+            c.texts[box] = *text;
+    if (const std::optional<QString> name = StoredText(settings, kSupplyKey);
+        name && IsPreset(*name, array_design::SupplyPresetNamed))
+        c.supplyPreset = *name;
+    if (const std::optional<QString> name = StoredText(settings, kLedKey);
+        name && IsPreset(*name, array_design::LedPresetNamed))
+        c.ledPreset = *name;
+    if (const std::optional<QString> name = StoredText(settings, kSeriesKey))
+        if (const auto series = standard_values::SeriesNamed(name->toStdString()))
+            c.series = *series;
+    return c;
+}
+
+void Remember(const Choices& c)
+{
+    QSettings settings;
+    for (Box box : kAllBoxes)
+        settings.setValue(Key(box), c.texts[box]);
+    settings.setValue(kSupplyKey, c.supplyPreset);
+    settings.setValue(kLedKey, c.ledPreset);
+    const std::string_view series = standard_values::Name(c.series);
+    settings.setValue(kSeriesKey, QString::fromLatin1(series.data(), qsizetype(series.size())));
+}
+
+} // namespace array_window

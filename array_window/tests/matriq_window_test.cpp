@@ -1,0 +1,753 @@
+// Matriq's window driven as a person drives it, with keys and clicks on the real widgets:
+// the arrangements follow the typing, a text that cannot be used is marked at its box and
+// kept, the chosen row is drawn, worded and copied, the presets fill the boxes, and the
+// inputs come back in a new window. Settings live in a folder of the test's own.
+#include "array_window/arrangements_model.h"
+#include "array_window/drawing_view.h"
+#include "array_window/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QList<QWidget*> VisibleWindows()
+{
+    QList<QWidget*> shown;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each->isVisible())
+            shown << each;
+    return shown;
+}
+
+// The example checked by hand: 20 LEDs of 2.0 V at 20 mA on 12 V, their own values (the
+// ranges empty, so the nominal at both ends), E24. Strings of 5 need (12 - 10) V / 20 mA =
+// 100 Ω, so 110 Ω: 2 V / 110 Ω = 18.18 mA, 17.32 mA at 115.5 Ω and 19.14 mA at 104.5 Ω;
+// 2² / 104.5 = 0.0383 W, twice 0.0766: 1/8 W. Four strings take 72.73 mA, 0.8727 W, of
+// which the LEDs 10/12 = 83.33 %.
+const QString kExampleSheet =
+    "Concepto\tValor\tUnidad\tDetalle\n"
+    "LEDs\t20\t\t\n"
+    "Fuente\t12\tV\tValores propios\n"
+    "Fuente mínima\t12\tV\t\n"
+    "Fuente máxima\t12\tV\t\n"
+    "Tensión del LED\t2\tV\t\n"
+    "Tensión mínima del LED\t2\tV\t\n"
+    "Tensión máxima del LED\t2\tV\t\n"
+    "Corriente pedida\t20\tmA\tpor LED\n"
+    "Corriente máxima del LED\t20\tmA\t\n"
+    "Serie\t\t\tE24, ±5 %\n"
+    "Puesto\t1\t\t\n"
+    "Disposición\t\t\t4 cadenas de 5 LEDs\n"
+    "LEDs por cadena\t5\t\t\n"
+    "Cadenas\t4\t\t\n"
+    "Resistencia\t110\tΩ\tmarrón, marrón, marrón, dorado\n"
+    "Potencia nominal\t0.125\tW\t1/8 W\n"
+    "Corriente\t18.18\tmA\tpor LED\n"
+    "Corriente mínima\t17.32\tmA\tcon 12 V, LEDs de 2 V y la resistencia a +5 %\n"
+    "Corriente máxima\t19.14\tmA\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
+    "Corriente de la fuente\t72.73\tmA\t\n"
+    "Potencia de la fuente\t0.8727\tW\t\n"
+    "Eficiencia\t83.33\t%\t\n"
+    "Pieza: resistencia de 110 Ω, 1/8 W\t4\t\tmarrón, marrón, marrón, dorado\n"
+    "Pieza: LED de 2 V, 20 mA\t20\t\t\n";
+
+} // namespace
+
+class MatriqWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void followsTheTyping_data();
+    void followsTheTyping();
+    void burstOfKeysWorkedOutOnce();
+    void unusableTextMarkedAtItsBox_data();
+    void unusableTextMarkedAtItsBox();
+    void impossibleRequestSaysSo();
+    void anotherRowRedraws_data();
+    void anotherRowRedraws();
+    void choiceKeptWhileThere();
+    void copy_data();
+    void copy();
+    void presetsFillTheBoxes_data();
+    void presetsFillTheBoxes();
+    void regulatedSupplyFollowsTheNominal();
+    void editingAPresetMakesItOwn();
+    void rememberedInANewWindow();
+    void damagedSettingsIgnored_data();
+    void damagedSettingsIgnored();
+    void saveDrawing_data();
+    void saveDrawing();
+    void saveDialogMadeOnFirstUse();
+    void keyboard_data();
+    void keyboard();
+    void everyControlNamed();
+    void hundredThousandLeds();
+
+private:
+    template <typename T> T* find(const char* name) const
+    {
+        auto* found = window_->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no %s in the window", name);
+        return found;
+    }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    QTableView* table() const { return find<QTableView>("tblArrangements"); }
+    QString cell(int row, array_window::Column column) const;
+    int selectedRow() const;
+    void openWindow();
+    void type(const char* name, const QString& text);
+    void choose(const char* combo, const QString& data);
+    void typeExample();
+    void settle();
+
+    QTemporaryDir settings_;
+    std::unique_ptr<MatriqWindow> window_;
+};
+
+void MatriqWindowTest::initTestCase()
+{
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QCoreApplication::setOrganizationName("Brivana");
+    QCoreApplication::setApplicationName("matriq");
+}
+
+void MatriqWindowTest::init()
+{
+    QSettings().clear();
+    QLocale::setDefault(QLocale::c());
+    openWindow();
+}
+
+void MatriqWindowTest::cleanup()
+{
+    window_.reset();
+    QGuiApplication::clipboard()->clear();
+    QLocale::setDefault(QLocale::c());
+}
+
+void MatriqWindowTest::openWindow()
+{
+    window_ = std::make_unique<MatriqWindow>();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+QString MatriqWindowTest::cell(int row, array_window::Column column) const
+{
+    const QAbstractItemModel* model = table()->model();
+    return model->data(model->index(row, ArrangementsModel::section(column))).toString();
+}
+
+int MatriqWindowTest::selectedRow() const
+{
+    const QModelIndexList rows = table()->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+// Replaces the box's text as a person does: all of it selected, then the keys.
+void MatriqWindowTest::type(const char* name, const QString& text)
+{
+    QLineEdit* entry = box(name);
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(entry, Qt::Key_Delete);
+    else
+        QTest::keyClicks(entry, text);
+}
+
+// Picks a combo's entry with the keyboard: the first, then down to it.
+void MatriqWindowTest::choose(const char* name, const QString& data)
+{
+    auto* combo = find<QComboBox>(name);
+    // Presets by their machine names, the series by its own.
+    const int index = combo->findData(data) >= 0 ? combo->findData(data) : combo->findText(data);
+    QVERIFY2(index >= 0, qPrintable(data));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), index);
+}
+
+void MatriqWindowTest::typeExample()
+{
+    choose("cboSupply", "own");
+    choose("cboLed", "own");
+    type("txtLeds", "20");
+    type("txtSupply", "12");
+    type("txtSupplyLow", "");
+    type("txtSupplyHigh", "");
+    type("txtLedVolts", "2.0");
+    type("txtLedLow", "");
+    type("txtLedHigh", "");
+    type("txtMilliamps", "20");
+    type("txtMaxMilliamps", "");
+    auto* series = find<QComboBox>("cboSeries");
+    series->setFocus();
+    QTest::keyClick(series, Qt::Key_Home);
+    QTest::keyClick(series, Qt::Key_Down); // E24
+    settle();
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("5 × 4"));
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(window_->currentRow(), std::optional(0));
+}
+
+// Lets the edits waiting in the event loop be worked out.
+void MatriqWindowTest::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void MatriqWindowTest::followsTheTyping_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("best");
+    QTest::addColumn<QString>("resistor");
+
+    // Each resistor keeps the current at 20 mA also 5 % low: 2 V / (0.95 x 20 mA) =
+    // 105.3 Ω, so 110 Ω, for strings of five on 12 V.
+    QTest::newRow("more LEDs") << "txtLeds"
+                               << "25"
+                               << "5 × 5"
+                               << "110 Ω";
+    // 3 LEDs: one string of three on 6 V / 19 mA = 315.8 Ω, so 330 Ω.
+    QTest::newRow("fewer LEDs") << "txtLeds"
+                                << "3"
+                                << "3 × 1"
+                                << "330 Ω";
+    // 9 V drives four: 1 V / 19 mA = 52.6 Ω, so 56 Ω.
+    QTest::newRow("a lower supply") << "txtSupply"
+                                    << "9"
+                                    << "4 × 5"
+                                    << "56 Ω";
+    // 13 V drives six: 6 × 3 + 2, the strings of six on 1 V / 19 mA, 56 Ω, the short
+    // string of two on 9 V / 19 mA = 473.7 Ω, so 510 Ω. The LEDs take 77.05 %, just above
+    // the 76.9 % (10/13) of 5 × 4.
+    QTest::newRow("a higher supply, with a comma") << "txtSupply"
+                                                   << "13,0"
+                                                   << "6 × 3 + 2"
+                                                   << "56 Ω, 510 Ω";
+}
+
+void MatriqWindowTest::followsTheTyping()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, best);
+    QFETCH(QString, resistor);
+    typeExample();
+    type(qPrintable(box), text);
+    settle();
+    QCOMPARE(cell(0, array_window::Column::Arrangement), best);
+    QCOMPARE(cell(0, array_window::Column::Resistors), resistor);
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(window_->currentRow(), std::optional(0));
+    QVERIFY(window_->drawingView().hasDrawing());
+}
+
+void MatriqWindowTest::burstOfKeysWorkedOutOnce()
+{
+    typeExample();
+    QSignalSpy resets(table()->model(), &QAbstractItemModel::modelReset);
+    type("txtLeds", "100000");
+    // Nothing is worked out while the keys arrive; once, when they stop.
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(window_->design().conditions.leds, 20);
+    settle();
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(window_->design().conditions.leds, 100000);
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("5 × 20000"));
+}
+
+void MatriqWindowTest::unusableTextMarkedAtItsBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("not a number")
+        << "txtSupply"
+        << "12 V"
+        << "Tensión nominal de la fuente: «12 V» no es un número; escriba cifras, como 12 o 2.5.";
+    QTest::newRow("empty") << "txtMilliamps"
+                           << ""
+                           << "Corriente del LED: escriba un número.";
+    QTest::newRow("N with a fraction") << "txtLeds"
+                                       << "20.5"
+                                       << "El número de LEDs debe ser entero, de 1 a 100000.";
+    QTest::newRow("a range that leaves out the nominal")
+        << "txtSupplyLow"
+        << "12.5"
+        << "La tensión mínima de la fuente no puede pasar de la nominal (12 V).";
+    QTest::newRow("maximum below the wanted current")
+        << "txtMaxMilliamps"
+        << "15"
+        << "La corriente máxima del LED no puede ser menor que la corriente pedida (20 mA).";
+}
+
+void MatriqWindowTest::unusableTextMarkedAtItsBox()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    typeExample();
+    QMap<QString, QString> before;
+    for (QLineEdit* each : window_->findChildren<QLineEdit*>())
+        before[each->objectName()] = each->text();
+    type(qPrintable(box), text);
+    settle();
+
+    QLineEdit* marked = this->box(qPrintable(box));
+    auto* says = find<QLabel>(qPrintable("lbl" + box.mid(3) + "Problem"));
+    QCOMPARE(marked->text(), text);
+    QVERIFY(!marked->styleSheet().isEmpty());
+    QVERIFY(says->isVisible());
+    QVERIFY2(says->text().endsWith(sentence), qPrintable(says->text()));
+    QCOMPARE(marked->accessibleDescription(), sentence);
+    // Nothing else lost or marked, no window opened; the table empty, and a line says why.
+    for (QLineEdit* other : window_->findChildren<QLineEdit*>()) {
+        if (other == marked)
+            continue;
+        QCOMPARE(other->text(), before[other->objectName()]);
+        QVERIFY2(other->styleSheet().isEmpty(), qPrintable(other->objectName()));
+    }
+    QCOMPARE(VisibleWindows(), QList<QWidget*>{window_.get()});
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QVERIFY(find<QLabel>("lblStatus")->text().contains(sentence));
+    QVERIFY(!window_->drawingView().hasDrawing());
+    QVERIFY(!find<QAbstractButton>("cmdCopy")->isEnabled());
+
+    // Put right, the mark goes and the arrangements come back.
+    type(qPrintable(box), before[box]);
+    settle();
+    QVERIFY(marked->styleSheet().isEmpty());
+    QVERIFY(!says->isVisible());
+    QCOMPARE(marked->accessibleDescription().contains(sentence), false);
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("5 × 4"));
+    QVERIFY(window_->drawingView().hasDrawing());
+}
+
+void MatriqWindowTest::impossibleRequestSaysSo()
+{
+    typeExample();
+    type("txtSupply", "1.5");
+    settle();
+    QCOMPARE(table()->model()->rowCount(), 0);
+    const QString status = find<QLabel>("lblStatus")->text();
+    QVERIFY2(status.contains("1.5 V") && status.contains("2 V"), qPrintable(status));
+    // Every box holds a good number: none is marked.
+    for (QLineEdit* each : window_->findChildren<QLineEdit*>())
+        QVERIFY2(each->styleSheet().isEmpty(), qPrintable(each->objectName()));
+    QVERIFY(!window_->drawingView().hasDrawing());
+}
+
+void MatriqWindowTest::anotherRowRedraws_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<int>("row");
+    QTest::newRow("a click on the third row") << true << 2;
+    QTest::newRow("the Down key") << false << 1;
+}
+
+void MatriqWindowTest::anotherRowRedraws()
+{
+    QFETCH(bool, mouse);
+    QFETCH(int, row);
+    typeExample();
+    const QString caption = window_->drawingView().caption();
+    const QString why = find<QLabel>("lblWhySafe")->text();
+    const QString parts = find<QLabel>("lblComponents")->text();
+    QVERIFY(caption.contains("110 Ω"));
+
+    if (mouse) {
+        const QRect where = table()->visualRect(table()->model()->index(row, 1));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, where.center());
+    } else {
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Down);
+    }
+    QCOMPARE(window_->currentRow(), std::optional(row));
+    QCOMPARE(selectedRow(), row);
+    const array_design::Arrangement& chosen = window_->design().arrangements[std::size_t(row)];
+    // The full strings' resistor, before the short string's.
+    const QString resistor = cell(row, array_window::Column::Resistors).section(", ", 0, 0);
+    QVERIFY2(window_->drawingView().caption().contains(resistor),
+             qPrintable(window_->drawingView().caption()));
+    QVERIFY(window_->drawingView().caption() != caption);
+    QVERIFY(find<QLabel>("lblWhySafe")->text() != why);
+    QVERIFY(find<QLabel>("lblWhySafe")->text().contains(resistor));
+    QVERIFY(find<QLabel>("lblComponents")->text() != parts);
+    QVERIFY(find<QLabel>("lblComponents")
+                ->text()
+                .startsWith(QString::number(chosen.fullStrings) + " × resistencia de " + resistor));
+}
+
+void MatriqWindowTest::choiceKeptWhileThere()
+{
+    typeExample();
+    // Strings of 4, ranked second.
+    QCOMPARE(cell(1, array_window::Column::Arrangement), QString("4 × 5"));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                      table()->visualRect(table()->model()->index(1, 0)).center());
+    QCOMPARE(window_->currentRow(), std::optional(1));
+
+    // Another current: strings of 4 are still there, so they stay chosen.
+    type("txtMilliamps", "15");
+    settle();
+    QCOMPARE(window_->design().arrangements[std::size_t(selectedRow())].ledsPerString, 4);
+    QCOMPARE(window_->currentRow(), std::optional(selectedRow()));
+    QVERIFY(window_->drawingView().caption().contains(
+        cell(selectedRow(), array_window::Column::Resistors).section(", ", 0, 0)));
+    // Three LEDs have no strings of 4: the best is chosen.
+    type("txtLeds", "3");
+    settle();
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(window_->currentRow(), std::optional(0));
+}
+
+void MatriqWindowTest::copy_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("sheet");
+
+    QTest::newRow("Copiar, C locale") << QLocale::c() << true << kExampleSheet;
+    QString comma = kExampleSheet;
+    for (const char* number : {"18.18", "17.32", "19.14", "72.73", "0.8727", "83.33", "0.125"})
+        comma.replace(QString(number) + '\t', QString(number).replace('.', ',') + '\t');
+    QTest::newRow("Ctrl+C in the table, Spanish")
+        << QLocale(QLocale::Spanish, QLocale::Spain) << false << comma;
+}
+
+void MatriqWindowTest::copy()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, button);
+    QFETCH(QString, sheet);
+    QLocale::setDefault(locale);
+    typeExample();
+    QGuiApplication::clipboard()->setText("nothing yet");
+    if (button) {
+        QTest::mouseClick(find<QAbstractButton>("cmdCopy"), Qt::LeftButton);
+    } else {
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    }
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.split('\n'), sheet.split('\n'));
+    QCOMPARE(copied, sheet);
+}
+
+void MatriqWindowTest::presetsFillTheBoxes_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("texts");
+
+    const QStringList supply{"txtSupply", "txtSupplyLow", "txtSupplyHigh"};
+    const QStringList led{"txtLedVolts", "txtLedLow", "txtLedHigh", "txtMilliamps",
+                          "txtMaxMilliamps"};
+    QTest::newRow("car") << "cboSupply"
+                         << "car" << supply << QStringList{"12", "11.5", "14.4"};
+    QTest::newRow("USB") << "cboSupply"
+                         << "usb" << supply << QStringList{"5", "4.75", "5.25"};
+    QTest::newRow("9 V battery") << "cboSupply"
+                                 << "9v" << supply << QStringList{"9", "6", "9.5"};
+    QTest::newRow("lithium cell") << "cboSupply"
+                                  << "li-ion" << supply << QStringList{"3.7", "3", "4.2"};
+    QTest::newRow("red") << "cboLed"
+                         << "red" << led << QStringList{"2", "1.8", "2.2", "20", "30"};
+    QTest::newRow("infrared") << "cboLed"
+                              << "ir" << led << QStringList{"1.2", "1.1", "1.5", "20", "50"};
+    QTest::newRow("ultraviolet") << "cboLed"
+                                 << "uv" << led << QStringList{"3.4", "3", "4", "20", "30"};
+}
+
+void MatriqWindowTest::presetsFillTheBoxes()
+{
+    QFETCH(QString, combo);
+    QFETCH(QString, preset);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    typeExample();
+    choose(qPrintable(combo), preset);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        QCOMPARE(box(qPrintable(boxes[i]))->text(), texts[i]);
+    QCOMPARE(find<QComboBox>(qPrintable(combo))->currentData().toString(), preset);
+    QCOMPARE(box("txtLeds")->text(), QString("20"));
+    settle();
+    QVERIFY(table()->model()->rowCount() > 0);
+}
+
+void MatriqWindowTest::regulatedSupplyFollowsTheNominal()
+{
+    choose("cboSupply", "car");
+    choose("cboSupply", "regulated");
+    // The regulated supply takes the nominal there was, ±5 %.
+    QCOMPARE(box("txtSupply")->text(), QString("12"));
+    QCOMPARE(box("txtSupplyLow")->text(), QString("11.4"));
+    QCOMPARE(box("txtSupplyHigh")->text(), QString("12.6"));
+    type("txtSupply", "5");
+    QCOMPARE(box("txtSupplyLow")->text(), QString("4.75"));
+    QCOMPARE(box("txtSupplyHigh")->text(), QString("5.25"));
+    QCOMPARE(find<QComboBox>("cboSupply")->currentData().toString(), QString("regulated"));
+    settle();
+    QCOMPARE(window_->design().conditions.supplyVoltsLow, 4.75);
+}
+
+void MatriqWindowTest::editingAPresetMakesItOwn()
+{
+    choose("cboSupply", "car");
+    choose("cboLed", "green");
+    type("txtSupplyHigh", "15");
+    QCOMPARE(find<QComboBox>("cboSupply")->currentData().toString(), QString("own"));
+    QCOMPARE(box("txtSupply")->text(), QString("12"));
+    QCOMPARE(box("txtSupplyLow")->text(), QString("11.5"));
+    QCOMPARE(find<QComboBox>("cboLed")->currentData().toString(), QString("green"));
+    type("txtMaxMilliamps", "25");
+    QCOMPARE(find<QComboBox>("cboLed")->currentData().toString(), QString("own"));
+    QCOMPARE(box("txtLedVolts")->text(), QString("3.2"));
+    // The number of LEDs belongs to no preset.
+    choose("cboLed", "blue");
+    type("txtLeds", "7");
+    QCOMPARE(find<QComboBox>("cboLed")->currentData().toString(), QString("blue"));
+}
+
+void MatriqWindowTest::rememberedInANewWindow()
+{
+    type("txtLeds", "12");
+    choose("cboSupply", "car");
+    choose("cboLed", "orange");
+    type("txtLedHigh", "2,3 ");
+    choose("cboSeries", "E96");
+    settle();
+    const array_window::Choices chosen = window_->choices();
+    QCOMPARE(chosen.ledPreset, QString("own"));
+    window_.reset();
+
+    openWindow();
+    QCOMPARE(window_->choices(), chosen);
+    QCOMPARE(box("txtLedHigh")->text(), QString("2,3 "));
+    QCOMPARE(find<QComboBox>("cboSeries")->currentText(), QString("E96"));
+    QCOMPARE(window_->design().conditions.leds, 12);
+    QCOMPARE(window_->design().conditions.ledVoltsHigh, 2.3);
+}
+
+void MatriqWindowTest::damagedSettingsIgnored_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shows");
+
+    QTest::newRow("unknown series") << "Entradas/Serie" << QVariant("E192") << "cboSeries"
+                                    << "E24";
+    QTest::newRow("unknown supply") << "Entradas/Fuente" << QVariant("mars") << "cboSupply"
+                                    << "regulated";
+    QTest::newRow("a list for a box")
+        << "Entradas/LEDs" << QVariant(QStringList{"1", "2"}) << "txtLeds"
+        << "20";
+    QTest::newRow("a text no one types")
+        << "Entradas/Corriente" << QVariant(QString(5000, '9')) << "txtMilliamps"
+        << "20";
+}
+
+void MatriqWindowTest::damagedSettingsIgnored()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, control);
+    QFETCH(QString, shows);
+    window_.reset();
+    QSettings().setValue(key, stored);
+    QSettings().sync();
+    openWindow();
+    if (auto* combo = window_->findChild<QComboBox*>(control)) {
+        const QVariant data = combo->currentData();
+        QCOMPARE(data.typeId() == QMetaType::QString ? data.toString() : combo->currentText(),
+                 shows);
+    } else {
+        QCOMPARE(box(qPrintable(control))->text(), shows);
+    }
+    // Nothing said about it: the window works with the defaults.
+    QCOMPARE(VisibleWindows(), QList<QWidget*>{window_.get()});
+    QVERIFY(table()->model()->rowCount() > 0);
+}
+
+void MatriqWindowTest::saveDrawing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("SVG by its extension") << "a.svg"
+                                          << "Imagen PNG (*.png)"
+                                          << "a.svg";
+    QTest::newRow("PNG by its extension") << "b.PNG"
+                                          << "Dibujo SVG (*.svg)"
+                                          << "b.PNG";
+    QTest::newRow("no extension: the filter's") << "c"
+                                                << "Imagen PNG (*.png)"
+                                                << "c.png";
+    QTest::newRow("a folder that is not there") << "no/such/folder/d.svg"
+                                                << ""
+                                                << "";
+}
+
+void MatriqWindowTest::saveDrawing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    const bool saved = window_->saveDrawing(folder.filePath(name), filter);
+    auto* said = find<QLabel>("lblSaved");
+    QVERIFY(said->isVisible());
+    if (written.isEmpty()) {
+        QVERIFY(!saved);
+        QVERIFY2(said->text().startsWith("No se pudo guardar el dibujo en"),
+                 qPrintable(said->text()));
+        QVERIFY(said->text().contains("d.svg"));
+        return;
+    }
+    QVERIFY(saved);
+    QVERIFY(said->text().contains(written));
+    QFile file(folder.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (written.endsWith(".svg")) {
+        QVERIFY(bytes.contains("<svg"));
+    } else {
+        QImage picture;
+        QVERIFY(picture.loadFromData(bytes, "PNG"));
+        QVERIFY(picture.width() > 100);
+    }
+}
+
+void MatriqWindowTest::saveDialogMadeOnFirstUse()
+{
+    QVERIFY(!window_->findChild<QFileDialog*>());
+    QTest::mouseClick(find<QAbstractButton>("cmdSaveDrawing"), Qt::LeftButton);
+    auto* dialog = window_->findChild<QFileDialog*>("dlgSaveDrawing");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    dialog->reject();
+    QTest::mouseClick(find<QAbstractButton>("cmdSaveDrawing"), Qt::LeftButton);
+    QCOMPARE(window_->findChildren<QFileDialog*>().size(), 1);
+    window_->findChild<QFileDialog*>()->reject();
+}
+
+void MatriqWindowTest::keyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("Enter in a box: to the arrangements")
+        << int(Qt::Key_Return) << int(Qt::NoModifier) << "txtSupplyLow"
+        << "tblArrangements";
+    QTest::newRow("Esc in the table: back to the box last typed in")
+        << int(Qt::Key_Escape) << int(Qt::NoModifier) << "tblArrangements"
+        << "txtMilliamps";
+    QTest::newRow("Alt+N: the number of LEDs")
+        << int(Qt::Key_N) << int(Qt::AltModifier) << "tblArrangements"
+        << "txtLeds";
+    QTest::newRow("Alt+F: the supply") << int(Qt::Key_F) << int(Qt::AltModifier) << "txtLeds"
+                                       << "cboSupply";
+    QTest::newRow("Alt+D: the arrangements") << int(Qt::Key_D) << int(Qt::AltModifier) << "txtLeds"
+                                             << "tblArrangements";
+    QTest::newRow("Tab after the series: the arrangements")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "cboSeries"
+        << "tblArrangements";
+}
+
+void MatriqWindowTest::keyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, from);
+    QFETCH(QString, focus);
+    type("txtMilliamps", "21");
+    auto* start = window_->findChild<QWidget*>(from);
+    start->setFocus();
+    QTRY_VERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+}
+
+void MatriqWindowTest::everyControlNamed()
+{
+    // Every control a person can reach has a name for the tests and one for screen readers.
+    QStringList unnamed;
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(window_.get()))
+            continue;
+        // The table's own parts (viewport, headers, scroll bars) speak through the table.
+        if (widget->parentWidget() != nullptr && qobject_cast<QTableView*>(widget->parentWidget()))
+            continue;
+        if (widget->objectName().isEmpty() || widget->accessibleName().isEmpty())
+            unnamed << QString("%1 \"%2\"")
+                           .arg(widget->metaObject()->className(), widget->objectName());
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+void MatriqWindowTest::hundredThousandLeds()
+{
+    // 100000 LEDs of 2 V at 100 mA on 250 kV: every string length from 1 to 100000 can be
+    // driven, each on at most 2.5 MΩ, so the table has 100000 rows. It reads them from the
+    // design's vector as they are shown; a widget or a measured cell per row would take
+    // seconds.
+    typeExample();
+    type("txtSupply", "250000");
+    type("txtMilliamps", "100");
+    type("txtLeds", "10000");
+    settle();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(box("txtLeds"), Qt::Key_0);
+    settle();
+    const qint64 took = timer.elapsed();
+    QCOMPARE(window_->design().conditions.leds, 100000);
+    QCOMPARE(table()->model()->rowCount(), 100000);
+    QVERIFY2(took < 2000, qPrintable(QString("%1 ms").arg(took)));
+    QVERIFY(window_->drawingView().hasDrawing());
+    // The last row is there to be seen.
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(window_->currentRow(), std::optional(99999));
+}
+
+QTEST_MAIN(MatriqWindowTest)
+#include "matriq_window_test.moc"

@@ -1,0 +1,200 @@
+// What the window says of one arrangement, checked by hand for the cases that word it
+// differently: the full strings alone, a short string with figures of its own, the dim and
+// the unlit low end, a load beyond the largest rating, and one resistor value serving both
+// kinds of string. Then the parts list and the clipboard rows that carry them.
+#include "array_window/words.h"
+
+#include <QTest>
+
+using array_design::Request;
+using array_design::VoltRange;
+
+Q_DECLARE_METATYPE(Request)
+
+namespace {
+
+// A car's 12 V system (11.5 to 14.4 V) and LEDs of 2 V (1.8 to 2.2 V) at 20 mA, 30 mA at
+// most: the example the window opens with as a picture.
+Request Car(int leds, double ledHigh = 2.2)
+{
+    Request r;
+    r.leds = leds;
+    r.supplyVolts = 12;
+    r.supplyRange = VoltRange{11.5, 14.4};
+    r.ledVolts = 2;
+    r.ledRange = VoltRange{1.8, ledHigh};
+    r.wantedMilliamps = 20;
+    r.maxMilliamps = 30;
+    return r;
+}
+
+// The arrangement of strings of `ledsPerString` in the design of `request`.
+array_design::Arrangement Find(const array_design::Design& design, int ledsPerString)
+{
+    for (const array_design::Arrangement& a : design.arrangements)
+        if (a.ledsPerString == ledsPerString)
+            return a;
+    qFatal("no strings of %d LEDs", ledsPerString);
+}
+
+const array_window::Names kRed{"coche (12 V)", "rojo"};
+
+} // namespace
+
+class WordsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void whySafeAndComponents_data();
+    void whySafeAndComponents();
+    void shortStringRows();
+};
+
+void WordsTest::whySafeAndComponents_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("parts");
+
+    // Strings of 3: (12 - 6) / 20 mA = 300 Ω, but at 14.4 V with LEDs of 1.8 V and the
+    // resistor 5 % low the current must stay at 30 mA: 9 V / (0.95 x 30 mA) = 315.8 Ω, so
+    // 330 Ω. Then 9 V / 313.5 Ω = 28.71 mA at the top, 4.9 V / 346.5 Ω = 14.14 mA at the
+    // bottom; 9² / 313.5 = 0.258 W, twice 0.517: 1 W.
+    QTest::newRow("full strings")
+        << Car(12) << 3
+        << QStringList{"Cada una de las 4 cadenas de 3 LEDs lleva una resistencia de 330 Ω (E24, "
+                       "±5 %): "
+                       "con 12 V y LEDs de 2 V pasan 18.18 mA.",
+                       "Con 14.4 V, LEDs de 1.8 V y la resistencia en 313.5 Ω (−5 %) la corriente "
+                       "sube a "
+                       "28.71 mA, sin pasar del máximo de 30 mA; con 11.5 V, LEDs de 2.2 V y la "
+                       "resistencia en 346.5 Ω (+5 %) baja a 14.14 mA."}
+        << QStringList{"4 × resistencia de 330 Ω, 1 W — naranja, naranja, marrón, dorado",
+                       "12 × LED rojo (2 V, 20 mA)"};
+    // The short string of 1: 12.6 V / (0.95 x 30 mA) = 442 Ω, 10 V / 20 mA = 500 Ω: 510 Ω,
+    // 10 V / 510 Ω = 19.61 mA; 12.6 V / 484.5 Ω = 26.01 mA; 9.3 V / 535.5 Ω = 17.37 mA.
+    QTest::newRow("a short string says its own figures")
+        << Car(13) << 3
+        << QStringList{"La cadena corta de 1 LED lleva 510 Ω: con 12 V y LEDs de 2 V pasan 19.61 "
+                       "mA.",
+                       "Con 14.4 V, LEDs de 1.8 V y la resistencia en 484.5 Ω (−5 %) la corriente "
+                       "sube a 26.01 mA, sin pasar del máximo de 30 mA; con 11.5 V, LEDs de 2.2 V "
+                       "y "
+                       "la resistencia en 535.5 Ω (+5 %) baja a 17.37 mA."}
+        << QStringList{"4 × resistencia de 330 Ω, 1 W — naranja, naranja, marrón, dorado",
+                       "1 × resistencia de 510 Ω, 1 W — verde, marrón, marrón, dorado",
+                       "13 × LED rojo (2 V, 20 mA)"};
+    // Strings of 4 need 7.2 V / (0.95 x 30 mA) = 252.6 Ω: 270 Ω; at the bottom
+    // (11.5 - 8.8) V / 283.5 Ω = 9.524 mA, under half of 20 mA.
+    QTest::newRow("dim at the low end")
+        << Car(12) << 4
+        << QStringList{"Atención: en el extremo bajo la corriente cae a 9.524 mA, menos de la "
+                       "mitad de los 20 mA pedidos: con la fuente baja los LEDs lucirán tenues."}
+        << QStringList{"3 × resistencia de 270 Ω, 1/2 W — rojo, violeta, marrón, dorado",
+                       "12 × LED rojo (2 V, 20 mA)"};
+    // Five LEDs of up to 2.4 V need 12 V; the car's battery may give 11.5 V. The resistor:
+    // 5.4 V / (0.95 x 30 mA) = 189.5 Ω, so 200 Ω, 5.4² / 190 = 0.153 W (1/2 W).
+    QTest::newRow("may not light at the low end")
+        << Car(10, 2.4) << 5
+        << QStringList{"Atención: con la fuente en 11.5 V y LEDs de hasta 2.4 V, una cadena de 5 "
+                       "LEDs "
+                       "puede necesitar 12 V, y la fuente no da más que eso: esas cadenas pueden "
+                       "quedar apagadas o casi."}
+        << QStringList{"2 × resistencia de 200 Ω, 1/2 W — rojo, negro, marrón, dorado",
+                       "10 × LED rojo (2 V, 20 mA)"};
+
+    // 1 kV at 1 A: one string of 3 on 1 kΩ takes at most (1050 - 5.4)² / 950 = 1149 W; at
+    // half of 100 W each that is 23 resistors in parallel of at least 23 kΩ: 24 kΩ.
+    Request kilovolt;
+    kilovolt.leds = 3;
+    kilovolt.supplyVolts = 1000;
+    kilovolt.supplyRange = VoltRange{950, 1050};
+    kilovolt.ledVolts = 2;
+    kilovolt.ledRange = VoltRange{1.8, 2.2};
+    kilovolt.wantedMilliamps = 1000;
+    kilovolt.maxMilliamps = 2000;
+    QTest::newRow("beyond 100 W, shared")
+        << kilovolt << 3
+        << QStringList{"La resistencia de cada cadena de 3 LEDs disiparía hasta 1.149 kW, más de "
+                       "lo "
+                       "que aguanta una de 100 W: ponga en su lugar 23 resistencias de 100 W en "
+                       "paralelo, de 24 kΩ cada una."}
+        << QStringList{"23 × resistencia de 24 kΩ, 100 W — rojo, amarillo, naranja, dorado",
+                       "3 × LED rojo (2 V, 1 A)"};
+    // Strings of 2 and the short one of 1 each need 24 groups of 24 kΩ: one part, 48 of it.
+    QTest::newRow("beyond 100 W, one value for both strings")
+        << kilovolt << 2
+        << QStringList{"La resistencia de la cadena corta disiparía hasta 1.157 kW"}
+        << QStringList{"48 × resistencia de 24 kΩ, 100 W — rojo, amarillo, naranja, dorado",
+                       "3 × LED rojo (2 V, 1 A)"};
+
+    // 15 LEDs of 1.8 V (1.6 to 2 V) on 24 V (21.6 to 28.8 V): a string of 8 needs
+    // 16 V / (0.95 x 30 mA) = 561.4 Ω and the short one of 7 17.6 V / 28.5 mA = 617.5 Ω:
+    // 620 Ω for both, dissipating 256 / 589 = 0.435 W (1 W) and 309.8 / 589 = 0.526 W (2 W).
+    Request mixed;
+    mixed.leds = 15;
+    mixed.supplyVolts = 24;
+    mixed.supplyRange = VoltRange{21.6, 28.8};
+    mixed.ledVolts = 1.8;
+    mixed.ledRange = VoltRange{1.6, 2};
+    mixed.wantedMilliamps = 20;
+    mixed.maxMilliamps = 30;
+    QTest::newRow("one value for both strings, the larger rating")
+        << mixed << 8 << QStringList{"La cadena de 8 LEDs lleva una resistencia de 620 Ω"}
+        << QStringList{"2 × resistencia de 620 Ω, 2 W — azul, rojo, marrón, dorado",
+                       "15 × LED rojo (1.8 V, 20 mA)"};
+}
+
+void WordsTest::whySafeAndComponents()
+{
+    QFETCH(Request, request);
+    QFETCH(int, ledsPerString);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, parts);
+    const array_design::Design design = array_design::DesignArrangements(request);
+    QCOMPARE(design.status, array_design::Status::Ok);
+    const array_design::Arrangement a = Find(design, ledsPerString);
+    const QString words = array_window::WhySafe(design.conditions, a);
+    for (const QString& sentence : says)
+        QVERIFY2(words.contains(sentence), qPrintable(words));
+    const bool warned = a.note != array_design::Note::Ok;
+    QCOMPARE(words.contains("Atención"), warned);
+    QCOMPARE(array_window::ComponentList(design.conditions, a, kRed), parts);
+}
+
+void WordsTest::shortStringRows()
+{
+    // The short string's own resistor, rating and current, then the parts; the figures in
+    // the number column alone, as a spreadsheet reads them.
+    const array_design::Design design = array_design::DesignArrangements(Car(13));
+    const QList<forms::SheetRow> rows =
+        array_window::SheetRows(design.conditions, Find(design, 3), 1, kRed);
+    QStringList lines;
+    for (const forms::SheetRow& row : rows)
+        lines << QStringList{row.name, row.number, row.unit, row.details}.join('\t');
+    const QStringList expected{
+        "Disposición\t\t\t4 cadenas de 3 LEDs y 1 cadena corta de 1 LED",
+        "LEDs por cadena\t3\t\t",
+        "Cadenas\t4\t\t",
+        "Resistencia\t330\tΩ\tnaranja, naranja, marrón, dorado",
+        "Potencia nominal\t1\tW\t1 W",
+        "LEDs de la cadena corta\t1\t\t",
+        "Resistencia de la cadena corta\t510\tΩ\tverde, marrón, marrón, dorado",
+        "Potencia nominal de la cadena corta\t1\tW\t1 W",
+        "Corriente de la cadena corta\t19.61\tmA\tpor LED",
+        "Corriente\t18.18\tmA\tpor LED",
+        "Corriente mínima\t14.14\tmA\tcon 11.5 V, LEDs de 2.2 V y la resistencia a +5 %",
+        "Corriente máxima\t28.71\tmA\tcon 14.4 V, LEDs de 1.8 V y la resistencia a −5 %",
+        "Corriente de la fuente\t92.34\tmA\t",
+        "Potencia de la fuente\t1.108\tW\t",
+        "Eficiencia\t42.92\t%\t",
+        "Pieza: resistencia de 330 Ω, 1 W\t4\t\tnaranja, naranja, marrón, dorado",
+        "Pieza: resistencia de 510 Ω, 1 W\t1\t\tverde, marrón, marrón, dorado",
+        "Pieza: LED rojo (2 V, 20 mA)\t13\t\t",
+    };
+    QCOMPARE(lines.mid(lines.indexOf(expected.first())), expected);
+}
+
+QTEST_GUILESS_MAIN(WordsTest)
+#include "words_test.moc"

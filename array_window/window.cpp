@@ -1,0 +1,732 @@
+#include "window.h"
+
+#include "arrangements_model.h"
+#include "array_design/drawing.h"
+#include "drawing_view.h"
+#include "forms/look.h"
+#include "forms/sheet.h"
+#include "painter.h"
+#include "texts.h"
+#include "words.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using array_window::Box;
+using array_window::Choices;
+using array_window::Problem;
+
+namespace {
+
+// Problems are written in a light red that reads on black; a box with one gets a red frame.
+const QString kProblemColour = QStringLiteral("#ff8a8a");
+const QString kMarkedBox = QStringLiteral("QLineEdit { border: 2px solid #ff4d4d; }");
+
+// The window's first size: it fits a 1280 × 1024 screen with its frame and the desktop's
+// panels.
+constexpr QSize kFirstSize{1200, 880};
+
+QString ObjectName(Box box)
+{
+    switch (box) {
+    case Box::Leds:
+        return QStringLiteral("txtLeds");
+    case Box::Supply:
+        return QStringLiteral("txtSupply");
+    case Box::SupplyLow:
+        return QStringLiteral("txtSupplyLow");
+    case Box::SupplyHigh:
+        return QStringLiteral("txtSupplyHigh");
+    case Box::LedVolts:
+        return QStringLiteral("txtLedVolts");
+    case Box::LedLow:
+        return QStringLiteral("txtLedLow");
+    case Box::LedHigh:
+        return QStringLiteral("txtLedHigh");
+    case Box::Milliamps:
+        return QStringLiteral("txtMilliamps");
+    case Box::MaxMilliamps:
+        return QStringLiteral("txtMaxMilliamps");
+    }
+    return {};
+}
+
+bool IsSupplyBox(Box box)
+{
+    return box == Box::Supply || box == Box::SupplyLow || box == Box::SupplyHigh;
+}
+
+QString FromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QLabel* WrappedLabel(const QString& objectName, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* Heading(const QString& objectName, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// Words a screen reader reaches with Tab, with a dotted frame where the focus is. A style
+// sheet leaves the label the application's colours, so its own are given again.
+void MakeReadable(QLabel& label, const QString& colour = QStringLiteral("white"))
+{
+    label.setFocusPolicy(Qt::TabFocus);
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label.setStyleSheet(QStringLiteral("QLabel { color: %1; background: black; } "
+                                       "QLabel:focus { border: 1px dotted #c0c0c0; }")
+                            .arg(colour));
+}
+
+} // namespace
+
+MatriqWindow::MatriqWindow(QWidget* parent)
+    : QWidget(parent)
+    , supply_(new QComboBox(this))
+    , led_(new QComboBox(this))
+    , series_(new QComboBox(this))
+    , status_(WrappedLabel(QStringLiteral("lblStatus"), this))
+    , model_(new ArrangementsModel(this))
+    , table_(new QTableView(this))
+    , drawing_(new DrawingView(this))
+    , whySafe_(WrappedLabel(QStringLiteral("lblWhySafe"), this))
+    , components_(WrappedLabel(QStringLiteral("lblComponents"), this))
+    , saveDrawing_(new QPushButton(tr("&Guardar dibujo…"), this))
+    , copy_(new QPushButton(tr("Co&piar"), this))
+    , saved_(WrappedLabel(QStringLiteral("lblSaved"), this))
+    , recompute_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmMatriq"));
+    // The family's titles stay as they are in every language.
+    setWindowTitle(QStringLiteral("Brivana - Matriq v1.0.0"));
+    setAccessibleName(tr("Matriq, diseño de matrices de LEDs"));
+    setWindowIcon(WindowIcon());
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+
+    // A burst of keys is worked out once, when the event loop is next free.
+    recompute_->setSingleShot(true);
+    recompute_->setInterval(0);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buildInputs(), 0);
+    layout->addWidget(buildResults(), 1);
+
+    // Reading order: the inputs from the top, the table, the words, the buttons.
+    QWidget* previous = box(Box::Leds);
+    for (QWidget* next :
+         {static_cast<QWidget*>(supply_), static_cast<QWidget*>(box(Box::Supply)),
+          static_cast<QWidget*>(box(Box::SupplyLow)), static_cast<QWidget*>(box(Box::SupplyHigh)),
+          static_cast<QWidget*>(led_), static_cast<QWidget*>(box(Box::LedVolts)),
+          static_cast<QWidget*>(box(Box::LedLow)), static_cast<QWidget*>(box(Box::LedHigh)),
+          static_cast<QWidget*>(box(Box::Milliamps)), static_cast<QWidget*>(box(Box::MaxMilliamps)),
+          static_cast<QWidget*>(series_), static_cast<QWidget*>(table_),
+          static_cast<QWidget*>(whySafe_), static_cast<QWidget*>(components_),
+          static_cast<QWidget*>(saveDrawing_), static_cast<QWidget*>(copy_)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    restore(array_window::RememberedChoices());
+    wireEvents();
+    recomputeNow();
+    box(Box::Leds)->setFocus();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Room for the frame and the desktop's panels, also when the screen is small.
+        const QSize room = screen->availableGeometry().size() - QSize(40, 80);
+        resize(kFirstSize.boundedTo(room).expandedTo(minimumSizeHint()));
+    } else {
+        resize(kFirstSize);
+    }
+}
+
+MatriqWindow::~MatriqWindow() = default;
+
+QWidget* MatriqWindow::buildInputs()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("pnlInputs"));
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    struct BoxText {
+        Box box;
+        const char* label;       // with its mnemonic
+        const char* description; // what a screen reader says of the box
+    };
+    // clang-format off
+    static constexpr BoxText kTexts[] = {
+        {Box::Leds,         QT_TR_NOOP("&Número de LEDs"),       QT_TR_NOOP("Cuántos LEDs hay que conectar, de 1 a 100000")},
+        {Box::Supply,       QT_TR_NOOP("N&ominal (V)"),          QT_TR_NOOP("Tensión nominal de la fuente, en voltios")},
+        {Box::SupplyLow,    QT_TR_NOOP("&Mínima (V)"),           QT_TR_NOOP("La menor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
+        {Box::SupplyHigh,   QT_TR_NOOP("Má&xima (V)"),           QT_TR_NOOP("La mayor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
+        {Box::LedVolts,     QT_TR_NOOP("&Tensión típica (V)"),   QT_TR_NOOP("Tensión de trabajo típica de un LED, en voltios")},
+        {Box::LedLow,       QT_TR_NOOP("Tensión mínim&a (V)"),   QT_TR_NOOP("La menor tensión entre los LEDs, en voltios; vacía, la típica")},
+        {Box::LedHigh,      QT_TR_NOOP("T&ensión máxima (V)"),   QT_TR_NOOP("La mayor tensión entre los LEDs, en voltios; vacía, la típica")},
+        {Box::Milliamps,    QT_TR_NOOP("Co&rriente (mA)"),       QT_TR_NOOP("Corriente deseada por LED, en miliamperios")},
+        {Box::MaxMilliamps, QT_TR_NOOP("&Corriente máxima (mA)"), QT_TR_NOOP("La mayor corriente que aguanta un LED, en miliamperios; vacía, la deseada")},
+    };
+    // clang-format on
+
+    const auto group = [this, column, stack](const char* name, const QString& title) {
+        auto* frame = new QGroupBox(title, column);
+        frame->setObjectName(QString::fromLatin1(name));
+        stack->addWidget(frame);
+        auto* form = new QFormLayout(frame);
+        form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        return form;
+    };
+    const auto addBox = [this](QFormLayout* form, const BoxText& text) {
+        // The box and, under it, the sentence that says what is wrong with its text.
+        auto* field = new QWidget(this);
+        auto* lines = new QVBoxLayout(field);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        auto* entry = new QLineEdit(field);
+        entry->setObjectName(ObjectName(text.box));
+        entry->setAccessibleName(array_window::Caption(text.box));
+        entry->setAccessibleDescription(tr(text.description));
+        entry->setProperty("description", tr(text.description));
+        auto* says = WrappedLabel(
+            QStringLiteral("lbl") + ObjectName(text.box).mid(3) + QStringLiteral("Problem"), field);
+        QPalette red = says->palette();
+        red.setColor(QPalette::WindowText, QColor(kProblemColour));
+        says->setPalette(red);
+        says->hide();
+        lines->addWidget(entry);
+        lines->addWidget(says);
+        auto* caption = new QLabel(tr(text.label), this);
+        caption->setObjectName(QStringLiteral("lblCaption") + ObjectName(text.box).mid(3));
+        caption->setBuddy(entry);
+        form->addRow(caption, field);
+        boxes_[std::size_t(text.box)] = entry;
+        problems_[std::size_t(text.box)] = says;
+    };
+
+    QFormLayout* leds = group("fraLeds", tr("LEDs"));
+    addBox(leds, kTexts[0]);
+
+    QFormLayout* supply = group("fraSupply", tr("Alimentación"));
+    supply_->setObjectName(QStringLiteral("cboSupply"));
+    supply_->setAccessibleName(tr("Tipo de fuente"));
+    supply_->setAccessibleDescription(
+        tr("Una fuente conocida llena sus tensiones; «Valores propios» deja escribirlas"));
+    for (const array_design::SupplyPreset& preset : array_design::SupplyPresets())
+        supply_->addItem(array_window::PresetName(preset.spanishName), FromStd(preset.name));
+    supply_->addItem(tr("Valores propios"), QString::fromLatin1(array_window::kOwnValues));
+    auto* supplyCaption = new QLabel(tr("&Fuente"), this);
+    supplyCaption->setObjectName(QStringLiteral("lblCaptionSupplyPreset"));
+    supplyCaption->setBuddy(supply_);
+    supply->addRow(supplyCaption, supply_);
+    for (int i = 1; i <= 3; ++i)
+        addBox(supply, kTexts[i]);
+
+    QFormLayout* led = group("fraLed", tr("LED"));
+    led_->setObjectName(QStringLiteral("cboLed"));
+    led_->setAccessibleName(tr("Color del LED"));
+    led_->setAccessibleDescription(
+        tr("Un LED conocido llena sus tensiones y corrientes; «Valores propios» deja escribirlas"));
+    for (const array_design::LedPreset& preset : array_design::LedPresets())
+        led_->addItem(array_window::PresetName(preset.spanishName), FromStd(preset.name));
+    led_->addItem(tr("Valores propios"), QString::fromLatin1(array_window::kOwnValues));
+    auto* ledCaption = new QLabel(tr("Co&lor"), this);
+    ledCaption->setObjectName(QStringLiteral("lblCaptionLedPreset"));
+    ledCaption->setBuddy(led_);
+    led->addRow(ledCaption, led_);
+    for (int i = 4; i <= 8; ++i)
+        addBox(led, kTexts[i]);
+
+    QFormLayout* resistors = group("fraResistors", tr("Resistencias"));
+    series_->setObjectName(QStringLiteral("cboSeries"));
+    series_->setAccessibleName(tr("Serie de valores normalizados"));
+    series_->setAccessibleDescription(
+        tr("E12 ±10 %, E24 ±5 %, E48 ±2 %, E96 ±1 %: la tolerancia entra en el cálculo"));
+    for (standard_values::Series series : standard_values::kAllSeries)
+        series_->addItem(FromStd(standard_values::Name(series)), int(series));
+    auto* seriesCaption = new QLabel(tr("&Serie"), this);
+    seriesCaption->setObjectName(QStringLiteral("lblCaptionSeries"));
+    seriesCaption->setBuddy(series_);
+    resistors->addRow(seriesCaption, series_);
+
+    stack->addStretch(1);
+    // Wide enough for the captions and a number, not more: the results take the rest. Fixed,
+    // so that a sentence under a box wraps rather than pushing the results aside.
+    column->setFixedWidth(column->sizeHint().width() + fontMetrics().averageCharWidth() * 12);
+    return column;
+}
+
+QWidget* MatriqWindow::buildResults()
+{
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("splResults"));
+    splitter->setChildrenCollapsible(false);
+
+    auto* top = new QWidget(splitter);
+    auto* topLines = new QVBoxLayout(top);
+    topLines->setContentsMargins(0, 0, 0, 0);
+    auto* tableCaption = new QLabel(tr("&Disposiciones, la mejor primero"), top);
+    tableCaption->setObjectName(QStringLiteral("lblCaptionArrangements"));
+    tableCaption->setBuddy(table_);
+    status_->setParent(top);
+    status_->setAccessibleName(tr("Estado del cálculo"));
+    MakeReadable(*status_);
+    table_->setParent(top);
+    table_->setObjectName(QStringLiteral("tblArrangements"));
+    table_->setAccessibleName(tr("Disposiciones, la mejor primero"));
+    table_->setAccessibleDescription(
+        tr("Una fila por disposición; la elegida se dibuja y se explica debajo"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
+    table_->setCornerButtonEnabled(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Column widths from the rows in view only: 100000 rows are not measured.
+    table_->verticalHeader()->setResizeContentsPrecision(0);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setHighlightSections(false);
+    // The table is a box on black: white figures, the notes' colours read on it.
+    QPalette dark = table_->palette();
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::AlternateBase, QColor(0x1c, 0x1c, 0x1c));
+    dark.setColor(QPalette::Text, Qt::white);
+    table_->setPalette(dark);
+    table_->setAlternatingRowColors(true);
+    topLines->addWidget(tableCaption);
+    topLines->addWidget(status_);
+    topLines->addWidget(table_, 1);
+
+    auto* bottom = new QWidget(splitter);
+    auto* bottomColumns = new QHBoxLayout(bottom);
+    bottomColumns->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QVBoxLayout;
+    drawing_->setObjectName(QStringLiteral("picDrawing"));
+    drawing_->setAccessibleName(tr("Dibujo de la disposición elegida"));
+    picture->addWidget(drawing_, 1);
+    auto* buttons = new QHBoxLayout;
+    saveDrawing_->setObjectName(QStringLiteral("cmdSaveDrawing"));
+    saveDrawing_->setAccessibleName(tr("Guardar dibujo"));
+    saveDrawing_->setAccessibleDescription(tr("Guarda el dibujo como SVG o PNG"));
+    copy_->setObjectName(QStringLiteral("cmdCopy"));
+    copy_->setAccessibleName(tr("Copiar"));
+    copy_->setAccessibleDescription(
+        tr("Copia la lista de piezas y las cifras de la disposición elegida, una fila por "
+           "línea y columnas separadas por tabuladores (también Ctrl+C)"));
+    for (QPushButton* button : {saveDrawing_, copy_}) {
+        // Enter belongs to the focused button alone.
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    picture->addLayout(buttons);
+    saved_->setParent(bottom);
+    saved_->setAccessibleName(tr("Resultado de guardar el dibujo"));
+    saved_->hide();
+    picture->addWidget(saved_);
+
+    // The words about the chosen arrangement, hidden with it.
+    words_ = new QWidget(bottom);
+    words_->setObjectName(QStringLiteral("pnlWords"));
+    auto* words = new QVBoxLayout(words_);
+    words->setContentsMargins(0, 0, 0, 0);
+    auto* whyCaption =
+        Heading(QStringLiteral("lblCaptionWhySafe"), tr("¿Por qué es seg&ura?"), words_);
+    whyCaption->setBuddy(whySafe_);
+    whySafe_->setParent(words_);
+    whySafe_->setAccessibleName(tr("Por qué es segura"));
+    MakeReadable(*whySafe_);
+    auto* componentsCaption =
+        Heading(QStringLiteral("lblCaptionComponents"), tr("Pie&zas"), words_);
+    componentsCaption->setBuddy(components_);
+    components_->setParent(words_);
+    components_->setAccessibleName(tr("Piezas"));
+    MakeReadable(*components_);
+    words->addWidget(whyCaption);
+    words->addWidget(whySafe_);
+    words->addSpacing(fontMetrics().height());
+    words->addWidget(componentsCaption);
+    words->addWidget(components_);
+    words->addStretch(1);
+    bottomColumns->addLayout(picture, 3);
+    bottomColumns->addWidget(words_, 2);
+
+    splitter->addWidget(top);
+    splitter->addWidget(bottom);
+    // The drawing and its words take the larger part; the table scrolls.
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    return splitter;
+}
+
+void MatriqWindow::wireEvents()
+{
+    // Event wiring: every event of this window that has a handler.
+    using W = MatriqWindow;
+    for (Box each : array_window::kAllBoxes) {
+        connect(box(each), &QLineEdit::textEdited, this, [this, each] { txtBox_Edited(each); });
+        connect(box(each), &QLineEdit::textChanged, this, &W::scheduleRecompute);
+        connect(box(each), &QLineEdit::returnPressed, this, &W::txtBox_ReturnPressed);
+    }
+    connect(supply_, &QComboBox::activated, this, &W::cboSupply_Click);
+    connect(led_, &QComboBox::activated, this, &W::cboLed_Click);
+    connect(series_, &QComboBox::activated, this, &W::cboSeries_Click);
+    connect(recompute_, &QTimer::timeout, this, &W::recompute);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &W::tblArrangements_RowChanged);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), table_);
+    escape->setContext(Qt::WidgetShortcut);
+    connect(escape, &QShortcut::activated, this, &W::tblArrangements_Escape);
+    connect(saveDrawing_, &QPushButton::clicked, this, &W::cmdSaveDrawing_Click);
+    connect(copy_, &QPushButton::clicked, this, &W::cmdCopy_Click);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            &W::cmdCopy_Click);
+}
+
+Choices MatriqWindow::choices() const
+{
+    Choices c;
+    for (Box each : array_window::kAllBoxes)
+        c.texts[each] = box(each)->text();
+    c.supplyPreset = supply_->currentData().toString();
+    c.ledPreset = led_->currentData().toString();
+    c.series = standard_values::Series(series_->currentData().toInt());
+    return c;
+}
+
+const array_design::Design& MatriqWindow::design() const
+{
+    return model_->design();
+}
+
+void MatriqWindow::restore(const Choices& c)
+{
+    supply_->setCurrentIndex(std::max(0, supply_->findData(c.supplyPreset)));
+    led_->setCurrentIndex(std::max(0, led_->findData(c.ledPreset)));
+    series_->setCurrentIndex(std::max(0, series_->findData(int(c.series))));
+    setTexts(c.texts);
+}
+
+void MatriqWindow::setTexts(const array_window::Texts& texts)
+{
+    for (Box each : array_window::kAllBoxes)
+        if (box(each)->text() != texts[each])
+            box(each)->setText(texts[each]);
+}
+
+void MatriqWindow::txtBox_Edited(Box edited)
+{
+    lastEdited_ = edited;
+    const bool supplyBox = IsSupplyBox(edited);
+    QComboBox* combo = supplyBox ? supply_ : edited == Box::Leds ? nullptr : led_;
+    if (!combo || combo->currentData().toString() == QLatin1String(array_window::kOwnValues))
+        return;
+    // The regulated supply's range follows the nominal typed; any other edit of a preset's
+    // figures makes them the user's own.
+    const array_design::SupplyPreset* regulated =
+        supplyBox ? array_design::SupplyPresetNamed(supply_->currentData().toString().toStdString())
+                  : nullptr;
+    if (regulated && !regulated->fixed && edited == Box::Supply) {
+        array_window::Texts texts = choices().texts;
+        array_window::FillSupply(texts, *regulated, texts[Box::Supply]);
+        setTexts(texts);
+        return;
+    }
+    combo->setCurrentIndex(combo->findData(QString::fromLatin1(array_window::kOwnValues)));
+}
+
+void MatriqWindow::txtBox_ReturnPressed()
+{
+    // Everything is worked out as one types: Enter goes to the results.
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+void MatriqWindow::cboSupply_Click()
+{
+    const std::string name = supply_->currentData().toString().toStdString();
+    if (const array_design::SupplyPreset* preset = array_design::SupplyPresetNamed(name)) {
+        array_window::Texts texts = choices().texts;
+        array_window::FillSupply(texts, *preset, texts[Box::Supply]);
+        setTexts(texts);
+    }
+    scheduleRecompute();
+}
+
+void MatriqWindow::cboLed_Click()
+{
+    const std::string name = led_->currentData().toString().toStdString();
+    if (const array_design::LedPreset* preset = array_design::LedPresetNamed(name)) {
+        array_window::Texts texts = choices().texts;
+        array_window::FillLed(texts, *preset);
+        setTexts(texts);
+    }
+    scheduleRecompute();
+}
+
+void MatriqWindow::cboSeries_Click()
+{
+    scheduleRecompute();
+}
+
+void MatriqWindow::tblArrangements_RowChanged()
+{
+    const QModelIndex current = table_->currentIndex();
+    // The window's own moves show their row once they are done (select).
+    if (selecting_)
+        return;
+    const std::optional<int> row = current.isValid() ? std::optional(current.row()) : std::nullopt;
+    if (row)
+        userChoice_ = design().arrangements[std::size_t(*row)].ledsPerString;
+    showArrangement(row);
+}
+
+void MatriqWindow::tblArrangements_Escape()
+{
+    // Back to the box last typed in, to go on changing the request.
+    box(lastEdited_)->setFocus(Qt::OtherFocusReason);
+}
+
+void MatriqWindow::cmdSaveDrawing_Click()
+{
+    if (!saveDialog_) {
+        saveDialog_ = new QFileDialog(this, tr("Guardar dibujo"));
+        saveDialog_->setObjectName(QStringLiteral("dlgSaveDrawing"));
+        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog_->setFileMode(QFileDialog::AnyFile);
+        saveDialog_->setNameFilters({tr("Dibujo SVG (*.svg)"), tr("Imagen PNG (*.png)")});
+        saveDialog_->selectFile(tr("matriz.svg"));
+        connect(saveDialog_, &QFileDialog::fileSelected, this,
+                &MatriqWindow::dlgSaveDrawing_Accepted);
+    }
+    saveDialog_->open();
+}
+
+void MatriqWindow::dlgSaveDrawing_Accepted(const QString& path)
+{
+    saveDrawing(path, saveDialog_ ? saveDialog_->selectedNameFilter() : QString());
+}
+
+void MatriqWindow::cmdCopy_Click()
+{
+    const QString text = copyText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+bool MatriqWindow::saveDrawing(const QString& path, const QString& nameFilter)
+{
+    if (!drawing_->hasDrawing()) {
+        say(tr("No hay dibujo que guardar: no hay ninguna disposición elegida."), true);
+        return false;
+    }
+    QString file = path;
+    QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
+        suffix = nameFilter.contains(QLatin1String("*.png")) ? QStringLiteral("png")
+                                                             : QStringLiteral("svg");
+        file += QLatin1Char('.') + suffix;
+    }
+    QString error;
+    const bool saved = suffix == QLatin1String("png")
+                           ? array_window::SavePng(drawing_->drawing(), file, 2, &error)
+                           : array_window::SaveSvg(drawing_->drawing(), file, &error);
+    if (saved)
+        say(tr("Dibujo guardado en %1.").arg(QDir::toNativeSeparators(file)), false);
+    else
+        say(tr("No se pudo guardar el dibujo en %1: %2").arg(QDir::toNativeSeparators(file), error),
+            true);
+    return saved;
+}
+
+void MatriqWindow::say(const QString& text, bool failure)
+{
+    QPalette colours = saved_->palette();
+    colours.setColor(QPalette::WindowText, failure ? QColor(kProblemColour) : QColor(Qt::white));
+    saved_->setPalette(colours);
+    saved_->setText(text);
+    saved_->setAccessibleDescription(text);
+    saved_->show();
+}
+
+QString MatriqWindow::copyText() const
+{
+    if (!currentRow_)
+        return {};
+    const array_design::Arrangement& a = design().arrangements[std::size_t(*currentRow_)];
+    return forms::SheetText(
+        array_window::SheetRows(design().conditions, a, *currentRow_ + 1, names()));
+}
+
+array_window::Names MatriqWindow::names() const
+{
+    const bool ownLed = led_->currentData().toString() == QLatin1String(array_window::kOwnValues);
+    return {supply_->currentText(), ownLed ? QString() : led_->currentText()};
+}
+
+void MatriqWindow::scheduleRecompute()
+{
+    recompute_->start();
+}
+
+void MatriqWindow::recomputeNow()
+{
+    recompute_->stop();
+    recompute();
+}
+
+void MatriqWindow::recompute()
+{
+    const Choices now = choices();
+    array_window::Remember(now);
+    array_window::Reading reading = array_window::Read(now.texts, now.series);
+    std::vector<Problem> problems = std::move(reading.problems);
+    array_design::Design design;
+    if (reading.request) {
+        design = array_design::DesignArrangements(*reading.request);
+        if (array_design::IsMalformed(design.status)) {
+            if (std::optional<Problem> refused =
+                    array_window::Worded(design.status, *reading.request))
+                problems.push_back(*refused);
+        } else if (design.status != array_design::Status::Ok) {
+            problems.push_back({std::nullopt, array_window::NoArrangementSentence(design)});
+        }
+    }
+    showProblems(problems);
+
+    selecting_ = true;
+    model_->setDesign(std::move(design));
+    fitColumns();
+    // The user's choice while the design has it, else the best.
+    std::optional<int> row = userChoice_ ? model_->rowOf(*userChoice_) : std::nullopt;
+    if (!row && model_->rowCount() > 0)
+        row = 0;
+    select(row);
+    selecting_ = false;
+
+    if (problems.empty()) {
+        const auto count = qsizetype(model_->design().arrangements.size());
+        QString text = count == 1 ? tr("Una sola disposición posible.")
+                                  : tr("%1 disposiciones posibles, la mejor primero.").arg(count);
+        if (const int leftOut = model_->design().leftOutNoResistor; leftOut > 0)
+            text += QLatin1Char(' ') + tr("Otros %1 largos de cadena quedan fuera: necesitarían "
+                                          "una resistencia de más de 10 MΩ.")
+                                           .arg(leftOut);
+        status_->setText(text);
+    }
+}
+
+void MatriqWindow::fitColumns()
+{
+    // Wide enough for the titles and the first rows: the view's own measuring reads every
+    // row, which 100000 rows make slow, and the best rows are the ones read.
+    constexpr int kRowsMeasured = 40;
+    const QFontMetrics metrics(table_->font());
+    const int margin = 2 * metrics.averageCharWidth();
+    const int rows = std::min(model_->rowCount(), kRowsMeasured);
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column = 0; column + 1 < model_->columnCount(); ++column) {
+        int width = header->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row)
+            width = std::max(
+                width,
+                metrics.horizontalAdvance(model_->index(row, column).data().toString()) + margin);
+        header->resizeSection(column, width);
+    }
+}
+
+void MatriqWindow::showProblems(const std::vector<Problem>& problems)
+{
+    QStringList sentences;
+    for (Box each : array_window::kAllBoxes) {
+        QStringList here;
+        for (const Problem& p : problems)
+            if (p.box == each)
+                here << p.sentence;
+        QLineEdit* entry = box(each);
+        QLabel* says = problem(each);
+        const QString sentence = here.join(QLatin1Char(' '));
+        says->setText(sentence.isEmpty() ? QString() : QStringLiteral("⚠ ") + sentence);
+        says->setVisible(!sentence.isEmpty());
+        entry->setStyleSheet(sentence.isEmpty() ? QString() : kMarkedBox);
+        entry->setAccessibleDescription(
+            sentence.isEmpty() ? entry->property("description").toString() : sentence);
+    }
+    for (const Problem& p : problems)
+        sentences << p.sentence;
+    if (!problems.empty())
+        status_->setText(
+            tr("No hay disposiciones que mostrar. %1").arg(sentences.join(QLatin1Char(' '))));
+    MakeReadable(*status_, problems.empty() ? QStringLiteral("white") : kProblemColour);
+}
+
+void MatriqWindow::select(std::optional<int> row)
+{
+    if (!row) {
+        table_->selectionModel()->clearSelection();
+        showArrangement(std::nullopt);
+        return;
+    }
+    const QModelIndex index = model_->index(*row, 0);
+    table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+    table_->scrollTo(index);
+    showArrangement(row);
+}
+
+void MatriqWindow::showArrangement(std::optional<int> row)
+{
+    currentRow_ = row;
+    saveDrawing_->setEnabled(row.has_value());
+    copy_->setEnabled(row.has_value());
+    words_->setVisible(row.has_value());
+    if (!row) {
+        drawing_->clear();
+        whySafe_->clear();
+        components_->clear();
+        return;
+    }
+    const array_design::Conditions& c = design().conditions;
+    const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
+    drawing_->setDrawing(array_design::Draw(c, a, array_window::CaptionTexts()));
+    whySafe_->setText(array_window::WhySafe(c, a));
+    components_->setText(array_window::ComponentList(c, a, names()).join(QLatin1Char('\n')));
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "array_design/design.h"
+#include "inputs.h"
+#include "remembered.h"
+#include "words.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class ArrangementsModel;
+class DrawingView;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+// Matriq's window, the LED array designer: N LEDs on one supply. The inputs on the left (the
+// number of LEDs, the supply and the LED, each from a preset or the user's own values, and
+// the series); on the right the ranked arrangements, and under them the chosen one drawn,
+// why it is safe and the parts to order. Everything is worked out again as one types; a box
+// whose text cannot be used is marked where it is, with a sentence that says why, and keeps
+// what was typed. The inputs are remembered between runs.
+class MatriqWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MatriqWindow(QWidget* parent = nullptr);
+    ~MatriqWindow() override;
+
+    // What the boxes and combos hold now.
+    array_window::Choices choices() const;
+    // The design the table shows.
+    const array_design::Design& design() const;
+    // The row of the arrangement drawn, worded and copied, if there is one.
+    std::optional<int> currentRow() const { return currentRow_; }
+    // The drawing's view, to check what it shows.
+    const DrawingView& drawingView() const { return *drawing_; }
+
+    // Works out at once what the edits waiting for the event loop would.
+    void recomputeNow();
+    // Saves the drawing as SVG or PNG, by the file's extension, or when it has neither, by
+    // the filter's, which is then added. A failure is said in the window; false then.
+    bool saveDrawing(const QString& path, const QString& nameFilter = {});
+    // What Copiar puts on the clipboard; empty without an arrangement.
+    QString copyText() const;
+
+    void txtBox_Edited(array_window::Box box);
+    void txtBox_ReturnPressed();
+    void cboSupply_Click();
+    void cboLed_Click();
+    void cboSeries_Click();
+    void tblArrangements_RowChanged();
+    void tblArrangements_Escape();
+    void cmdSaveDrawing_Click();
+    void dlgSaveDrawing_Accepted(const QString& path);
+    void cmdCopy_Click();
+
+private:
+    QLineEdit* box(array_window::Box box) const { return boxes_[std::size_t(box)]; }
+    QLabel* problem(array_window::Box box) const { return problems_[std::size_t(box)]; }
+    QWidget* buildInputs();
+    QWidget* buildResults();
+    void wireEvents();
+    void restore(const array_window::Choices& choices);
+    void setTexts(const array_window::Texts& texts);
+    void scheduleRecompute();
+    void recompute();
+    void fitColumns();
+    void showProblems(const std::vector<array_window::Problem>& problems);
+    void select(std::optional<int> row);
+    void showArrangement(std::optional<int> row);
+    void say(const QString& text, bool failure);
+    array_window::Names names() const;
+
+    std::array<QLineEdit*, array_window::kAllBoxes.size()> boxes_{};
+    std::array<QLabel*, array_window::kAllBoxes.size()> problems_{};
+    QComboBox* supply_;
+    QComboBox* led_;
+    QComboBox* series_;
+    QLabel* status_;
+    ArrangementsModel* model_;
+    QTableView* table_;
+    DrawingView* drawing_;
+    QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
+    QLabel* whySafe_;
+    QLabel* components_;
+    QPushButton* saveDrawing_;
+    QPushButton* copy_;
+    QLabel* saved_;
+    QFileDialog* saveDialog_ = nullptr; // made on first use
+    QTimer* recompute_;
+
+    // Strings of this many LEDs, when the user chose them in the table: kept while the
+    // designs that follow have them.
+    std::optional<int> userChoice_;
+    std::optional<int> currentRow_;
+    bool selecting_ = false; // the window, not the user, is moving the table's selection
+    array_window::Box lastEdited_ = array_window::Box::Leds;
+};

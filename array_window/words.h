@@ -1,0 +1,46 @@
+#pragma once
+
+#include "array_design/design.h"
+#include "forms/sheet.h"
+
+#include <QList>
+#include <QString>
+
+// What the window says about one arrangement, in words, beyond the table's cells (texts.h):
+// why it is safe over the supply's range, the LEDs' spread and the resistor's tolerance, the parts
+// to order, and the rows Copiar puts on the clipboard. Texts only, no widgets. Every figure is
+// written as a person writes it (numeric/readable.h): '.' as the decimal separator, as in the
+// boxes; the clipboard's numbers follow the user's locale (forms/sheet.h).
+namespace array_window {
+
+using array_design::Arrangement;
+using array_design::Conditions;
+
+// What the person chose, in words, for the texts that name it.
+struct Names {
+    QString supply; // the supply preset's display name, or "valores propios"
+    QString led;    // the LED preset's display name ("rojo"), or empty for own values
+};
+
+// The arrangement for a screen reader: "4 cadenas de 5 LEDs y 1 cadena corta de 2 LEDs".
+QString ArrangementWords(const Arrangement& arrangement);
+// What the note means, in a sentence, for the tooltip and screen readers; empty for ok.
+QString NoteSentence(array_design::Note note);
+
+// Why the arrangement is safe, in a few sentences: the current at the nominal voltages, its
+// highest and lowest over the supply's range, the LEDs' spread and the resistor's tolerance,
+// for the full strings and the short one; what happens at the low end when the arrangement is
+// dim or may not light; how to share a load beyond the largest rating.
+QString WhySafe(const Conditions& conditions, const Arrangement& arrangement);
+
+// The parts to order, one line each: every resistor value with its count, rating and colour
+// bands, then the LEDs.
+QStringList ComponentList(const Conditions& conditions, const Arrangement& arrangement,
+                          const Names& names);
+
+// Everything the clipboard takes for one arrangement (its rank, 1 for the best): the request,
+// the arrangement's figures, then the parts list (forms::SheetText adds the header row).
+QList<forms::SheetRow> SheetRows(const Conditions& conditions, const Arrangement& arrangement,
+                                 int rank, const Names& names);
+
+} // namespace array_window
