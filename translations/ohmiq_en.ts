@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Corriente mínima y máxima por LED, con el rango de la fuente, la dispersión de los LEDs y la tolerancia de la resistencia</source>
-        <translation>Lowest and highest current per LED, over the supply's range, the LEDs' spread and the resistor's tolerance</translation>
+        <translation>Lowest and highest current per LED, over the supply&apos;s range, the LEDs&apos; spread and the resistor&apos;s tolerance</translation>
     </message>
     <message>
         <source>Corriente que da la fuente</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Parte de la potencia de la fuente que llega a los LEDs</source>
-        <translation>Share of the supply's power that reaches the LEDs</translation>
+        <translation>Share of the supply&apos;s power that reaches the LEDs</translation>
     </message>
     <message>
         <source>Tenue: con la fuente baja la corriente cae a menos de la mitad; sin margen: alguna cadena puede no encender</source>
@@ -87,27 +87,27 @@
     </message>
     <message>
         <source>Tensión nominal de la fuente</source>
-        <translation>Supply's nominal voltage</translation>
+        <translation>Supply&apos;s nominal voltage</translation>
     </message>
     <message>
         <source>Tensión mínima de la fuente</source>
-        <translation>Supply's lowest voltage</translation>
+        <translation>Supply&apos;s lowest voltage</translation>
     </message>
     <message>
         <source>Tensión máxima de la fuente</source>
-        <translation>Supply's highest voltage</translation>
+        <translation>Supply&apos;s highest voltage</translation>
     </message>
     <message>
         <source>Tensión típica del LED</source>
-        <translation>LED's typical voltage</translation>
+        <translation>LED&apos;s typical voltage</translation>
     </message>
     <message>
         <source>Tensión mínima del LED</source>
-        <translation>LED's lowest voltage</translation>
+        <translation>LED&apos;s lowest voltage</translation>
     </message>
     <message>
         <source>Tensión máxima del LED</source>
-        <translation>LED's highest voltage</translation>
+        <translation>LED&apos;s highest voltage</translation>
     </message>
     <message>
         <source>Corriente del LED</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Corriente máxima del LED</source>
-        <translation>LED's maximum current</translation>
+        <translation>LED&apos;s maximum current</translation>
     </message>
     <message>
         <source>%1: escriba un número.</source>
@@ -139,35 +139,35 @@
     </message>
     <message>
         <source>La tensión nominal de la fuente debe ser mayor que 0 V.</source>
-        <translation>The supply's nominal voltage must be above 0 V.</translation>
+        <translation>The supply&apos;s nominal voltage must be above 0 V.</translation>
     </message>
     <message>
         <source>La tensión mínima de la fuente debe ser mayor que 0 V.</source>
-        <translation>The supply's lowest voltage must be above 0 V.</translation>
+        <translation>The supply&apos;s lowest voltage must be above 0 V.</translation>
     </message>
     <message>
         <source>La tensión mínima de la fuente no puede pasar de la nominal (%1).</source>
-        <translation>The supply's lowest voltage cannot be above the nominal (%1).</translation>
+        <translation>The supply&apos;s lowest voltage cannot be above the nominal (%1).</translation>
     </message>
     <message>
         <source>La tensión máxima de la fuente no puede ser menor que la nominal (%1).</source>
-        <translation>The supply's highest voltage cannot be below the nominal (%1).</translation>
+        <translation>The supply&apos;s highest voltage cannot be below the nominal (%1).</translation>
     </message>
     <message>
         <source>La tensión típica del LED debe ser mayor que 0 V.</source>
-        <translation>The LED's typical voltage must be above 0 V.</translation>
+        <translation>The LED&apos;s typical voltage must be above 0 V.</translation>
     </message>
     <message>
         <source>La tensión mínima del LED debe ser mayor que 0 V.</source>
-        <translation>The LED's lowest voltage must be above 0 V.</translation>
+        <translation>The LED&apos;s lowest voltage must be above 0 V.</translation>
     </message>
     <message>
         <source>La tensión mínima del LED no puede pasar de la típica (%1).</source>
-        <translation>The LED's lowest voltage cannot be above the typical (%1).</translation>
+        <translation>The LED&apos;s lowest voltage cannot be above the typical (%1).</translation>
     </message>
     <message>
         <source>La tensión máxima del LED no puede ser menor que la típica (%1).</source>
-        <translation>The LED's highest voltage cannot be below the typical (%1).</translation>
+        <translation>The LED&apos;s highest voltage cannot be below the typical (%1).</translation>
     </message>
     <message>
         <source>La corriente del LED debe ser mayor que 0 mA.</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>La corriente máxima del LED no puede ser menor que la corriente pedida (%1).</source>
-        <translation>The LED's maximum current cannot be below the current asked for (%1).</translation>
+        <translation>The LED&apos;s maximum current cannot be below the current asked for (%1).</translation>
     </message>
 </context>
 <context>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>La resistencia de la cadena corta</source>
-        <translation>The short string's resistor</translation>
+        <translation>The short string&apos;s resistor</translation>
     </message>
     <message>
         <source>La resistencia de cada cadena de %1</source>
@@ -1263,7 +1263,7 @@
     </message>
     <message>
         <source>Tensión nominal de la fuente, en voltios</source>
-        <translation>The supply's nominal voltage, in volts</translation>
+        <translation>The supply&apos;s nominal voltage, in volts</translation>
     </message>
     <message>
         <source>&amp;Mínima (V)</source>
@@ -1287,7 +1287,7 @@
     </message>
     <message>
         <source>Tensión de trabajo típica de un LED, en voltios</source>
-        <translation>An LED's typical working voltage, in volts</translation>
+        <translation>An LED&apos;s typical working voltage, in volts</translation>
     </message>
     <message>
         <source>Tensión mínim&amp;a (V)</source>
