@@ -7,11 +7,20 @@
 // every entry back through Qt's image readers.
 namespace pictures {
 
+// The family's icons: the calculators share one, the burst of light their windows show;
+// matriq has its own. Every size of an icon is a picture of its own.
+enum class Icon {
+    None, // not an icon
+    Calculators,
+    Matriq,
+};
+
 struct Picture {
     const char* path;   // Qt resource path, e.g. ":/pictures/splash.jpg"
     const char* format; // as QImageReader::format() names it: "jpeg", "gif", "png" or "ico"
     int width;          // pixels; for the .ico, its largest image
     int height;
+    Icon icon = Icon::None; // the icon the picture is a size of
 };
 
 inline constexpr char kSplash[] = ":/pictures/splash.jpg";
@@ -34,8 +43,14 @@ inline constexpr char kIcon48[] = ":/pictures/icon_48.png";
 inline constexpr char kIcon64[] = ":/pictures/icon_64.png";
 inline constexpr char kIcon128[] = ":/pictures/icon_128.png";
 inline constexpr char kIcon256[] = ":/pictures/icon_256.png";
+inline constexpr char kMatriqIcon16[] = ":/pictures/matriq_icon_16.png";
+inline constexpr char kMatriqIcon32[] = ":/pictures/matriq_icon_32.png";
+inline constexpr char kMatriqIcon48[] = ":/pictures/matriq_icon_48.png";
+inline constexpr char kMatriqIcon64[] = ":/pictures/matriq_icon_64.png";
+inline constexpr char kMatriqIcon128[] = ":/pictures/matriq_icon_128.png";
+inline constexpr char kMatriqIcon256[] = ":/pictures/matriq_icon_256.png";
 
-inline constexpr std::array<Picture, 19> kAll = {{
+inline constexpr std::array<Picture, 25> kAll = {{
     {kSplash, "jpeg", 490, 366},
     {kLogoBanner, "jpeg", 300, 86},
     {kBlueLed, "jpeg", 100, 75},
@@ -48,13 +63,19 @@ inline constexpr std::array<Picture, 19> kAll = {{
     {kDiagramSeries, "jpeg", 154, 102},
     {kDiagramParallel, "jpeg", 154, 102},
     {kMail, "gif", 30, 34},
-    {kIconIco, "ico", 32, 32},
-    {kIcon16, "png", 16, 16},
-    {kIcon32, "png", 32, 32},
-    {kIcon48, "png", 48, 48},
-    {kIcon64, "png", 64, 64},
-    {kIcon128, "png", 128, 128},
-    {kIcon256, "png", 256, 256},
+    {kIconIco, "ico", 32, 32, Icon::Calculators},
+    {kIcon16, "png", 16, 16, Icon::Calculators},
+    {kIcon32, "png", 32, 32, Icon::Calculators},
+    {kIcon48, "png", 48, 48, Icon::Calculators},
+    {kIcon64, "png", 64, 64, Icon::Calculators},
+    {kIcon128, "png", 128, 128, Icon::Calculators},
+    {kIcon256, "png", 256, 256, Icon::Calculators},
+    {kMatriqIcon16, "png", 16, 16, Icon::Matriq},
+    {kMatriqIcon32, "png", 32, 32, Icon::Matriq},
+    {kMatriqIcon48, "png", 48, 48, Icon::Matriq},
+    {kMatriqIcon64, "png", 64, 64, Icon::Matriq},
+    {kMatriqIcon128, "png", 128, 128, Icon::Matriq},
+    {kMatriqIcon256, "png", 256, 256, Icon::Matriq},
 }};
 
 } // namespace pictures

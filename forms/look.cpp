@@ -23,13 +23,14 @@ void ApplyLook(QApplication& application)
     application.setFont(font);
 }
 
-QIcon WindowIcon()
+QIcon WindowIcon(pictures::Icon which)
 {
     // Title bars and task switchers use up to 64 pixels; the larger sizes are for the
     // desktop's menus, which read them from the installed icon theme.
     QIcon icon;
     for (const pictures::Picture& picture : pictures::kAll) {
-        if (QLatin1String(picture.format) == QLatin1String("png") && picture.width <= 64)
+        if (picture.icon == which && QLatin1String(picture.format) == QLatin1String("png") &&
+            picture.width <= 64)
             icon.addFile(QString::fromUtf8(picture.path), QSize(picture.width, picture.height));
     }
     return icon;

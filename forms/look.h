@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/pictures.h"
+
 class QApplication;
 class QIcon;
 
@@ -7,7 +9,7 @@ class QIcon;
 // layouts were made for.
 void ApplyLook(QApplication& application);
 
-// The window icon at the sizes title bars and task switchers use, up to 64 pixels.
-// Reading it takes a few milliseconds, so the main window sets it once the splash (which
-// has no title bar) is on screen.
-QIcon WindowIcon();
+// A program's window icon (the calculators' or matriq's) at the sizes title bars and task
+// switchers use, up to 64 pixels. Reading it takes a few milliseconds, so a calculator's main
+// window sets it once the splash (which has no title bar) is on screen.
+QIcon WindowIcon(pictures::Icon icon);

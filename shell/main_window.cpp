@@ -35,7 +35,7 @@ void MainWindow::ensureBuilt()
     built_ = true;
     buildControls(*this, layout_);
     wireEvents();
-    QApplication::setWindowIcon(WindowIcon());
+    QApplication::setWindowIcon(WindowIcon(pictures::Icon::Calculators));
 }
 
 void MainWindow::setVisible(bool visible)

@@ -3,7 +3,7 @@
 #include <QImage>
 
 // Every picture, drawn at its final pixel size. Photographs and logos are opaque RGB, diagrams
-// are grey levels, the icon uses grey levels only so that its 256-colour .ico form is exact.
+// are grey levels, the icons use grey levels only so that a 256-colour .ico form is exact.
 namespace drawings {
 
 QImage splash();
@@ -20,6 +20,7 @@ QImage diagramSeries();
 QImage diagramParallel();
 
 QImage mail();
-QImage icon(int size);
+QImage icon(int size);       // the calculators'
+QImage matriqIcon(int size); // matriq's
 
 } // namespace drawings

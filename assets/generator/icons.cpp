@@ -1,4 +1,5 @@
-// The window icon (a burst of light rays) and the small mail button picture.
+// The calculators' icon (a burst of light rays), matriq's (lit LEDs wired in strings) and the
+// small mail button picture.
 #include "art.h"
 #include "drawings.h"
 
@@ -54,6 +55,49 @@ QImage icon(int size)
     core.setColorAt(1, QColor(255, 255, 255, 0));
     p.setBrush(core);
     p.drawEllipse(centre, s * 0.24, s * 0.24);
+    p.end();
+    return art::shrink(big, size, size).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage matriqIcon(int size)
+{
+    // The burst's sibling: the same white light on black, as an array of LEDs. Each row is a
+    // string of LEDs on its wire, as the program draws an arrangement. Supersampled like the
+    // burst.
+    const int factor = size <= 32 ? 8 : (size <= 64 ? 4 : 2);
+    const double s = size;
+    QImage big = art::canvas(size * factor, size * factor, Qt::black);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(factor, factor);
+    p.setPen(Qt::NoPen);
+
+    constexpr int kRows = 3;
+    constexpr int kColumns = 3;
+    const double cell = s / kColumns;
+    // A wire of whole pixels, centred where its edges fall on pixel edges, so that it stays
+    // sharp at the small sizes.
+    const double wire = std::max(1.0, std::round(s / 24));
+    auto sharp = [&](double at) {
+        return static_cast<int>(wire) % 2 == 1 ? std::floor(at) + 0.5 : std::round(at);
+    };
+    for (int row = 0; row < kRows; ++row) {
+        const double y = sharp(cell * (row + 0.5));
+        p.setBrush(QColor(100, 100, 100));
+        p.drawRect(QRectF(0, y - wire / 2, s, wire));
+        for (int column = 0; column < kColumns; ++column) {
+            const QPointF centre(sharp(cell * (column + 0.5)), y);
+            // A lit LED: a white die in a glow that fades out before it meets the next one.
+            const double glow = cell * 0.46;
+            QRadialGradient halo(centre, glow);
+            halo.setColorAt(0, QColor(255, 255, 255, 255));
+            halo.setColorAt(0.4, QColor(255, 255, 255, 235));
+            halo.setColorAt(0.6, QColor(255, 255, 255, 120));
+            halo.setColorAt(1, QColor(255, 255, 255, 0));
+            p.setBrush(halo);
+            p.drawEllipse(centre, glow, glow);
+        }
+    }
     p.end();
     return art::shrink(big, size, size).convertToFormat(QImage::Format_RGB32);
 }

@@ -76,6 +76,22 @@ void writeWithQt(const QString& path, const QImage& image, const char* format, i
                                  writer.errorString().toStdString());
 }
 
+// What draws an icon at a given size.
+using IconDrawing = QImage (*)(int size);
+
+IconDrawing iconDrawing(const pictures::Picture& picture)
+{
+    switch (picture.icon) {
+    case pictures::Icon::Calculators:
+        return drawings::icon;
+    case pictures::Icon::Matriq:
+        return drawings::matriqIcon;
+    case pictures::Icon::None:
+        break;
+    }
+    throw std::logic_error(std::string("no icon drawn as ") + picture.path);
+}
+
 void requireSize(const QImage& image, const pictures::Picture& picture)
 {
     if (image.width() != picture.width || image.height() != picture.height)
@@ -93,13 +109,13 @@ void generate(const QString& folder)
         if (format == "png") {
             // Icon sizes: drawn per size rather than scaled, so small ones stay crisp.
             const QImage image =
-                drawings::icon(picture.width).convertToFormat(QImage::Format_ARGB32);
+                iconDrawing(picture)(picture.width).convertToFormat(QImage::Format_ARGB32);
             requireSize(image, picture);
             writeWithQt(target, image, "png", 0);
         } else if (format == "ico") {
             std::vector<QImage> images;
             for (const int size : {32, 16})
-                images.push_back(codecs::toIndexed8(drawings::icon(size)));
+                images.push_back(codecs::toIndexed8(iconDrawing(picture)(size)));
             requireSize(images.front(), picture);
             writeBytes(target, codecs::encodeIco(images));
         } else {

@@ -1,9 +1,11 @@
-// The window layer on its own: where a window is placed on the screen, and a picture that
-// cannot be loaded.
+// The window layer on its own: where a window is placed on the screen, a picture that
+// cannot be loaded, and the window icons.
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/form_layout.h"
+#include "forms/look.h"
 
+#include <QIcon>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +18,8 @@ private slots:
     void placement();
     void windowLargerThanTheScreenKeepsItsTitleBarOnIt();
     void missingPictureWarnsOnceAndShowsTheBackground();
+    void windowIconIsTheProgramsOwn_data();
+    void windowIconIsTheProgramsOwn();
 };
 
 void FormsTest::placement_data()
@@ -81,6 +85,30 @@ void FormsTest::missingPictureWarnsOnceAndShowsTheBackground()
     const QImage second = picture.grab().toImage();
     QVERIFY(picture.picture().isNull());
     QCOMPARE(second, first);
+}
+
+void FormsTest::windowIconIsTheProgramsOwn_data()
+{
+    QTest::addColumn<pictures::Icon>("icon");
+    QTest::addColumn<QString>("stem"); // of its pictures, ":/pictures/<stem><size>.png"
+    QTest::newRow("calculators") << pictures::Icon::Calculators << QStringLiteral("icon_");
+    QTest::newRow("matriq") << pictures::Icon::Matriq << QStringLiteral("matriq_icon_");
+}
+
+// Each program's title bar shows its own icon at every small size, and nothing of the other's.
+void FormsTest::windowIconIsTheProgramsOwn()
+{
+    QFETCH(pictures::Icon, icon);
+    QFETCH(QString, stem);
+    const QIcon windowIcon = WindowIcon(icon);
+    QCOMPARE(windowIcon.availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+    for (const int size : {16, 32, 48, 64}) {
+        const QImage own(QStringLiteral(":/pictures/%1%2.png").arg(stem).arg(size));
+        QVERIFY(!own.isNull());
+        QCOMPARE(windowIcon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 own.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 QTEST_MAIN(FormsTest)

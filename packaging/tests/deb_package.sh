@@ -5,16 +5,21 @@
 #                     only as far as the sources changed
 #   source=DIR        the sources
 #   version=V         the package's version
-#   programs="A B C"  the programs it installs; id_prefix=P and icon_name=N: the names their
-#                     desktop entries, metainfo files and icon are installed under
+#   programs="A B C"  the programs it installs; id_prefix=P: their desktop entries and metainfo
+#                     files are named after P.<program>
+#   calculators="A B" those of them that are calculators, whose windows it starts; the others
+#                     are matriq, the LED array designer
+#   icons="NAME=START ..."  each icon installed in the theme, and the start of the names of the
+#                     files it is made from (assets/<START><n>.png)
+#   program_icons="PROGRAM=NAME ..."  the icon each program's desktop entry names
 #   cmake=PATH, cpack=PATH, watch=PATH (the start-up benchmark's window watcher)
 # The arguments after "--" go to the Release build's configure step (the build settings).
 #
 # Builds the Debian package the way the README tells a user to: a Release configuration of the
 # sources, built, then cpack -G DEB. Unpacks it and checks what installing it gives:
 #   - exactly the expected files: the programs, their desktop entries, metainfo and manual pages
-#     (in English and in Spanish), the icon at every size the artwork generator draws
-#     (assets/icon_<n>.png), the copyright file, the changelog and the lintian overrides;
+#     (in English and in Spanish), each icon at every size the artwork generator draws it
+#     (assets/<START><n>.png), the copyright file, the changelog and the lintian overrides;
 #   - the icons really are n x n pixels where the theme looks for n x n;
 #   - the control fields: name, version, Depends worked out from the binaries (Qt 6) plus the
 #     font the layouts are made for, Recommends xdg-utils, and no sanitizer runtime: the
@@ -22,25 +27,34 @@
 #   - lintian, Debian's package checker: no error, no warning, and none of its hardening tags;
 #     the manual pages of both languages pass manual_pages.sh; the changelog's latest entry is
 #     this version;
-#   - the desktop entries, metainfo files and icon name agree with each other and with the files
-#     that are there, which neither validator looks at across files;
-#   - each program, started from the unpacked tree on the current X display, shows its main
+#   - the desktop entries, metainfo files and icon names agree with each other and with the
+#     files that are there, which neither validator looks at across files;
+#   - each calculator, started from the unpacked tree on the current X display, shows its main
 #     window (title starting "Brivana") with the X11 class its desktop entry announces as
 #     StartupWMClass, and exits with status 0 when that window is closed as a window manager's
-#     close button would.
+#     close button would;
+#   - matriq, with no display, answers --version and designs the 20-LED example as CSV, with
+#     '.' decimals under a Spanish locale. Its window is not started here yet: it is still being
+#     written, and joins the calculators' check once it is.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 while [ $# -gt 0 ]; do
   case "$1" in
     --) shift; break ;;
-    work=* | release=* | source=* | version=* | programs=* | id_prefix=* | icon_name=* | \
-      cmake=* | cpack=* | watch=*) declare "${1%%=*}=${1#*=}" ;;
+    work=* | release=* | source=* | version=* | programs=* | calculators=* | id_prefix=* | \
+      icons=* | program_icons=* | cmake=* | cpack=* | watch=*) declare "${1%%=*}=${1#*=}" ;;
     *) echo "deb_package.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
 done
 configure_arguments=("$@")
 read -r -a programs <<<"$programs"
+read -r -a calculators <<<"$calculators"
+read -r -a icons <<<"$icons"
+declare -A icon_of
+for pair in $program_icons; do
+  icon_of[${pair%%=*}]=${pair#*=}
+done
 
 failures=0
 fail() {
@@ -83,13 +97,20 @@ dpkg-deb -I "$deb"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 
-# The file list.
-sizes=()
-for icon in "$source"/assets/icon_*.png; do
-  size=${icon##*/icon_}
-  sizes+=("${size%.png}")
+# The file list. Each icon's sizes, as "NAME SIZE" lines.
+icon_sizes=()
+for icon in "${icons[@]}"; do
+  name=${icon%%=*} start=${icon#*=}
+  found=0
+  for file in "$source/assets/$start"*.png; do
+    size=${file##*/"$start"}
+    size=${size%.png}
+    [[ "$size" =~ ^[0-9]+$ ]] || continue
+    icon_sizes+=("$name $size")
+    found=1
+  done
+  [ $found -eq 1 ] || fail "no ${start}<n>.png in $source/assets"
 done
-[ ${#sizes[@]} -gt 0 ] || fail "no icon_<n>.png in $source/assets"
 {
   for program in "${programs[@]}"; do
     echo "usr/bin/$program"
@@ -98,8 +119,9 @@ done
     echo "usr/share/man/man1/$program.1.gz"
     echo "usr/share/man/es/man1/$program.1.gz"
   done
-  for size in "${sizes[@]}"; do
-    echo "usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png"
+  for icon_size in "${icon_sizes[@]}"; do
+    read -r name size <<<"$icon_size"
+    echo "usr/share/icons/hicolor/${size}x${size}/apps/$name.png"
   done
   echo "usr/share/doc/ohmiq/copyright"
   echo "usr/share/doc/ohmiq/changelog.gz"
@@ -113,8 +135,9 @@ fi
 for program in "${programs[@]}"; do
   [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
 done
-for size in "${sizes[@]}"; do
-  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
+for icon_size in "${icon_sizes[@]}"; do
+  read -r name size <<<"$icon_size"
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$name.png
   [ -f "$png" ] || continue
   if ! file -b "$png" | grep -q "^PNG image data, $size x $size,"; then
     fail "$png is not a $size x $size PNG: $(file -b "$png")"
@@ -169,13 +192,17 @@ if grep -E '^[EWIPX]: [^ ]+ hardening-' <<<"$lintian_report" >/dev/null; then
 fi
 
 # The manual pages as man renders them; the changelog as dpkg-parsechangelog reads it.
-pages=(--language=en)
-for program in "${programs[@]}"; do
-  pages+=("$root/usr/share/man/man1/$program.1.gz")
-done
-pages+=(--language=es)
-for program in "${programs[@]}"; do
-  pages+=("$root/usr/share/man/es/man1/$program.1.gz")
+pages=()
+for language in en es; do
+  folder=$root/usr/share/man/$([ $language = en ] || echo "$language/")man1
+  pages+=(--language=$language --calculator)
+  for program in "${calculators[@]}"; do
+    pages+=("$folder/$program.1.gz")
+  done
+  for program in "${programs[@]}"; do
+    [[ " ${calculators[*]} " == *" $program "* ]] && continue
+    pages+=(--designer="$root/usr/bin/$program" "$folder/$program.1.gz")
+  done
 done
 bash "$here/manual_pages.sh" "${pages[@]}" || fail "the manual pages (above)"
 changelog=$root/usr/share/doc/ohmiq/changelog.gz
@@ -201,8 +228,12 @@ for program in "${programs[@]}"; do
   exec_line=$(entry_key Exec "$desktop")
   [ "$exec_line" = "$program" ] || fail "$id.desktop: Exec is '$exec_line', not $program"
   [ "$(entry_key TryExec "$desktop")" = "$program" ] || fail "$id.desktop: TryExec is not $program"
-  [ "$(entry_key Icon "$desktop")" = "$icon_name" ] ||
-    fail "$id.desktop: Icon is '$(entry_key Icon "$desktop")', not the installed $icon_name"
+  wanted_icon=${icon_of[$program]:-}
+  [ -n "$wanted_icon" ] || fail "$program has no icon (program_icons=...)"
+  [ "$(entry_key Icon "$desktop")" = "$wanted_icon" ] ||
+    fail "$id.desktop: Icon is '$(entry_key Icon "$desktop")', not $program's $wanted_icon"
+  [ -f "$root/usr/share/icons/hicolor/48x48/apps/$wanted_icon.png" ] ||
+    fail "$id.desktop: its icon $wanted_icon is not installed at 48x48"
   grep -q "<id>$id</id>" "$metainfo" || fail "$id.metainfo.xml does not have the id $id"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$id.metainfo.xml does not launch $id.desktop"
@@ -226,7 +257,7 @@ window_class_of() { # PROGRAM_PATH: the class part of WM_CLASS of its window tit
   done
   return 1
 }
-for program in "${programs[@]}"; do
+for program in "${calculators[@]}"; do
   path=$root/usr/bin/$program
   [ -x "$path" ] || continue
   wanted_class=$(entry_key StartupWMClass "$root/usr/share/applications/$id_prefix.$program.desktop")
@@ -257,6 +288,30 @@ for program in "${programs[@]}"; do
   fi
   echo "$program: $(grep -E '^(main_window_title|ended_by|exit_code)=' <<<"$report" | tr '\n' ' ')class=$class"
 done
+
+# matriq's command line, with no display and a Spanish locale: the numbers of the CSV keep
+# their '.', and the 20-LED example gives four strings of five on 110 ohm, rated 1/8 W.
+matriq=$root/usr/bin/matriq
+if [ -x "$matriq" ]; then
+  answer() { # ARGUMENT...: runs matriq; sets out, err and answer_status
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL \
+      LANG=es_ES.UTF-8 "$matriq" "$@" 2>"$work/matriq.stderr") && answer_status=0 ||
+      answer_status=$?
+    err=$(cat "$work/matriq.stderr")
+  }
+  answer --version
+  if [ $answer_status -ne 0 ] || ! [[ "$out" =~ ^matriq\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+    [ -n "$err" ]; then
+    fail "matriq --version: status $answer_status, output '$out', errors '$err'"
+  fi
+  answer --leds 20 --supply 12 --led-volts 2 --current 20 --csv
+  best=$(sed -n 2p <<<"$out")
+  if [ $answer_status -ne 0 ] || [ -n "$err" ] || [ "$(wc -l <<<"$out")" -ne 6 ] ||
+    [[ "$best" != 1,5,4,,110,,0.125,,* ]]; then
+    fail "matriq's 20-LED example as CSV: status $answer_status, best '$best', errors '$err'"
+  fi
+  echo "matriq: $(head -n 1 <<<"$best")"
+fi
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed"

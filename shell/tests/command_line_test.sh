@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A program's command line as a user meets it over a terminal with no display: help and
+# A calculator's command line as a user meets it over a terminal with no display: help and
 # version answer, a mistake is reported, Qt's own options still reach the application, and
 # a start with no display to open the window on is explained in one line.
 # Usage: command_line_test.sh <program file> <name> <version>
