@@ -131,7 +131,7 @@ MatriqWindow::MatriqWindow(QWidget* parent)
     // The family's titles stay as they are in every language.
     setWindowTitle(QStringLiteral("Brivana - Matriq v1.0.0"));
     setAccessibleName(tr("Matriq, diseño de matrices de LEDs"));
-    setWindowIcon(WindowIcon());
+    setWindowIcon(WindowIcon(pictures::Icon::Matriq));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
