@@ -6,13 +6,11 @@
 
 #include <QApplication>
 
-int RunMatriqWindow(int argc, char* argv[])
+int RunMatriqWindow(QApplication& application)
 {
-    QApplication application(argc, argv);
     // Where QSettings keeps the last inputs: organisation "Brivana", application "matriq".
     QCoreApplication::setOrganizationName(QStringLiteral("Brivana"));
     QCoreApplication::setApplicationName(QStringLiteral("matriq"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     // The window in English under an English locale, as the other programs.
     const Translations translations(PreferredUiLanguages());
     // Lets the desktop match the window to the program's menu entry and icon (Wayland).

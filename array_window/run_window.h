@@ -1,5 +1,8 @@
 #pragma once
 
-// The LED array designer's window, from the application to the end of its event loop: what
-// matriq runs when no option of its own is given. Returns the exit status.
-int RunMatriqWindow(int argc, char* argv[]);
+class QApplication;
+
+// The LED array designer's window, on an application its program made: its settings'
+// place, the language, the look, the window, and the event loop until the window closes.
+// Returns the exit status.
+int RunMatriqWindow(QApplication& application);

@@ -1,5 +1,6 @@
 #include "array_window/run_window.h"
 #include "matriq/command_line.h"
+#include "shell/graphical_application.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,5 +13,9 @@ int main(int argc, char* argv[])
                           "con la dispersión de los LEDs y la tolerancia de la resistencia.")};
     if (const std::optional<int> status = matriq::RunCommandLine(argc, argv, identity))
         return *status;
-    return RunMatriqWindow(argc, argv);
+    // Without a display: one line and status 1, never Qt's abort.
+    const std::unique_ptr<QApplication> application =
+        MakeGraphicalApplication(argc, argv, identity);
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
+    return RunMatriqWindow(*application);
 }

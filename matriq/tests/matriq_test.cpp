@@ -64,15 +64,18 @@ private slots:
     void qtOptionsAccepted_data();
     void qtOptionsAccepted();
     void qtOptionsAloneOpenTheWindow();
+    void windowWithoutDisplay_data();
+    void windowWithoutDisplay();
 
 private:
-    Run run(const QStringList& arguments, Language language = Language::C) const;
+    Run run(const QStringList& arguments, Language language = Language::C,
+            const QString& display = {}) const;
 
     SpanishLocale spanish_;
     QTemporaryDir folder_;
 };
 
-Run MatriqTest::run(const QStringList& arguments, Language language) const
+Run MatriqTest::run(const QStringList& arguments, Language language, const QString& display) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
@@ -92,6 +95,8 @@ Run MatriqTest::run(const QStringList& arguments, Language language) const
         environment.insert("LANG", "en_US.UTF-8");
         break;
     }
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder_.path());
@@ -606,6 +611,30 @@ void MatriqTest::qtOptionsAloneOpenTheWindow()
         QVERIFY2(std::holds_alternative<matriq::OpenWindow>(reading),
                  qPrintable(arguments.join(' ')));
     }
+}
+
+void MatriqTest::windowWithoutDisplay_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no display, Spanish") << Language::C << QString() << "no hay una pantalla";
+    QTest::newRow("no display, English") << Language::English << QString() << "no graphical";
+    QTest::newRow("a display that is not there") << Language::C << ":987" << "no hay una pantalla";
+}
+
+void MatriqTest::windowWithoutDisplay()
+{
+    // With no option the window opens; with nowhere to show it, one line and status 1, never
+    // Qt's abort.
+    QFETCH(Language, language);
+    QFETCH(QString, display);
+    QFETCH(QString, says);
+    const Run result = run({}, language, display);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.errLines().size(), 1);
+    QVERIFY2(result.err.contains(says) && result.err.contains("ssh -X"), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(MatriqTest)
