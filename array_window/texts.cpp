@@ -90,8 +90,8 @@ QString ColumnTitle(Column column)
     case Column::Rank:
         return ArrayTexts::tr("Nº");
     case Column::Arrangement:
-        //: LEDs in each string × strings.
-        return ArrayTexts::tr("LEDs × cadenas");
+        //: Strings × LEDs in each, as the drawing's caption counts them.
+        return ArrayTexts::tr("Cadenas × LEDs");
     case Column::Resistors:
         return ArrayTexts::tr("Resistencia");
     case Column::Rating:
@@ -119,10 +119,11 @@ QString Cell(Column column, int rank, const array_design::Arrangement& arrangeme
     case Column::Rank:
         return QString::number(rank);
     case Column::Arrangement: {
+        // Strings × LEDs, and the short string after a "+", as the drawing's caption has them.
         QString text =
-            QStringLiteral("%1 × %2").arg(arrangement.ledsPerString).arg(arrangement.fullStrings);
+            QStringLiteral("%1 × %2").arg(arrangement.fullStrings).arg(arrangement.ledsPerString);
         if (arrangement.shortString)
-            text += QStringLiteral(" + %1").arg(arrangement.shortString->leds);
+            text += QStringLiteral(" + 1 × %1").arg(arrangement.shortString->leds);
         return text;
     }
     case Column::Resistors:

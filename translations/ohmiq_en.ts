@@ -225,11 +225,6 @@
         <translation>No.</translation>
     </message>
     <message>
-        <source>LEDs × cadenas</source>
-        <extracomment>LEDs in each string × strings.</extracomment>
-        <translation>LEDs × strings</translation>
-    </message>
-    <message>
         <source>Resistencia</source>
         <translation>Resistor</translation>
     </message>
@@ -277,6 +272,11 @@
     <message>
         <source>Ninguna disposición sirve: sus cifras quedan fuera de lo que se puede calcular.</source>
         <translation>No arrangement will do: their figures are beyond what can be calculated.</translation>
+    </message>
+    <message>
+        <source>Cadenas × LEDs</source>
+        <extracomment>Strings × LEDs in each, as the drawing&apos;s caption counts them.</extracomment>
+        <translation>Strings × LEDs</translation>
     </message>
 </context>
 <context>

@@ -212,7 +212,7 @@ void MatriqWindowTest::typeExample()
     QTest::keyClick(series, Qt::Key_Home);
     QTest::keyClick(series, Qt::Key_Down); // E24
     settle();
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("5 × 4"));
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 5"));
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(window_->currentRow(), std::optional(0));
 }
@@ -240,19 +240,19 @@ void MatriqWindowTest::followsTheTyping_data()
     // 3 LEDs: one string of three on 6 V / 19 mA = 315.8 Ω, so 330 Ω.
     QTest::newRow("fewer LEDs") << "txtLeds"
                                 << "3"
-                                << "3 × 1"
+                                << "1 × 3"
                                 << "330 Ω";
     // 9 V drives four: 1 V / 19 mA = 52.6 Ω, so 56 Ω.
     QTest::newRow("a lower supply") << "txtSupply"
                                     << "9"
-                                    << "4 × 5"
+                                    << "5 × 4"
                                     << "56 Ω";
     // 13 V drives six: 6 × 3 + 2, the strings of six on 1 V / 19 mA, 56 Ω, the short
     // string of two on 9 V / 19 mA = 473.7 Ω, so 510 Ω. The LEDs take 77.05 %, just above
     // the 76.9 % (10/13) of 5 × 4.
     QTest::newRow("a higher supply, with a comma") << "txtSupply"
                                                    << "13,0"
-                                                   << "6 × 3 + 2"
+                                                   << "3 × 6 + 1 × 2"
                                                    << "56 Ω, 510 Ω";
 }
 
@@ -283,7 +283,7 @@ void MatriqWindowTest::burstOfKeysWorkedOutOnce()
     settle();
     QCOMPARE(resets.count(), 1);
     QCOMPARE(window_->design().conditions.leds, 100000);
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("5 × 20000"));
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("20000 × 5"));
 }
 
 void MatriqWindowTest::unusableTextMarkedAtItsBox_data()
@@ -350,7 +350,7 @@ void MatriqWindowTest::unusableTextMarkedAtItsBox()
     QVERIFY(marked->styleSheet().isEmpty());
     QVERIFY(!says->isVisible());
     QCOMPARE(marked->accessibleDescription().contains(sentence), false);
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("5 × 4"));
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 5"));
     QVERIFY(window_->drawingView().hasDrawing());
 }
 
@@ -413,7 +413,7 @@ void MatriqWindowTest::choiceKeptWhileThere()
 {
     typeExample();
     // Strings of 4, ranked second.
-    QCOMPARE(cell(1, array_window::Column::Arrangement), QString("4 × 5"));
+    QCOMPARE(cell(1, array_window::Column::Arrangement), QString("5 × 4"));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
                       table()->visualRect(table()->model()->index(1, 0)).center());
     QCOMPARE(window_->currentRow(), std::optional(1));

@@ -59,9 +59,9 @@ void TextsTest::cells_data()
     const Request twentyThree = Plain(23, 12);
     QTest::newRow("rank") << false << twentyThree << 5 << Column::Rank << "7";
     QTest::newRow("arrangement with a short string")
-        << false << twentyThree << 5 << Column::Arrangement << "5 × 4 + 3";
+        << false << twentyThree << 5 << Column::Arrangement << "4 × 5 + 1 × 3";
     QTest::newRow("arrangement without")
-        << false << Plain(20, 12) << 5 << Column::Arrangement << "5 × 4";
+        << false << Plain(20, 12) << 5 << Column::Arrangement << "4 × 5";
     QTest::newRow("resistors") << false << twentyThree << 5 << Column::Resistors << "110 Ω, 330 Ω";
     QTest::newRow("ratings") << false << twentyThree << 5 << Column::Rating << "1/8 W, 1/4 W";
     QTest::newRow("current") << false << twentyThree << 5 << Column::Current << "18.18 mA";

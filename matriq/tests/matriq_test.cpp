@@ -422,14 +422,14 @@ void MatriqTest::tableColumnsAndRows_data()
     QTest::addColumn<QStringList>("firstRow");
 
     QTest::newRow("Spanish") << Language::C << "Disposiciones posibles: 5, de la mejor a la peor."
-                             << "Nº  LEDs × cadenas  Resistencia"
-                             << QStringList{"1",        "5 × 4",    "110 Ω",
+                             << "Nº  Cadenas × LEDs  Resistencia"
+                             << QStringList{"1",        "4 × 5",    "110 Ω",
                                             "1/8 W",    "18.18 mA", "17.32 mA a 19.14 mA",
                                             "72.73 mA", "0.8727 W", "83.33 %",
                                             "correcta"};
     QTest::newRow("English") << Language::English << "Possible arrangements: 5, best first."
-                             << "No.  LEDs × strings  Resistor"
-                             << QStringList{"1",        "5 × 4",    "110 Ω",
+                             << "No.  Strings × LEDs  Resistor"
+                             << QStringList{"1",        "4 × 5",    "110 Ω",
                                             "1/8 W",    "18.18 mA", "17.32 mA to 19.14 mA",
                                             "72.73 mA", "0.8727 W", "83.33 %",
                                             "fine"};
