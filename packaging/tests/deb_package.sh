@@ -7,8 +7,8 @@
 #   version=V         the package's version
 #   programs="A B C"  the programs it installs; id_prefix=P: their desktop entries and metainfo
 #                     files are named after P.<program>
-#   calculators="A B" those of them that are calculators, whose windows it starts; the others
-#                     are matriq, the LED array designer
+#   calculators="A B" those of them that are calculators; the others are matriq, the LED array
+#                     designer
 #   icons="NAME=START ..."  each icon installed in the theme, and the start of the names of the
 #                     files it is made from (assets/<START><n>.png)
 #   program_icons="PROGRAM=NAME ..."  the icon each program's desktop entry names
@@ -29,13 +29,12 @@
 #     this version;
 #   - the desktop entries, metainfo files and icon names agree with each other and with the
 #     files that are there, which neither validator looks at across files;
-#   - each calculator, started from the unpacked tree on the current X display, shows its main
+#   - each program, started from the unpacked tree on the current X display, shows its main
 #     window (title starting "Brivana") with the X11 class its desktop entry announces as
 #     StartupWMClass, and exits with status 0 when that window is closed as a window manager's
 #     close button would;
 #   - matriq, with no display, answers --version and designs the 20-LED example as CSV, with
-#     '.' decimals under a Spanish locale. Its window is not started here yet: it is still being
-#     written, and joins the calculators' check once it is.
+#     '.' decimals under a Spanish locale.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 while [ $# -gt 0 ]; do
@@ -257,12 +256,13 @@ window_class_of() { # PROGRAM_PATH: the class part of WM_CLASS of its window tit
   done
   return 1
 }
-for program in "${calculators[@]}"; do
+for program in "${programs[@]}"; do
   path=$root/usr/bin/$program
   [ -x "$path" ] || continue
   wanted_class=$(entry_key StartupWMClass "$root/usr/share/applications/$id_prefix.$program.desktop")
   # The main window stays up for the settle time, long enough to find it and read its class.
-  "$watch" --main-title Brivana --settle-ms 3000 -- "$path" \
+  # What a program remembers goes to the scratch folder, not the user's settings.
+  XDG_CONFIG_HOME="$work/config" "$watch" --main-title Brivana --settle-ms 3000 -- "$path" \
     >"$work/$program.watch" 2>"$work/$program.stderr" &
   watcher=$!
   class=""
