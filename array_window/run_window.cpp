@@ -16,7 +16,7 @@ int RunMatriqWindow(QApplication& application)
     // Lets the desktop match the window to the program's menu entry and icon (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral(MATRIQ_DESKTOP_ID));
     ApplyLook(application);
-    MatriqWindow window;
+    MatriqWindow window(nullptr, MatriqWindow::Build::WhenShown);
     window.show();
     return application.exec();
 }

@@ -111,27 +111,14 @@ void MakeReadable(QLabel& label, const QString& colour = QStringLiteral("white")
 
 } // namespace
 
-MatriqWindow::MatriqWindow(QWidget* parent)
+MatriqWindow::MatriqWindow(QWidget* parent, Build build)
     : QWidget(parent)
-    , supply_(new QComboBox(this))
-    , led_(new QComboBox(this))
-    , series_(new QComboBox(this))
-    , status_(WrappedLabel(QStringLiteral("lblStatus"), this))
-    , model_(new ArrangementsModel(this))
-    , table_(new QTableView(this))
-    , drawing_(new DrawingView(this))
-    , whySafe_(WrappedLabel(QStringLiteral("lblWhySafe"), this))
-    , components_(WrappedLabel(QStringLiteral("lblComponents"), this))
-    , saveDrawing_(new QPushButton(tr("&Guardar dibujo…"), this))
-    , copy_(new QPushButton(tr("Co&piar"), this))
-    , saved_(WrappedLabel(QStringLiteral("lblSaved"), this))
     , recompute_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmMatriq"));
     // The family's titles stay as they are in every language.
     setWindowTitle(QStringLiteral("Brivana - Matriq v1.0.0"));
     setAccessibleName(tr("Matriq, diseño de matrices de LEDs"));
-    setWindowIcon(WindowIcon(pictures::Icon::Matriq));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
@@ -141,6 +128,36 @@ MatriqWindow::MatriqWindow(QWidget* parent)
     // A burst of keys is worked out once, when the event loop is next free.
     recompute_->setSingleShot(true);
     recompute_->setInterval(0);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Room for the frame and the desktop's panels, also when the screen is small.
+        const QSize room = screen->availableGeometry().size() - QSize(40, 80);
+        resize(kFirstSize.boundedTo(room));
+    } else {
+        resize(kFirstSize);
+    }
+    if (build == Build::Now)
+        ensureBuilt();
+}
+
+void MatriqWindow::ensureBuilt()
+{
+    if (built_)
+        return;
+    built_ = true;
+    supply_ = new QComboBox(this);
+    led_ = new QComboBox(this);
+    series_ = new QComboBox(this);
+    status_ = WrappedLabel(QStringLiteral("lblStatus"), this);
+    model_ = new ArrangementsModel(this);
+    table_ = new QTableView(this);
+    drawing_ = new DrawingView(this);
+    whySafe_ = WrappedLabel(QStringLiteral("lblWhySafe"), this);
+    components_ = WrappedLabel(QStringLiteral("lblComponents"), this);
+    saveDrawing_ = new QPushButton(tr("&Guardar dibujo…"), this);
+    copy_ = new QPushButton(tr("Co&piar"), this);
+    saved_ = WrappedLabel(QStringLiteral("lblSaved"), this);
+    setWindowIcon(WindowIcon(pictures::Icon::Matriq));
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildInputs(), 0);
@@ -165,14 +182,18 @@ MatriqWindow::MatriqWindow(QWidget* parent)
     wireEvents();
     recomputeNow();
     box(Box::Leds)->setFocus();
+    resize(size().expandedTo(minimumSizeHint()));
+    if (isVisible())
+        layout->activate();
+}
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // Room for the frame and the desktop's panels, also when the screen is small.
-        const QSize room = screen->availableGeometry().size() - QSize(40, 80);
-        resize(kFirstSize.boundedTo(room).expandedTo(minimumSizeHint()));
-    } else {
-        resize(kFirstSize);
-    }
+void MatriqWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Built as soon as the empty window is on screen: a program's first window appears at
+    // once, and its controls the moment after.
+    if (!built_)
+        QTimer::singleShot(0, this, &MatriqWindow::ensureBuilt);
 }
 
 MatriqWindow::~MatriqWindow() = default;

@@ -29,8 +29,14 @@ class QTimer;
 class MatriqWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MatriqWindow(QWidget* parent = nullptr);
+    // When the controls are made: at once, or as soon as the window is first on screen, so
+    // that the program's window appears without waiting for them.
+    enum class Build { Now, WhenShown };
+    explicit MatriqWindow(QWidget* parent = nullptr, Build build = Build::Now);
     ~MatriqWindow() override;
+
+    // Makes the controls, once; what follows needs them.
+    void ensureBuilt();
 
     // What the boxes and combos hold now.
     array_window::Choices choices() const;
@@ -60,6 +66,9 @@ public:
     void dlgSaveDrawing_Accepted(const QString& path);
     void cmdCopy_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLineEdit* box(array_window::Box box) const { return boxes_[std::size_t(box)]; }
     QLabel* problem(array_window::Box box) const { return problems_[std::size_t(box)]; }
@@ -79,21 +88,22 @@ private:
 
     std::array<QLineEdit*, array_window::kAllBoxes.size()> boxes_{};
     std::array<QLabel*, array_window::kAllBoxes.size()> problems_{};
-    QComboBox* supply_;
-    QComboBox* led_;
-    QComboBox* series_;
-    QLabel* status_;
-    ArrangementsModel* model_;
-    QTableView* table_;
-    DrawingView* drawing_;
+    QComboBox* supply_ = nullptr;
+    QComboBox* led_ = nullptr;
+    QComboBox* series_ = nullptr;
+    QLabel* status_ = nullptr;
+    ArrangementsModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    DrawingView* drawing_ = nullptr;
     QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
-    QLabel* whySafe_;
-    QLabel* components_;
-    QPushButton* saveDrawing_;
-    QPushButton* copy_;
-    QLabel* saved_;
+    QLabel* whySafe_ = nullptr;
+    QLabel* components_ = nullptr;
+    QPushButton* saveDrawing_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QLabel* saved_ = nullptr;
     QFileDialog* saveDialog_ = nullptr; // made on first use
     QTimer* recompute_;
+    bool built_ = false;
 
     // Strings of this many LEDs, when the user chose them in the table: kept while the
     // designs that follow have them.
