@@ -2,12 +2,14 @@
 // (clicks at random points, double clicks, context menus, keys, hostile texts and closes from
 // the frame), with the programs' window rules checked after every event. Each program in
 // turn; a program whose main window is closed is checked for a clean end and started afresh.
+// Matriq's window has a storm of its own (matriq_storm.h), run here as one more program.
 //
 // OHMIQ_STORM_SEED and OHMIQ_STORM_EVENTS replay a failure; the report names both.
 #include "ampiq1/form1.h"
 #include "commercial_values/offer.h"
 #include "commercial_values/window.h"
 #include "forms/look.h"
+#include "matriq_storm.h"
 #include "numeric/numeric.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
@@ -538,6 +540,7 @@ void WindowStormTest::storm_data()
     QTest::addColumn<int>("subject");
     for (int i = 0; i < subjects().size(); ++i)
         QTest::newRow(subjects()[i].name) << i;
+    QTest::newRow("matriq") << int(subjects().size());
 }
 
 void WindowStormTest::storm()
@@ -547,10 +550,13 @@ void WindowStormTest::storm()
     const int events = int(fromEnvironment("OHMIQ_STORM_EVENTS", kDefaultEvents));
     QElapsedTimer clock;
     clock.start();
-    CalculatorStorm storm(subjects()[subject], subject, seed, events);
-    const QString failure = storm.run();
-    qInfo("%s: seed=%u, %d events in %.1f s; %s", subjects()[subject].name, seed, storm.eventsRun(),
-          clock.elapsed() / 1000.0, qPrintable(storm.statistics()));
+    const bool calculator = subject < subjects().size();
+    const std::unique_ptr<WindowStorm> storm =
+        calculator ? std::make_unique<CalculatorStorm>(subjects()[subject], subject, seed, events)
+                   : MakeMatriqStorm(subject, seed, events);
+    const QString failure = storm->run();
+    qInfo("%s: seed=%u, %d events in %.1f s; %s", calculator ? subjects()[subject].name : "matriq",
+          seed, storm->eventsRun(), clock.elapsed() / 1000.0, qPrintable(storm->statistics()));
     forgetReplay();
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
