@@ -434,6 +434,8 @@ void MatriqWindow::wireEvents()
     connect(recompute_, &QTimer::timeout, this, &W::recompute);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &W::tblArrangements_RowChanged);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &W::tblArrangements_SelectionChanged);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), table_);
     escape->setContext(Qt::WidgetShortcut);
     connect(escape, &QShortcut::activated, this, &W::tblArrangements_Escape);
@@ -538,6 +540,17 @@ void MatriqWindow::tblArrangements_RowChanged()
     if (row)
         userChoice_ = design().arrangements[std::size_t(*row)].ledsPerString;
     showArrangement(row);
+}
+
+void MatriqWindow::tblArrangements_SelectionChanged()
+{
+    // Ctrl+click or Ctrl+Space on the chosen row would take its selection away and leave the
+    // drawing of a row that is not lit: the chosen row stays selected. The window's own
+    // moves clear the selection on the way to the next row (select).
+    if (selecting_ || !currentRow_ || table_->selectionModel()->hasSelection())
+        return;
+    table_->selectionModel()->select(model_->index(*currentRow_, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void MatriqWindow::tblArrangements_Escape()

@@ -61,6 +61,7 @@ public:
     void cboLed_Click();
     void cboSeries_Click();
     void tblArrangements_RowChanged();
+    void tblArrangements_SelectionChanged();
     void tblArrangements_Escape();
     void cmdSaveDrawing_Click();
     void dlgSaveDrawing_Accepted(const QString& path);

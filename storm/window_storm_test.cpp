@@ -1,51 +1,41 @@
-// A storm of seeded pseudo-random input over every window a program has open: clicks at
-// random points, double clicks, context menus, keys, hostile texts and closes from the
-// frame, with the programs' window rules checked after every event. Each program in turn;
-// a program whose main window is closed is checked for a clean end and started afresh.
+// The calculators' storm: seeded pseudo-random input over every window a program has open
+// (clicks at random points, double clicks, context menus, keys, hostile texts and closes from
+// the frame), with the programs' window rules checked after every event. Each program in
+// turn; a program whose main window is closed is checked for a clean end and started afresh.
+// Matriq's window has a storm of its own (matriq_storm.h), run here as one more program.
 //
 // OHMIQ_STORM_SEED and OHMIQ_STORM_EVENTS replay a failure; the report names both.
 #include "ampiq1/form1.h"
 #include "commercial_values/offer.h"
 #include "commercial_values/window.h"
 #include "forms/look.h"
+#include "matriq_storm.h"
 #include "numeric/numeric.h"
 #include "ohmiq1/form1.h"
 #include "ohmiq2/form1.h"
+#include "storm.h"
 #include "test_support/program_fixture.h"
 #include "test_support/temporary_settings.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QLabel>
-#include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTest>
-#include <QTimer>
 
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <dlfcn.h>
-#include <link.h>
 #include <memory>
-#include <random>
-#include <unistd.h>
 
 namespace {
 
+using namespace storm;
+
 constexpr unsigned kDefaultSeed = 20240611;
 constexpr int kDefaultEvents = 3000;
-constexpr int kRecentEvents = 8; // how many events a failure report lists
 
 // A panel of a main window and a worked example that must come out right after the storm.
 struct Panel {
@@ -104,226 +94,16 @@ const QList<Subject>& subjects()
     return all;
 }
 
-// Texts a user might type or paste: plausible numbers, so that calculations succeed and
-// open what a result opens, and the hostile ones.
-const QStringList& plausibleTexts()
-{
-    static const QStringList texts{"0",  "1",   "2",   "3",   "5",   "9",   "12",   "20",
-                                   "24", "0.5", "1.5", "3.3", "100", "470", "1000", "-1"};
-    return texts;
-}
-
-const QStringList& hostileTexts()
-{
-    static const QStringList texts{
-        "",
-        " ",
-        "   ",
-        "abc",
-        "12V",
-        "20 mA",
-        "1.000,5",
-        "1,000.5",
-        "1,5",
-        "12,",
-        ".5",
-        "1e400",
-        "-1e400",
-        "1e-400",
-        "1e-40",
-        "3.5e38",
-        "1e39",
-        "-0",
-        "00",
-        "NaN",
-        "inf",
-        "-inf",
-        "+5",
-        "--5",
-        "0x10",
-        "&H10",
-        "1d2",
-        "12e",
-        "e",
-        "-",
-        QString::fromUtf8("\u0661\u0662"),             // Arabic-Indic digits
-        QString::fromUtf8("\u0661\u0662\u066B\u0665"), // with the Arabic decimal separator
-        QString::fromUtf8("\uFF11\uFF12"),             // full-width digits
-        QString::fromUtf8("\u00BD"),
-        QString::fromUtf8("1\u00A02"), // a no-break space inside
-        "\t12",
-        "<b>1</b>",
-        "<img src='x'>",
-        "&amp;",
-        QString(10000, QLatin1Char('9')),
-        QStringLiteral("12V ").repeated(2500),
-    };
-    return texts;
-}
-
-QString abbreviated(const QString& text)
-{
-    QString shown =
-        text.size() > 24 ? text.left(12) + QStringLiteral("...(%1 chars)").arg(text.size()) : text;
-    return '"' + shown + '"';
-}
-
-// What a window is, for counting windows of a kind: its object name, else its class.
-QString kindOf(const QWidget* window)
-{
-    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                          : window->objectName();
-}
-
-// A click, or a double click as the window system delivers it: press, release, double
-// click, release. A handler may destroy the control on the way.
-void mouseClicks(QWidget* target, QPoint at, bool doubleClick)
-{
-    QPointer<QWidget> guard(target);
-    QTest::mousePress(target, Qt::LeftButton, {}, at);
-    if (guard)
-        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-    if (doubleClick && guard)
-        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-    if (doubleClick && guard)
-        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-}
-
-bool isPopupOrTip(const QWidget* window)
-{
-    const Qt::WindowType type = window->windowType();
-    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop;
-}
-
-// Every window shown on the screen, popups and tooltips aside, in a fixed order.
-QList<QWidget*> shownWindows()
-{
-    QList<QWidget*> shown;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !isPopupOrTip(window))
-            shown << window;
-    }
-    std::sort(shown.begin(), shown.end(),
-              [](QWidget* a, QWidget* b) { return kindOf(a) < kindOf(b); });
-    return shown;
-}
-
-// The replay line, kept current so that a crash or a sanitizer report can print it.
-char g_replay[512] = "";
-
-void printReplay()
-{
-    if (g_replay[0]) {
-        const ssize_t written = write(STDERR_FILENO, g_replay, std::strlen(g_replay));
-        (void)written;
-    }
-}
-
-struct sigaction g_previous[32];
-
-void onFatalSignal(int signal)
-{
-    printReplay();
-    sigaction(signal, &g_previous[signal], nullptr);
-    raise(signal);
-}
-
-void installCrashReport()
-{
-    // Every sanitizer runtime loaded (AddressSanitizer and UBSan each have their own) calls
-    // the callback before it ends the process with its report.
-    dl_iterate_phdr(
-        [](dl_phdr_info* object, size_t, void*) {
-            if (!std::strstr(object->dlpi_name, "san.so"))
-                return 0;
-            if (void* library = dlopen(object->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
-                using Setter = void (*)(void (*)());
-                if (auto set =
-                        reinterpret_cast<Setter>(dlsym(library, "__sanitizer_set_death_callback")))
-                    set(printReplay);
-                dlclose(library);
-            }
-            return 0;
-        },
-        nullptr);
-    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-        struct sigaction action {};
-        action.sa_handler = onFatalSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, &g_previous[signal]);
-    }
-}
-
-QtMessageHandler g_previousHandler = nullptr;
-
-// QtTest warns about every event that no widget accepted (a click on a label, a key on a
-// picture), and the offscreen display about every window brought to the front. The storm
-// does thousands of those on purpose.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg &&
-        (message.endsWith(QLatin1String("not accepted by receiving widget")) ||
-         message.startsWith(QLatin1String("This plugin does not support"))))
-        return;
-    g_previousHandler(type, context, message);
-}
-
-unsigned fromEnvironment(const char* name, unsigned fallback)
-{
-    bool ok = false;
-    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
-}
-
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* name;
-    bool edits; // may change the text of the box that has the focus
-};
-
-const Key kKeys[] = {
-    {Qt::Key_Return, Qt::NoModifier, "Enter", false},
-    {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter", false},
-    {Qt::Key_Escape, Qt::NoModifier, "Esc", false},
-    {Qt::Key_Tab, Qt::NoModifier, "Tab", false},
-    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab", false},
-    {Qt::Key_Space, Qt::NoModifier, "Space", true},
-    {Qt::Key_F4, Qt::AltModifier, "Alt+F4", false},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A", false},
-    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C", false},
-    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V", true},
-    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X", true},
-    {Qt::Key_Left, Qt::NoModifier, "Left", false},
-    {Qt::Key_Right, Qt::NoModifier, "Right", false},
-    {Qt::Key_Up, Qt::NoModifier, "Up", false},
-    {Qt::Key_Down, Qt::NoModifier, "Down", false},
-    {Qt::Key_Home, Qt::NoModifier, "Home", false},
-    {Qt::Key_End, Qt::NoModifier, "End", false},
-    {Qt::Key_Delete, Qt::NoModifier, "Delete", true},
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace", true},
-    {Qt::Key_Menu, Qt::NoModifier, "Menu", false},
-    {Qt::Key_F10, Qt::ShiftModifier, "Shift+F10", false},
-};
-
-// The storm over one program, restarted as often as the storm closes its main window.
-class Storm {
+// The storm over one calculator, restarted as often as the storm closes its main window.
+class CalculatorStorm : public WindowStorm {
 public:
-    Storm(const Subject& subject, int index, unsigned seed, int events)
-        : subject_(subject)
-        , seed_(seed)
-        , events_(events)
+    CalculatorStorm(const Subject& subject, int index, unsigned seed, int events)
+        : WindowStorm(subject.name, index, seed, events)
+        , subject_(subject)
     {
-        // Each program its own stream from the one seed.
-        std::seed_seq sequence{seed, unsigned(index)};
-        random_.seed(sequence);
     }
 
-    int eventsRun() const { return event_; }
-
-    // Empty when every event kept every rule and the program works after the storm.
-    QString run();
-    QString statistics() const;
+    QString statistics() const override;
 
 private:
     // The state the rules compare before and after an event.
@@ -333,57 +113,29 @@ private:
         QMap<QString, QString> entries;
         int exitStatus;
     };
-    // What the current event is allowed to do.
-    struct Aim {
-        QList<QPointer<QLineEdit>> mayEdit; // the boxes whose text the event may change
-        // Boxes typed over in full, and what each must hold afterwards.
-        QList<std::pair<QPointer<QLineEdit>, QString>> typed;
-        bool frameCloseOfEnabledMain = false;
-    };
 
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool chance(int percent) { return pick(100) < percent; }
-    template <class T> const T& pickFrom(const QList<T>& list) { return list[pick(list.size())]; }
+    void start() override { startProgram(); }
+    void step() override;
+    QString finish() override;
+    QWidget* mainWindow() override { return &form1(); }
+    void frameClose(QWidget* window, const char* how) override;
 
     void startProgram();
     MainWindow& form1() { return fixture_->mainWindow(); }
-    QList<QWidget*> reachableWindows() const;
     QList<QLineEdit*> entryBoxes();
     Before observe();
-    QString replayCommand() const;
-    void note(const QString& what);
-    bool expect(bool holds, const QString& rule);
 
     void oneEvent();
-    std::pair<QWidget*, QPoint> aim(QWidget* window, bool favourBoxes);
-    void click(QWidget* window, bool doubleClick);
-    void rightClick(QWidget* window);
-    void pressKey(QWidget* window);
-    void typeText(QWidget* window);
     void fillPanel();
-    void typeInto(QLineEdit* box, const QString& text, bool replace);
-    void frameClose(QWidget* window, const char* how);
-    void contextMenu(QWidget* target, QContextMenuEvent::Reason reason, QPoint at);
-    void dispatch(const std::function<void()>& action);
-    void settle();
-    void settlePopups();
-    QString randomText(int plausiblePercent);
     void checkRules(const Before& before);
     void checkCommercialValues(const Before& before);
     void checkEnd();
-    QString finish();
 
     const Subject& subject_;
-    unsigned seed_;
-    int events_;
-    std::mt19937 random_;
     RecordingBrowser browser_;
     std::unique_ptr<ProgramFixture> fixture_;
-    int event_ = 0;
-    Aim aim_;
-    QStringList recent_;
-    QString failure_;
-    bool settlingPopups_ = false;
+    // The event closed the main window from its frame while the window was enabled.
+    bool frameCloseOfEnabledMain_ = false;
     // What each panel's last click gave, by result box, as the main window reports it to the
     // "Valores comerciales" window; and the panels that reported in the current event.
     QMap<QString, std::optional<commercial::StoredValues>> calculated_;
@@ -395,35 +147,28 @@ private:
     int starts_ = 0;
 };
 
-void Storm::startProgram()
+void CalculatorStorm::startProgram()
 {
     fixture_.reset();
     fixture_ = std::make_unique<ProgramFixture>(subject_.profile(), subject_.makeForm1);
     fixture_->startAndShowMainWindow();
     expect(!QTest::currentTestFailed(), QStringLiteral("the program did not start"));
     calculated_.clear();
-    if (auto* offer = form1().findChild<CommercialValuesOffer*>(QStringLiteral("CommercialValuesOffer")))
-        QObject::connect(offer, &CommercialValuesOffer::panelCalculated,
-                         [this](const QString& box,
-                                const std::optional<commercial::StoredValues>& values) {
-                             calculated_[box] = values;
-                             calculatedNow_[box] = values.has_value();
-                         });
+    if (auto* offer =
+            form1().findChild<CommercialValuesOffer*>(QStringLiteral("CommercialValuesOffer")))
+        QObject::connect(
+            offer, &CommercialValuesOffer::panelCalculated,
+            [this](const QString& box, const std::optional<commercial::StoredValues>& values) {
+                calculated_[box] = values;
+                calculatedNow_[box] = values.has_value();
+            });
     else
         expect(false, QStringLiteral("the main window offers no Valores comerciales"));
     ++starts_;
     settle();
 }
 
-QList<QWidget*> Storm::reachableWindows() const
-{
-    // A modal window takes all input while it is shown.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-        return {modal};
-    return shownWindows();
-}
-
-QList<QLineEdit*> Storm::entryBoxes()
+QList<QLineEdit*> CalculatorStorm::entryBoxes()
 {
     QList<QLineEdit*> boxes;
     for (QLineEdit* box : form1().findChildren<QLineEdit*>()) {
@@ -433,7 +178,7 @@ QList<QLineEdit*> Storm::entryBoxes()
     return boxes;
 }
 
-Storm::Before Storm::observe()
+CalculatorStorm::Before CalculatorStorm::observe()
 {
     Before state{form1().isEnabled(), {}, {}, fixture_->exitStatus()};
     for (const char* name : {"Dialog", "Dialog1"}) {
@@ -448,64 +193,23 @@ Storm::Before Storm::observe()
     return state;
 }
 
-QString Storm::replayCommand() const
+void CalculatorStorm::step()
 {
-    return QStringLiteral(
-               "QT_QPA_PLATFORM=%1 OHMIQ_STORM_SEED=%2 OHMIQ_STORM_EVENTS=%3 %4 storm:%5")
-        .arg(QGuiApplication::platformName())
-        .arg(seed_)
-        .arg(event_)
-        .arg(QCoreApplication::applicationFilePath(), QString::fromLatin1(subject_.name));
-}
-
-void Storm::note(const QString& what)
-{
-    recent_ << QStringLiteral("%1: %2").arg(event_).arg(what);
-    if (recent_.size() > kRecentEvents)
-        recent_.removeFirst();
-}
-
-bool Storm::expect(bool holds, const QString& rule)
-{
-    if (!holds && failure_.isEmpty()) {
-        failure_ = QStringLiteral("%1: seed=%2 event=%3 of %4: %5\n  last events:\n    %6\n"
-                                  "  replay: %7")
-                       .arg(QString::fromLatin1(subject_.name))
-                       .arg(seed_)
-                       .arg(event_)
-                       .arg(events_)
-                       .arg(rule, recent_.join(QStringLiteral("\n    ")), replayCommand());
+    frameCloseOfEnabledMain_ = false;
+    calculatedNow_.clear();
+    const Before before = observe();
+    const QStringList kindsBefore = ProgramFixture::shownWindows();
+    oneEvent();
+    for (const QString& kind : ProgramFixture::shownWindows()) {
+        if (!kindsBefore.contains(kind))
+            ++windowsOpened_[kind];
     }
-    return holds;
+    checkRules(before);
+    if (!failed() && fixture_->exitStatus() != -1)
+        checkEnd();
 }
 
-QString Storm::run()
-{
-    startProgram();
-    for (event_ = 1; event_ <= events_ && failure_.isEmpty(); ++event_) {
-        std::snprintf(g_replay, sizeof g_replay,
-                      "\nwindow storm died: %s seed=%u event=%d; replay: %s\n", subject_.name,
-                      seed_, event_, qPrintable(replayCommand()));
-        aim_ = {};
-        calculatedNow_.clear();
-        const Before before = observe();
-        const QStringList kindsBefore = ProgramFixture::shownWindows();
-        oneEvent();
-        for (const QString& kind : ProgramFixture::shownWindows()) {
-            if (!kindsBefore.contains(kind))
-                ++windowsOpened_[kind];
-        }
-        checkRules(before);
-        if (failure_.isEmpty() && fixture_->exitStatus() != -1)
-            checkEnd();
-    }
-    --event_;
-    if (failure_.isEmpty())
-        return finish();
-    return failure_;
-}
-
-void Storm::oneEvent()
+void CalculatorStorm::oneEvent()
 {
     const QList<QWidget*> windows = reachableWindows();
     if (!expect(!windows.isEmpty(), QStringLiteral("no window is shown")))
@@ -539,119 +243,7 @@ void Storm::oneEvent()
     }
 }
 
-std::pair<QWidget*, QPoint> Storm::aim(QWidget* window, bool favourBoxes)
-{
-    // Now and then at a favoured kind of control (buttons for clicks, boxes for double
-    // clicks and context menus), so small targets are hit often; else at any control; else
-    // anywhere in the window, background and borders included.
-    QList<QWidget*> controls, favoured;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisible())
-            continue;
-        controls << control;
-        if (favourBoxes ? qobject_cast<QLineEdit*>(control) != nullptr
-                        : qobject_cast<QAbstractButton*>(control) != nullptr)
-            favoured << control;
-    }
-    QWidget* target = nullptr;
-    if (!favoured.isEmpty() && chance(favourBoxes ? 40 : 20))
-        target = pickFrom(favoured);
-    else if (!controls.isEmpty() && chance(40))
-        target = pickFrom(controls);
-    if (target)
-        return {target,
-                QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height())))};
-    const QPoint inWindow(pick(std::max(1, window->width())), pick(std::max(1, window->height())));
-    target = window->childAt(inWindow) ? window->childAt(inWindow) : window;
-    return {target, target->mapFrom(window, inWindow)};
-}
-
-void Storm::click(QWidget* window, bool doubleClick)
-{
-    const auto [target, at] = aim(window, doubleClick);
-    note(QStringLiteral("%1 %2/%3 at (%4,%5)")
-             .arg(doubleClick ? "double click" : "click", kindOf(window), target->objectName())
-             .arg(at.x())
-             .arg(at.y()));
-    dispatch([&] { mouseClicks(target, at, doubleClick); });
-}
-
-void Storm::rightClick(QWidget* window)
-{
-    const auto [target, at] = aim(window, true);
-    note(QStringLiteral("right click %1/%2 at (%3,%4)")
-             .arg(kindOf(window), target->objectName())
-             .arg(at.x())
-             .arg(at.y()));
-    aim_.mayEdit << qobject_cast<QLineEdit*>(target);
-    QPointer<QWidget> guard(target);
-    dispatch([&] { QTest::mouseClick(target, Qt::RightButton, {}, at); });
-    // The window system turns the right button into a context menu request.
-    if (guard && !QApplication::activePopupWidget())
-        contextMenu(target, QContextMenuEvent::Mouse, at);
-}
-
-void Storm::contextMenu(QWidget* target, QContextMenuEvent::Reason reason, QPoint at)
-{
-    QPointer<QWidget> guard(target);
-    dispatch([&] {
-        QContextMenuEvent request(reason, at, target->mapToGlobal(at));
-        QApplication::sendEvent(target, &request);
-    });
-}
-
-void Storm::pressKey(QWidget* window)
-{
-    const Key* pressed = &kKeys[pick(int(std::size(kKeys)))];
-    // Alt+F4 on the main window ends the program; keep that rarer than other keys.
-    if (pressed->key == Qt::Key_F4 && window == &form1() && !chance(20))
-        pressed = &kKeys[0];
-    const Key& key = *pressed;
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    if (key.key == Qt::Key_V && chance(50)) {
-        const QString text = randomText(40);
-        QGuiApplication::clipboard()->setText(text);
-        note(QStringLiteral("clipboard %1").arg(abbreviated(text)));
-    }
-    note(QStringLiteral("%1 on %2/%3").arg(key.name, kindOf(window), target->objectName()));
-    if (key.edits)
-        aim_.mayEdit << qobject_cast<QLineEdit*>(target);
-    QPointer<QWidget> guard(target);
-    dispatch([&] { QTest::keyClick(target, key.key, key.modifiers); });
-    if (key.key == Qt::Key_F4) {
-        // The window manager answers Alt+F4 by closing the active window from its frame.
-        if (QPointer<QWidget> active(window); active && active->isVisible())
-            frameClose(window, "Alt+F4 closes");
-    } else if ((key.key == Qt::Key_Menu || key.key == Qt::Key_F10) && guard &&
-               !QApplication::activePopupWidget()) {
-        // ... and the menu key into a context menu request at the focus.
-        aim_.mayEdit << qobject_cast<QLineEdit*>(target);
-        contextMenu(target, QContextMenuEvent::Keyboard, target->rect().center());
-    }
-}
-
-QString Storm::randomText(int plausiblePercent)
-{
-    return chance(plausiblePercent) ? pickFrom(plausibleTexts()) : pickFrom(hostileTexts());
-}
-
-void Storm::typeText(QWidget* window)
-{
-    QList<QLineEdit*> boxes;
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        if (box->isVisible() && (!box->isReadOnly() || chance(10)))
-            boxes << box;
-    }
-    if (boxes.isEmpty()) {
-        pressKey(window);
-        return;
-    }
-    QLineEdit* box = pickFrom(boxes);
-    const QString text = randomText(40);
-    dispatch([&] { typeInto(box, text, chance(70)); });
-}
-
-void Storm::fillPanel()
+void CalculatorStorm::fillPanel()
 {
     // A user filling in a whole panel, mostly with numbers, and most often calculating.
     const Panel& panel = pickFrom(subject_.panels);
@@ -682,154 +274,22 @@ void Storm::fillPanel()
     });
 }
 
-void Storm::typeInto(QLineEdit* box, const QString& text, bool replace)
+void CalculatorStorm::frameClose(QWidget* window, const char* how)
 {
-    // As a user does: click the box, perhaps select all of it, then type; long texts and
-    // texts with control characters come from the clipboard.
-    const bool paste = text.size() > 64 || text.contains(QLatin1Char('\t')) || chance(10);
-    note(QStringLiteral("%1 %2 into %3/%4")
-             .arg(paste ? "paste" : "type", abbreviated(text), kindOf(box->window()),
-                  box->objectName()) +
-         (replace ? QStringLiteral(" over all") : QString()));
-    aim_.mayEdit << box;
-    if (replace && box->isEnabled() && !box->isReadOnly())
-        aim_.typed << std::pair<QPointer<QLineEdit>, QString>(box, text.left(box->maxLength()));
-    QPointer<QLineEdit> guard(box);
-    QTest::mouseClick(box, Qt::LeftButton, {},
-                      QPoint(pick(std::max(1, box->width())), pick(std::max(1, box->height()))));
-    if (!guard)
-        return;
-    if (replace)
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        if (replace && guard)
-            QTest::keyClick(box, Qt::Key_Delete);
-    } else if (paste) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        for (const QChar c : text) {
-            if (!guard)
-                return;
-            if (c.unicode() < 0x80)
-                QTest::keyClick(box, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c),
-                                    Qt::NoModifier);
-        }
-    }
-}
-
-void Storm::frameClose(QWidget* window, const char* how)
-{
-    note(QStringLiteral("%1 %2").arg(QString::fromLatin1(how), kindOf(window)));
     if (window == &form1())
-        aim_.frameCloseOfEnabledMain = window->isEnabled();
-    QPointer<QWidget> guard(window);
-    // QWidget::close() reaches the window as the frame's close button does.
-    dispatch([&] {
-        if (guard)
-            guard->close();
-    });
+        frameCloseOfEnabledMain_ = window->isEnabled();
+    WindowStorm::frameClose(window, how);
 }
 
-void Storm::dispatch(const std::function<void()>& action)
+void CalculatorStorm::checkRules(const Before& before)
 {
-    // A handler may run a nested event loop (a context menu run with exec()). Answer its
-    // popups from inside, and fail rather than hang on anything else that waits there.
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QApplication::activePopupWidget()) {
-            settlePopups();
-        } else if (elapsed.elapsed() > 5000) {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                expect(false, QStringLiteral("an event did not return: %1 waits in a nested event "
-                                             "loop")
-                                  .arg(kindOf(modal)));
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                else
-                    modal->close();
-            }
-        }
-    });
-    watch.start();
-    action();
-    watch.stop();
-    settle();
-}
-
-void Storm::settle()
-{
-    QCoreApplication::processEvents();
-    settlePopups();
-    // Windows closed from their frame are destroyed on the next turn of the event loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void Storm::settlePopups()
-{
-    // A context menu or a drop-down list is answered at once, by Esc or by choosing an
-    // entry with the keyboard: a popup left open would swallow the rest of the storm.
-    if (settlingPopups_)
-        return;
-    settlingPopups_ = true;
-    for (int round = 0; round < 12; ++round) {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            break;
-        QWidget* keys = popup->focusWidget() ? popup->focusWidget() : popup;
-        auto* menu = qobject_cast<QMenu*>(popup);
-        int choices = 6; // entries of a list we cannot see into
-        if (menu) {
-            choices = 0;
-            for (const QAction* action : menu->actions())
-                choices += action->isEnabled() && action->isVisible() && !action->isSeparator();
-        }
-        // Esc now and then, and always on a menu with nothing to choose (an empty read-only
-        // box offers no action) or one that did not close after a few choices.
-        bool escape = chance(30) || choices == 0 || round >= 4;
-        if (!escape) {
-            const int downs = 1 + pick(choices);
-            for (int i = 0; i < downs && QApplication::activePopupWidget() == popup; ++i)
-                QTest::keyClick(keys, Qt::Key_Down);
-            if (menu && !menu->activeAction())
-                escape = true;
-            else if (QApplication::activePopupWidget() == popup) {
-                note(QStringLiteral("choose %1 in popup %2")
-                         .arg(menu ? abbreviated(menu->activeAction()->text())
-                                   : QStringLiteral("entry %1").arg(downs),
-                              kindOf(popup)));
-                QTest::keyClick(keys, Qt::Key_Return);
-            }
-        }
-        if (escape && QApplication::activePopupWidget() == popup) {
-            note(QStringLiteral("Esc on popup %1").arg(kindOf(popup)));
-            QTest::keyClick(keys, Qt::Key_Escape);
-        }
-        QCoreApplication::processEvents();
-    }
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        expect(false, QStringLiteral("popup %1 would not close").arg(kindOf(popup)));
-        while ((popup = QApplication::activePopupWidget()))
-            popup->close();
-    }
-    settlingPopups_ = false;
-}
-
-void Storm::checkRules(const Before& before)
-{
-    if (!failure_.isEmpty())
+    if (failed())
         return;
     const Before after = observe();
     const bool ended = after.exitStatus != -1;
 
     // The program ends when, and only when, its enabled main window is closed from the frame.
-    if (!expect(ended == aim_.frameCloseOfEnabledMain,
+    if (!expect(ended == frameCloseOfEnabledMain_,
                 ended ? QStringLiteral("the program ended without its main window being closed")
                       : QStringLiteral("closing the enabled main window did not end the program")))
         return;
@@ -898,7 +358,7 @@ void Storm::checkRules(const Before& before)
 
     // Typed text is never lost: only the boxes the event was aimed at may change.
     QStringList mayChange;
-    for (const QPointer<QLineEdit>& box : aim_.mayEdit) {
+    for (const QPointer<QLineEdit>& box : edits_.mayEdit) {
         if (box && box->window() == &form1())
             mayChange << box->objectName();
     }
@@ -911,7 +371,7 @@ void Storm::checkRules(const Before& before)
                              abbreviated(it.value()))))
             return;
     }
-    for (const auto& [box, text] : aim_.typed) {
+    for (const auto& [box, text] : edits_.typed) {
         if (box &&
             !expect(box->text() == text,
                     QStringLiteral("%1 holds %2 after %3 was typed over all of it")
@@ -926,7 +386,7 @@ void Storm::checkRules(const Before& before)
     checkCommercialValues(before);
 }
 
-void Storm::checkCommercialValues(const Before& before)
+void CalculatorStorm::checkCommercialValues(const Before& before)
 {
     // A click that opened a message window or ended in a run-time error gave no result.
     QStringList opened;
@@ -943,7 +403,8 @@ void Storm::checkCommercialValues(const Before& before)
 
     // The window follows its panel: after each click it shows what the click gave, as the
     // main window shows it, or says that the click gave no result.
-    auto* window = qobject_cast<CommercialValuesWindow*>(fixture_->shownWindow("frmCommercialValues"));
+    auto* window =
+        qobject_cast<CommercialValuesWindow*>(fixture_->shownWindow("frmCommercialValues"));
     if (!window || !calculated_.contains(window->panel()))
         return;
     const std::optional<commercial::StoredValues>& values = calculated_[window->panel()];
@@ -960,8 +421,7 @@ void Storm::checkCommercialValues(const Before& before)
     ++followChecks_;
     if (!values)
         return;
-    const commercial::Report fresh =
-        commercial::Describe(values, commercial::RememberedSeries());
+    const commercial::Report fresh = commercial::Describe(values, commercial::RememberedSeries());
     if (!expect(panelLine->text() == fresh.panel,
                 QStringLiteral("the Valores comerciales window shows the panel as %1, not %2")
                     .arg(panelLine->text(), fresh.panel)))
@@ -981,7 +441,7 @@ void Storm::checkCommercialValues(const Before& before)
                .arg(calculated->text(), exact));
 }
 
-void Storm::checkEnd()
+void CalculatorStorm::checkEnd()
 {
     // Ending the program closes every window and releases the browser object.
     expect(fixture_->exitStatus() == 0,
@@ -992,13 +452,13 @@ void Storm::checkEnd()
     expect(left.isEmpty(),
            QStringLiteral("windows still shown after the end: %1").arg(left.join(", ")));
     expect(browser_.alive() == 0, QStringLiteral("the browser object outlived the program"));
-    if (failure_.isEmpty()) {
+    if (!failed()) {
         note(QStringLiteral("the program ended; a fresh one starts"));
         startProgram();
     }
 }
 
-QString Storm::finish()
+QString CalculatorStorm::finish()
 {
     // Every extra window dismissed, as a user would, then a worked example per panel.
     browser_.refuseCreation(false);
@@ -1018,7 +478,7 @@ QString Storm::finish()
            QStringLiteral("after the storm, shown: %1").arg(left.join(", ")));
     expect(form1().isEnabled(), QStringLiteral("after the storm, the main window is disabled"));
     for (const Panel& panel : subject_.panels) {
-        if (!failure_.isEmpty())
+        if (failed())
             break;
         for (int i = 0; i < panel.entries.size(); ++i)
             ProgramFixture::typeInto(form1().box(qPrintable(panel.entries[i])), panel.example[i]);
@@ -1033,10 +493,10 @@ QString Storm::finish()
         expect(ProgramFixture::shownWindows() == QStringList{QStringLiteral("Form1")},
                QStringLiteral("after the storm, %1 opened a window").arg(panel.button));
     }
-    return failure_;
+    return failure();
 }
 
-QString Storm::statistics() const
+QString CalculatorStorm::statistics() const
 {
     QStringList seen;
     for (auto it = windowsOpened_.cbegin(); it != windowsOpened_.cend(); ++it)
@@ -1071,7 +531,7 @@ void WindowStormTest::initTestCase()
     // Settings a window may remember go to a scratch place of this run, not the user's.
     QStandardPaths::setTestModeEnabled(true);
     settings_ = std::make_unique<TemporarySettings>();
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    quietenExpectedWarnings();
     installCrashReport();
 }
 
@@ -1080,6 +540,7 @@ void WindowStormTest::storm_data()
     QTest::addColumn<int>("subject");
     for (int i = 0; i < subjects().size(); ++i)
         QTest::newRow(subjects()[i].name) << i;
+    QTest::newRow("matriq") << int(subjects().size());
 }
 
 void WindowStormTest::storm()
@@ -1089,11 +550,14 @@ void WindowStormTest::storm()
     const int events = int(fromEnvironment("OHMIQ_STORM_EVENTS", kDefaultEvents));
     QElapsedTimer clock;
     clock.start();
-    Storm storm(subjects()[subject], subject, seed, events);
-    const QString failure = storm.run();
-    qInfo("%s: seed=%u, %d events in %.1f s; %s", subjects()[subject].name, seed, storm.eventsRun(),
-          clock.elapsed() / 1000.0, qPrintable(storm.statistics()));
-    g_replay[0] = '\0';
+    const bool calculator = subject < subjects().size();
+    const std::unique_ptr<WindowStorm> storm =
+        calculator ? std::make_unique<CalculatorStorm>(subjects()[subject], subject, seed, events)
+                   : MakeMatriqStorm(subject, seed, events);
+    const QString failure = storm->run();
+    qInfo("%s: seed=%u, %d events in %.1f s; %s", calculator ? subjects()[subject].name : "matriq",
+          seed, storm->eventsRun(), clock.elapsed() / 1000.0, qPrintable(storm->statistics()));
+    forgetReplay();
     if (!failure.isEmpty())
         QFAIL(qPrintable(failure));
 }

@@ -87,6 +87,8 @@ private slots:
     void anotherRowRedraws_data();
     void anotherRowRedraws();
     void choiceKeptWhileThere();
+    void chosenRowStaysSelected_data();
+    void chosenRowStaysSelected();
     void copy_data();
     void copy();
     void presetsFillTheBoxes_data();
@@ -430,6 +432,31 @@ void MatriqWindowTest::choiceKeptWhileThere()
     settle();
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(window_->currentRow(), std::optional(0));
+}
+
+void MatriqWindowTest::chosenRowStaysSelected_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("Ctrl+click on the chosen row") << true;
+    QTest::newRow("Ctrl+Space on it") << false;
+}
+
+void MatriqWindowTest::chosenRowStaysSelected()
+{
+    // In a table of one choice, Ctrl would take the selection away and leave the drawing of
+    // a row that is not lit; the chosen row stays selected.
+    QFETCH(bool, mouse);
+    typeExample();
+    if (mouse) {
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          table()->visualRect(table()->model()->index(0, 1)).center());
+    } else {
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Space, Qt::ControlModifier);
+    }
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(window_->currentRow(), std::optional(0));
+    QVERIFY(window_->drawingView().hasDrawing());
 }
 
 void MatriqWindowTest::copy_data()
