@@ -230,8 +230,8 @@ void AddResistor(std::vector<Group>& groups, double x, int string, const LedStri
     const double bodyHeight = kResistorHeight - 2 * kLeadLength;
 
     Group resistor = Make(Depicts::Resistor, string);
-    resistor.shapes.push_back(
-        Line{{x, kResistorTop}, {x, kResistorTop + kResistorHeight}, standard_values::kLeadRgb, 2.5});
+    resistor.shapes.push_back(Line{
+        {x, kResistorTop}, {x, kResistorTop + kResistorHeight}, standard_values::kLeadRgb, 2.5});
     const Rgb body = standard_values::BodyRgb(bands.size());
     resistor.shapes.push_back(
         Rectangle{{x - kBodyWidth / 2, bodyTop}, kBodyWidth, bodyHeight, body, kBodyOutline, 1, 6});
@@ -391,6 +391,23 @@ Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
     drawing.height = bottomRail + 2 * kMargin;
     drawing.background = kBlack;
     return drawing;
+}
+
+std::string Caption(const Drawing& drawing)
+{
+    std::string lines;
+    for (const Group& group : drawing.groups) {
+        if (group.depicts != Depicts::Caption)
+            continue;
+        for (const Shape& shape : group.shapes) {
+            if (const auto* text = std::get_if<Text>(&shape)) {
+                if (!lines.empty())
+                    lines += '\n';
+                lines += text->text;
+            }
+        }
+    }
+    return lines;
 }
 
 } // namespace array_design

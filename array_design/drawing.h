@@ -136,4 +136,7 @@ Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
 // an argument stays as it is.
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments);
 
+// The caption's lines, as the drawing writes them above the circuit, joined by newlines.
+std::string Caption(const Drawing& drawing);
+
 } // namespace array_design

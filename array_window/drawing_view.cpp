@@ -35,15 +35,7 @@ void DrawingView::clear()
 
 QString DrawingView::caption() const
 {
-    QStringList lines;
-    for (const array_design::Group& group : drawing_.groups) {
-        if (group.depicts != array_design::Depicts::Caption)
-            continue;
-        for (const array_design::Shape& shape : group.shapes)
-            if (const auto* text = std::get_if<array_design::Text>(&shape))
-                lines << QString::fromStdString(text->text);
-    }
-    return lines.join(QLatin1Char('\n'));
+    return QString::fromStdString(array_design::Caption(drawing_));
 }
 
 QSize DrawingView::sizeHint() const

@@ -211,15 +211,7 @@ Expected expectedFor(const array_window::Texts& texts, array_design::Series seri
 // The caption's lines, as the drawing writes them above the circuit.
 QString captionOf(const array_design::Drawing& drawing)
 {
-    QStringList lines;
-    for (const array_design::Group& group : drawing.groups) {
-        if (group.depicts != array_design::Depicts::Caption)
-            continue;
-        for (const array_design::Shape& shape : group.shapes)
-            if (const auto* text = std::get_if<array_design::Text>(&shape))
-                lines << QString::fromStdString(text->text);
-    }
-    return lines.join(QLatin1Char('\n'));
+    return QString::fromStdString(array_design::Caption(drawing));
 }
 
 // Where two sets of choices differ, box by box, for a failure's sentence.
