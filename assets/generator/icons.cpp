@@ -11,16 +11,38 @@
 
 namespace drawings {
 
+namespace {
+
+// How many times larger an icon of `size` pixels is drawn before it is shrunk: small sizes
+// get more, their strokes being only a pixel or two wide.
+int supersampling(int size)
+{
+    return size <= 32 ? 8 : (size <= 64 ? 4 : 2);
+}
+
+// The black canvas an icon is drawn on, supersampled; a painter on it draws in the icon's
+// own pixels, antialiased, with no outline.
+QImage iconCanvas(int size)
+{
+    const int factor = supersampling(size);
+    return art::canvas(size * factor, size * factor, Qt::black);
+}
+
+void prepare(QPainter& painter, int size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(supersampling(size), supersampling(size));
+    painter.setPen(Qt::NoPen);
+}
+
+} // namespace
+
 QImage icon(int size)
 {
-    // Small sizes get more supersampling: their rays are only a pixel or two wide.
-    const int factor = size <= 32 ? 8 : (size <= 64 ? 4 : 2);
     const double s = size;
-    QImage big = art::canvas(size * factor, size * factor, Qt::black);
+    QImage big = iconCanvas(size);
     QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(factor, factor);
-    p.setPen(Qt::NoPen);
+    prepare(p, size);
     const QPointF centre(s / 2, s / 2);
     // Few, broad rays at small sizes so the burst still reads at 16x16.
     const int rays = size <= 16 ? 8 : (size <= 32 ? 12 : 20);
@@ -64,13 +86,10 @@ QImage matriqIcon(int size)
     // The burst's sibling: the same white light on black, as an array of LEDs. Each row is a
     // string of LEDs on its wire, as the program draws an arrangement. Supersampled like the
     // burst.
-    const int factor = size <= 32 ? 8 : (size <= 64 ? 4 : 2);
     const double s = size;
-    QImage big = art::canvas(size * factor, size * factor, Qt::black);
+    QImage big = iconCanvas(size);
     QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(factor, factor);
-    p.setPen(Qt::NoPen);
+    prepare(p, size);
 
     constexpr int kRows = 3;
     constexpr int kColumns = 3;
