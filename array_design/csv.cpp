@@ -10,16 +10,30 @@ namespace {
 constexpr double kMilliampsPerAmpere = 1000;
 constexpr double kPerCent = 100;
 
+// The value rounded to kCsvDigits significant digits, as a double: the decimal digits are
+// written and read back.
+double Rounded(double value)
+{
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value,
+                                       std::chars_format::scientific, kCsvDigits - 1);
+    double rounded = value;
+    std::from_chars(text, written.ptr, rounded);
+    return rounded;
+}
+
 // Plain notation where it stays short enough to read; exponent notation for magnitudes that
-// would otherwise spell out long runs of zeros.
+// would otherwise spell out long runs of zeros. The shortest digits of the rounded value are
+// at most kCsvDigits of them, as those read back as it.
 void AppendNumber(std::string& out, double value)
 {
     char text[400];
-    const double magnitude = std::abs(value);
-    const bool plain = value == 0 || (magnitude >= 1e-6 && magnitude < 1e15);
+    const double rounded = Rounded(value);
+    const double magnitude = std::abs(rounded);
+    const bool plain = rounded == 0 || (magnitude >= 1e-6 && magnitude < 1e15);
     const auto written =
-        plain ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
-              : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+        plain ? std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed)
+              : std::to_chars(text, text + sizeof text, rounded, std::chars_format::scientific);
     out.append(text, written.ptr);
 }
 
@@ -64,7 +78,7 @@ std::string Csv(std::span<const Arrangement> arrangements)
         if (shortString)
             AppendRating(out, *shortString);
         out += ',';
-        AppendNumber(out, a.amperes * kMilliampsPerAmpere);
+        AppendNumber(out, a.full.amperes * kMilliampsPerAmpere);
         out += ',';
         AppendNumber(out, a.amperesLowest * kMilliampsPerAmpere);
         out += ',';
@@ -79,6 +93,11 @@ std::string Csv(std::span<const Arrangement> arrangements)
         AppendCount(out, a.resistors);
         out += ',';
         out += NoteName(a.note);
+        out += ',';
+        AppendNumber(out, a.full.wattsHighest);
+        out += ',';
+        if (shortString)
+            AppendNumber(out, shortString->wattsHighest);
         out += '\n';
     }
     return out;

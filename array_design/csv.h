@@ -9,19 +9,27 @@
 // The ranked arrangements as comma-separated values, for scripts and spreadsheets.
 namespace array_design {
 
+// The significant digits of the CSV's figures: far beyond what any part or meter gives, and
+// short of the double's 17, whose last ones are the calculation's rounding.
+inline constexpr int kCsvDigits = 12;
+
 // The first line, without its line end.
 inline constexpr std::string_view kCsvHeader =
     "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
     "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
-    "efficiency_pct,resistors,note";
+    "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w";
 
 // The header, then one row per arrangement in the order given (rank 1 first), every line
-// ending in "\n". Numbers use '.' whatever the locale and no units: the shortest digits that
-// read back as the same double, in plain notation from 1e-6 to below 1e15 and in exponent
-// notation ("1.5e-07") outside. `strings` counts the full strings, `resistors` all of them;
-// currents are in mA (the full strings' nominal one, then the lowest and highest over all
-// strings), the efficiency in per cent. The short string's cells are empty when there is
-// none, a rating's when more than 100 W would be needed.
+// ending in "\n". Numbers use '.' whatever the locale and no units: the figure rounded to 12
+// significant digits (kCsvDigits), written with the fewest digits that read back as that
+// rounded value, so that the last bits of a calculation (19.999999999999986 for 20) do not
+// show; in plain notation from 1e-6 to below 1e15 and in exponent notation ("1.5e-07")
+// outside. `strings` counts the full strings, `resistors` all of them; currents are in mA (the
+// full strings' nominal one, then the lowest and highest over all strings), the efficiency in
+// per cent, the dissipations (each string's resistor at its highest current, what its rating
+// was chosen for) in watts. The columns added later come last, so that a script reading the
+// earlier ones by place still reads them. The short string's cells are empty when there is
+// none, a rating's when more than the largest rating would be needed.
 std::string Csv(std::span<const Arrangement> arrangements);
 
 } // namespace array_design

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace array_design {
 
@@ -16,14 +17,13 @@ bool AllFinite(std::initializer_list<double> values)
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// The step of the ladder RatingAtLeast finds, or nullptr beyond it.
+// The rating to order for neededWatts: the ladder's first step at least that large, compared
+// exactly in double precision as standard_values::RatingAtLeast compares, found in one walk
+// so that the step itself (its label with its watts) is at hand; nullptr beyond the ladder.
 const standard_values::RatingStep* RatingStepAtLeast(double neededWatts)
 {
-    const standard_values::Rating rating = standard_values::RatingAtLeast(neededWatts);
-    if (rating.status != standard_values::Rating::Status::Found)
-        return nullptr;
     for (const standard_values::RatingStep& step : standard_values::RatingLadder())
-        if (step.watts == rating.watts)
+        if (neededWatts <= step.watts)
             return &step;
     return nullptr;
 }
@@ -31,22 +31,30 @@ const standard_values::RatingStep* RatingStepAtLeast(double neededWatts)
 // The checks in the order the request lists its fields; the first that fails is reported.
 Status Check(const Request& r)
 {
-    const VoltRange supply = r.supplyRange.value_or(VoltRange{r.supplyVolts, r.supplyVolts});
-    const VoltRange led = r.ledRange.value_or(VoltRange{r.ledVolts, r.ledVolts});
-    const double maxMilliamps = r.maxMilliamps.value_or(r.wantedMilliamps);
-    if (!AllFinite({r.leds, r.supplyVolts, supply.low, supply.high, r.ledVolts, led.low, led.high,
-                    r.wantedMilliamps, maxMilliamps}))
+    const VoltRange supply = SupplyRangeOf(r);
+    const VoltRange led = LedRangeOf(r);
+    const double maxMilliamps = MaxMilliampsOf(r);
+    const std::initializer_list<double> all{r.leds,      r.supplyVolts,     supply.low,
+                                            supply.high, r.ledVolts,        led.low,
+                                            led.high,    r.wantedMilliamps, maxMilliamps};
+    if (!AllFinite(all))
         return Status::NotFinite;
+    if (std::any_of(all.begin(), all.end(), IsTooSmall))
+        return Status::TooSmall;
     if (r.leds != std::floor(r.leds))
         return Status::LedCountNotWhole;
     if (r.leds < 1 || r.leds > kMostLeds)
         return Status::LedCountOutOfRange;
     if (!(r.supplyVolts > 0) || !(supply.low > 0))
         return Status::SupplyNotPositive;
+    if (supply.high < r.supplyVolts && r.supplyVolts < supply.low)
+        return Status::SupplyRangeReversed;
     if (!(supply.low <= r.supplyVolts && r.supplyVolts <= supply.high))
         return Status::SupplyRangeWrong;
     if (!(r.ledVolts > 0) || !(led.low > 0))
         return Status::LedVoltsNotPositive;
+    if (led.high < r.ledVolts && r.ledVolts < led.low)
+        return Status::LedRangeReversed;
     if (!(led.low <= r.ledVolts && r.ledVolts <= led.high))
         return Status::LedRangeWrong;
     if (!(r.wantedMilliamps > 0))
@@ -60,8 +68,8 @@ Status Check(const Request& r)
 
 Conditions ConditionsOf(const Request& r)
 {
-    const VoltRange supply = r.supplyRange.value_or(VoltRange{r.supplyVolts, r.supplyVolts});
-    const VoltRange led = r.ledRange.value_or(VoltRange{r.ledVolts, r.ledVolts});
+    const VoltRange supply = SupplyRangeOf(r);
+    const VoltRange led = LedRangeOf(r);
     Conditions c;
     c.leds = static_cast<int>(r.leds);
     c.supplyVolts = r.supplyVolts;
@@ -71,7 +79,7 @@ Conditions ConditionsOf(const Request& r)
     c.ledVoltsLow = led.low;
     c.ledVoltsHigh = led.high;
     c.amperes = r.wantedMilliamps / kMilliampsPerAmpere;
-    c.amperesMax = r.maxMilliamps.value_or(r.wantedMilliamps) / kMilliampsPerAmpere;
+    c.amperesMax = MaxMilliampsOf(r) / kMilliampsPerAmpere;
     c.series = r.series;
     c.tolerance = standard_values::Tolerance(r.series);
     return c;
@@ -102,6 +110,8 @@ Outcome StringOf(int k, const Conditions& c, LedString& s)
     s.amperesHighest = highestVolts / (s.ohms * (1 - t));
     s.wattsHighest = highestVolts * highestVolts / (s.ohms * (1 - t));
     s.rating = RatingStepAtLeast(2 * s.wattsHighest);
+    if (!s.rating)
+        s.shared = standard_values::ShareLoad(s.ohms, s.wattsHighest, c.series);
     // A current that underflows to 0 would make the efficiency 0 / 0.
     if (!AllFinite({s.amperesHighest, s.wattsHighest}) || !(s.amperes > 0))
         return Outcome::OutOfRange;
@@ -109,14 +119,14 @@ Outcome StringOf(int k, const Conditions& c, LedString& s)
 }
 
 // Every string the arrangements use, by length: the string of k LEDs at k - 1.
-struct Strings {
+struct StringTable {
     std::vector<LedString> byLength;
     std::vector<Outcome> outcomes;
 };
 
-Strings AllStrings(int longest, const Conditions& c)
+StringTable AllStrings(int longest, const Conditions& c)
 {
-    Strings all;
+    StringTable all;
     all.byLength.resize(static_cast<std::size_t>(longest));
     all.outcomes.resize(static_cast<std::size_t>(longest));
     for (int k = 1; k <= longest; ++k) {
@@ -130,16 +140,19 @@ Strings AllStrings(int longest, const Conditions& c)
 struct Totals {
     Outcome outcome = Outcome::Found;
     Note note = Note::Ok;
+    bool dim = false;
+    bool hot = false;
     int resistors = 0;
     double amperesLowest = 0;
     double amperesHighest = 0;
     double supplyAmperes = 0;
+    double supplyAmperesHighest = 0;
     double supplyWatts = 0;
     double ledWatts = 0;
     double efficiency = 0;
 };
 
-Totals TotalsOf(int n, const Strings& strings, const Conditions& c)
+Totals TotalsOf(int n, const StringTable& strings, const Conditions& c)
 {
     Totals t;
     const int fullStrings = c.leds / n;
@@ -154,32 +167,40 @@ Totals TotalsOf(int n, const Strings& strings, const Conditions& c)
     t.amperesLowest = full.amperesLowest;
     t.amperesHighest = full.amperesHighest;
     t.supplyAmperes = fullStrings * full.amperes;
+    t.supplyAmperesHighest = fullStrings * full.amperesHighest;
     t.ledWatts = fullStrings * (n * c.ledVolts * full.amperes);
     t.resistors = fullStrings;
     bool headroom = full.headroom;
+    t.hot = !full.rating;
     if (rest > 0) {
         const LedString& s = strings.byLength[static_cast<std::size_t>(rest - 1)];
         t.amperesLowest = std::min(t.amperesLowest, s.amperesLowest);
         t.amperesHighest = std::max(t.amperesHighest, s.amperesHighest);
         t.supplyAmperes += s.amperes;
+        t.supplyAmperesHighest += s.amperesHighest;
         t.ledWatts += rest * c.ledVolts * s.amperes;
         t.resistors += 1;
         headroom = headroom && s.headroom;
+        t.hot = t.hot || !s.rating;
     }
     t.supplyWatts = c.supplyVolts * t.supplyAmperes;
     t.efficiency = t.ledWatts / t.supplyWatts;
+    t.dim = t.amperesLowest < c.amperes / 2;
+    // The worst of what applies, in Note's order.
     if (!headroom)
         t.note = Note::NoHeadroom;
-    else if (t.amperesLowest < c.amperes / 2)
+    else if (t.hot)
+        t.note = Note::Hot;
+    else if (t.dim)
         t.note = Note::Dim;
     else
         t.note = Note::Ok;
-    if (!AllFinite({t.supplyWatts, t.ledWatts, t.efficiency}))
+    if (!AllFinite({t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency}))
         t.outcome = Outcome::OutOfRange;
     return t;
 }
 
-Arrangement ArrangementOf(int n, const Strings& strings, const Conditions& c, const Totals& t)
+Arrangement ArrangementOf(int n, const StringTable& strings, const Conditions& c, const Totals& t)
 {
     Arrangement a;
     a.ledsPerString = n;
@@ -187,44 +208,68 @@ Arrangement ArrangementOf(int n, const Strings& strings, const Conditions& c, co
     a.full = strings.byLength[static_cast<std::size_t>(n - 1)];
     if (const int rest = c.leds % n; rest > 0)
         a.shortString = strings.byLength[static_cast<std::size_t>(rest - 1)];
-    a.amperes = a.full.amperes;
     a.amperesLowest = t.amperesLowest;
     a.amperesHighest = t.amperesHighest;
     a.supplyAmperes = t.supplyAmperes;
+    a.supplyAmperesHighest = t.supplyAmperesHighest;
     a.supplyWatts = t.supplyWatts;
     a.ledWatts = t.ledWatts;
     a.efficiency = t.efficiency;
     a.resistors = t.resistors;
     a.note = t.note;
+    a.dim = t.dim;
+    a.hot = t.hot;
     return a;
 }
 
-// The ranking of RanksBefore packed into two numbers compared in turn, for a quick sort of
-// up to 100000 arrangements. First the note in the top two bits, then the efficiency
-// descending: it is finite and at least 0, and below 2 (at most 1 but for rounding), where
-// the bits of a double order as its values do and use the lower 62 bits only. Then the
-// resistors and the string length, both at most 100000.
-struct RankKey {
-    std::uint64_t first;
-    std::uint64_t second;
-
-    RankKey(int ledsPerString, const Totals& t)
-        : first((static_cast<std::uint64_t>(t.note) << 62) |
-                (kEfficiencyBits - std::bit_cast<std::uint64_t>(t.efficiency)))
-        , second((static_cast<std::uint64_t>(t.resistors) << 32) |
-                 static_cast<std::uint64_t>(ledsPerString))
+// The ranking, packed into two numbers compared in turn, so that up to 100000 arrangements
+// sort quickly. First the note in the top two bits (Note's order is the ranking's), then the
+// efficiency descending: it is finite and at least 0, and below 2 (at most 1 but for
+// rounding), where the bits of a double order as its values do and use the lower 62 bits
+// only. Then the resistors and the string length, both at most 100000.
+class RankKey {
+public:
+    RankKey(Note note, double efficiency, int resistors, int ledsPerString)
+        : first_((static_cast<std::uint64_t>(note) << 62) |
+                 (kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency)))
+        , second_((static_cast<std::uint64_t>(resistors) << 32) |
+                  static_cast<std::uint64_t>(ledsPerString))
     {
     }
-    int ledsPerString() const { return static_cast<int>(second & 0xFFFFFFFFu); }
+    int ledsPerString() const { return static_cast<int>(second_ & 0xFFFFFFFFu); }
     bool operator<(const RankKey& other) const
     {
-        return first != other.first ? first < other.first : second < other.second;
+        return first_ != other.first_ ? first_ < other.first_ : second_ < other.second_;
     }
 
+private:
     static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
+    static_assert(static_cast<int>(Note::NoHeadroom) < 4, "the note has two bits of the key");
+    std::uint64_t first_;
+    std::uint64_t second_;
 };
 
+RankKey KeyOf(int ledsPerString, const Totals& t)
+{
+    return {t.note, t.efficiency, t.resistors, ledsPerString};
+}
+
 } // namespace
+
+VoltRange SupplyRangeOf(const Request& request)
+{
+    return request.supplyRange.value_or(VoltRange{request.supplyVolts, request.supplyVolts});
+}
+
+VoltRange LedRangeOf(const Request& request)
+{
+    return request.ledRange.value_or(VoltRange{request.ledVolts, request.ledVolts});
+}
+
+double MaxMilliampsOf(const Request& request)
+{
+    return request.maxMilliamps.value_or(request.wantedMilliamps);
+}
 
 bool IsMalformed(Status status)
 {
@@ -235,11 +280,14 @@ bool IsMalformed(Status status)
     case Status::FiguresOutOfRange:
         return false;
     case Status::NotFinite:
+    case Status::TooSmall:
     case Status::LedCountNotWhole:
     case Status::LedCountOutOfRange:
     case Status::SupplyNotPositive:
+    case Status::SupplyRangeReversed:
     case Status::SupplyRangeWrong:
     case Status::LedVoltsNotPositive:
+    case Status::LedRangeReversed:
     case Status::LedRangeWrong:
     case Status::CurrentNotPositive:
     case Status::MaxCurrentBelowWanted:
@@ -260,23 +308,47 @@ OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string
             string.ohms * (1 + conditions.tolerance), string.amperesLowest};
 }
 
-bool RanksBefore(const Arrangement& a, const Arrangement& b)
+bool IsTooSmall(double value)
 {
-    if (a.note != b.note)
-        return a.note < b.note; // the enumerators are in ranking order
-    if (a.efficiency != b.efficiency)
-        return a.efficiency > b.efficiency;
-    if (a.resistors != b.resistors)
-        return a.resistors < b.resistors;
-    return a.ledsPerString < b.ledsPerString;
+    return value != 0 && std::abs(value) < std::numeric_limits<double>::min();
 }
 
-std::optional<standard_values::SharedLoad> Sharing(const Conditions& conditions,
-                                                   const LedString& string)
+bool RanksBefore(const Arrangement& a, const Arrangement& b)
 {
-    if (string.rating)
-        return std::nullopt;
-    return standard_values::ShareLoad(string.ohms, string.wattsHighest, conditions.series);
+    return RankKey(a.note, a.efficiency, a.resistors, a.ledsPerString) <
+           RankKey(b.note, b.efficiency, b.resistors, b.ledsPerString);
+}
+
+std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
+{
+    struct Place {
+        const LedString* string;
+        int strings; // how many strings of it
+    };
+    std::vector<Place> places{{&arrangement.full, arrangement.fullStrings}};
+    if (arrangement.shortString)
+        places.push_back({&*arrangement.shortString, 1});
+
+    std::vector<ResistorPart> parts;
+    for (const Place& place : places) {
+        const LedString& s = *place.string;
+        ResistorPart part{s.ohms, place.strings, s.rating};
+        if (s.shared)
+            part = {s.shared->eachOhms, s.shared->count * place.strings,
+                    &standard_values::RatingLadder().back()};
+        // One value is one part, ordered at the larger rating of its places.
+        const auto same = std::find_if(parts.begin(), parts.end(), [&part](const ResistorPart& p) {
+            return p.ohms == part.ohms && p.rating && part.rating;
+        });
+        if (same == parts.end()) {
+            parts.push_back(part);
+            continue;
+        }
+        same->count += part.count;
+        if (part.rating->watts > same->rating->watts)
+            same->rating = part.rating;
+    }
+    return parts;
 }
 
 std::string_view NoteName(Note note)
@@ -286,6 +358,8 @@ std::string_view NoteName(Note note)
         return "ok";
     case Note::Dim:
         return "dim";
+    case Note::Hot:
+        return "hot";
     case Note::NoHeadroom:
         return "no-headroom";
     }
@@ -311,7 +385,7 @@ Design DesignArrangements(const Request& request)
     // Each string once; then each arrangement's totals twice, from those strings: once for
     // its rank, then again in rank order straight into the result. That costs less than
     // keeping the arrangements in a second vector and moving them about.
-    const Strings strings = AllStrings(longest, c);
+    const StringTable strings = AllStrings(longest, c);
     std::vector<RankKey> keys;
     keys.reserve(static_cast<std::size_t>(longest));
     for (int n = 1; n <= longest; ++n) {
@@ -324,7 +398,7 @@ Design DesignArrangements(const Request& request)
             ++design.leftOutOutOfRange;
             break;
         case Outcome::Found:
-            keys.emplace_back(n, t);
+            keys.push_back(KeyOf(n, t));
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "standard_values/standard_values.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ struct Request {
     std::optional<double> maxMilliamps;   // per LED, never to be passed; empty: wantedMilliamps
     Series series = Series::E24;
 };
+// The request's figures with their defaults: a range left empty is the nominal at both ends,
+// a maximum current left empty the wanted one.
+VoltRange SupplyRangeOf(const Request& request);
+VoltRange LedRangeOf(const Request& request);
+double MaxMilliampsOf(const Request& request);
 
 inline constexpr int kMostLeds = 100000;
 
@@ -41,22 +47,30 @@ enum class Status {
     Ok,
     // The request is malformed (the command line exits with 2):
     NotFinite,             // a number is infinite or not a number
+    TooSmall,              // a number is not 0 but below IsTooSmall's limit: it would read as 0
     LedCountNotWhole,      // N has a fraction
     LedCountOutOfRange,    // N below 1 or above kMostLeds
     SupplyNotPositive,     // the nominal supply or the low end of its range is not above 0
+    SupplyRangeReversed,   // the range's ends are swapped: high < nominal < low
     SupplyRangeWrong,      // the nominal is not within the range (low <= nominal <= high)
     LedVoltsNotPositive,   // the LED's voltage or the low end of its range is not above 0
+    LedRangeReversed,      // the LED's range is swapped likewise
     LedRangeWrong,         // the LED's voltage is not within its range
     CurrentNotPositive,    // the wanted current is not above 0
     MaxCurrentBelowWanted, // the maximum current is below the wanted one
     // Well formed, but no arrangement can be given (the command line exits with 1):
     SupplyTooLow,       // the supply does not exceed one LED's typical voltage
-    NoStandardResistor, // every arrangement would need a resistor above 10 Mohm
+    NoStandardResistor, // every arrangement would need a resistor above the highest standard
     FiguresOutOfRange,  // every arrangement left out, some for figures a double cannot hold
 };
 // Whether the command line treats the status as a malformed request (exit 2) rather than an
 // impossible one (exit 1). False for Ok.
 bool IsMalformed(Status status);
+
+// A number too small to work with: not 0, but below the smallest double held at full precision
+// (about 2.2e-308). Such a value is written as 0 everywhere it is shown, and an arrangement
+// built on it would be worked out from figures it no longer holds.
+bool IsTooSmall(double value);
 
 // The request in SI units, its defaults filled in.
 struct Conditions {
@@ -88,16 +102,15 @@ struct LedString {
     // The resistor's dissipation at the highest current: (Vmax - k Fmin)^2 / (R (1 - t)).
     double wattsHighest = 0;
     // The rating to order: the smallest step of standard_values::RatingLadder() at least
-    // 2 x wattsHighest (exact double comparison); nullptr when more than 100 W would be
-    // needed (see Sharing).
+    // 2 x wattsHighest (exact double comparison, as standard_values::RatingAtLeast); nullptr
+    // when more than the ladder's largest step would be needed (see shared).
     const standard_values::RatingStep* rating = nullptr;
+    // For a string without a rating: how many resistors of the largest rating in parallel,
+    // of which standard value, take its load at half their rating each
+    // (standard_values::ShareLoad). Empty for a string with a rating, and when even that finds
+    // no standard value, so that no part can be ordered.
+    std::optional<standard_values::SharedLoad> shared;
 };
-
-// For a string that needs more than 100 W: how many 100 W resistors in parallel, of which
-// standard value, take its load at half their rating each (standard_values::ShareLoad).
-// Empty for a string with a rating, and when even that finds no standard value.
-std::optional<standard_values::SharedLoad> Sharing(const Conditions& conditions,
-                                                   const LedString& string);
 
 // Where a string's current is at one of its ends, for saying why the arrangement is safe:
 // the supply's voltage, one LED's voltage, the resistance at that end of its tolerance and
@@ -115,12 +128,23 @@ OperatingPoint HighestPoint(const Conditions& conditions, const LedString& strin
 // R (1 + t); 0 A where the string does not light.
 OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string);
 
+// What to watch in an arrangement, in ranking order: the enumerators' order is the ranking's.
+// An arrangement that is several of these takes the last.
 enum class Note {
     Ok,
-    Dim,        // the lowest current is below half the wanted one
+    // The lowest current is below half the wanted one (exactly half is still ok): the LEDs
+    // light, only dimly at the low end of the range.
+    Dim,
+    // Some string's resistor would dissipate more than the largest rating takes at half load:
+    // it must be several resistors of the largest rating sharing the load (LedString::shared),
+    // or cannot be ordered at all. Such an arrangement lights over the whole range, so it
+    // ranks before one that may not, but after a dim one: it turns most of its power into
+    // heat on heatsinks full of resistors, where a dim one is built from ordinary parts and
+    // lights fully at the nominal supply.
+    Hot,
     NoHeadroom, // some string may not light: Vmin <= k Fmax
 };
-// "ok", "dim", "no-headroom".
+// "ok", "dim", "hot", "no-headroom".
 std::string_view NoteName(Note note);
 
 // N LEDs as full strings of n and, when n does not divide N, one short string of the rest.
@@ -129,29 +153,47 @@ struct Arrangement {
     int fullStrings = 0;                  // floor(N / n)
     LedString full;                       // each of the full strings
     std::optional<LedString> shortString; // N mod n LEDs, when that is not 0
-    double amperes = 0;                   // the full strings' nominal current
     double amperesLowest = 0;             // the lowest over all strings
     double amperesHighest = 0;            // the highest over all strings
     double supplyAmperes = 0;             // the sum of all strings' nominal currents
-    double supplyWatts = 0;               // Vs x supplyAmperes
-    double ledWatts = 0;                  // the sum over strings of k Vf x the string's current
-    double efficiency = 0;                // ledWatts / supplyWatts, 0 to 1
-    int resistors = 0;                    // one per string
+    // What the supply must give at its highest voltage: the sum of all strings' highest
+    // currents.
+    double supplyAmperesHighest = 0;
+    double supplyWatts = 0; // Vs x supplyAmperes
+    double ledWatts = 0;    // the sum over strings of k Vf x the string's current
+    double efficiency = 0;  // ledWatts / supplyWatts, 0 to 1
+    int resistors = 0;      // one per string
     Note note = Note::Ok;
+    bool dim = false; // the lowest current is below half the wanted one, whatever the note
+    bool hot = false; // some string has no single rating, whatever the note
 };
 
-// The ranking: ok, then dim, then no-headroom; within each, higher efficiency first, then
-// fewer resistors, then shorter strings (so that the order never depends on the sort).
+// The ranking: by note (Note's order), then higher efficiency first, then fewer resistors,
+// then shorter strings (so that the order never depends on the sort).
 bool RanksBefore(const Arrangement& a, const Arrangement& b);
+
+// One resistor value to order for an arrangement, with how many of it and the rating.
+struct ResistorPart {
+    double ohms = 0;
+    std::int64_t count = 0;
+    // The rating to order; nullptr when no part can take the load (a string without a rating
+    // whose load cannot be shared either).
+    const standard_values::RatingStep* rating = nullptr;
+};
+// The resistors to order, the full strings' first: one value on a single part per string;
+// a load shared among resistors of the largest rating as that many of each string's shared
+// value, for every string that needs them. Equal values with a rating are one part, ordered
+// at the larger rating of their places.
+std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement);
 
 struct Design {
     Status status = Status::NotFinite;
     Conditions conditions; // filled in once the request is well formed
     // Best first, as RanksBefore orders them. Empty unless the status is Ok.
     std::vector<Arrangement> arrangements;
-    // String lengths left out: some string would need a resistor above 10 Mohm, or some
-    // figure would be beyond what a double holds (absurdly large or small voltages or
-    // currents).
+    // String lengths left out: some string would need a resistor above the highest standard
+    // value, or some figure would be beyond what a double holds (absurdly large or small
+    // voltages or currents).
     int leftOutNoResistor = 0;
     int leftOutOutOfRange = 0;
 };

@@ -207,15 +207,15 @@ Group Led(double x, double top, int string, int place)
     return led;
 }
 
-Group LedsLeftOut(double x, double top, int string, int count, const DrawingTexts& texts)
+Group LedsLeftOut(double x, double top, int string, int leftOut, const DrawingTexts& texts)
 {
     Group mark = Make(Depicts::LedsLeftOut, string);
-    mark.count = count;
+    mark.leftOut = leftOut;
     mark.shapes.push_back(WireLine({x, top}, {x, top + 6}));
     mark.shapes.push_back(
         WireLine({x, top + kLeftOutCellHeight - 6}, {x, top + kLeftOutCellHeight}));
     mark.shapes.push_back(Label({x, top + 31}, "⋮", 22, Anchor::Middle, kWhite, true));
-    mark.shapes.push_back(Label({x + 12, top + 27}, Fill(texts.ledsLeftOut, {Count(count)}), 12,
+    mark.shapes.push_back(Label({x + 12, top + 27}, Fill(texts.ledsLeftOut, {Count(leftOut)}), 12,
                                 Anchor::Start, kSecondaryText));
     return mark;
 }
@@ -247,7 +247,7 @@ void AddResistor(std::vector<Group>& groups, double x, int string, const LedStri
         const double top = tolerance ? bodyTop + bodyHeight - 0.13 * bodyHeight - bandHeight
                                      : start + static_cast<double>(i) * step;
         Group band = Make(Depicts::Band, string);
-        band.count = static_cast<int>(bands[i]);
+        band.band = bands[i];
         band.shapes.push_back(Rectangle{{x - kBodyWidth / 2 + 0.5, top},
                                         kBodyWidth - 1,
                                         bandHeight,
@@ -353,7 +353,7 @@ Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
     for (const Column& column : columns) {
         if (column.string == 0) {
             Group mark = Make(Depicts::StringsLeftOut);
-            mark.count = column.stringsLeftOut;
+            mark.leftOut = column.stringsLeftOut;
             mark.shapes.push_back(Label({x, middle + 6}, "… × " + Count(column.stringsLeftOut),
                                         kMarkSize, Anchor::Middle, kWhite, true));
             drawing.groups.push_back(std::move(mark));

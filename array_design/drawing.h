@@ -96,9 +96,11 @@ struct Group {
     int string = 0;
     // An LED's place in its string, from 1 at the + rail; 0 for anything but an LED.
     int led = 0;
-    // For a Band, its colour code; for LedsLeftOut and StringsLeftOut, how many are left
-    // out; 0 otherwise.
-    int count = 0;
+    // For a Band, its colour.
+    std::optional<standard_values::Colour> band;
+    // For LedsLeftOut, the LEDs of the string not drawn; for StringsLeftOut, the strings not
+    // drawn; 0 otherwise.
+    int leftOut = 0;
     std::vector<Shape> shapes;
 };
 

@@ -54,14 +54,19 @@ int ArrangementsModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(array_window::kColumns.size());
 }
 
-QColor ArrangementsModel::dimColour()
+std::optional<QColor> ArrangementsModel::noteColour(Note note)
 {
-    return QColor(0xff, 0xc1, 0x4d);
-}
-
-QColor ArrangementsModel::noHeadroomColour()
-{
-    return QColor(0xff, 0x7a, 0x7a);
+    switch (note) {
+    case Note::Ok:
+        return std::nullopt;
+    case Note::Dim:
+        return QColor(0xff, 0xd8, 0x4d);
+    case Note::Hot:
+        return QColor(0xff, 0x99, 0x33);
+    case Note::NoHeadroom:
+        return QColor(0xff, 0x66, 0x66);
+    }
+    return std::nullopt;
 }
 
 QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
@@ -78,17 +83,15 @@ QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
         if (shown == Column::Arrangement)
             return array_window::ArrangementWords(a);
         if (shown == Column::Note && a.note != Note::Ok)
-            return array_window::NoteSentence(a.note);
+            return array_window::NoteSentence(a);
         return array_window::Cell(shown, index.row() + 1, a);
     case Qt::ToolTipRole:
         if (a.note != Note::Ok)
-            return array_window::NoteSentence(a.note);
+            return array_window::NoteSentence(a);
         return {};
     case Qt::ForegroundRole:
-        if (a.note == Note::Dim)
-            return dimColour();
-        if (a.note == Note::NoHeadroom)
-            return noHeadroomColour();
+        if (const std::optional<QColor> colour = noteColour(a.note))
+            return *colour;
         return {};
     case Qt::TextAlignmentRole:
         return int((array_window::HoldsFigures(shown) ? Qt::AlignRight : Qt::AlignLeft) |
@@ -110,12 +113,17 @@ QVariant ArrangementsModel::headerData(int section, Qt::Orientation orientation,
         case Column::Rank:
             return tr("Puesto en la clasificación: la primera es la recomendada");
         case Column::Arrangement:
-            return tr(
-                "LEDs en serie en cada cadena × número de cadenas, + los LEDs de la cadena corta");
+            return tr("Número de cadenas × LEDs en serie en cada una, + 1 × los LEDs de la "
+                      "cadena corta");
         case Column::Resistors:
             return tr("Resistencia de cada cadena, y la de la cadena corta");
         case Column::Rating:
-            return tr("Potencia nominal de las resistencias que pedir");
+            return tr("Potencia nominal de las resistencias que pedir: al menos el doble de lo "
+                      "que disipan");
+        case Column::Dissipation:
+            return tr("Lo más que disipa cada resistencia: con la fuente en su tensión más alta, "
+                      "los LEDs en la más baja y la resistencia en el extremo bajo de su "
+                      "tolerancia");
         case Column::Current:
             return tr("Corriente por LED con la fuente y los LEDs en sus valores nominales");
         case Column::CurrentRange:
@@ -128,8 +136,10 @@ QVariant ArrangementsModel::headerData(int section, Qt::Orientation orientation,
         case Column::Efficiency:
             return tr("Parte de la potencia de la fuente que llega a los LEDs");
         case Column::Note:
-            return tr("Tenue: con la fuente baja la corriente cae a menos de la mitad; sin "
-                      "margen: alguna cadena puede no encender");
+            return tr("Tenue: con la fuente baja la corriente cae a menos de la mitad; "
+                      "caliente: alguna resistencia pasa de lo que aguanta una sola de %1 y "
+                      "varias se reparten la carga; sin margen: alguna cadena puede no encender")
+                .arg(array_window::LargestRating());
         }
         return {};
     default:

@@ -9,8 +9,8 @@
 
 // The ranked arrangements of one design as a table, best first: a row per arrangement, read
 // straight from the design's vector when the view asks, so that 100000 rows cost nothing
-// until shown. Dim rows and rows that may not light carry their note in words and in a
-// colour that reads on the window's black.
+// until shown. Dim rows, hot rows and rows that may not light carry their note in words and
+// in a colour that reads on the window's black.
 class ArrangementsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,9 +30,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The text colours of the notes on black: amber for dim, red for may not light.
-    static QColor dimColour();
-    static QColor noHeadroomColour();
+    // The text colours of the notes on black: amber for dim, orange for hot, red for may not
+    // light; none for a fine one.
+    static std::optional<QColor> noteColour(array_design::Note note);
 
 private:
     array_design::Design design_;

@@ -3,9 +3,6 @@
 #include "painter.h"
 
 #include <QPainter>
-#include <QStringList>
-
-#include <variant>
 
 DrawingView::DrawingView(QWidget* parent)
     : QWidget(parent)

@@ -2,6 +2,7 @@
 
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 
@@ -20,16 +21,6 @@ namespace {
 struct ArrayInputs {
     Q_DECLARE_TR_FUNCTIONS(ArrayInputs)
 };
-
-// A quoted text is cut here, as the family's error windows quote what was typed.
-constexpr qsizetype kQuotedCharacters = 40;
-
-QString Quoted(const QString& text)
-{
-    const QString shown =
-        text.size() > kQuotedCharacters ? text.left(kQuotedCharacters) + QStringLiteral("…") : text;
-    return QStringLiteral("«") + shown + QStringLiteral("»");
-}
 
 // Boxes that may stay empty, standing for another box's value.
 bool MayBeEmpty(Box box)
@@ -108,6 +99,10 @@ Reading Read(const Texts& texts, array_design::Series series)
         else if (!std::isfinite(number.value))
             reading.problems.push_back(
                 At(box, ArrayInputs::tr("%1: el número es demasiado grande.").arg(Caption(box))));
+        else if (array_design::IsTooSmall(number.value))
+            reading.problems.push_back(
+                At(box, ArrayInputs::tr("%1: el número es tan pequeño que se leería como 0.")
+                            .arg(Caption(box))));
         else
             values[std::size_t(box)] = number.value;
     }
@@ -135,17 +130,20 @@ Reading Read(const Texts& texts, array_design::Series series)
     return reading;
 }
 
-std::optional<Problem> Worded(Status status, const Request& r)
+std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box> typedIn)
 {
     using numeric::Unit;
-    const VoltRange supply = r.supplyRange.value_or(VoltRange{r.supplyVolts, r.supplyVolts});
-    const VoltRange led = r.ledRange.value_or(VoltRange{r.ledVolts, r.ledVolts});
+    const VoltRange supply = array_design::SupplyRangeOf(r);
+    const VoltRange led = array_design::LedRangeOf(r);
     switch (status) {
     case Status::Ok:
         return std::nullopt;
     case Status::NotFinite:
         return Problem{std::nullopt,
                        ArrayInputs::tr("Algún número es demasiado grande para calcular con él.")};
+    case Status::TooSmall:
+        return Problem{std::nullopt, ArrayInputs::tr("Algún número es tan pequeño que se leería "
+                                                     "como 0.")};
     case Status::LedCountNotWhole:
     case Status::LedCountOutOfRange:
         return At(Box::Leds, ArrayInputs::tr("El número de LEDs debe ser entero, de 1 a %1.")
@@ -157,6 +155,11 @@ std::optional<Problem> Worded(Status status, const Request& r)
         // The nominal is above 0, so the low end was typed.
         return At(Box::SupplyLow,
                   ArrayInputs::tr("La tensión mínima de la fuente debe ser mayor que 0 V."));
+    case Status::SupplyRangeReversed:
+        return At(Box::SupplyLow,
+                  ArrayInputs::tr("La tensión mínima de la fuente (%1) es mayor "
+                                  "que la máxima (%2): están al revés.")
+                      .arg(Figure(supply.low, Unit::Volt), Figure(supply.high, Unit::Volt)));
     case Status::SupplyRangeWrong:
         if (!(supply.low <= r.supplyVolts))
             return At(Box::SupplyLow,
@@ -173,6 +176,10 @@ std::optional<Problem> Worded(Status status, const Request& r)
         // The typical voltage is above 0, so the low end was typed.
         return At(Box::LedLow,
                   ArrayInputs::tr("La tensión mínima del LED debe ser mayor que 0 V."));
+    case Status::LedRangeReversed:
+        return At(Box::LedLow, ArrayInputs::tr("La tensión mínima del LED (%1) es mayor que la "
+                                               "máxima (%2): están al revés.")
+                                   .arg(Figure(led.low, Unit::Volt), Figure(led.high, Unit::Volt)));
     case Status::LedRangeWrong:
         if (!(led.low <= r.ledVolts))
             return At(Box::LedLow, ArrayInputs::tr("La tensión mínima del LED no puede pasar de "
@@ -184,6 +191,13 @@ std::optional<Problem> Worded(Status status, const Request& r)
     case Status::CurrentNotPositive:
         return At(Box::Milliamps, ArrayInputs::tr("La corriente del LED debe ser mayor que 0 mA."));
     case Status::MaxCurrentBelowWanted:
+        // At the box the person typed in: a current raised past the maximum is the current's
+        // fault, a maximum lowered below the current the maximum's.
+        if (typedIn == Box::Milliamps)
+            return At(Box::Milliamps,
+                      ArrayInputs::tr("La corriente del LED no puede pasar de la "
+                                      "corriente máxima del LED (%1).")
+                          .arg(Figure(array_design::MaxMilliampsOf(r) / 1000, Unit::Ampere)));
         return At(Box::MaxMilliamps,
                   ArrayInputs::tr("La corriente máxima del LED no puede ser menor que la "
                                   "corriente pedida (%1).")
@@ -209,11 +223,20 @@ void FillSupply(Texts& texts, const array_design::SupplyPreset& preset, const QS
 {
     double nominal = 0;
     if (!preset.fixed) {
-        // The regulated supply's range follows the nominal typed; without a number there is
-        // nothing to follow, and the range boxes keep what they hold.
+        // The regulated supply's range follows the nominal typed while that is a voltage the
+        // range can follow: a number above 0 whose range ends are numbers too. Anything else
+        // leaves the range boxes empty, standing for the nominal, so that only the nominal's
+        // box is marked and no range of a voltage typed on the way (the 1e40 of 1e400) is left
+        // behind.
         const numeric::NumberText typed = numeric::ConvertNumber(nominalText.toStdString());
-        if (!typed.ok || !std::isfinite(typed.value))
+        const array_design::Supply regulated = array_design::RegulatedSupply(typed.value);
+        texts[Box::Supply] = nominalText;
+        if (!typed.ok || !(typed.value > 0) || array_design::IsTooSmall(typed.value) ||
+            !std::isfinite(regulated.range.high)) {
+            texts[Box::SupplyLow].clear();
+            texts[Box::SupplyHigh].clear();
             return;
+        }
         nominal = typed.value;
     }
     const array_design::Supply supply = array_design::SupplyOf(preset, nominal);

@@ -58,15 +58,20 @@ Reading Read(const Texts& texts, array_design::Series series);
 
 // A value the design refuses (array_design::IsMalformed), worded at the box it concerns:
 // "El número de LEDs debe ser entero, de 1 a 100000.". Nothing for Ok and for a well-formed
-// request that no arrangement meets (texts.h NoArrangementSentence words those).
-std::optional<Problem> Worded(array_design::Status status, const array_design::Request& request);
+// request that no arrangement meets (texts.h NoArrangementSentence words those). `typedIn`,
+// the box the person typed in last, decides between two boxes that share the fault: a current
+// above the maximum is worded at the current's box when that is where it was typed, else at
+// the maximum's.
+std::optional<Problem> Worded(array_design::Status status, const array_design::Request& request,
+                              std::optional<Box> typedIn = std::nullopt);
 
 // A number for a box, as the presets fill them: rounded to four significant digits (a
 // regulated 12 V gives 11.4 and 12.6, not 11.399999999999999) and written with '.'.
 QString BoxNumber(double value);
 
 // The texts of the supply's boxes for a preset; `nominalText` is the regulated supply's
-// nominal as typed, kept as it is.
+// nominal as typed, kept as it is. The regulated supply's range boxes are emptied while the
+// nominal is no voltage above 0 (not a number, 0 or below, or too large for its range).
 void FillSupply(Texts& texts, const array_design::SupplyPreset& preset, const QString& nominalText);
 // The texts of the LED's boxes for a preset.
 void FillLed(Texts& texts, const array_design::LedPreset& preset);

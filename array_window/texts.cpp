@@ -1,8 +1,10 @@
 #include "texts.h"
 
 #include "numeric/readable.h"
+#include "standard_values/standard_values.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace array_window {
 
@@ -13,16 +15,17 @@ struct ArrayTexts {
     Q_DECLARE_TR_FUNCTIONS(ArrayTexts)
 };
 
+// A quoted text is cut here, as the family's messages quote what was typed.
+constexpr qsizetype kQuotedCharacters = 40;
+
 QString Readable(double value, numeric::Unit unit)
 {
     return QString::fromStdString(numeric::FormatReadable(value, unit));
 }
 
-QString Rating(const array_design::LedString& string)
+QString FromStd(std::string_view text)
 {
-    return string.rating ? QString::fromUtf8(string.rating->label.data(),
-                                             static_cast<qsizetype>(string.rating->label.size()))
-                         : ArrayTexts::tr("más de 100 W");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The full strings' figure, then the short string's after a comma when there is one.
@@ -44,10 +47,63 @@ QString NoteWords(array_design::Note note)
         return ArrayTexts::tr("correcta");
     case array_design::Note::Dim:
         return ArrayTexts::tr("tenue");
+    case array_design::Note::Hot:
+        //: The note of an arrangement whose resistors must share a load beyond the largest
+        //: rating: they run hot.
+        return ArrayTexts::tr("caliente");
     case array_design::Note::NoHeadroom:
         return ArrayTexts::tr("sin margen");
     }
     return {};
+}
+
+QString LargestRating()
+{
+    return FromStd(standard_values::RatingLadder().back().label);
+}
+
+QString RatingLabel(const standard_values::RatingStep* rating)
+{
+    if (rating)
+        return FromStd(rating->label);
+    return ArrayTexts::tr("más de %1").arg(LargestRating());
+}
+
+QString RatingWord(const array_design::LedString& string)
+{
+    if (!string.rating && string.shared)
+        //: %1 resistors of the largest rating %2 in parallel.
+        return ArrayTexts::tr("%1 × %2").arg(QString::number(string.shared->count),
+                                             LargestRating());
+    return RatingLabel(string.rating);
+}
+
+QString QuotedInFull(const QString& text)
+{
+    //: A value the user typed, or a file's path, quoted in a message.
+    return ArrayTexts::tr("«%1»").arg(text);
+}
+
+QString Quoted(const QString& typed)
+{
+    return QuotedInFull(typed.size() > kQuotedCharacters
+                            ? typed.left(kQuotedCharacters) + QStringLiteral("…")
+                            : typed);
+}
+
+QString LedCount(int leds)
+{
+    return ArrayTexts::tr("%n LEDs", nullptr, leds);
+}
+
+QString VoltsWithRange(double nominal, double low, double high)
+{
+    if (low == nominal && high == nominal)
+        return Readable(nominal, numeric::Unit::Volt);
+    //: A nominal voltage %1 and its range from %2 to %3.
+    return ArrayTexts::tr("%1 (%2 a %3)")
+        .arg(Readable(nominal, numeric::Unit::Volt), Readable(low, numeric::Unit::Volt),
+             Readable(high, numeric::Unit::Volt));
 }
 
 array_design::DrawingTexts CaptionTexts()
@@ -77,6 +133,7 @@ bool HoldsFigures(Column column)
     case Column::Arrangement:
     case Column::Resistors:
     case Column::Rating:
+    case Column::Dissipation:
     case Column::CurrentRange:
     case Column::Note:
         return false;
@@ -96,6 +153,9 @@ QString ColumnTitle(Column column)
         return ArrayTexts::tr("Resistencia");
     case Column::Rating:
         return ArrayTexts::tr("Potencia nominal");
+    case Column::Dissipation:
+        //: The most each resistor dissipates, which its rating was chosen for.
+        return ArrayTexts::tr("Disipación máx.");
     case Column::Current:
         return ArrayTexts::tr("Corriente");
     case Column::CurrentRange:
@@ -130,9 +190,13 @@ QString Cell(Column column, int rank, const array_design::Arrangement& arrangeme
         return BothStrings(arrangement,
                            [](const LedString& s) { return Readable(s.ohms, numeric::Unit::Ohm); });
     case Column::Rating:
-        return BothStrings(arrangement, [](const LedString& s) { return Rating(s); });
+        return BothStrings(arrangement, [](const LedString& s) { return RatingWord(s); });
+    case Column::Dissipation:
+        return BothStrings(arrangement, [](const LedString& s) {
+            return Readable(s.wattsHighest, numeric::Unit::Watt);
+        });
     case Column::Current:
-        return Readable(arrangement.amperes, numeric::Unit::Ampere);
+        return Readable(arrangement.full.amperes, numeric::Unit::Ampere);
     case Column::CurrentRange:
         //: From the lowest current %1 to the highest %2.
         return ArrayTexts::tr("%1 a %2").arg(
@@ -162,13 +226,29 @@ QString NoArrangementSentence(const array_design::Design& design)
                  Readable(c.ledVolts, numeric::Unit::Volt));
     case array_design::Status::NoStandardResistor:
         return ArrayTexts::tr("Ninguna disposición sirve: todas necesitarían una resistencia de "
-                              "más de 10 MΩ.");
+                              "más de %1.")
+            .arg(Readable(standard_values::kHighestOhms, numeric::Unit::Ohm));
     case array_design::Status::FiguresOutOfRange:
         return ArrayTexts::tr("Ninguna disposición sirve: sus cifras quedan fuera de lo que se "
                               "puede calcular.");
     default:
         return {};
     }
+}
+
+QString LeftOutSentences(const array_design::Design& design)
+{
+    QStringList sentences;
+    if (const int leftOut = design.leftOutNoResistor; leftOut > 0)
+        sentences << ArrayTexts::tr("Otros %n largos de cadena quedan fuera: necesitarían una "
+                                    "resistencia de más de %1.",
+                                    nullptr, leftOut)
+                         .arg(Readable(standard_values::kHighestOhms, numeric::Unit::Ohm));
+    if (const int leftOut = design.leftOutOutOfRange; leftOut > 0)
+        sentences << ArrayTexts::tr("Otros %n largos de cadena quedan fuera: sus cifras quedan "
+                                    "fuera de lo que se puede calcular.",
+                                    nullptr, leftOut);
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString PresetName(std::string_view spanishName)

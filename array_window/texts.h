@@ -12,8 +12,29 @@
 // the translators installed when they are asked for (Spanish as written, or English).
 namespace array_window {
 
-// An arrangement's note in words: "correcta", "tenue", "sin margen".
+// An arrangement's note in words: "correcta", "tenue", "caliente", "sin margen".
 QString NoteWords(array_design::Note note);
+
+// A rating's label, "1/8 W"; for none, "más de 100 W" (beyond the ladder's largest).
+QString RatingLabel(const standard_values::RatingStep* rating);
+// The rating to order for one string's resistor, in a word: its label; for a load shared
+// among resistors of the largest rating "23 × 100 W"; "más de 100 W" when no part takes it.
+QString RatingWord(const array_design::LedString& string);
+// "100 W", the ladder's largest rating.
+QString LargestRating();
+
+// A text the user typed, in the language's quotation marks: «12 V», “12 V”; cut after its
+// first 40 characters, as the family's messages quote what was typed.
+QString Quoted(const QString& typed);
+// A path or a value the program names itself, in the quotation marks, uncut.
+QString QuotedInFull(const QString& text);
+
+// "1 LED", "5 LEDs".
+QString LedCount(int leds);
+
+// A voltage and its range: "12 V (11.5 V a 14.4 V)", or "12 V" alone when the range is the
+// nominal at both ends.
+QString VoltsWithRange(double nominal, double low, double high);
 
 // The caption's and the marks' words for array_design::Draw.
 array_design::DrawingTexts CaptionTexts();
@@ -21,20 +42,21 @@ array_design::DrawingTexts CaptionTexts();
 // The columns of the table of arrangements, left to right.
 enum class Column {
     Rank,
-    Arrangement,   // "5 × 4 + 3": LEDs in each full string × full strings + the short string
-    Resistors,     // "110 Ω", or "110 Ω, 56 Ω" with the short string's
-    Rating,        // the power rating to order, likewise
-    Current,       // the full strings' nominal current
-    CurrentRange,  // the lowest to the highest current over all strings
+    Arrangement,  // "4 × 5 + 1 × 3": full strings × LEDs in each, + 1 × the short string's LEDs
+    Resistors,    // "110 Ω", or "110 Ω, 56 Ω" with the short string's
+    Rating,       // the power rating to order, likewise
+    Dissipation,  // what each resistor dissipates at its highest current, likewise
+    Current,      // the full strings' nominal current
+    CurrentRange, // the lowest to the highest current over all strings
     SupplyCurrent, // drawn from the supply
     SupplyPower,
     Efficiency,
     Note,
 };
 inline constexpr std::array kColumns{
-    Column::Rank,       Column::Arrangement,  Column::Resistors,     Column::Rating,
-    Column::Current,    Column::CurrentRange, Column::SupplyCurrent, Column::SupplyPower,
-    Column::Efficiency, Column::Note,
+    Column::Rank,        Column::Arrangement, Column::Resistors,    Column::Rating,
+    Column::Dissipation, Column::Current,     Column::CurrentRange, Column::SupplyCurrent,
+    Column::SupplyPower, Column::Efficiency,  Column::Note,
 };
 // Whether the column holds figures, which read best aligned to the right.
 bool HoldsFigures(Column column);
@@ -47,6 +69,11 @@ QString Cell(Column column, int rank, const array_design::Arrangement& arrangeme
 // Why a well-formed request gives no arrangement, in one sentence: for the statuses
 // SupplyTooLow, NoStandardResistor and FiguresOutOfRange (empty for the others).
 QString NoArrangementSentence(const array_design::Design& design);
+
+// The string lengths a design left out and why, a sentence for each reason that applies:
+// no standard resistor is high enough, or some figure is beyond what can be worked out.
+// Empty when none was left out.
+QString LeftOutSentences(const array_design::Design& design);
 
 // A preset's display name (array_design::SupplyPreset::spanishName or
 // LedPreset::spanishName), translated.

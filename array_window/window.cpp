@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -212,7 +213,7 @@ QWidget* MatriqWindow::buildInputs()
     };
     // clang-format off
     static constexpr BoxText kTexts[] = {
-        {Box::Leds,         QT_TR_NOOP("&Número de LEDs"),       QT_TR_NOOP("Cuántos LEDs hay que conectar, de 1 a 100000")},
+        {Box::Leds,         QT_TR_NOOP("&Número de LEDs"),       QT_TR_NOOP("Cuántos LEDs hay que conectar, de 1 a %1")},
         {Box::Supply,       QT_TR_NOOP("N&ominal (V)"),          QT_TR_NOOP("Tensión nominal de la fuente, en voltios")},
         {Box::SupplyLow,    QT_TR_NOOP("&Mínima (V)"),           QT_TR_NOOP("La menor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
         {Box::SupplyHigh,   QT_TR_NOOP("Má&xima (V)"),           QT_TR_NOOP("La mayor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
@@ -242,8 +243,11 @@ QWidget* MatriqWindow::buildInputs()
         auto* entry = new QLineEdit(field);
         entry->setObjectName(ObjectName(text.box));
         entry->setAccessibleName(array_window::Caption(text.box));
-        entry->setAccessibleDescription(tr(text.description));
-        entry->setProperty("description", tr(text.description));
+        QString description = tr(text.description);
+        if (text.box == Box::Leds)
+            description = description.arg(array_design::kMostLeds);
+        entry->setAccessibleDescription(description);
+        entry->setProperty("description", description);
         auto* says = WrappedLabel(
             QStringLiteral("lbl") + ObjectName(text.box).mid(3) + QStringLiteral("Problem"), field);
         QPalette red = says->palette();
@@ -379,22 +383,25 @@ QWidget* MatriqWindow::buildResults()
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
-    picture->addLayout(buttons);
+    // What saving said goes between the drawing and the buttons: the drawing gives it room,
+    // and the buttons stay where a person is about to click again.
     saved_->setParent(bottom);
     saved_->setAccessibleName(tr("Resultado de guardar el dibujo"));
     saved_->hide();
     picture->addWidget(saved_);
+    picture->addLayout(buttons);
 
     // The words about the chosen arrangement, hidden with it.
     words_ = new QWidget(bottom);
     words_->setObjectName(QStringLiteral("pnlWords"));
     auto* words = new QVBoxLayout(words_);
     words->setContentsMargins(0, 0, 0, 0);
-    auto* whyCaption =
-        Heading(QStringLiteral("lblCaptionWhySafe"), tr("¿Por qué es seg&ura?"), words_);
-    whyCaption->setBuddy(whySafe_);
+    // The heading follows the chosen arrangement's note (showArrangement).
+    whySafeHeading_ = Heading(QStringLiteral("lblCaptionWhySafe"),
+                              array_window::WordsHeading(array_design::Note::Ok), words_);
+    whySafeHeading_->setBuddy(whySafe_);
     whySafe_->setParent(words_);
-    whySafe_->setAccessibleName(tr("Por qué es segura"));
+    whySafe_->setAccessibleName(QString(whySafeHeading_->text()).remove(QLatin1Char('&')));
     MakeReadable(*whySafe_);
     auto* componentsCaption =
         Heading(QStringLiteral("lblCaptionComponents"), tr("Pie&zas"), words_);
@@ -402,7 +409,7 @@ QWidget* MatriqWindow::buildResults()
     components_->setParent(words_);
     components_->setAccessibleName(tr("Piezas"));
     MakeReadable(*components_);
-    words->addWidget(whyCaption);
+    words->addWidget(whySafeHeading_);
     words->addWidget(whySafe_);
     words->addSpacing(fontMetrics().height());
     words->addWidget(componentsCaption);
@@ -424,25 +431,28 @@ void MatriqWindow::wireEvents()
     // Event wiring: every event of this window that has a handler.
     using W = MatriqWindow;
     for (Box each : array_window::kAllBoxes) {
-        connect(box(each), &QLineEdit::textEdited, this, [this, each] { txtBox_Edited(each); });
+        connect(box(each), &QLineEdit::textEdited, this, [this, each] { onBoxEdited(each); });
         connect(box(each), &QLineEdit::textChanged, this, &W::scheduleRecompute);
-        connect(box(each), &QLineEdit::returnPressed, this, &W::txtBox_ReturnPressed);
+        connect(box(each), &QLineEdit::returnPressed, this, &W::goToResults);
     }
-    connect(supply_, &QComboBox::activated, this, &W::cboSupply_Click);
-    connect(led_, &QComboBox::activated, this, &W::cboLed_Click);
-    connect(series_, &QComboBox::activated, this, &W::cboSeries_Click);
+    connect(supply_, &QComboBox::activated, this, &W::onSupplyChosen);
+    connect(led_, &QComboBox::activated, this, &W::onLedChosen);
+    connect(series_, &QComboBox::activated, this, &W::onSeriesChosen);
     connect(recompute_, &QTimer::timeout, this, &W::recompute);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &W::tblArrangements_RowChanged);
+            &W::onCurrentRowChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &W::tblArrangements_SelectionChanged);
+            &W::keepChosenRowSelected);
+    // Rows scrolled into view widen the columns that their cells would not fit.
+    connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &W::widenColumnsForRowsInView);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), table_);
     escape->setContext(Qt::WidgetShortcut);
-    connect(escape, &QShortcut::activated, this, &W::tblArrangements_Escape);
-    connect(saveDrawing_, &QPushButton::clicked, this, &W::cmdSaveDrawing_Click);
-    connect(copy_, &QPushButton::clicked, this, &W::cmdCopy_Click);
+    connect(escape, &QShortcut::activated, this, &W::backToLastBox);
+    connect(saveDrawing_, &QPushButton::clicked, this, &W::askWhereToSaveDrawing);
+    connect(copy_, &QPushButton::clicked, this, &W::copyToClipboard);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-            &W::cmdCopy_Click);
+            &W::copyToClipboard);
 }
 
 Choices MatriqWindow::choices() const
@@ -476,7 +486,7 @@ void MatriqWindow::setTexts(const array_window::Texts& texts)
             box(each)->setText(texts[each]);
 }
 
-void MatriqWindow::txtBox_Edited(Box edited)
+void MatriqWindow::onBoxEdited(Box edited)
 {
     lastEdited_ = edited;
     const bool supplyBox = IsSupplyBox(edited);
@@ -497,13 +507,13 @@ void MatriqWindow::txtBox_Edited(Box edited)
     combo->setCurrentIndex(combo->findData(QString::fromLatin1(array_window::kOwnValues)));
 }
 
-void MatriqWindow::txtBox_ReturnPressed()
+void MatriqWindow::goToResults()
 {
     // Everything is worked out as one types: Enter goes to the results.
     table_->setFocus(Qt::OtherFocusReason);
 }
 
-void MatriqWindow::cboSupply_Click()
+void MatriqWindow::onSupplyChosen()
 {
     const std::string name = supply_->currentData().toString().toStdString();
     if (const array_design::SupplyPreset* preset = array_design::SupplyPresetNamed(name)) {
@@ -514,7 +524,7 @@ void MatriqWindow::cboSupply_Click()
     scheduleRecompute();
 }
 
-void MatriqWindow::cboLed_Click()
+void MatriqWindow::onLedChosen()
 {
     const std::string name = led_->currentData().toString().toStdString();
     if (const array_design::LedPreset* preset = array_design::LedPresetNamed(name)) {
@@ -525,24 +535,26 @@ void MatriqWindow::cboLed_Click()
     scheduleRecompute();
 }
 
-void MatriqWindow::cboSeries_Click()
+void MatriqWindow::onSeriesChosen()
 {
     scheduleRecompute();
 }
 
-void MatriqWindow::tblArrangements_RowChanged()
+void MatriqWindow::onCurrentRowChanged()
 {
     const QModelIndex current = table_->currentIndex();
     // The window's own moves show their row once they are done (select).
     if (selecting_)
         return;
     const std::optional<int> row = current.isValid() ? std::optional(current.row()) : std::nullopt;
-    if (row)
-        userChoice_ = design().arrangements[std::size_t(*row)].ledsPerString;
+    if (row) {
+        const array_design::Arrangement& chosen = design().arrangements[std::size_t(*row)];
+        userChoice_ = Choice{chosen.ledsPerString, chosen.note};
+    }
     showArrangement(row);
 }
 
-void MatriqWindow::tblArrangements_SelectionChanged()
+void MatriqWindow::keepChosenRowSelected()
 {
     // Ctrl+click or Ctrl+Space on the chosen row would take its selection away and leave the
     // drawing of a row that is not lit: the chosen row stays selected. The window's own
@@ -553,13 +565,13 @@ void MatriqWindow::tblArrangements_SelectionChanged()
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-void MatriqWindow::tblArrangements_Escape()
+void MatriqWindow::backToLastBox()
 {
     // Back to the box last typed in, to go on changing the request.
     box(lastEdited_)->setFocus(Qt::OtherFocusReason);
 }
 
-void MatriqWindow::cmdSaveDrawing_Click()
+void MatriqWindow::askWhereToSaveDrawing()
 {
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(this, tr("Guardar dibujo"));
@@ -568,18 +580,17 @@ void MatriqWindow::cmdSaveDrawing_Click()
         saveDialog_->setFileMode(QFileDialog::AnyFile);
         saveDialog_->setNameFilters({tr("Dibujo SVG (*.svg)"), tr("Imagen PNG (*.png)")});
         saveDialog_->selectFile(tr("matriz.svg"));
-        connect(saveDialog_, &QFileDialog::fileSelected, this,
-                &MatriqWindow::dlgSaveDrawing_Accepted);
+        connect(saveDialog_, &QFileDialog::fileSelected, this, &MatriqWindow::onDrawingFileChosen);
     }
     saveDialog_->open();
 }
 
-void MatriqWindow::dlgSaveDrawing_Accepted(const QString& path)
+void MatriqWindow::onDrawingFileChosen(const QString& path)
 {
     saveDrawing(path, saveDialog_ ? saveDialog_->selectedNameFilter() : QString());
 }
 
-void MatriqWindow::cmdCopy_Click()
+void MatriqWindow::copyToClipboard()
 {
     const QString text = copyText();
     if (!text.isEmpty())
@@ -658,7 +669,7 @@ void MatriqWindow::recompute()
         design = array_design::DesignArrangements(*reading.request);
         if (array_design::IsMalformed(design.status)) {
             if (std::optional<Problem> refused =
-                    array_window::Worded(design.status, *reading.request))
+                    array_window::Worded(design.status, *reading.request, lastEdited_))
                 problems.push_back(*refused);
         } else if (design.status != array_design::Status::Ok) {
             problems.push_back({std::nullopt, array_window::NoArrangementSentence(design)});
@@ -668,42 +679,74 @@ void MatriqWindow::recompute()
 
     selecting_ = true;
     model_->setDesign(std::move(design));
-    fitColumns();
-    // The user's choice while the design has it, else the best.
-    std::optional<int> row = userChoice_ ? model_->rowOf(*userChoice_) : std::nullopt;
+    // The user's choice while the design has it, fine or still what it was when chosen; else
+    // the best.
+    std::optional<int> row;
+    if (userChoice_) {
+        row = model_->rowOf(userChoice_->ledsPerString);
+        const auto note = [this](int at) {
+            return model_->design().arrangements[std::size_t(at)].note;
+        };
+        if (row && note(*row) != array_design::Note::Ok && note(*row) != userChoice_->note)
+            row.reset();
+    }
     if (!row && model_->rowCount() > 0)
         row = 0;
     select(row);
+    fitColumns();
     selecting_ = false;
 
     if (problems.empty()) {
-        const auto count = qsizetype(model_->design().arrangements.size());
-        QString text = count == 1 ? tr("Una sola disposición posible.")
-                                  : tr("%1 disposiciones posibles, la mejor primero.").arg(count);
-        if (const int leftOut = model_->design().leftOutNoResistor; leftOut > 0)
-            text += QLatin1Char(' ') + tr("Otros %1 largos de cadena quedan fuera: necesitarían "
-                                          "una resistencia de más de 10 MΩ.")
-                                           .arg(leftOut);
+        QString text =
+            tr("%n disposiciones posibles, la mejor primero.", nullptr, model_->rowCount());
+        if (const QString leftOut = array_window::LeftOutSentences(model_->design());
+            !leftOut.isEmpty())
+            text += QLatin1Char(' ') + leftOut;
         status_->setText(text);
     }
 }
 
+int MatriqWindow::cellWidth(const QString& text) const
+{
+    const QFontMetrics metrics(table_->font());
+    return metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
+}
+
 void MatriqWindow::fitColumns()
 {
-    // Wide enough for the titles and the first rows: the view's own measuring reads every
-    // row, which 100000 rows make slow, and the best rows are the ones read.
+    // Wide enough for the titles, the first rows and the rows in view, and the rank column
+    // for the last rank: the view's own measuring reads every row, which 100000 rows make
+    // slow. Rows scrolled into view later widen what they need (widenColumnsForRowsInView).
     constexpr int kRowsMeasured = 40;
-    const QFontMetrics metrics(table_->font());
-    const int margin = 2 * metrics.averageCharWidth();
     const int rows = std::min(model_->rowCount(), kRowsMeasured);
     QHeaderView* header = table_->horizontalHeader();
     for (int column = 0; column + 1 < model_->columnCount(); ++column) {
         int width = header->sectionSizeHint(column);
         for (int row = 0; row < rows; ++row)
-            width = std::max(
-                width,
-                metrics.horizontalAdvance(model_->index(row, column).data().toString()) + margin);
+            width = std::max(width, cellWidth(model_->index(row, column).data().toString()));
         header->resizeSection(column, width);
+    }
+    const int rank = ArrangementsModel::section(array_window::Column::Rank);
+    header->resizeSection(
+        rank, std::max(header->sectionSize(rank), cellWidth(QString::number(model_->rowCount()))));
+    widenColumnsForRowsInView();
+}
+
+void MatriqWindow::widenColumnsForRowsInView()
+{
+    if (model_->rowCount() == 0)
+        return;
+    const int first = std::max(0, table_->rowAt(0));
+    int last = table_->rowAt(table_->viewport()->height() - 1);
+    if (last < 0)
+        last = model_->rowCount() - 1;
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column = 0; column + 1 < model_->columnCount(); ++column) {
+        int width = header->sectionSize(column);
+        for (int row = first; row <= last; ++row)
+            width = std::max(width, cellWidth(model_->index(row, column).data().toString()));
+        if (width > header->sectionSize(column))
+            header->resizeSection(column, width);
     }
 }
 
@@ -742,7 +785,8 @@ void MatriqWindow::select(std::optional<int> row)
     const QModelIndex index = model_->index(*row, 0);
     table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                          QItemSelectionModel::Rows);
-    table_->scrollTo(index);
+    // The chosen row is always in view, also when it moved or the best took its place.
+    table_->scrollTo(index, QAbstractItemView::EnsureVisible);
     showArrangement(row);
 }
 
@@ -761,6 +805,9 @@ void MatriqWindow::showArrangement(std::optional<int> row)
     const array_design::Conditions& c = design().conditions;
     const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
     drawing_->setDrawing(array_design::Draw(c, a, array_window::CaptionTexts()));
+    const QString heading = array_window::WordsHeading(a.note);
+    whySafeHeading_->setText(heading);
+    whySafe_->setAccessibleName(QString(heading).remove(QLatin1Char('&')));
     whySafe_->setText(array_window::WhySafe(c, a));
     components_->setText(array_window::ComponentList(c, a, names()).join(QLatin1Char('\n')));
 }

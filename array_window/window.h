@@ -55,17 +55,18 @@ public:
     // What Copiar puts on the clipboard; empty without an arrangement.
     QString copyText() const;
 
-    void txtBox_Edited(array_window::Box box);
-    void txtBox_ReturnPressed();
-    void cboSupply_Click();
-    void cboLed_Click();
-    void cboSeries_Click();
-    void tblArrangements_RowChanged();
-    void tblArrangements_SelectionChanged();
-    void tblArrangements_Escape();
-    void cmdSaveDrawing_Click();
-    void dlgSaveDrawing_Accepted(const QString& path);
-    void cmdCopy_Click();
+    // What the person does, as the controls report it.
+    void onBoxEdited(array_window::Box box);
+    void goToResults();
+    void onSupplyChosen();
+    void onLedChosen();
+    void onSeriesChosen();
+    void onCurrentRowChanged();
+    void keepChosenRowSelected();
+    void backToLastBox();
+    void askWhereToSaveDrawing();
+    void onDrawingFileChosen(const QString& path);
+    void copyToClipboard();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +82,8 @@ private:
     void scheduleRecompute();
     void recompute();
     void fitColumns();
+    void widenColumnsForRowsInView();
+    int cellWidth(const QString& text) const;
     void showProblems(const std::vector<array_window::Problem>& problems);
     void select(std::optional<int> row);
     void showArrangement(std::optional<int> row);
@@ -97,6 +100,7 @@ private:
     QTableView* table_ = nullptr;
     DrawingView* drawing_ = nullptr;
     QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
+    QLabel* whySafeHeading_ = nullptr;
     QLabel* whySafe_ = nullptr;
     QLabel* components_ = nullptr;
     QPushButton* saveDrawing_ = nullptr;
@@ -106,9 +110,15 @@ private:
     QTimer* recompute_;
     bool built_ = false;
 
-    // Strings of this many LEDs, when the user chose them in the table: kept while the
-    // designs that follow have them.
-    std::optional<int> userChoice_;
+    // The arrangement the user chose in the table: its strings of this many LEDs, and its
+    // note then. Kept while the designs that follow have it, fine or still what it was when
+    // chosen; once it is gone, or has turned from fine to something to watch, the best takes
+    // its place.
+    struct Choice {
+        int ledsPerString = 0;
+        array_design::Note note = array_design::Note::Ok;
+    };
+    std::optional<Choice> userChoice_;
     std::optional<int> currentRow_;
     bool selecting_ = false; // the window, not the user, is moving the table's selection
     array_window::Box lastEdited_ = array_window::Box::Leds;

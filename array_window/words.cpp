@@ -2,6 +2,7 @@
 
 #include "numeric/readable.h"
 #include "standard_values/standard_values.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,9 +17,9 @@ namespace array_window {
 using array_design::LedString;
 using array_design::Note;
 using array_design::OperatingPoint;
+using array_design::ResistorPart;
 using forms::SheetRow;
 using numeric::Unit;
-using standard_values::SharedLoad;
 
 namespace {
 
@@ -38,21 +39,9 @@ QString Text(double value, Unit unit)
     return QString::fromStdString(numeric::FormatReadable(value, unit));
 }
 
-QString Count(int count)
+QString Count(long long count)
 {
     return QString::number(count);
-}
-
-// "1 LED", "5 LEDs".
-QString Leds(int count)
-{
-    return count == 1 ? ArrayWords::tr("1 LED") : ArrayWords::tr("%1 LEDs").arg(Count(count));
-}
-
-// "100 W", the largest part people order.
-QString LargestRating()
-{
-    return FromStd(standard_values::RatingLadder().back().label);
 }
 
 QString ToleranceText(const Conditions& c)
@@ -84,33 +73,13 @@ QString PlainOhms(double ohms)
     return QString::fromLatin1(text, qsizetype(written.ptr - text));
 }
 
-// The strings of an arrangement, each with how many of it there are.
-struct Strings {
-    const LedString* string;
-    int count;
-    bool isShort;
-};
-QList<Strings> StringsOf(const Arrangement& a)
+// The arrangement's strings: the full ones, then the short one when there is one.
+std::vector<const LedString*> StringsOf(const Arrangement& a)
 {
-    QList<Strings> strings{{&a.full, a.fullStrings, false}};
+    std::vector<const LedString*> strings{&a.full};
     if (a.shortString)
-        strings.push_back({&*a.shortString, 1, true});
+        strings.push_back(&*a.shortString);
     return strings;
-}
-
-std::optional<SharedLoad> Shared(const Conditions& c, const LedString& s)
-{
-    return array_design::Sharing(c, s);
-}
-
-// The rating of one string's resistor in a word: "1/8 W", "3 × 100 W", "más de 100 W".
-QString RatingWord(const Conditions& c, const LedString& s)
-{
-    if (s.rating)
-        return FromStd(s.rating->label);
-    if (const std::optional<SharedLoad> shared = Shared(c, s))
-        return ArrayWords::tr("%1 × %2").arg(QString::number(shared->count), LargestRating());
-    return ArrayWords::tr("más de %1").arg(LargestRating());
 }
 
 // "Con 14.4 V, LEDs de 1.8 V y la resistencia en 104.5 Ω (−5 %)": the conditions at one
@@ -150,19 +119,17 @@ QString Ends(const Conditions& c, const LedString& s)
 // What happens at the low end when some string may not light, or lights dimly.
 QString LowEnd(const Conditions& c, const Arrangement& a)
 {
-    if (a.note == Note::NoHeadroom) {
-        // The strings that may stay dark: the longer ones first.
-        for (const Strings& s : StringsOf(a)) {
-            if (s.string->headroom)
-                continue;
-            return ArrayWords::tr("Atención: con la fuente en %1 y LEDs de hasta %2, una cadena de "
-                                  "%3 puede necesitar %4, y la fuente no da más que eso: "
-                                  "esas cadenas pueden quedar apagadas o casi.")
-                .arg(Text(c.supplyVoltsLow, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
-                     Leds(s.string->leds), Text(s.string->leds * c.ledVoltsHigh, Unit::Volt));
-        }
+    // The strings that may stay dark: the longer ones first.
+    for (const LedString* s : StringsOf(a)) {
+        if (s->headroom)
+            continue;
+        return ArrayWords::tr("Atención: con la fuente en %1 y LEDs de hasta %2, una cadena de "
+                              "%3 puede necesitar %4, y la fuente no da más que eso: "
+                              "esas cadenas pueden quedar apagadas o casi.")
+            .arg(Text(c.supplyVoltsLow, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
+                 LedCount(s->leds), Text(s->leds * c.ledVoltsHigh, Unit::Volt));
     }
-    if (a.note == Note::Dim)
+    if (a.dim)
         return ArrayWords::tr("Atención: en el extremo bajo la corriente cae a %1, menos de la "
                               "mitad de los %2 pedidos: con la fuente baja los LEDs lucirán "
                               "tenues.")
@@ -171,21 +138,23 @@ QString LowEnd(const Conditions& c, const Arrangement& a)
 }
 
 // How to take a load beyond the largest rating, for one string; empty within the ladder.
-QString SharingWords(const Conditions& c, const Strings& s)
+QString SharingWords(const Arrangement& a, const LedString& s)
 {
-    if (s.string->rating)
+    if (s.rating)
         return {};
     const QString which =
-        s.isShort ? ArrayWords::tr("La resistencia de la cadena corta")
-                  : ArrayWords::tr("La resistencia de cada cadena de %1").arg(Leds(s.string->leds));
-    const QString load = Text(s.string->wattsHighest, Unit::Watt);
-    if (const std::optional<SharedLoad> shared = Shared(c, *s.string))
-        return ArrayWords::tr("%1 disiparía hasta %2, más de lo que aguanta una de %3: ponga en "
-                              "su lugar %4 resistencias de %3 en paralelo, de %5 cada una.")
-            .arg(which, load, LargestRating(), QString::number(shared->count),
-                 Text(shared->eachOhms, Unit::Ohm));
-    return ArrayWords::tr("%1 disiparía hasta %2, más de lo que aguanta una de %3, y no hay "
-                          "resistencias comunes para esa carga: baje la tensión o la corriente.")
+        &s != &a.full ? ArrayWords::tr("la resistencia de la cadena corta")
+                      : ArrayWords::tr("la resistencia de cada cadena de %1").arg(LedCount(s.leds));
+    const QString load = Text(s.wattsHighest, Unit::Watt);
+    if (s.shared)
+        return ArrayWords::tr("Atención: %1 disiparía hasta %2, más de lo que aguanta una de %3: "
+                              "ponga en su lugar %4 resistencias de %3 en paralelo, de %5 cada "
+                              "una, que se calientan y necesitan un disipador.")
+            .arg(which, load, LargestRating(), Count(s.shared->count),
+                 Text(s.shared->eachOhms, Unit::Ohm));
+    return ArrayWords::tr("Atención: %1 disiparía hasta %2, más de lo que aguanta una de %3, y "
+                          "no hay resistencias comunes para esa carga: baje la tensión o la "
+                          "corriente.")
         .arg(which, load, LargestRating());
 }
 
@@ -197,9 +166,9 @@ SheetRow NumberRow(const QString& name, double value, Unit unit, const QString& 
     return {name, QString::fromStdString(figure.text), FromStd(figure.unit), details};
 }
 
-SheetRow CountRow(const QString& name, int count, const QString& details = {})
+SheetRow CountRow(const QString& name, long long count, const QString& details = {})
 {
-    return {name, QString::number(count), {}, details};
+    return {name, Count(count), {}, details};
 }
 
 SheetRow WordsRow(const QString& name, const QString& details)
@@ -207,54 +176,11 @@ SheetRow WordsRow(const QString& name, const QString& details)
     return {name, {}, {}, details};
 }
 
-SheetRow RatingRow(const QString& name, const Conditions& c, const LedString& s)
+SheetRow RatingRow(const QString& name, const LedString& s)
 {
     if (s.rating)
         return NumberRow(name, s.rating->watts, Unit::Watt, FromStd(s.rating->label));
-    return {name, {}, QStringLiteral("W"), RatingWord(c, s)};
-}
-
-// One resistor to order: its value, how many, the rating.
-struct Component {
-    double ohms;
-    int count;
-    const standard_values::RatingStep* rating; // null: beyond the ladder, `ratingText` says
-    QString ratingText;
-};
-
-QList<Component> Resistors(const Conditions& c, const Arrangement& a)
-{
-    QList<Component> found;
-    for (const Strings& s : StringsOf(a)) {
-        if (s.string->rating)
-            found.push_back({s.string->ohms, s.count, s.string->rating, {}});
-        else if (const std::optional<SharedLoad> shared = Shared(c, *s.string))
-            found.push_back({shared->eachOhms,
-                             int(shared->count) * s.count,
-                             &standard_values::RatingLadder().back(),
-                             {}});
-        else
-            found.push_back({s.string->ohms, s.count, nullptr, RatingWord(c, *s.string)});
-    }
-    // One value is one component, ordered at the largest rating any of its places needs.
-    QList<Component> components;
-    for (const Component& component : found) {
-        const auto same =
-            std::find_if(components.begin(), components.end(), [&component](const Component& p) {
-                return p.ohms == component.ohms && p.rating && component.rating;
-            });
-        if (same == components.end()) {
-            components.push_back(component);
-            continue;
-        }
-        same->count += component.count;
-        if (component.rating->watts > same->rating->watts)
-            same->rating = component.rating;
-    }
-    for (Component& component : components)
-        if (component.rating)
-            component.ratingText = FromStd(component.rating->label);
-    return components;
+    return {name, {}, QStringLiteral("W"), RatingWord(s)};
 }
 
 QString LedComponent(const Conditions& c, const Names& names)
@@ -265,31 +191,66 @@ QString LedComponent(const Conditions& c, const Names& names)
                                : ArrayWords::tr("LED %1 (%2)").arg(names.led, figures);
 }
 
+QString SupplyVolts(const Conditions& c)
+{
+    return VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh);
+}
+
+// What the supply must give: "190.2 mA con 14.4 V".
+QString SupplyDemand(const Conditions& c, const Arrangement& a)
+{
+    //: The current %1 the supply must give at its highest voltage %2.
+    return ArrayWords::tr("%1 con %2")
+        .arg(Text(a.supplyAmperesHighest, Unit::Ampere), Text(c.supplyVoltsHigh, Unit::Volt));
+}
+
 } // namespace
 
 QString ArrangementWords(const Arrangement& a)
 {
     const QString full =
-        a.fullStrings == 1
-            ? ArrayWords::tr("1 cadena de %1").arg(Leds(a.ledsPerString))
-            : ArrayWords::tr("%1 cadenas de %2").arg(Count(a.fullStrings), Leds(a.ledsPerString));
+        ArrayWords::tr("%n cadenas de %1", nullptr, a.fullStrings).arg(LedCount(a.ledsPerString));
     if (!a.shortString)
         return full;
-    return ArrayWords::tr("%1 y 1 cadena corta de %2").arg(full, Leds(a.shortString->leds));
+    return ArrayWords::tr("%1 y 1 cadena corta de %2").arg(full, LedCount(a.shortString->leds));
 }
 
-QString NoteSentence(Note note)
+QString NoteSentence(const Arrangement& a)
 {
-    switch (note) {
+    switch (a.note) {
     case Note::Ok:
         return {};
     case Note::Dim:
         return ArrayWords::tr("Tenue: con la fuente baja la corriente cae a menos de la mitad de "
                               "la pedida.");
+    case Note::Hot: {
+        double watts = 0;
+        for (const LedString* s : StringsOf(a))
+            watts = std::max(watts, s->wattsHighest);
+        return ArrayWords::tr("Caliente: la resistencia de una cadena disipa hasta %1, más de lo "
+                              "que aguanta una sola de %2: varias resistencias de %2 en paralelo "
+                              "se reparten el calor.")
+            .arg(Text(watts, Unit::Watt), LargestRating());
+    }
     case Note::NoHeadroom:
         return ArrayWords::tr(
             "Sin margen: con la fuente baja y LEDs de tensión alta, alguna cadena "
             "puede no encender.");
+    }
+    return {};
+}
+
+QString WordsHeading(Note note)
+{
+    switch (note) {
+    case Note::Ok:
+        return ArrayWords::tr("¿Por qué es seg&ura?");
+    case Note::Dim:
+        return ArrayWords::tr("C&uidado: luz tenue con la fuente baja");
+    case Note::Hot:
+        return ArrayWords::tr("C&uidado: resistencias que se calientan");
+    case Note::NoHeadroom:
+        return ArrayWords::tr("C&uidado: cadenas que pueden no encender");
     }
     return {};
 }
@@ -305,21 +266,22 @@ QString WhySafe(const Conditions& c, const Arrangement& a)
                                      Text(a.full.amperes, Unit::Ampere));
     sentences << (a.fullStrings == 1
                       ? ArrayWords::tr("La cadena de %1 lleva una resistencia de %2: %3.")
-                            .arg(Leds(a.ledsPerString), resistor, nominal)
+                            .arg(LedCount(a.ledsPerString), resistor, nominal)
                       : ArrayWords::tr("Cada una de las %1 cadenas de %2 lleva una resistencia de "
                                        "%3: %4.")
-                            .arg(Count(a.fullStrings), Leds(a.ledsPerString), resistor, nominal));
+                            .arg(Count(a.fullStrings), LedCount(a.ledsPerString), resistor,
+                                 nominal));
     sentences << Ends(c, a.full);
     if (const std::optional<LedString>& s = a.shortString) {
         sentences << ArrayWords::tr("La cadena corta de %1 lleva %2: con %3 y LEDs de %4 pasan %5.")
-                         .arg(Leds(s->leds), Text(s->ohms, Unit::Ohm),
+                         .arg(LedCount(s->leds), Text(s->ohms, Unit::Ohm),
                               Text(c.supplyVolts, Unit::Volt), Text(c.ledVolts, Unit::Volt),
                               Text(s->amperes, Unit::Ampere));
         sentences << Ends(c, *s);
     }
     sentences << LowEnd(c, a);
-    for (const Strings& s : StringsOf(a))
-        sentences << SharingWords(c, s);
+    for (const LedString* s : StringsOf(a))
+        sentences << SharingWords(a, *s);
     sentences.removeAll(QString());
     return sentences.join(QLatin1Char(' '));
 }
@@ -327,11 +289,14 @@ QString WhySafe(const Conditions& c, const Arrangement& a)
 QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names& names)
 {
     QStringList lines;
-    for (const Component& component : Resistors(c, a))
+    for (const ResistorPart& part : array_design::ResistorParts(a))
         lines << ArrayWords::tr("%1 × resistencia de %2, %3 — %4")
-                     .arg(Count(component.count), Text(component.ohms, Unit::Ohm),
-                          component.ratingText, BandWords(component.ohms, c));
+                     .arg(Count(part.count), Text(part.ohms, Unit::Ohm), RatingLabel(part.rating),
+                          BandWords(part.ohms, c));
     lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
+    //: The supply to order: its voltage and range %1, and what it must give, %2.
+    lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
+                 .arg(SupplyVolts(c), SupplyDemand(c, a));
     return lines;
 }
 
@@ -359,33 +324,42 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
     rows << CountRow(ArrayWords::tr("Cadenas"), a.fullStrings);
     rows << SheetRow{ArrayWords::tr("Resistencia"), PlainOhms(a.full.ohms), QStringLiteral("Ω"),
                      BandWords(a.full.ohms, c)};
-    rows << RatingRow(ArrayWords::tr("Potencia nominal"), c, a.full);
+    rows << RatingRow(ArrayWords::tr("Potencia nominal"), a.full);
+    rows << NumberRow(ArrayWords::tr("Disipación máxima"), a.full.wattsHighest, Unit::Watt,
+                      AtEnd(c, true));
     if (const std::optional<LedString>& s = a.shortString) {
         rows << CountRow(ArrayWords::tr("LEDs de la cadena corta"), s->leds);
         rows << SheetRow{ArrayWords::tr("Resistencia de la cadena corta"), PlainOhms(s->ohms),
                          QStringLiteral("Ω"), BandWords(s->ohms, c)};
-        rows << RatingRow(ArrayWords::tr("Potencia nominal de la cadena corta"), c, *s);
+        rows << RatingRow(ArrayWords::tr("Potencia nominal de la cadena corta"), *s);
+        rows << NumberRow(ArrayWords::tr("Disipación máxima de la cadena corta"), s->wattsHighest,
+                          Unit::Watt, AtEnd(c, true));
         rows << NumberRow(ArrayWords::tr("Corriente de la cadena corta"), s->amperes, Unit::Ampere,
                           ArrayWords::tr("por LED"));
     }
-    rows << NumberRow(ArrayWords::tr("Corriente"), a.amperes, Unit::Ampere,
+    rows << NumberRow(ArrayWords::tr("Corriente"), a.full.amperes, Unit::Ampere,
                       ArrayWords::tr("por LED"));
     rows << NumberRow(ArrayWords::tr("Corriente mínima"), a.amperesLowest, Unit::Ampere,
                       AtEnd(c, false));
     rows << NumberRow(ArrayWords::tr("Corriente máxima"), a.amperesHighest, Unit::Ampere,
                       AtEnd(c, true));
     rows << NumberRow(ArrayWords::tr("Corriente de la fuente"), a.supplyAmperes, Unit::Ampere);
+    rows << NumberRow(ArrayWords::tr("Corriente máxima de la fuente"), a.supplyAmperesHighest,
+                      Unit::Ampere,
+                      ArrayWords::tr("con %1").arg(Text(c.supplyVoltsHigh, Unit::Volt)));
     rows << NumberRow(ArrayWords::tr("Potencia de la fuente"), a.supplyWatts, Unit::Watt);
     rows << NumberRow(ArrayWords::tr("Eficiencia"), a.efficiency * 100, Unit::Percent);
     if (a.note != Note::Ok)
-        rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(a.note));
+        rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(a));
 
     // What to order.
-    for (const Component& component : Resistors(c, a))
+    for (const ResistorPart& part : array_design::ResistorParts(a))
         rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1, %2")
-                             .arg(Text(component.ohms, Unit::Ohm), component.ratingText),
-                         component.count, BandWords(component.ohms, c));
+                             .arg(Text(part.ohms, Unit::Ohm), RatingLabel(part.rating)),
+                         part.count, BandWords(part.ohms, c));
     rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
+    rows << CountRow(ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
+                     ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, a)));
     return rows;
 }
 

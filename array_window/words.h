@@ -24,17 +24,24 @@ struct Names {
 
 // The arrangement for a screen reader: "4 cadenas de 5 LEDs y 1 cadena corta de 2 LEDs".
 QString ArrangementWords(const Arrangement& arrangement);
-// What the note means, in a sentence, for the tooltip and screen readers; empty for ok.
-QString NoteSentence(array_design::Note note);
+// What the note means, in a sentence, for the tooltip, screen readers and the clipboard;
+// empty for ok. A hot arrangement's says how much its hottest string's resistor dissipates.
+QString NoteSentence(const Arrangement& arrangement);
+
+// The heading over WhySafe's words, with its mnemonic: "¿Por qué es seg&ura?" for a fine
+// arrangement; for the others what to watch ("C&uidado: luz tenue con la fuente baja").
+QString WordsHeading(array_design::Note note);
 
 // Why the arrangement is safe, in a few sentences: the current at the nominal voltages, its
 // highest and lowest over the supply's range, the LEDs' spread and the resistor's tolerance,
-// for the full strings and the short one; what happens at the low end when the arrangement is
-// dim or may not light; how to share a load beyond the largest rating.
+// for the full strings and the short one; then, each after "Atención", what happens at the low
+// end when the arrangement is dim or may not light, and how to share a load beyond the
+// largest rating.
 QString WhySafe(const Conditions& conditions, const Arrangement& arrangement);
 
 // The parts to order, one line each: every resistor value with its count, rating and colour
-// bands, then the LEDs.
+// bands (array_design::ResistorParts), the LEDs, then the supply: its voltage and range, and
+// the current it must give at its highest voltage.
 QStringList ComponentList(const Conditions& conditions, const Arrangement& arrangement,
                           const Names& names);
 

@@ -64,20 +64,8 @@ QString Dashed(const QString& name)
     return QStringLiteral("--") + name;
 }
 
-// A value or a path in the language's quotation marks.
-QString QuotedInFull(const QString& value)
-{
-    //: A value the user typed, or a file's path, quoted in a message.
-    return MatriqCommandLine::tr("«%1»").arg(value);
-}
-
-// A value as typed, quoted, cut after 40 characters.
-QString Quoted(const QString& value)
-{
-    constexpr qsizetype kLongest = 40;
-    return QuotedInFull(value.size() > kLongest ? value.left(kLongest) + QStringLiteral("…")
-                                                : value);
-}
+using array_window::Quoted;
+using array_window::QuotedInFull;
 
 Answer Mistake(const ProgramIdentity& identity, const QString& problem)
 {
@@ -110,10 +98,15 @@ QString Volts(double volts)
     return QString::fromStdString(numeric::FormatReadable(volts, numeric::Unit::Volt));
 }
 
-QString Milliamps(double milliamps)
+QString Amperes(double amperes)
 {
-    return QString::fromStdString(numeric::FormatReadable(milliamps / 1000, numeric::Unit::Ampere));
+    return QString::fromStdString(numeric::FormatReadable(amperes, numeric::Unit::Ampere));
 }
+
+// The request's currents are typed in milliamperes.
+constexpr double kMilliampsPerAmpere = 1000;
+// The current of an LED given by its voltage alone, the usual indicator LED's.
+constexpr double kMilliampsWithLedVolts = 20;
 
 // Breaks a text into lines of at most 79 columns, the lines after the first indented by
 // `indent` spaces; `first` columns of the first line are already taken.
@@ -137,6 +130,25 @@ QString Wrapped(const QString& text, qsizetype indent, qsizetype first = 0)
         lineEmpty = false;
     }
     return out + QLatin1Char('\n');
+}
+
+// The help's example, indented under its sentence: the command after "$ ", then the lines it
+// prints, as it prints them in the reader's language; a line cut short ends in " …", and a
+// line of "…" alone stands for the lines left out. The tests run the example and compare.
+QString Example(const QString& command)
+{
+    //: The help's example: the command, then the first lines it prints in this language, one
+    //: to a line, cut short with " …" where longer than the help's 79 columns; a line of "…"
+    //: alone stands for the rest. A test runs the command and compares.
+    const QString example = MatriqCommandLine::tr(
+        "$ %1 --leds 20 --supply car --led red\n"
+        "20 LEDs de 2 V (1.8 V a 2.2 V) a 20 mA (máx. 30 mA); alimentación de 12 V …\n"
+        "Disposiciones posibles: 5, de la mejor a la peor.\n"
+        "…");
+    QString indented;
+    for (const QString& line : example.arg(command).split(QLatin1Char('\n')))
+        indented += QStringLiteral("  ") + line + QLatin1Char('\n');
+    return indented;
 }
 
 QString HelpText(const ProgramIdentity& identity)
@@ -185,7 +197,8 @@ QString HelpText(const ProgramIdentity& identity)
     help += option(
         MatriqCommandLine::tr("--current MA"),
         MatriqCommandLine::tr("La corriente por LED, en miliamperios: la típica del LED con --led, "
-                              "20 mA con --led-volts."));
+                              "%1 con --led-volts.")
+            .arg(Amperes(kMilliampsWithLedVolts / kMilliampsPerAmpere)));
     help += option(
         MatriqCommandLine::tr("--max-current MA"),
         MatriqCommandLine::tr("La corriente que un LED no debe pasar nunca: la máxima del LED con "
@@ -211,14 +224,21 @@ QString HelpText(const ProgramIdentity& identity)
                     "(1.2e1). Sin opciones abre la ventana.")
                     .arg(kRowsShown),
                 0) +
-        Wrapped(MatriqCommandLine::tr("Ejemplo: %1 --leds 20 --supply car --led red").arg(command),
+        Wrapped(MatriqCommandLine::tr("Ejemplo: las disposiciones de 20 LEDs rojos en un coche, y "
+                                      "las primeras líneas de la respuesta:"),
                 0) +
-        QLatin1Char('\n') +
+        Example(command) + QLatin1Char('\n') +
         Wrapped(Shared(QT_TRANSLATE_NOOP("CommandLine",
                                          "También acepta las opciones estándar de Qt, como "
                                          "-platform, -display, -style y -reverse.")),
                 0);
     return help;
+}
+
+QString TooSmallMessage(const QString& option, const QString& text)
+{
+    return MatriqCommandLine::tr("%1: %2 es tan pequeño que se leería como 0")
+        .arg(Dashed(option), Quoted(text));
 }
 
 struct Number {
@@ -236,6 +256,8 @@ Number ReadNumber(const QString& option, const QString& text)
         return {
             0,
             MatriqCommandLine::tr("%1: %2 es demasiado grande").arg(Dashed(option), Quoted(text))};
+    if (array_design::IsTooSmall(read.value))
+        return {0, TooSmallMessage(option, text)};
     return {read.value, std::nullopt};
 }
 
@@ -262,6 +284,8 @@ Range ReadRange(const QString& option, const QString& text)
         return {
             {},
             MatriqCommandLine::tr("%1: %2 es demasiado grande").arg(Dashed(option), Quoted(text))};
+    if (array_design::IsTooSmall(low.value) || array_design::IsTooSmall(high.value))
+        return {{}, TooSmallMessage(option, text)};
     return {{low.value, high.value}, std::nullopt};
 }
 
@@ -329,7 +353,7 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
         if (volts.problem)
             return *volts.problem;
         request.ledVolts = volts.value;
-        request.wantedMilliamps = 20;
+        request.wantedMilliamps = kMilliampsWithLedVolts;
     }
     if (given.contains(QStringLiteral("led-volts-range"))) {
         const Range range = ReadRange(QStringLiteral("led-volts-range"),
@@ -381,6 +405,9 @@ QString MalformedMessage(const Job& job, Status status)
                 .arg(Dashed(QStringLiteral("supply")), typed("supply"));
         return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V")
             .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"));
+    case Status::SupplyRangeReversed:
+        return MatriqCommandLine::tr("%1: %2 está al revés: el mínimo pasa del máximo")
+            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"));
     case Status::SupplyRangeWrong:
         return MatriqCommandLine::tr("%1: %2 no contiene la tensión nominal, %3")
             .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"),
@@ -390,6 +417,9 @@ QString MalformedMessage(const Job& job, Status status)
             return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
                 .arg(Dashed(QStringLiteral("led-volts")), typed("led-volts"));
         return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V")
+            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"));
+    case Status::LedRangeReversed:
+        return MatriqCommandLine::tr("%1: %2 está al revés: el mínimo pasa del máximo")
             .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"));
     case Status::LedRangeWrong:
         return MatriqCommandLine::tr("%1: %2 no contiene la tensión del LED, %3")
@@ -403,10 +433,13 @@ QString MalformedMessage(const Job& job, Status status)
         if (job.typed.contains(QStringLiteral("max-current")))
             return MatriqCommandLine::tr("%1: %2 es menor que la corriente pedida, %3")
                 .arg(Dashed(QStringLiteral("max-current")), typed("max-current"),
-                     Milliamps(r.wantedMilliamps));
+                     Amperes(r.wantedMilliamps / kMilliampsPerAmpere));
         return MatriqCommandLine::tr("%1: %2 supera la corriente máxima del LED, %3")
             .arg(Dashed(QStringLiteral("current")), typed("current"),
-                 Milliamps(r.maxMilliamps.value_or(r.wantedMilliamps)));
+                 Amperes(array_design::MaxMilliampsOf(r) / kMilliampsPerAmpere));
+    case Status::TooSmall:
+        // The readers refuse such a number at its option; a request made otherwise lands here.
+        return MatriqCommandLine::tr("un número es tan pequeño que se leería como 0");
     case Status::NotFinite:
     case Status::Ok:
     case Status::SupplyTooLow:
@@ -417,34 +450,29 @@ QString MalformedMessage(const Job& job, Status status)
     return MatriqCommandLine::tr("un número no es finito");
 }
 
-// "2 V", or "2 V (1.8 V a 2.2 V)" for a range.
-QString WithRange(double nominal, double low, double high)
-{
-    if (low == nominal && high == nominal)
-        return Volts(nominal);
-    //: A nominal voltage %1 and its range from %2 to %3.
-    return MatriqCommandLine::tr("%1 (%2 a %3)").arg(Volts(nominal), Volts(low), Volts(high));
-}
-
-// The first lines of the table: what was designed, and how many arrangements there are.
+// The first lines of the table: what was designed, how many arrangements there are, and
+// how many string lengths were left out and why.
 QString Heading(const array_design::Design& design)
 {
+    using array_window::VoltsWithRange;
     const array_design::Conditions& c = design.conditions;
-    QString current = Milliamps(c.amperes * 1000);
+    QString current = Amperes(c.amperes);
     if (c.amperesMax != c.amperes)
         //: The current wanted %1 and the largest one allowed %2.
-        current =
-            MatriqCommandLine::tr("%1 (máx. %2)").arg(current, Milliamps(c.amperesMax * 1000));
+        current = MatriqCommandLine::tr("%1 (máx. %2)").arg(current, Amperes(c.amperesMax));
     const QString series = QString::fromUtf8(standard_values::Name(c.series).data(),
                                              qsizetype(standard_values::Name(c.series).size()));
-    return MatriqCommandLine::tr("%1 LEDs de %2 a %3; alimentación de %4; serie %5.")
-               .arg(QString::number(c.leds), WithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh),
-                    current, WithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh),
-                    series) +
-           QLatin1Char('\n') +
-           MatriqCommandLine::tr("Disposiciones posibles: %1, de la mejor a la peor.")
-               .arg(design.arrangements.size()) +
-           QLatin1Char('\n');
+    QString heading =
+        MatriqCommandLine::tr("%n LEDs de %1 a %2; alimentación de %3; serie %4.", nullptr, c.leds)
+            .arg(VoltsWithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh), current,
+                 VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh), series) +
+        QLatin1Char('\n') +
+        MatriqCommandLine::tr("Disposiciones posibles: %n, de la mejor a la peor.", nullptr,
+                              int(design.arrangements.size())) +
+        QLatin1Char('\n');
+    if (const QString leftOut = array_window::LeftOutSentences(design); !leftOut.isEmpty())
+        heading += leftOut + QLatin1Char('\n');
+    return heading;
 }
 
 // The table: a line of titles, then one line per arrangement, in aligned columns.
@@ -485,7 +513,7 @@ QString Table(const array_design::Design& design)
     }
     const qsizetype more = qsizetype(design.arrangements.size()) - shown;
     if (more > 0)
-        table += MatriqCommandLine::tr("… y %1 más; --csv las lista todas.").arg(more) +
+        table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
                  QLatin1Char('\n');
     return table;
 }

@@ -43,16 +43,8 @@
         <translation>Place in the ranking: the first is the recommended one</translation>
     </message>
     <message>
-        <source>LEDs en serie en cada cadena × número de cadenas, + los LEDs de la cadena corta</source>
-        <translation>LEDs in series in each string × number of strings, + the LEDs of the short string</translation>
-    </message>
-    <message>
         <source>Resistencia de cada cadena, y la de la cadena corta</source>
         <translation>Resistor of each string, and that of the short string</translation>
-    </message>
-    <message>
-        <source>Potencia nominal de las resistencias que pedir</source>
-        <translation>Power rating of the resistors to order</translation>
     </message>
     <message>
         <source>Corriente por LED con la fuente y los LEDs en sus valores nominales</source>
@@ -75,8 +67,20 @@
         <translation>Share of the supply&apos;s power that reaches the LEDs</translation>
     </message>
     <message>
-        <source>Tenue: con la fuente baja la corriente cae a menos de la mitad; sin margen: alguna cadena puede no encender</source>
-        <translation>Dim: with the supply low the current falls below half; no headroom: some string may not light</translation>
+        <source>Número de cadenas × LEDs en serie en cada una, + 1 × los LEDs de la cadena corta</source>
+        <translation>Number of strings × LEDs in series in each, + 1 × the LEDs of the short string</translation>
+    </message>
+    <message>
+        <source>Potencia nominal de las resistencias que pedir: al menos el doble de lo que disipan</source>
+        <translation>Power rating of the resistors to order: at least twice what they dissipate</translation>
+    </message>
+    <message>
+        <source>Lo más que disipa cada resistencia: con la fuente en su tensión más alta, los LEDs en la más baja y la resistencia en el extremo bajo de su tolerancia</source>
+        <translation>The most each resistor dissipates: with the supply at its highest voltage, the LEDs at their lowest and the resistor at the low end of its tolerance</translation>
+    </message>
+    <message>
+        <source>Tenue: con la fuente baja la corriente cae a menos de la mitad; caliente: alguna resistencia pasa de lo que aguanta una sola de %1 y varias se reparten la carga; sin margen: alguna cadena puede no encender</source>
+        <translation>Dim: with the supply low the current falls below half; hot: some resistor takes more than a single one of %1 can, and several share the load; no headroom: some string may not light</translation>
     </message>
 </context>
 <context>
@@ -177,13 +181,29 @@
         <source>La corriente máxima del LED no puede ser menor que la corriente pedida (%1).</source>
         <translation>The LED&apos;s maximum current cannot be below the current asked for (%1).</translation>
     </message>
+    <message>
+        <source>%1: el número es tan pequeño que se leería como 0.</source>
+        <translation>%1: the number is so small it would read as 0.</translation>
+    </message>
+    <message>
+        <source>Algún número es tan pequeño que se leería como 0.</source>
+        <translation>A number is so small it would read as 0.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima de la fuente (%1) es mayor que la máxima (%2): están al revés.</source>
+        <translation>The supply&apos;s lowest voltage (%1) is above its highest (%2): they are the wrong way round.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima del LED (%1) es mayor que la máxima (%2): están al revés.</source>
+        <translation>The LED&apos;s lowest voltage (%1) is above its highest (%2): they are the wrong way round.</translation>
+    </message>
+    <message>
+        <source>La corriente del LED no puede pasar de la corriente máxima del LED (%1).</source>
+        <translation>The LED current cannot be above the LED&apos;s maximum current (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ArrayTexts</name>
-    <message>
-        <source>más de 100 W</source>
-        <translation>over 100 W</translation>
-    </message>
     <message>
         <source>correcta</source>
         <translation>fine</translation>
@@ -266,10 +286,6 @@
         <translation>The supply (%1) does not exceed one LED&apos;s voltage (%2): not one LED lights.</translation>
     </message>
     <message>
-        <source>Ninguna disposición sirve: todas necesitarían una resistencia de más de 10 MΩ.</source>
-        <translation>No arrangement will do: every one would need a resistor above 10 MΩ.</translation>
-    </message>
-    <message>
         <source>Ninguna disposición sirve: sus cifras quedan fuera de lo que se puede calcular.</source>
         <translation>No arrangement will do: their figures are beyond what can be calculated.</translation>
     </message>
@@ -278,17 +294,63 @@
         <extracomment>Strings × LEDs in each, as the drawing&apos;s caption counts them.</extracomment>
         <translation>Strings × LEDs</translation>
     </message>
+    <message>
+        <source>caliente</source>
+        <extracomment>The note of an arrangement whose resistors must share a load beyond the largest rating: they run hot.</extracomment>
+        <translation>hot</translation>
+    </message>
+    <message>
+        <source>más de %1</source>
+        <translation>over %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>%1 resistors of the largest rating %2 in parallel.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A value the user typed, or a file&apos;s path, quoted in a message.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n LEDs</source>
+        <translation>
+            <numerusform>%n LED</numerusform>
+            <numerusform>%n LEDs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 a %3)</source>
+        <extracomment>A nominal voltage %1 and its range from %2 to %3.</extracomment>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>Disipación máx.</source>
+        <extracomment>The most each resistor dissipates, which its rating was chosen for.</extracomment>
+        <translation>Max. dissipation</translation>
+    </message>
+    <message>
+        <source>Ninguna disposición sirve: todas necesitarían una resistencia de más de %1.</source>
+        <translation>No arrangement will do: every one would need a resistor above %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Otros %n largos de cadena quedan fuera: necesitarían una resistencia de más de %1.</source>
+        <translation>
+            <numerusform>%n other string length is left out: it would need a resistor above %1.</numerusform>
+            <numerusform>%n other string lengths are left out: they would need a resistor above %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Otros %n largos de cadena quedan fuera: sus cifras quedan fuera de lo que se puede calcular.</source>
+        <translation>
+            <numerusform>%n other string length is left out: its figures are beyond what can be calculated.</numerusform>
+            <numerusform>%n other string lengths are left out: their figures are beyond what can be calculated.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArrayWords</name>
-    <message>
-        <source>1 LED</source>
-        <translation>1 LED</translation>
-    </message>
-    <message>
-        <source>%1 LEDs</source>
-        <translation>%1 LEDs</translation>
-    </message>
     <message>
         <source>sin código de colores</source>
         <translation>no colour code</translation>
@@ -296,10 +358,6 @@
     <message>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>más de %1</source>
-        <translation>more than %1</translation>
     </message>
     <message>
         <source>con %1, LEDs de %2 y la resistencia en %3 (−%4)</source>
@@ -330,22 +388,6 @@
         <translation>Caution: at the low end the current falls to %1, less than half of the %2 asked for: with the supply low the LEDs will be dim.</translation>
     </message>
     <message>
-        <source>La resistencia de la cadena corta</source>
-        <translation>The short string&apos;s resistor</translation>
-    </message>
-    <message>
-        <source>La resistencia de cada cadena de %1</source>
-        <translation>The resistor of each string of %1</translation>
-    </message>
-    <message>
-        <source>%1 disiparía hasta %2, más de lo que aguanta una de %3: ponga en su lugar %4 resistencias de %3 en paralelo, de %5 cada una.</source>
-        <translation>%1 would dissipate up to %2, more than one of %3 can take: fit instead %4 resistors of %3 in parallel, of %5 each.</translation>
-    </message>
-    <message>
-        <source>%1 disiparía hasta %2, más de lo que aguanta una de %3, y no hay resistencias comunes para esa carga: baje la tensión o la corriente.</source>
-        <translation>%1 would dissipate up to %2, more than one of %3 can take, and there are no common resistors for that load: lower the voltage or the current.</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -356,14 +398,6 @@
     <message>
         <source>LED %1 (%2)</source>
         <translation>%1 LED (%2)</translation>
-    </message>
-    <message>
-        <source>1 cadena de %1</source>
-        <translation>1 string of %1</translation>
-    </message>
-    <message>
-        <source>%1 cadenas de %2</source>
-        <translation>%1 strings of %2</translation>
     </message>
     <message>
         <source>%1 y 1 cadena corta de %2</source>
@@ -524,6 +558,83 @@
     <message>
         <source>Pieza: %1</source>
         <translation>Component: %1</translation>
+    </message>
+    <message>
+        <source>la resistencia de la cadena corta</source>
+        <translation>the short string&apos;s resistor</translation>
+    </message>
+    <message>
+        <source>la resistencia de cada cadena de %1</source>
+        <translation>the resistor of each string of %1</translation>
+    </message>
+    <message>
+        <source>Atención: %1 disiparía hasta %2, más de lo que aguanta una de %3: ponga en su lugar %4 resistencias de %3 en paralelo, de %5 cada una, que se calientan y necesitan un disipador.</source>
+        <translation>Caution: %1 would dissipate up to %2, more than one of %3 can take: fit instead %4 resistors of %3 in parallel, of %5 each, which run hot and need a heatsink.</translation>
+    </message>
+    <message>
+        <source>Atención: %1 disiparía hasta %2, más de lo que aguanta una de %3, y no hay resistencias comunes para esa carga: baje la tensión o la corriente.</source>
+        <translation>Caution: %1 would dissipate up to %2, more than one of %3 can take, and there are no common resistors for that load: lower the voltage or the current.</translation>
+    </message>
+    <message>
+        <source>%1 con %2</source>
+        <extracomment>The current %1 the supply must give at its highest voltage %2.</extracomment>
+        <translation>%1 at %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cadenas de %1</source>
+        <translation>
+            <numerusform>%n string of %1</numerusform>
+            <numerusform>%n strings of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Caliente: la resistencia de una cadena disipa hasta %1, más de lo que aguanta una sola de %2: varias resistencias de %2 en paralelo se reparten el calor.</source>
+        <translation>Hot: a string&apos;s resistor dissipates up to %1, more than a single one of %2 can take: several resistors of %2 in parallel share the heat.</translation>
+    </message>
+    <message>
+        <source>¿Por qué es seg&amp;ura?</source>
+        <translation>Why is it sa&amp;fe?</translation>
+    </message>
+    <message>
+        <source>C&amp;uidado: luz tenue con la fuente baja</source>
+        <translation>Watch out &amp;for: dim light with the supply low</translation>
+    </message>
+    <message>
+        <source>C&amp;uidado: resistencias que se calientan</source>
+        <translation>Watch out &amp;for: resistors that run hot</translation>
+    </message>
+    <message>
+        <source>C&amp;uidado: cadenas que pueden no encender</source>
+        <translation>Watch out &amp;for: strings that may not light</translation>
+    </message>
+    <message>
+        <source>1 × fuente de %1, capaz de dar %2</source>
+        <extracomment>The supply to order: its voltage and range %1, and what it must give, %2.</extracomment>
+        <translation>1 × supply of %1, able to give %2</translation>
+    </message>
+    <message>
+        <source>Disipación máxima</source>
+        <translation>Highest dissipation</translation>
+    </message>
+    <message>
+        <source>Disipación máxima de la cadena corta</source>
+        <translation>Short string highest dissipation</translation>
+    </message>
+    <message>
+        <source>Corriente máxima de la fuente</source>
+        <translation>Highest supply current</translation>
+    </message>
+    <message>
+        <source>con %1</source>
+        <translation>at %1</translation>
+    </message>
+    <message>
+        <source>Pieza: fuente de %1</source>
+        <translation>Component: supply of %1</translation>
+    </message>
+    <message>
+        <source>capaz de dar %1</source>
+        <translation>able to give %1</translation>
     </message>
 </context>
 <context>
@@ -1012,11 +1123,6 @@
 <context>
     <name>MatriqCommandLine</name>
     <message>
-        <source>«%1»</source>
-        <extracomment>A value the user typed, or a file&apos;s path, quoted in a message.</extracomment>
-        <translation>“%1”</translation>
-    </message>
-    <message>
         <source>--leds N</source>
         <translation>--leds N</translation>
     </message>
@@ -1069,10 +1175,6 @@
         <translation>--current MA</translation>
     </message>
     <message>
-        <source>La corriente por LED, en miliamperios: la típica del LED con --led, 20 mA con --led-volts.</source>
-        <translation>The current per LED, in milliamperes: the LED&apos;s typical one with --led, 20 mA with --led-volts.</translation>
-    </message>
-    <message>
         <source>--max-current MA</source>
         <translation>--max-current MA</translation>
     </message>
@@ -1111,10 +1213,6 @@
     <message>
         <source>Sin --csv, --svg ni --png muestra una tabla de las %1 mejores disposiciones. Los números admiten &apos;.&apos; o &apos;,&apos; decimal y exponente (1.2e1). Sin opciones abre la ventana.</source>
         <translation>Without --csv, --svg or --png it shows a table of the best %1 arrangements. Numbers take &apos;.&apos; or &apos;,&apos; as the decimal separator, and an exponent (1.2e1). Without options it opens the window.</translation>
-    </message>
-    <message>
-        <source>Ejemplo: %1 --leds 20 --supply car --led red</source>
-        <translation>Example: %1 --leds 20 --supply car --led red</translation>
     </message>
     <message>
         <source>%1: %2 no es un número</source>
@@ -1181,26 +1279,9 @@
         <translation>a number is not finite</translation>
     </message>
     <message>
-        <source>%1 (%2 a %3)</source>
-        <extracomment>A nominal voltage %1 and its range from %2 to %3.</extracomment>
-        <translation>%1 (%2 to %3)</translation>
-    </message>
-    <message>
         <source>%1 (máx. %2)</source>
         <extracomment>The current wanted %1 and the largest one allowed %2.</extracomment>
         <translation>%1 (max. %2)</translation>
-    </message>
-    <message>
-        <source>%1 LEDs de %2 a %3; alimentación de %4; serie %5.</source>
-        <translation>%1 LEDs of %2 at %3; supply %4; %5 series.</translation>
-    </message>
-    <message>
-        <source>Disposiciones posibles: %1, de la mejor a la peor.</source>
-        <translation>Possible arrangements: %1, best first.</translation>
-    </message>
-    <message>
-        <source>… y %1 más; --csv las lista todas.</source>
-        <translation>… and %1 more; --csv lists them all.</translation>
     </message>
     <message>
         <source>no se pudo escribir %1: %2</source>
@@ -1234,6 +1315,58 @@
         <source>falta la opción --led o --led-volts</source>
         <translation>the option --led or --led-volts is missing</translation>
     </message>
+    <message>
+        <source>La corriente por LED, en miliamperios: la típica del LED con --led, %1 con --led-volts.</source>
+        <translation>The current per LED, in milliamperes: the LED&apos;s typical one with --led, %1 with --led-volts.</translation>
+    </message>
+    <message>
+        <source>Ejemplo: las disposiciones de 20 LEDs rojos en un coche, y las primeras líneas de la respuesta:</source>
+        <translation>Example: the arrangements of 20 red LEDs in a car, and the first lines of the answer:</translation>
+    </message>
+    <message>
+        <source>%1: %2 es tan pequeño que se leería como 0</source>
+        <translation>%1: %2 is so small it would read as 0</translation>
+    </message>
+    <message>
+        <source>%1: %2 está al revés: el mínimo pasa del máximo</source>
+        <translation>%1: %2 is the wrong way round: the minimum is above the maximum</translation>
+    </message>
+    <message>
+        <source>un número es tan pequeño que se leería como 0</source>
+        <translation>a number is so small it would read as 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n LEDs de %1 a %2; alimentación de %3; serie %4.</source>
+        <translation>
+            <numerusform>%n LED of %1 at %2; supply %3; %4 series.</numerusform>
+            <numerusform>%n LEDs of %1 at %2; supply %3; %4 series.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Disposiciones posibles: %n, de la mejor a la peor.</source>
+        <translation>
+            <numerusform>Only one arrangement is possible.</numerusform>
+            <numerusform>Possible arrangements: %n, best first.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… y %n más; --csv las lista todas.</source>
+        <translation>
+            <numerusform>… and %n more; --csv lists them all.</numerusform>
+            <numerusform>… and %n more; --csv lists them all.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>$ %1 --leds 20 --supply car --led red
+20 LEDs de 2 V (1.8 V a 2.2 V) a 20 mA (máx. 30 mA); alimentación de 12 V …
+Disposiciones posibles: 5, de la mejor a la peor.
+…</source>
+        <extracomment>The help&apos;s example: the command, then the first lines it prints in this language, one to a line, cut short with &quot; …&quot; where longer than the help&apos;s 79 columns; a line of &quot;…&quot; alone stands for the rest. A test runs the command and compares.</extracomment>
+        <translation>$ %1 --leds 20 --supply car --led red
+20 LEDs of 2 V (1.8 V to 2.2 V) at 20 mA (max. 30 mA); supply 12 V …
+Possible arrangements: 5, best first.
+…</translation>
+    </message>
 </context>
 <context>
     <name>MatriqWindow</name>
@@ -1252,10 +1385,6 @@
     <message>
         <source>&amp;Número de LEDs</source>
         <translation>&amp;Number of LEDs</translation>
-    </message>
-    <message>
-        <source>Cuántos LEDs hay que conectar, de 1 a 100000</source>
-        <translation>How many LEDs to connect, from 1 to 100000</translation>
     </message>
     <message>
         <source>N&amp;ominal (V)</source>
@@ -1418,14 +1547,6 @@
         <translation>Result of saving the drawing</translation>
     </message>
     <message>
-        <source>¿Por qué es seg&amp;ura?</source>
-        <translation>Why is it sa&amp;fe?</translation>
-    </message>
-    <message>
-        <source>Por qué es segura</source>
-        <translation>Why it is safe</translation>
-    </message>
-    <message>
         <source>Pie&amp;zas</source>
         <translation>Co&amp;mponents</translation>
     </message>
@@ -1458,20 +1579,19 @@
         <translation>The drawing could not be saved in %1: %2</translation>
     </message>
     <message>
-        <source>Una sola disposición posible.</source>
-        <translation>Only one arrangement is possible.</translation>
-    </message>
-    <message>
-        <source>%1 disposiciones posibles, la mejor primero.</source>
-        <translation>%1 possible arrangements, the best first.</translation>
-    </message>
-    <message>
-        <source>Otros %1 largos de cadena quedan fuera: necesitarían una resistencia de más de 10 MΩ.</source>
-        <translation>%1 other string lengths are left out: they would need a resistor above 10 MΩ.</translation>
-    </message>
-    <message>
         <source>No hay disposiciones que mostrar. %1</source>
         <translation>No arrangements to show. %1</translation>
+    </message>
+    <message>
+        <source>Cuántos LEDs hay que conectar, de 1 a %1</source>
+        <translation>How many LEDs to connect, from 1 to %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disposiciones posibles, la mejor primero.</source>
+        <translation>
+            <numerusform>Only one arrangement is possible.</numerusform>
+            <numerusform>%n possible arrangements, the best first.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

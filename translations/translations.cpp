@@ -24,16 +24,21 @@ namespace {
 // Where the programs' English texts are built in, and their file's name there.
 const QString kOwnTranslationFolder = QStringLiteral(":/i18n");
 const QString kOwnEnglish = QStringLiteral("ohmiq_en");
+// The Spanish forms of the texts that count ("1 LED", "5 LEDs"): Spanish is the source, but a
+// counting text has one source for every count.
+const QString kOwnSpanishPlurals = QStringLiteral("ohmiq_es");
 
 } // namespace
 
 Translations::Translations(const QStringList& uiLanguages)
     : english_(PrefersEnglish(uiLanguages))
 {
-    if (english_)
+    if (english_) {
         install(kOwnTranslationFolder, kOwnEnglish);
-    else
+    } else {
+        install(kOwnTranslationFolder, kOwnSpanishPlurals);
         install(QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase_es"));
+    }
 }
 
 Translations::~Translations()

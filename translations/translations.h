@@ -21,9 +21,9 @@ bool PrefersEnglish(const QStringList& uiLanguages);
 
 // Installs the translators that the preferences call for into the running application,
 // and removes them again when destroyed. English first: the programs' English texts.
-// Anything else: the programs' own texts stay Spanish and Qt's texts are made Spanish too
-// from qtbase_es in Qt's translations folder. A missing file is skipped: the program
-// runs with untranslated texts.
+// Anything else: the programs' own texts stay Spanish, but for the Spanish forms of the texts
+// that count (ohmiq_es, built in), and Qt's texts are made Spanish too from qtbase_es in Qt's
+// translations folder. A missing file is skipped: the program runs with untranslated texts.
 class Translations {
 public:
     explicit Translations(const QStringList& uiLanguages);

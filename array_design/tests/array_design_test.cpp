@@ -85,6 +85,29 @@ Request EvenCurrents()
     return r;
 }
 
+// 10 LEDs of 2.0 V (1.8 to 2.2 V) at 2 A, 3 A at most, on 24 V (19.2 to 26.4 V), E24: the
+// short strings drop so much that their resistors pass what one 100 W part takes at half
+// load, the long ones grow dim and then may not light, so every note is met.
+Request EveryNote()
+{
+    Request r = Simple(10, 24, 2, 2000);
+    r.supplyRange = VoltRange{19.2, 26.4};
+    r.ledRange = VoltRange{1.8, 2.2};
+    r.maxMilliamps = 3000;
+    return r;
+}
+
+// 1 kV (950 to 1050 V) at 1 A, 2 A at most, LEDs of 2.0 V (1.8 to 2.2 V): every string's
+// resistor of about 1 kohm takes over 1.1 kW, shared among 23 or 24 resistors of 100 W.
+Request Kilovolt(double leds)
+{
+    Request r = Simple(leds, 1000, 2, 1000);
+    r.supplyRange = VoltRange{950, 1050};
+    r.ledRange = VoltRange{1.8, 2.2};
+    r.maxMilliamps = 2000;
+    return r;
+}
+
 // The rating's watts, 0 for none.
 double RatingWatts(const LedString& string)
 {
@@ -133,14 +156,22 @@ void CheckDesign(const Design& design)
                          Show(s->ohms));
             }
             // The rating is the ladder's first step at or above twice the dissipation, and
-            // only a string without one is told how to share its load.
+            // only a string without one is told how to share its load, as
+            // standard_values::ShareLoad shares it.
             const Rating rating = standard_values::RatingAtLeast(2 * s->wattsHighest);
             if (rating.status == Rating::Status::Found) {
                 QVERIFY(s->rating);
                 COMPARE_EXACT(s->rating->watts, rating.watts);
-                QVERIFY(!Sharing(c, *s));
+                QCOMPARE(s->rating->label, rating.label);
+                QVERIFY(!s->shared);
             } else {
                 QVERIFY(!s->rating);
+                const auto shared = standard_values::ShareLoad(s->ohms, s->wattsHighest, c.series);
+                QCOMPARE(s->shared.has_value(), shared.has_value());
+                if (shared) {
+                    QCOMPARE(s->shared->count, shared->count);
+                    COMPARE_EXACT(s->shared->eachOhms, shared->eachOhms);
+                }
             }
         }
     }
@@ -156,10 +187,18 @@ private slots:
     void designs();
     void sharing();
     void operatingPoints();
+    void supplyDemand_data();
+    void supplyDemand();
+    void dimBoundary_data();
+    void dimBoundary();
+    void notes_data();
+    void notes();
     void ranking_data();
     void ranking();
     void ranksBefore_data();
     void ranksBefore();
+    void resistorParts_data();
+    void resistorParts();
     void refusals_data();
     void refusals();
     void leftOut_data();
@@ -168,6 +207,7 @@ private slots:
     void csvRows_data();
     void csvRows();
     void csvReadsBack();
+    void csvWithoutNoise();
     void supplies_data();
     void supplies();
     void regulated();
@@ -294,11 +334,13 @@ void ArrayDesignTest::designs_data()
                            << Expected{1,       1,       0,        270,     0,       100,
                                        0,       370.370, 352.734,  389.864, 370.370, 37.7778,
                                        1.96078, 1,       Note::Ok, 1};
-    // 98 V / 0.95 A = 103.2: 110 ohm; 9604 / 104.5 = 91.9 W, twice 183.8: beyond 100 W.
+    // 98 V / 0.95 A = 103.2: 110 ohm; 9604 / 104.5 = 91.9 W, twice 183.8: beyond 100 W, so
+    // hot.
     QTest::newRow("beyond 100 W") << Simple(1, 100, 2, 1000) << 1
-                                  << Expected{1,       1,       0,        110,     0,       0,
-                                              0,       890.909, 848.485,  937.799, 890.909, 89.0909,
-                                              2.00000, 1,       Note::Ok, 1};
+                                  << Expected{1,       1,       0,         110,
+                                              0,       0,       0,         890.909,
+                                              848.485, 937.799, 890.909,   89.0909,
+                                              2.00000, 1,       Note::Hot, 1};
     // The tie broken by string length (see EvenCurrents): strings of 10 and 1 come after 9
     // and 2. 20 ohm (2 V) and 110 ohm (11 V), both 100 mA; 11 V x 0.1 / 104.5 = 1.158 W,
     // twice 2.32: 3 W. 1.1 W of 2.4 W: 45.8333 %.
@@ -336,7 +378,7 @@ void ArrayDesignTest::designs()
         COMPARE_EXACT(a.shortString->ohms, expected.shortOhms);
         COMPARE_EXACT(RatingWatts(*a.shortString), expected.shortRatingWatts);
     }
-    COMPARE_HAND(a.amperes * 1000, expected.milliamps);
+    COMPARE_HAND(a.full.amperes * 1000, expected.milliamps);
     COMPARE_HAND(a.amperesLowest * 1000, expected.lowestMilliamps);
     COMPARE_HAND(a.amperesHighest * 1000, expected.highestMilliamps);
     COMPARE_HAND(a.supplyAmperes * 1000, expected.supplyMilliamps);
@@ -358,14 +400,13 @@ void ArrayDesignTest::sharing()
     const LedString& s = design.arrangements.front().full;
     QVERIFY(!s.rating);
     COMPARE_HAND(s.wattsHighest, 91.9043);
-    const std::optional<standard_values::SharedLoad> shared = Sharing(design.conditions, s);
-    QVERIFY(shared.has_value());
-    QCOMPARE(shared->count, 2);
-    COMPARE_EXACT(shared->eachOhms, 220.0);
+    QVERIFY(s.shared.has_value());
+    QCOMPARE(s.shared->count, 2);
+    COMPARE_EXACT(s.shared->eachOhms, 220.0);
 
     // Up to 100 W no advice.
     const Design rated = DesignArrangements(Simple(1, 102, 2, 400));
-    QVERIFY(!Sharing(rated.conditions, rated.arrangements.front().full));
+    QVERIFY(!rated.arrangements.front().full.shared);
 }
 
 // Where the car's strings of 3 reach their highest and lowest currents, as a window words it.
@@ -394,6 +435,113 @@ void ArrayDesignTest::operatingPoints()
     COMPARE_HAND(HighestPoint(design.conditions, *best.shortString).amperes * 1000, 26.0062);
 }
 
+void ArrayDesignTest::supplyDemand_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<double>("milliamps"); // what the supply gives at its highest voltage
+
+    // Four strings of five on 110 ohm, each 19.1388 mA at most (2 V / 104.5 ohm).
+    QTest::newRow("no range, full strings alone") << Simple(20, 12, 2, 20) << 5 << 76.5550;
+    // Four strings of 3 at 28.7081 mA and the short one at 26.0062 mA (12.6 V / 484.5 ohm).
+    QTest::newRow("car, a short string") << Car(13) << 3 << 140.839;
+}
+
+// What the supply must give at its highest voltage: every string's highest current, added.
+void ArrayDesignTest::supplyDemand()
+{
+    QFETCH(Request, request);
+    QFETCH(int, ledsPerString);
+    QFETCH(double, milliamps);
+    int rank = 0;
+    const Design design = DesignArrangements(request);
+    const Arrangement* a = WithLength(design, ledsPerString, &rank);
+    QVERIFY(a);
+    COMPARE_HAND(a->supplyAmperesHighest * 1000, milliamps);
+}
+
+void ArrayDesignTest::dimBoundary_data()
+{
+    QTest::addColumn<double>("lowVolts"); // the supply's low end
+    QTest::addColumn<Note>("note");
+
+    // One LED of 2 V at 10 mA on 12 V, E24: 10 V / 10 mA is 1 kohm, a standard value (and
+    // 10 V / (0.95 x 20 mA) = 526 ohm asks less). At 7.25 V the lowest current is
+    // 5.25 V / 1050 ohm = 5 mA, exactly half the wanted one, which is still ok; a supply that
+    // may sink any lower makes it dim.
+    QTest::newRow("exactly half: ok") << 7.25 << Note::Ok;
+    QTest::newRow("just below half: dim") << std::nextafter(7.25, 0.0) << Note::Dim;
+    QTest::newRow("well above half: ok") << 8.0 << Note::Ok;
+}
+
+void ArrayDesignTest::dimBoundary()
+{
+    QFETCH(double, lowVolts);
+    QFETCH(Note, note);
+    Request r = Simple(1, 12, 2, 10);
+    r.maxMilliamps = 20;
+    r.supplyRange = VoltRange{lowVolts, 12};
+    const Design design = DesignArrangements(r);
+    QCOMPARE(design.status, Status::Ok);
+    const Arrangement& a = design.arrangements.front();
+    COMPARE_EXACT(a.full.ohms, 1000.0);
+    if (lowVolts == 7.25) // the case is on the boundary, bit for bit
+        COMPARE_EXACT(a.amperesLowest, design.conditions.amperes / 2);
+    else
+        QVERIFY(a.amperesLowest != design.conditions.amperes / 2);
+    QCOMPARE(a.note, note);
+    QCOMPARE(a.dim, note == Note::Dim);
+}
+
+void ArrayDesignTest::notes_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<Note>("note");
+    QTest::addColumn<bool>("dim");
+    QTest::addColumn<bool>("hot");
+
+    // EveryNote's strings of 5: 10 V / 2 A = 5 ohm, but (26.4 - 9) V / (0.95 x 3 A) = 6.1 ohm:
+    // 7.5 ohm. 17.4² / 7.125 = 42.49 W, twice under 100 W; at 19.2 V with LEDs of 2.2 V
+    // 8.2 V / 7.875 ohm = 1.041 A, above half of 2 A.
+    QTest::newRow("ok") << EveryNote() << 5 << Note::Ok << false << false;
+    // Strings of 6 on 6.2 ohm: at 19.2 V with LEDs of 2.2 V, 6 V / 6.51 ohm = 0.9217 A, below
+    // half of 2 A (the short string of 4 on 8.2 ohm keeps 10.4 V / 8.61 ohm = 1.208 A).
+    QTest::newRow("dim") << EveryNote() << 6 << Note::Dim << true << false;
+    // Strings of 2 need (26.4 - 3.6) V / (0.95 x 3 A) = 8 ohm and 20 V / 2 A = 10 ohm: 10 ohm,
+    // 22.8² / 9.5 = 54.72 W, twice beyond 100 W.
+    QTest::newRow("hot") << EveryNote() << 2 << Note::Hot << false << true;
+    // Strings of 7 on 5.1 ohm, (19.2 - 15.4) V / 5.355 ohm = 0.7096 A, dim; the short string
+    // of 3 on 9.1 ohm passes 51.01 W, so hot, which is the note.
+    QTest::newRow("dim and hot: hot") << EveryNote() << 7 << Note::Hot << true << true;
+    // Strings of 9 need 19.8 V at 2.2 V each, more than 19.2 V: no headroom, over the short
+    // string of 1's 57.91 W.
+    QTest::newRow("hot without headroom: no headroom")
+        << EveryNote() << 9 << Note::NoHeadroom << true << true;
+}
+
+// The note is the worst of what applies, in Note's order; dim and hot are said whatever the
+// note.
+void ArrayDesignTest::notes()
+{
+    QFETCH(Request, request);
+    QFETCH(int, ledsPerString);
+    QFETCH(Note, note);
+    QFETCH(bool, dim);
+    QFETCH(bool, hot);
+    int rank = 0;
+    const Design design = DesignArrangements(request);
+    const Arrangement* a = WithLength(design, ledsPerString, &rank);
+    QVERIFY(a);
+    QCOMPARE(a->note, note);
+    QCOMPARE(a->dim, dim);
+    QCOMPARE(a->hot, hot);
+    QCOMPARE(NoteName(a->note), note == Note::Ok    ? "ok"
+                                : note == Note::Dim ? "dim"
+                                : note == Note::Hot ? "hot"
+                                                    : "no-headroom");
+}
+
 void ArrayDesignTest::ranking_data()
 {
     QTest::addColumn<Request>("request");
@@ -404,6 +552,9 @@ void ArrayDesignTest::ranking_data()
     // 9 and 10 tie on efficiency and resistors: the shorter strings first.
     QTest::newRow("ties") << EvenCurrents() << std::vector{11, 6, 7, 9, 10, 8, 4, 5, 3, 2, 1};
     QTest::newRow("no headroom last") << Usb(4) << std::vector{1, 2};
+    // ok, dim, then hot by efficiency (41.6, 40.8, 27.7, 20.8, 16.7, 8.3 %), then no headroom
+    // (83.3 %, 38.6 %).
+    QTest::newRow("every note") << EveryNote() << std::vector{5, 6, 7, 8, 4, 3, 2, 1, 10, 9};
     QTest::newRow("one LED") << Simple(1, 12, 2, 20) << std::vector{1};
 }
 
@@ -436,8 +587,11 @@ void ArrayDesignTest::ranksBefore_data()
     };
     // a ranks before b in each row.
     QTest::newRow("ok before dim") << make(Note::Ok, 0.2, 9, 9) << make(Note::Dim, 0.9, 1, 1);
-    QTest::newRow("dim before no headroom")
-        << make(Note::Dim, 0.2, 9, 9) << make(Note::NoHeadroom, 0.9, 1, 1);
+    QTest::newRow("dim before hot") << make(Note::Dim, 0.2, 9, 9) << make(Note::Hot, 0.9, 1, 1);
+    QTest::newRow("hot before no headroom")
+        << make(Note::Hot, 0.2, 9, 9) << make(Note::NoHeadroom, 0.9, 1, 1);
+    QTest::newRow("ok before no headroom")
+        << make(Note::Ok, 0.0, 9, 9) << make(Note::NoHeadroom, 1.0, 1, 1);
     QTest::newRow("higher efficiency first")
         << make(Note::Ok, 0.5, 9, 9) << make(Note::Ok, 0.4, 1, 1);
     QTest::newRow("then fewer resistors") << make(Note::Ok, 0.5, 3, 9) << make(Note::Ok, 0.5, 4, 1);
@@ -451,6 +605,75 @@ void ArrayDesignTest::ranksBefore()
     QVERIFY(RanksBefore(a, b));
     QVERIFY(!RanksBefore(b, a));
     QVERIFY(!RanksBefore(a, a));
+}
+
+void ArrayDesignTest::resistorParts_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<int>("ledsPerString");
+    // Each part: ohms, count and rating watts (0: no part takes the load).
+    QTest::addColumn<std::vector<double>>("ohms");
+    QTest::addColumn<std::vector<std::int64_t>>("counts");
+    QTest::addColumn<std::vector<double>>("watts");
+
+    // Four strings of 3 on 330 ohm (1 W), the short string of 1 on 510 ohm (1 W).
+    QTest::newRow("one part a string") << Car(13) << 3 << std::vector{330.0, 510.0}
+                                       << std::vector<std::int64_t>{4, 1} << std::vector{1.0, 1.0};
+    // Strings of 8 on 620 ohm (0.435 W, 1 W) and the short one of 7 on 620 ohm too (0.526 W,
+    // 2 W): one part, two of it, at the larger rating.
+    Request mixed = Simple(15, 24, 1.8, 20);
+    mixed.supplyRange = VoltRange{21.6, 28.8};
+    mixed.ledRange = VoltRange{1.6, 2};
+    mixed.maxMilliamps = 30;
+    QTest::newRow("one value for both strings, the larger rating")
+        << mixed << 8 << std::vector{620.0} << std::vector<std::int64_t>{2} << std::vector{2.0};
+    // Three strings of 2, each 1 kohm taking 1.153 kW: 24 resistors of 24 kohm in parallel
+    // for each string, 72 in all.
+    QTest::newRow("three strings, each shared")
+        << Kilovolt(6) << 2 << std::vector{24000.0} << std::vector<std::int64_t>{72}
+        << std::vector{100.0};
+    // Five strings of 2 on 10 ohm, each shared by two of 20 ohm: ten.
+    QTest::newRow("five strings, each shared")
+        << EveryNote() << 2 << std::vector{20.0} << std::vector<std::int64_t>{10}
+        << std::vector{100.0};
+    // Three strings of 3 on 9.1 ohm (51.01 W, two of 20 ohm each) and the short one of 1 on
+    // 11 ohm (57.91 W, two of 22 ohm).
+    QTest::newRow("shared, full and short strings")
+        << EveryNote() << 3 << std::vector{20.0, 22.0} << std::vector<std::int64_t>{6, 2}
+        << std::vector{100.0, 100.0};
+    // The strings of 7 on 5.1 ohm take a single 100 W part; the short string of 3 needs two of
+    // 20 ohm.
+    QTest::newRow("a single part and a shared one")
+        << EveryNote() << 7 << std::vector{5.1, 20.0} << std::vector<std::int64_t>{1, 2}
+        << std::vector{100.0, 100.0};
+    // One LED of 2 V at 3 mA on 30 kV: 29998 V / 3 mA needs 10 Mohm, the highest standard
+    // value, which at 29998² / 9.5 Mohm = 94.7 W would have to be two of 20 Mohm, beyond
+    // the series: no part takes that load.
+    Request unshareable = Simple(1, 30000, 2, 3);
+    unshareable.maxMilliamps = 4;
+    QTest::newRow("no part takes the load") << unshareable << 1 << std::vector{10e6}
+                                            << std::vector<std::int64_t>{1} << std::vector{0.0};
+}
+
+void ArrayDesignTest::resistorParts()
+{
+    QFETCH(Request, request);
+    QFETCH(int, ledsPerString);
+    QFETCH(std::vector<double>, ohms);
+    QFETCH(std::vector<std::int64_t>, counts);
+    QFETCH(std::vector<double>, watts);
+    int rank = 0;
+    const Design design = DesignArrangements(request);
+    QCOMPARE(design.status, Status::Ok);
+    const Arrangement* a = WithLength(design, ledsPerString, &rank);
+    QVERIFY(a);
+    const std::vector<ResistorPart> parts = ResistorParts(*a);
+    QCOMPARE(parts.size(), ohms.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        COMPARE_EXACT(parts[i].ohms, ohms[i]);
+        QCOMPARE(parts[i].count, counts[i]);
+        COMPARE_EXACT(parts[i].rating ? parts[i].rating->watts : 0.0, watts[i]);
+    }
 }
 
 void ArrayDesignTest::refusals_data()
@@ -508,6 +731,13 @@ void ArrayDesignTest::refusals_data()
         << with([](Request& r) { r.supplyRange->high = 11.9; }) << S::SupplyRangeWrong << true;
     QTest::newRow("supply range upside down") << with([](Request& r) {
         r.supplyRange = VoltRange{14.4, 11.5};
+    }) << S::SupplyRangeReversed << true;
+    // Swapped ends that both lie on one side of the nominal leave it out, as one end alone.
+    QTest::newRow("supply range upside down, above the nominal") << with([](Request& r) {
+        r.supplyRange = VoltRange{14.4, 13};
+    }) << S::SupplyRangeWrong << true;
+    QTest::newRow("supply range's low end above a high end at the nominal") << with([](Request& r) {
+        r.supplyRange = VoltRange{12.5, 12};
     }) << S::SupplyRangeWrong << true;
     QTest::newRow("no LED voltage") << with([](Request& r) {
         r.ledVolts = 0;
@@ -519,6 +749,22 @@ void ArrayDesignTest::refusals_data()
         << with([](Request& r) { r.ledRange->low = 2.1; }) << S::LedRangeWrong << true;
     QTest::newRow("LED above its range")
         << with([](Request& r) { r.ledRange->high = 1.9; }) << S::LedRangeWrong << true;
+    QTest::newRow("LED range upside down") << with([](Request& r) {
+        r.ledRange = VoltRange{2.2, 1.8};
+    }) << S::LedRangeReversed << true;
+    // The smallest double at full precision, 2.2e-308, is a number; below it, not.
+    QTest::newRow("LED voltage below the smallest normal double") << with([](Request& r) {
+        r.ledVolts = 1e-320;
+        r.ledRange.reset();
+    }) << S::TooSmall << true;
+    QTest::newRow("tiny current") << with([](Request& r) { r.wantedMilliamps = 1e-310; })
+                                  << S::TooSmall << true;
+    QTest::newRow("tiny negative supply range end")
+        << with([](Request& r) { r.supplyRange->low = -1e-310; }) << S::TooSmall << true;
+    QTest::newRow("the smallest normal LED voltage is well formed") << with([](Request& r) {
+        r.ledVolts = std::numeric_limits<double>::min();
+        r.ledRange.reset();
+    }) << S::Ok << false;
     QTest::newRow("no current") << with([](Request& r) { r.wantedMilliamps = 0; })
                                 << S::CurrentNotPositive << true;
     QTest::newRow("negative current") << with([](Request& r) {
@@ -550,7 +796,7 @@ void ArrayDesignTest::refusals()
     const Design design = DesignArrangements(request);
     QCOMPARE(design.status, status);
     QCOMPARE(IsMalformed(status), malformed);
-    QVERIFY(design.arrangements.empty());
+    QCOMPARE(design.arrangements.empty(), status != Status::Ok);
 }
 
 void ArrayDesignTest::leftOut_data()
@@ -627,7 +873,7 @@ void ArrayDesignTest::csvHeader()
     QVERIFY(text.starts_with(
         "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
         "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
-        "efficiency_pct,resistors,note\n"));
+        "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w\n"));
     QVERIFY(text.ends_with("\n"));
     QVERIFY(text.find('\r') == std::string::npos);
     QCOMPARE(CsvLines(design).size(), design.arrangements.size() + 1);
@@ -639,47 +885,56 @@ void ArrayDesignTest::csvRows_data()
 {
     QTest::addColumn<Request>("request");
     QTest::addColumn<int>("rank");
-    // Every field's text, but for the figures (current_ma to efficiency_pct, fields 8 to 13),
-    // whose shortest digits are those of a computed double: they are read back and compared
-    // with the hand-worked figures, when given.
+    // Every field's text; "#" for a figure computed in double (currents, supply, efficiency,
+    // dissipations), which is read back and compared in turn with the hand-worked figures, when
+    // given.
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<std::vector<double>>("figures");
 
     const std::vector<double> unchecked;
+    // The car's dissipations: 9² / 313.5 = 0.258373 W on 330 ohm, 12.6² / 484.5 = 0.327678 W
+    // on 510 ohm, 5.4² / 190 = 0.153474 W on 200 ohm.
     QTest::newRow("car, best") << Car(13) << 1
-                               << QStringList{"1", "3", "4", "1", "330", "510", "1", "1",
-                                              "",  "",  "",  "",  "",    "",    "5", "ok"}
-                               << std::vector{18.1818, 14.1414, 28.7081, 92.3351, 1.10802, 42.9215};
+                               << QStringList{"1", "3", "4", "1", "330", "510", "1",  "1", "#",
+                                              "#", "#", "#", "#", "#",   "5",   "ok", "#", "#"}
+                               << std::vector{18.1818, 14.1414, 28.7081,  92.3351,
+                                              1.10802, 42.9215, 0.258373, 0.327678};
     QTest::newRow("car, dim") << Car(13) << 4
-                              << QStringList{"4", "5", "2", "3", "200", "330", "0.5", "1",
-                                             "",  "",  "",  "",  "",    "",    "3",   "dim"}
-                              << std::vector{10.0, 2.38095, 28.7081, 38.1818, 0.458182, 67.4603};
+                              << QStringList{"4", "5", "2", "3", "200", "330", "0.5", "1", "#",
+                                             "#", "#", "#", "#", "#",   "3",   "dim", "#", "#"}
+                              << std::vector{10.0,     2.38095, 28.7081,  38.1818,
+                                             0.458182, 67.4603, 0.153474, 0.258373};
     QTest::newRow("no short string")
         << Simple(20, 12, 2, 20) << 1
-        << QStringList{"1", "5", "4", "", "110", "", "0.125", "", "", "", "", "", "", "", "4", "ok"}
+        << QStringList{"1", "5", "4", "",  "110", "",  "0.125", "",  "#",
+                       "#", "#", "#", "#", "#",   "4", "ok",    "#", ""}
         << unchecked;
     QTest::newRow("no headroom") << Usb(4) << 2
-                                 << QStringList{"2", "2", "2", "", "62", "", "0.125", "",
-                                                "",  "",  "",  "", "",   "", "2",     "no-headroom"}
+                                 << QStringList{"2", "2",           "2", "",  "62", "",  "0.125",
+                                                "",  "#",           "#", "#", "#",  "#", "#",
+                                                "2", "no-headroom", "#", ""}
                                  << unchecked;
-    // A rating beyond 100 W leaves its cell empty.
+    // A rating beyond 100 W leaves its cell empty; its dissipation, 98² / 104.5 = 91.9043 W,
+    // is what it was chosen for.
     QTest::newRow("beyond 100 W") << Simple(1, 100, 2, 1000) << 1
-                                  << QStringList{"1", "1", "1", "", "110", "", "",  "",
-                                                 "",  "",  "",  "", "",    "", "1", "ok"}
-                                  << unchecked;
+                                  << QStringList{"1", "1", "1", "",  "110", "",  "",    "",  "#",
+                                                 "#", "#", "#", "#", "#",   "1", "hot", "#", ""}
+                                  << std::vector{890.909, 848.485, 937.799, 890.909,
+                                                 89.0909, 2.0,     91.9043};
     // 10 Mohm in plain digits, not 1e+07; microamperes in plain digits too.
     QTest::newRow("10 Mohm") << Simple(2, 12, 2, 0.00085) << 1
-                             << QStringList{"1", "2", "1", "", "10000000", "", "0.125", "",
-                                            "",  "",  "",  "", "",         "", "1",     "ok"}
-                             << std::vector{0.0008, 0.000761905, 0.000842105,
-                                            0.0008, 0.0000096,   33.3333};
+                             << QStringList{"1", "2", "1", "",  "10000000", "",  "0.125", "",  "#",
+                                            "#", "#", "#", "#", "#",        "1", "ok",    "#", ""}
+                             << std::vector{0.0008,    0.000761905, 0.000842105,  0.0008,
+                                            0.0000096, 33.3333,     0.00000673684};
     QTest::newRow("0.1 ohm") << Simple(1, 2.05, 2, 1000) << 1
-                             << QStringList{"1", "1", "1", "", "0.1", "", "0.125", "",
-                                            "",  "",  "",  "", "",    "", "1",     "dim"}
+                             << QStringList{"1", "1", "1", "",  "0.1", "",  "0.125", "",  "#",
+                                            "#", "#", "#", "#", "#",   "1", "dim",   "#", ""}
                              << unchecked;
     QTest::newRow("100000 LEDs") << Simple(100000, 12, 0.0001, 20) << 1
-                                 << QStringList{"1", "100000", "1", "", "110", "", "0.125", "",
-                                                "",  "",       "",  "", "",    "", "1",     "ok"}
+                                 << QStringList{"1",     "100000", "1", "",   "110", "",
+                                                "0.125", "",       "#", "#",  "#",   "#",
+                                                "#",     "#",      "1", "ok", "#",   ""}
                                  << unchecked;
 }
 
@@ -695,28 +950,52 @@ void ArrayDesignTest::csvRows()
     const std::vector<std::string> lines = CsvLines(design);
     QVERIFY(rank < int(lines.size()));
     const std::vector<std::string> found = Split(lines[std::size_t(rank)], ',');
-    QCOMPARE(found.size(), std::size_t(16));
+    QCOMPARE(found.size(), std::size_t(fields.size()));
+    std::size_t figure = 0;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i >= 8 && i <= 13) {
-            const std::string& text = found[std::size_t(i)];
-            const std::optional<double> value = Read(text);
-            QVERIFY2(value.has_value(), text.c_str());
-            QVERIFY2(text.find('e') == std::string::npos, text.c_str());
-            if (!figures.empty())
-                COMPARE_HAND(*value, figures[std::size_t(i - 8)]);
-        } else {
-            QCOMPARE(QString::fromStdString(found[std::size_t(i)]), fields[i]);
+        const std::string& text = found[std::size_t(i)];
+        if (fields[i] != "#") {
+            QCOMPARE(QString::fromStdString(text), fields[i]);
+            continue;
         }
+        const std::optional<double> value = Read(text);
+        QVERIFY2(value.has_value(), text.c_str());
+        QVERIFY2(text.find('e') == std::string::npos, text.c_str());
+        if (figure < figures.size())
+            COMPARE_HAND(*value, figures[figure]);
+        ++figure;
     }
+    QVERIFY(figures.empty() || figure == figures.size());
 }
 
-// Every figure of every row reads back as the very double of the arrangement (shortest
-// round-trip digits), in plain notation for ordinary magnitudes and in exponent notation for
-// a current of about 1e-12 mA.
+namespace {
+
+// The significant digits a CSV number is written with: its digits without the sign, the
+// exponent and the zeros before the first and after the last other digit.
+int SignificantDigits(std::string text)
+{
+    if (const auto e = text.find('e'); e != std::string::npos)
+        text.erase(e);
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    return int(digits.find_last_not_of('0') - first + 1);
+}
+
+} // namespace
+
+// Every figure of every row is the figure of the arrangement rounded to 12 significant
+// digits: read back, it is within half a unit of the twelfth digit, and no more digits are
+// written; in plain notation for ordinary magnitudes and in exponent notation for a current of
+// about 1e-12 mA.
 void ArrayDesignTest::csvReadsBack()
 {
-    for (const Request& request :
-         {Car(13), EvenCurrents(), Simple(1, 100, 2, 1000), Simple(1, 2.00000001, 2, 1.1e-12)}) {
+    for (const Request& request : {Car(13), EvenCurrents(), Simple(1, 100, 2, 1000),
+                                   Simple(1, 2.00000001, 2, 1.1e-12), EveryNote()}) {
         const Design design = DesignArrangements(request);
         QCOMPARE(design.status, Status::Ok);
         const std::vector<std::string> lines = CsvLines(design);
@@ -724,29 +1003,47 @@ void ArrayDesignTest::csvReadsBack()
         for (std::size_t row = 0; row < design.arrangements.size(); ++row) {
             const Arrangement& a = design.arrangements[row];
             const std::vector<std::string> f = Split(lines[row + 1], ',');
-            QCOMPARE(f.size(), std::size_t(16));
+            QCOMPARE(f.size(), std::size_t(18));
             const double figures[] = {a.full.ohms,
-                                      a.amperes * 1000,
+                                      a.full.amperes * 1000,
                                       a.amperesLowest * 1000,
                                       a.amperesHighest * 1000,
                                       a.supplyAmperes * 1000,
                                       a.supplyWatts,
-                                      a.efficiency * 100};
-            const std::size_t columns[] = {4, 8, 9, 10, 11, 12, 13};
+                                      a.efficiency * 100,
+                                      a.full.wattsHighest};
+            const std::size_t columns[] = {4, 8, 9, 10, 11, 12, 13, 16};
             for (std::size_t i = 0; i < std::size(columns); ++i) {
                 const std::string& text = f[columns[i]];
                 const std::optional<double> value = Read(text);
                 QVERIFY2(value.has_value(), text.c_str());
-                COMPARE_EXACT(*value, figures[i]);
+                QVERIFY2(std::abs(*value - figures[i]) <= 5e-12 * std::abs(figures[i]),
+                         (text + " for " + Show(figures[i]).toStdString()).c_str());
+                QVERIFY2(SignificantDigits(text) <= 12, text.c_str());
                 const double magnitude = std::abs(figures[i]);
                 const bool exponent = text.find('e') != std::string::npos;
                 QVERIFY2(exponent == (magnitude != 0 && magnitude < 1e-6), text.c_str());
             }
         }
     }
-    // The last request: 10 nV over 10 Mohm, 1e-15 A, so exponent notation was met.
+    // The last but one request: 10 nV over 10 Mohm, 1e-15 A, so exponent notation was met.
     const Design tiny = DesignArrangements(Simple(1, 2.00000001, 2, 1.1e-12));
     QVERIFY(Split(CsvLines(tiny)[1], ',')[8].ends_with("e-13"));
+}
+
+// A figure whose double misses a round value by the last bits of the calculation is written as
+// the round value: 5 V less 3.2 V is a hair under 1.8 V in double, so over 180 ohm an LED's
+// current is not quite 10 mA.
+void ArrayDesignTest::csvWithoutNoise()
+{
+    Request r = Simple(1, 5, 3.2, 10);
+    r.maxMilliamps = 20;
+    const Design design = DesignArrangements(r);
+    QCOMPARE(design.status, Status::Ok);
+    const Arrangement& a = design.arrangements.front();
+    COMPARE_EXACT(a.full.ohms, 180.0);
+    QVERIFY2(a.full.amperes * 1000 != 10.0, Show(a.full.amperes * 1000));
+    QCOMPARE(Split(CsvLines(design)[1], ',')[8], std::string("10"));
 }
 
 void ArrayDesignTest::supplies_data()

@@ -85,7 +85,9 @@ std::map<int, StringDrawn> Strings(const Drawing& drawing)
             ++s.resistors;
             break;
         case Depicts::Band:
-            s.bands.push_back(static_cast<Colour>(group.count));
+            if (!group.band)
+                qFatal("a band of string %d without its colour", group.string);
+            s.bands.push_back(*group.band);
             for (const Shape& shape : group.shapes)
                 if (const auto* band = std::get_if<Rectangle>(&shape))
                     s.bandFills.push_back(band->fill.value_or(0xFFFFFFFF));
@@ -96,7 +98,7 @@ std::map<int, StringDrawn> Strings(const Drawing& drawing)
                     s.values << QString::fromStdString(text->text);
             break;
         case Depicts::LedsLeftOut:
-            s.ledsLeftOut = group.count;
+            s.ledsLeftOut = group.leftOut;
             ++s.ledsMarks;
             break;
         default:
@@ -122,7 +124,7 @@ std::vector<int> StringsLeftOut(const Drawing& drawing)
     std::vector<int> counts;
     for (const Group& group : drawing.groups)
         if (group.depicts == Depicts::StringsLeftOut)
-            counts.push_back(group.count);
+            counts.push_back(group.leftOut);
     return counts;
 }
 

@@ -5,6 +5,7 @@
 #include "array_window/arrangements_model.h"
 #include "array_window/drawing_view.h"
 #include "array_window/window.h"
+#include "translations/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,10 +14,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -39,8 +42,8 @@ QList<QWidget*> VisibleWindows()
 // The example checked by hand: 20 LEDs of 2.0 V at 20 mA on 12 V, their own values (the
 // ranges empty, so the nominal at both ends), E24. Strings of 5 need (12 - 10) V / 20 mA =
 // 100 Ω, so 110 Ω: 2 V / 110 Ω = 18.18 mA, 17.32 mA at 115.5 Ω and 19.14 mA at 104.5 Ω;
-// 2² / 104.5 = 0.0383 W, twice 0.0766: 1/8 W. Four strings take 72.73 mA, 0.8727 W, of
-// which the LEDs 10/12 = 83.33 %.
+// 2² / 104.5 = 0.03828 W, twice 0.0766: 1/8 W. Four strings take 72.73 mA, 0.8727 W, of
+// which the LEDs 10/12 = 83.33 %; at most 4 x 19.14 = 76.56 mA.
 const QString kExampleSheet =
     "Concepto\tValor\tUnidad\tDetalle\n"
     "LEDs\t20\t\t\n"
@@ -59,14 +62,17 @@ const QString kExampleSheet =
     "Cadenas\t4\t\t\n"
     "Resistencia\t110\tΩ\tmarrón, marrón, marrón, dorado\n"
     "Potencia nominal\t0.125\tW\t1/8 W\n"
+    "Disipación máxima\t0.03828\tW\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
     "Corriente\t18.18\tmA\tpor LED\n"
     "Corriente mínima\t17.32\tmA\tcon 12 V, LEDs de 2 V y la resistencia a +5 %\n"
     "Corriente máxima\t19.14\tmA\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
     "Corriente de la fuente\t72.73\tmA\t\n"
+    "Corriente máxima de la fuente\t76.56\tmA\tcon 12 V\n"
     "Potencia de la fuente\t0.8727\tW\t\n"
     "Eficiencia\t83.33\t%\t\n"
     "Pieza: resistencia de 110 Ω, 1/8 W\t4\t\tmarrón, marrón, marrón, dorado\n"
-    "Pieza: LED de 2 V, 20 mA\t20\t\t\n";
+    "Pieza: LED de 2 V, 20 mA\t20\t\t\n"
+    "Pieza: fuente de 12 V\t1\t\tcapaz de dar 76.56 mA con 12 V\n";
 
 } // namespace
 
@@ -80,19 +86,30 @@ private slots:
 
     void followsTheTyping_data();
     void followsTheTyping();
+    void rankColumn();
+    void statusLine_data();
+    void statusLine();
     void burstOfKeysWorkedOutOnce();
     void unusableTextMarkedAtItsBox_data();
     void unusableTextMarkedAtItsBox();
     void impossibleRequestSaysSo();
+    void markedWhereTyped_data();
+    void markedWhereTyped();
     void anotherRowRedraws_data();
     void anotherRowRedraws();
     void choiceKeptWhileThere();
+    void choiceGivesWayWhenNoLongerFine();
+    void choiceKeptWhileStillWhatItWas();
+    void headingSaysWhatToWatch_data();
+    void headingSaysWhatToWatch();
     void chosenRowStaysSelected_data();
     void chosenRowStaysSelected();
     void copy_data();
     void copy();
+    void copyNamesTheSupplyRange();
     void presetsFillTheBoxes_data();
     void presetsFillTheBoxes();
+    void regulatedSupplyFollowsTheNominal_data();
     void regulatedSupplyFollowsTheNominal();
     void editingAPresetMakesItOwn();
     void rememberedInANewWindow();
@@ -118,6 +135,8 @@ private:
     QTableView* table() const { return find<QTableView>("tblArrangements"); }
     QString cell(int row, array_window::Column column) const;
     int selectedRow() const;
+    bool rowInView(int row) const;
+    void click(int row);
     void openWindow();
     void type(const char* name, const QString& text);
     void choose(const char* combo, const QString& data);
@@ -125,6 +144,8 @@ private:
     void settle();
 
     QTemporaryDir settings_;
+    // The Spanish forms of the counting texts, as the program installs them.
+    std::unique_ptr<Translations> translations_;
     std::unique_ptr<MatriqWindow> window_;
 };
 
@@ -134,6 +155,7 @@ void MatriqWindowTest::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     QCoreApplication::setOrganizationName("Brivana");
     QCoreApplication::setApplicationName("matriq");
+    translations_ = std::make_unique<Translations>(QStringList{});
 }
 
 void MatriqWindowTest::init()
@@ -168,6 +190,21 @@ int MatriqWindowTest::selectedRow() const
 {
     const QModelIndexList rows = table()->selectionModel()->selectedRows();
     return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+// Whether the row is within the table's height, whatever its scrolling sideways.
+bool MatriqWindowTest::rowInView(int row) const
+{
+    const int top = table()->rowViewportPosition(row);
+    return top >= 0 && top + table()->rowHeight(row) <= table()->viewport()->height();
+}
+
+// A click on a row's arrangement cell.
+void MatriqWindowTest::click(int row)
+{
+    const QRect where = table()->visualRect(table()->model()->index(row, 1));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, where.center());
+    QCOMPARE(window_->currentRow(), std::optional(row));
 }
 
 // Replaces the box's text as a person does: all of it selected, then the keys.
@@ -274,6 +311,60 @@ void MatriqWindowTest::followsTheTyping()
     QVERIFY(window_->drawingView().hasDrawing());
 }
 
+void MatriqWindowTest::rankColumn()
+{
+    // Each row's place in the ranking, from 1 for the best, as it is seen and as a screen
+    // reader hears it.
+    typeExample();
+    const QAbstractItemModel* model = table()->model();
+    QCOMPARE(model->rowCount(), 5);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex rank =
+            model->index(row, ArrangementsModel::section(array_window::Column::Rank));
+        QCOMPARE(rank.data().toString(), QString::number(row + 1));
+        QCOMPARE(rank.data(Qt::AccessibleTextRole).toString(), QString::number(row + 1));
+    }
+}
+
+void MatriqWindowTest::statusLine_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("one arrangement")
+        << QStringList{"txtLeds"} << QStringList{"1"} << "Una sola disposición posible.";
+    // 0.85 uA: a single LED would need 12.4 Mohm.
+    QTest::newRow("one length without a resistor")
+        << QStringList{"txtLeds", "txtMilliamps"} << QStringList{"2", "0.00085"}
+        << "Una sola disposición posible. Otro largo de cadena queda fuera: necesitaría una "
+           "resistencia de más de 10 MΩ.";
+    // 1e154 V at 5e153 A on 2 ohm: from four strings on, the supply's power is beyond a
+    // double.
+    QTest::newRow("lengths beyond a double")
+        << QStringList{"txtLeds", "txtSupply", "txtLedVolts", "txtMilliamps"}
+        << QStringList{"10", "1e154", "1", "5e156"}
+        << "7 disposiciones posibles, la mejor primero. Otros 3 largos de cadena quedan fuera: "
+           "sus cifras quedan fuera de lo que se puede calcular.";
+}
+
+// The line over the table counts the arrangements and says which string lengths were left
+// out and why, in the language's plural forms.
+void MatriqWindowTest::statusLine()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, status);
+    typeExample();
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(qPrintable(boxes[i]), texts[i]);
+    settle();
+    QCOMPARE(find<QLabel>("lblStatus")->text(), status);
+    if (window_->design().conditions.leds == 1)
+        QVERIFY2(find<QLabel>("lblWhySafe")->text().startsWith("La cadena de 1 LED lleva"),
+                 qPrintable(find<QLabel>("lblWhySafe")->text()));
+}
+
 void MatriqWindowTest::burstOfKeysWorkedOutOnce()
 {
     typeExample();
@@ -312,6 +403,10 @@ void MatriqWindowTest::unusableTextMarkedAtItsBox_data()
         << "txtMaxMilliamps"
         << "15"
         << "La corriente máxima del LED no puede ser menor que la corriente pedida (20 mA).";
+    QTest::newRow("so small it would read as 0")
+        << "txtLedVolts"
+        << "1e-320"
+        << "Tensión típica del LED: el número es tan pequeño que se leería como 0.";
 }
 
 void MatriqWindowTest::unusableTextMarkedAtItsBox()
@@ -368,6 +463,45 @@ void MatriqWindowTest::impossibleRequestSaysSo()
     for (QLineEdit* each : window_->findChildren<QLineEdit*>())
         QVERIFY2(each->styleSheet().isEmpty(), qPrintable(each->objectName()));
     QVERIFY(!window_->drawingView().hasDrawing());
+}
+
+void MatriqWindowTest::markedWhereTyped_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // typed in this order
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("the current raised past the maximum")
+        << QStringList{"txtMaxMilliamps", "txtMilliamps"} << QStringList{"30", "40"}
+        << "txtMilliamps"
+        << "La corriente del LED no puede pasar de la corriente máxima del LED (30 mA).";
+    QTest::newRow("the maximum lowered below the current")
+        << QStringList{"txtMilliamps", "txtMaxMilliamps"} << QStringList{"25", "22"}
+        << "txtMaxMilliamps"
+        << "La corriente máxima del LED no puede ser menor que la corriente pedida (25 mA).";
+    QTest::newRow("the supply's range the wrong way round")
+        << QStringList{"txtSupplyLow", "txtSupplyHigh"} << QStringList{"14", "11"} << "txtSupplyLow"
+        << "La tensión mínima de la fuente (14 V) es mayor que la máxima (11 V): están al revés.";
+}
+
+// Two values that cannot go together are marked at the box that says what went wrong: the one
+// typed in, for the current and its maximum.
+void MatriqWindowTest::markedWhereTyped()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, marked);
+    QFETCH(QString, sentence);
+    typeExample();
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(qPrintable(boxes[i]), texts[i]);
+    settle();
+    for (QLineEdit* each : window_->findChildren<QLineEdit*>())
+        QCOMPARE(each->objectName() + (each->styleSheet().isEmpty() ? "" : " marked"),
+                 each->objectName() + (each->objectName() == marked ? " marked" : ""));
+    auto* says = find<QLabel>(qPrintable("lbl" + marked.mid(3) + "Problem"));
+    QVERIFY2(says->text().endsWith(sentence), qPrintable(says->text()));
 }
 
 void MatriqWindowTest::anotherRowRedraws_data()
@@ -434,6 +568,118 @@ void MatriqWindowTest::choiceKeptWhileThere()
     QCOMPARE(window_->currentRow(), std::optional(0));
 }
 
+void MatriqWindowTest::choiceGivesWayWhenNoLongerFine()
+{
+    // Strings of 4 chosen among 20 LEDs on 12 V; then 100000 LEDs, still fine in strings of
+    // 4; then 100 kV, where 25000 strings of 4 each need resistors far beyond 100 W: the best
+    // arrangement takes their place, in view at the top of the table.
+    typeExample();
+    click(1);
+    QCOMPARE(cell(1, array_window::Column::Arrangement), QString("5 × 4"));
+    type("txtLeds", "100000");
+    settle();
+    QCOMPARE(cell(selectedRow(), array_window::Column::Arrangement), QString("25000 × 4"));
+    QCOMPARE(window_->design().arrangements[std::size_t(selectedRow())].note,
+             array_design::Note::Ok);
+    type("txtSupply", "100000");
+    settle();
+    const std::optional<int> four = [&]() -> std::optional<int> {
+        for (int row = 0; row < table()->model()->rowCount(); ++row)
+            if (window_->design().arrangements[std::size_t(row)].ledsPerString == 4)
+                return row;
+        return std::nullopt;
+    }();
+    QVERIFY(four.has_value());
+    QCOMPARE(cell(*four, array_window::Column::Note), QString("caliente"));
+    QCOMPARE(window_->currentRow(), std::optional(0));
+    QCOMPARE(selectedRow(), 0);
+    QVERIFY(rowInView(0));
+    QVERIFY(window_->drawingView().caption().startsWith(
+        cell(0, array_window::Column::Arrangement).section(" + ", 0, 0)));
+}
+
+void MatriqWindowTest::choiceKeptWhileStillWhatItWas()
+{
+    // 20 red LEDs in a car: four strings of 5 are dim, ranked fourth; chosen, they stay
+    // chosen while they are still dim (another series), and give way once gone.
+    choose("cboSupply", "car");
+    choose("cboLed", "red");
+    type("txtLeds", "20");
+    settle();
+    QCOMPARE(cell(3, array_window::Column::Arrangement), QString("4 × 5"));
+    QCOMPARE(cell(3, array_window::Column::Note), QString("tenue"));
+    click(3);
+    choose("cboSeries", "E96");
+    settle();
+    QCOMPARE(window_->design().arrangements[std::size_t(selectedRow())].ledsPerString, 5);
+    QCOMPARE(cell(selectedRow(), array_window::Column::Note), QString("tenue"));
+    QCOMPARE(window_->currentRow(), std::optional(selectedRow()));
+    type("txtLeds", "4");
+    settle();
+    QCOMPARE(selectedRow(), 0);
+}
+
+void MatriqWindowTest::headingSaysWhatToWatch_data()
+{
+    QTest::addColumn<QString>("supply");
+    QTest::addColumn<QString>("led");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("fine") << "own"
+                          << "own" << QStringList{"txtLeds"} << QStringList{"20"} << 0 << "correcta"
+                          << "¿Por qué es seg&ura?";
+    QTest::newRow("dim") << "car"
+                         << "red" << QStringList{"txtLeds"} << QStringList{"20"} << 3 << "tenue"
+                         << "C&uidado: luz tenue con la fuente baja";
+    // 3 LEDs on 1 kV at 1 A: about 1 kW on each string's resistor.
+    QTest::newRow("hot") << "own"
+                         << "own" << QStringList{"txtLeds", "txtSupply", "txtMilliamps"}
+                         << QStringList{"3", "1000", "1000"} << 0 << "caliente"
+                         << "C&uidado: resistencias que se calientan";
+    // A white LED (up to 3.6 V) on a regulated 3.3 V (3.135 V at its lowest).
+    QTest::newRow("no headroom") << "regulated"
+                                 << "white" << QStringList{"txtLeds", "txtSupply"}
+                                 << QStringList{"1", "3.3"} << 0 << "sin margen"
+                                 << "C&uidado: cadenas que pueden no encender";
+}
+
+// The heading over the words is "¿Por qué es segura?" for a fine arrangement alone; for the
+// others it says what to watch, and the words say it after "Atención".
+void MatriqWindowTest::headingSaysWhatToWatch()
+{
+    QFETCH(QString, supply);
+    QFETCH(QString, led);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    QFETCH(int, row);
+    QFETCH(QString, note);
+    QFETCH(QString, heading);
+    typeExample();
+    // typeExample chose own values; a preset, on its way through the list, would leave its
+    // figures behind.
+    if (supply != "own")
+        choose("cboSupply", supply);
+    if (led != "own")
+        choose("cboLed", led);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(qPrintable(boxes[i]), texts[i]);
+    settle();
+    if (row != 0)
+        click(row);
+    QCOMPARE(cell(row, array_window::Column::Note), note);
+    QCOMPARE(find<QLabel>("lblCaptionWhySafe")->text(), heading);
+    QCOMPARE(find<QLabel>("lblWhySafe")->accessibleName(), QString(heading).remove('&'));
+    QCOMPARE(find<QLabel>("lblWhySafe")->text().contains("Atención"), note != "correcta");
+    // The mnemonic still reaches the words.
+    box("txtLeds")->setFocus();
+    QTest::keyClick(box("txtLeds"), Qt::Key_U, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), find<QWidget>("lblWhySafe"));
+}
+
 void MatriqWindowTest::chosenRowStaysSelected_data()
 {
     QTest::addColumn<bool>("mouse");
@@ -467,7 +713,8 @@ void MatriqWindowTest::copy_data()
 
     QTest::newRow("Copiar, C locale") << QLocale::c() << true << kExampleSheet;
     QString comma = kExampleSheet;
-    for (const char* number : {"18.18", "17.32", "19.14", "72.73", "0.8727", "83.33", "0.125"})
+    for (const char* number :
+         {"18.18", "17.32", "19.14", "72.73", "76.56", "0.8727", "83.33", "0.125", "0.03828"})
         comma.replace(QString(number) + '\t', QString(number).replace('.', ',') + '\t');
     QTest::newRow("Ctrl+C in the table, Spanish")
         << QLocale(QLocale::Spanish, QLocale::Spain) << false << comma;
@@ -490,6 +737,36 @@ void MatriqWindowTest::copy()
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.split('\n'), sheet.split('\n'));
     QCOMPARE(copied, sheet);
+}
+
+void MatriqWindowTest::copyNamesTheSupplyRange()
+{
+    // 20 red LEDs in a car: what was asked names the supply's range at both ends, and the
+    // parts end with the supply: 6 strings of 3 at 28.71 mA at most and one of 2 on 430 ohm,
+    // (14.4 - 3.6) V / 408.5 ohm = 26.44 mA: 198.7 mA at 14.4 V.
+    choose("cboSupply", "car");
+    choose("cboLed", "red");
+    type("txtLeds", "20");
+    settle();
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("6 × 3 + 1 × 2"));
+    QTest::mouseClick(find<QAbstractButton>("cmdCopy"), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    const QStringList asked{
+        "LEDs\t20\t\trojo",
+        "Fuente\t12\tV\tcoche (12 V)",
+        "Fuente mínima\t11.5\tV\t",
+        "Fuente máxima\t14.4\tV\t",
+        "Tensión del LED\t2\tV\t",
+        "Tensión mínima del LED\t1.8\tV\t",
+        "Tensión máxima del LED\t2.2\tV\t",
+        "Corriente pedida\t20\tmA\tpor LED",
+        "Corriente máxima del LED\t30\tmA\t",
+        "Serie\t\t\tE24, ±5 %",
+    };
+    QCOMPARE(lines.mid(1, asked.size()), asked);
+    QCOMPARE(lines.value(lines.size() - 2),
+             QString("Pieza: fuente de 12 V (11.5 V a 14.4 V)\t1\t\tcapaz de dar 198.7 mA con "
+                     "14.4 V"));
 }
 
 void MatriqWindowTest::presetsFillTheBoxes_data()
@@ -534,20 +811,57 @@ void MatriqWindowTest::presetsFillTheBoxes()
     QVERIFY(table()->model()->rowCount() > 0);
 }
 
+void MatriqWindowTest::regulatedSupplyFollowsTheNominal_data()
+{
+    QTest::addColumn<QString>("nominal");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("marked"); // the nominal's sentence, if it has one
+
+    QTest::newRow("5 V") << "5"
+                         << "4.75"
+                         << "5.25"
+                         << "";
+    // Typed key by key, these pass through voltages the range followed (-1, 1e40): it is left
+    // empty, the nominal's box alone marked.
+    QTest::newRow("below 0") << "-12"
+                             << ""
+                             << ""
+                             << "La tensión nominal de la fuente debe ser mayor que 0 V.";
+    QTest::newRow("beyond a double") << "1e400"
+                                     << ""
+                                     << ""
+                                     << "Tensión nominal de la fuente: el número es demasiado "
+                                        "grande.";
+}
+
 void MatriqWindowTest::regulatedSupplyFollowsTheNominal()
 {
+    QFETCH(QString, nominal);
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QString, marked);
     choose("cboSupply", "car");
     choose("cboSupply", "regulated");
     // The regulated supply takes the nominal there was, ±5 %.
     QCOMPARE(box("txtSupply")->text(), QString("12"));
     QCOMPARE(box("txtSupplyLow")->text(), QString("11.4"));
     QCOMPARE(box("txtSupplyHigh")->text(), QString("12.6"));
-    type("txtSupply", "5");
-    QCOMPARE(box("txtSupplyLow")->text(), QString("4.75"));
-    QCOMPARE(box("txtSupplyHigh")->text(), QString("5.25"));
+    type("txtSupply", nominal);
+    QCOMPARE(box("txtSupplyLow")->text(), low);
+    QCOMPARE(box("txtSupplyHigh")->text(), high);
     QCOMPARE(find<QComboBox>("cboSupply")->currentData().toString(), QString("regulated"));
     settle();
-    QCOMPARE(window_->design().conditions.supplyVoltsLow, 4.75);
+    for (const char* end : {"txtSupplyLow", "txtSupplyHigh"})
+        QVERIFY2(box(end)->styleSheet().isEmpty(), end);
+    QCOMPARE(find<QLabel>("lblSupplyProblem")->text(),
+             marked.isEmpty() ? QString() : QStringLiteral("⚠ ") + marked);
+    if (marked.isEmpty())
+        QCOMPARE(window_->design().conditions.supplyVoltsLow, 4.75);
+    // Put right, the range follows again.
+    type("txtSupply", "12");
+    QCOMPARE(box("txtSupplyLow")->text(), QString("11.4"));
+    QCOMPARE(box("txtSupplyHigh")->text(), QString("12.6"));
 }
 
 void MatriqWindowTest::editingAPresetMakesItOwn()
@@ -655,9 +969,22 @@ void MatriqWindowTest::saveDrawing()
     QFETCH(QString, filter);
     QFETCH(QString, written);
     QTemporaryDir folder;
+    // The buttons stay where they were when the window says what saving did: a second click
+    // lands on the button, not on the sentence.
+    const auto buttonsAt = [this] {
+        QList<QRect> at;
+        for (const char* name : {"cmdSaveDrawing", "cmdCopy"}) {
+            const QWidget* button = find<QWidget>(name);
+            at << QRect(button->mapTo(window_.get(), QPoint(0, 0)), button->size());
+        }
+        return at;
+    };
+    const QList<QRect> before = buttonsAt();
     const bool saved = window_->saveDrawing(folder.filePath(name), filter);
     auto* said = find<QLabel>("lblSaved");
     QVERIFY(said->isVisible());
+    settle();
+    QCOMPARE(buttonsAt(), before);
     if (written.isEmpty()) {
         QVERIFY(!saved);
         QVERIFY2(said->text().startsWith("No se pudo guardar el dibujo en"),
@@ -770,10 +1097,30 @@ void MatriqWindowTest::hundredThousandLeds()
     QCOMPARE(table()->model()->rowCount(), 100000);
     QVERIFY2(took < 2000, qPrintable(QString("%1 ms").arg(took)));
     QVERIFY(window_->drawingView().hasDrawing());
-    // The last row is there to be seen.
+    // The rank column holds the last rank whole, not "…".
+    const QFontMetrics metrics(table()->font());
+    const QHeaderView* header = table()->horizontalHeader();
+    QVERIFY(header->sectionSize(ArrangementsModel::section(array_window::Column::Rank)) >
+            metrics.horizontalAdvance("100000"));
+    // The last row is there to be seen, every cell in view whole.
     table()->setFocus();
     QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(window_->currentRow(), std::optional(99999));
+    QVERIFY(rowInView(99999));
+    settle();
+    for (int row = table()->rowAt(0); row <= 99999; ++row)
+        for (int column = 0; column + 1 < table()->model()->columnCount(); ++column) {
+            const QString text = table()->model()->index(row, column).data().toString();
+            QVERIFY2(header->sectionSize(column) > metrics.horizontalAdvance(text),
+                     qPrintable(QString("row %1: %2").arg(row).arg(text)));
+        }
+    // Scrolled back to the top, the chosen row out of view; another request selects a row
+    // that is in view again.
+    table()->verticalScrollBar()->setValue(0);
+    QVERIFY(!rowInView(99999));
+    type("txtMilliamps", "101");
+    settle();
+    QVERIFY(rowInView(selectedRow()));
 }
 
 QTEST_MAIN(MatriqWindowTest)

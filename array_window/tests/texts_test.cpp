@@ -42,6 +42,12 @@ private slots:
     void cells();
     void noArrangement_data();
     void noArrangement();
+    void leftOut_data();
+    void leftOut();
+    void counts_data();
+    void counts();
+    void quoted_data();
+    void quoted();
 };
 
 void TextsTest::cells_data()
@@ -64,6 +70,9 @@ void TextsTest::cells_data()
         << false << Plain(20, 12) << 5 << Column::Arrangement << "4 × 5";
     QTest::newRow("resistors") << false << twentyThree << 5 << Column::Resistors << "110 Ω, 330 Ω";
     QTest::newRow("ratings") << false << twentyThree << 5 << Column::Rating << "1/8 W, 1/4 W";
+    // 2² / 104.5 = 0.03828 W and 6² / 313.5 = 0.1148 W, what the ratings were chosen for.
+    QTest::newRow("dissipations") << false << twentyThree << 5 << Column::Dissipation
+                                  << "0.03828 W, 0.1148 W";
     QTest::newRow("current") << false << twentyThree << 5 << Column::Current << "18.18 mA";
     QTest::newRow("current range")
         << false << twentyThree << 5 << Column::CurrentRange << "17.32 mA a 19.14 mA";
@@ -75,11 +84,22 @@ void TextsTest::cells_data()
     QTest::newRow("efficiency") << false << twentyThree << 5 << Column::Efficiency << "76.67 %";
     QTest::newRow("note") << false << twentyThree << 5 << Column::Note << "correcta";
     QTest::newRow("note in English") << true << twentyThree << 5 << Column::Note << "fine";
-    // One LED on 1000 V at 1 A: 1.1 kohm dissipating up to 955 W.
-    QTest::newRow("beyond the largest rating")
-        << false << Plain(1, 1000, 1000) << 1 << Column::Rating << "más de 100 W";
-    QTest::newRow("beyond the largest rating, in English")
-        << true << Plain(1, 1000, 1000) << 1 << Column::Rating << "over 100 W";
+    // One LED on 1000 V at 1 A: 1.1 kohm dissipating up to 998² / 1045 = 953.1 W, twice that
+    // taken by 20 resistors of 100 W.
+    QTest::newRow("beyond the largest rating, shared")
+        << false << Plain(1, 1000, 1000) << 1 << Column::Rating << "20 × 100 W";
+    QTest::newRow("beyond the largest rating, shared, in English")
+        << true << Plain(1, 1000, 1000) << 1 << Column::Rating << "20 × 100 W";
+    QTest::newRow("hot") << false << Plain(1, 1000, 1000) << 1 << Column::Note << "caliente";
+    QTest::newRow("hot, in English") << true << Plain(1, 1000, 1000) << 1 << Column::Note << "hot";
+    // One LED on 30 kV at 3 mA: 10 Mohm taking 94.73 W, which two resistors could share only
+    // at 20 Mohm each, beyond the series: no part.
+    Request unshareable = Plain(1, 30000, 3);
+    unshareable.maxMilliamps = 4;
+    QTest::newRow("beyond the largest rating, no part")
+        << false << unshareable << 1 << Column::Rating << "más de 100 W";
+    QTest::newRow("beyond the largest rating, no part, in English")
+        << true << unshareable << 1 << Column::Rating << "over 100 W";
 }
 
 void TextsTest::cells()
@@ -112,6 +132,101 @@ void TextsTest::noArrangement()
     QFETCH(Request, request);
     QFETCH(QString, expected);
     QCOMPARE(array_window::NoArrangementSentence(DesignArrangements(request)), expected);
+}
+
+void TextsTest::leftOut_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("expected");
+
+    // 0.85 uA: single LEDs would need 12.4 Mohm; with three LEDs, strings of 2 leave a short
+    // string of 1 that would need it too.
+    QTest::newRow("one for want of a resistor")
+        << false << Plain(2, 12, 0.00085)
+        << "Otro largo de cadena queda fuera: necesitaría una resistencia de más de 10 MΩ.";
+    QTest::newRow("two for want of a resistor")
+        << false << Plain(3, 12, 0.00085)
+        << "Otros 2 largos de cadena quedan fuera: necesitarían una resistencia de más de 10 MΩ.";
+    QTest::newRow("one for want of a resistor, in English")
+        << true << Plain(2, 12, 0.00085)
+        << "1 other string length is left out: it would need a resistor above 10 MΩ.";
+    // 1e154 V at 5e153 A, on 2 ohm: a string draws 5e307 W, and from four strings on the
+    // supply's power is beyond a double. Ten LEDs: strings of 1, 2 and 3 are left out.
+    Request huge = Plain(10, 1e154, 5e156);
+    huge.ledVolts = 1;
+    QTest::newRow("figures beyond a double")
+        << false << huge
+        << "Otros 3 largos de cadena quedan fuera: sus cifras quedan fuera de lo que se puede "
+           "calcular.";
+    huge.leds = 4;
+    QTest::newRow("one, figures beyond a double")
+        << false << huge
+        << "Otro largo de cadena queda fuera: sus cifras quedan fuera de lo que se puede "
+           "calcular.";
+    QTest::newRow("one, figures beyond a double, in English")
+        << true << huge
+        << "1 other string length is left out: its figures are beyond what can be calculated.";
+    QTest::newRow("none") << false << Plain(20, 12) << "";
+}
+
+void TextsTest::leftOut()
+{
+    QFETCH(bool, english);
+    QFETCH(Request, request);
+    QFETCH(QString, expected);
+    const Translations translations(english ? QStringList{"en"} : QStringList{});
+    const Design design = DesignArrangements(request);
+    QCOMPARE(design.status, Status::Ok);
+    QCOMPARE(array_window::LeftOutSentences(design), expected);
+}
+
+void TextsTest::counts_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("leds");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one") << false << 1 << "1 LED";
+    QTest::newRow("two") << false << 2 << "2 LEDs";
+    QTest::newRow("none") << false << 0 << "0 LEDs";
+    QTest::newRow("one, in English") << true << 1 << "1 LED";
+    QTest::newRow("many, in English") << true << 100000 << "100000 LEDs";
+}
+
+// Counts take the language's plural forms, Spanish's from its own file of them.
+void TextsTest::counts()
+{
+    QFETCH(bool, english);
+    QFETCH(int, leds);
+    QFETCH(QString, expected);
+    const Translations translations(english ? QStringList{"en"} : QStringList{});
+    QCOMPARE(array_window::LedCount(leds), expected);
+}
+
+void TextsTest::quoted_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("short") << false << "12 V"
+                           << "«12 V»";
+    QTest::newRow("in English") << true << "12 V"
+                                << "“12 V”";
+    QTest::newRow("40 characters, whole")
+        << false << QString(40, 'x') << "«" + QString(40, 'x') + "»";
+    QTest::newRow("41 characters, cut")
+        << false << QString(41, 'x') << "«" + QString(40, 'x') + "…»";
+}
+
+// What a person typed, quoted as the window and the command line quote it.
+void TextsTest::quoted()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    const Translations translations(english ? QStringList{"en"} : QStringList{});
+    QCOMPARE(array_window::Quoted(typed), quoted);
+    QCOMPARE(array_window::QuotedInFull(typed + typed).size(), 2 * typed.size() + 2);
 }
 
 QTEST_GUILESS_MAIN(TextsTest)

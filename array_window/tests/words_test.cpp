@@ -1,15 +1,20 @@
 // What the window says of one arrangement, checked by hand for the cases that word it
 // differently: the full strings alone, a short string with figures of its own, the dim and
 // the unlit low end, a load beyond the largest rating, and one resistor value serving both
-// kinds of string. Then the parts list and the clipboard rows that carry them.
+// kinds of string; the heading and the note's sentence for each note. Then the parts list and
+// the clipboard rows that carry them.
 #include "array_window/words.h"
+#include "translations/translations.h"
 
 #include <QTest>
+
+#include <memory>
 
 using array_design::Request;
 using array_design::VoltRange;
 
 Q_DECLARE_METATYPE(Request)
+Q_DECLARE_METATYPE(array_design::Note)
 
 namespace {
 
@@ -45,10 +50,22 @@ class WordsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void whySafeAndComponents_data();
     void whySafeAndComponents();
-    void shortStringRows();
+    void notes_data();
+    void notes();
+    void sheetRows();
+
+private:
+    // The Spanish forms of the counting texts, as the programs install them.
+    std::unique_ptr<Translations> translations_;
 };
+
+void WordsTest::initTestCase()
+{
+    translations_ = std::make_unique<Translations>(QStringList{});
+}
 
 void WordsTest::whySafeAndComponents_data()
 {
@@ -71,12 +88,14 @@ void WordsTest::whySafeAndComponents_data()
                        "28.71 mA, sin pasar del máximo de 30 mA; con 11.5 V, LEDs de 2.2 V y la "
                        "resistencia en 346.5 Ω (+5 %) baja a 14.14 mA."}
         << QStringList{"4 × resistencia de 330 Ω, 1 W — naranja, naranja, marrón, dorado",
-                       "12 × LED rojo (2 V, 20 mA)"};
+                       "12 × LED rojo (2 V, 20 mA)",
+                       "1 × fuente de 12 V (11.5 V a 14.4 V), capaz de dar 114.8 mA con 14.4 V"};
     // The short string of 1: 12.6 V / (0.95 x 30 mA) = 442 Ω, 10 V / 20 mA = 500 Ω: 510 Ω,
     // 10 V / 510 Ω = 19.61 mA; 12.6 V / 484.5 Ω = 26.01 mA; 9.3 V / 535.5 Ω = 17.37 mA.
     QTest::newRow("a short string says its own figures")
         << Car(13) << 3
-        << QStringList{"La cadena corta de 1 LED lleva 510 Ω: con 12 V y LEDs de 2 V pasan 19.61 "
+        << QStringList{"Cada una de las 4 cadenas de 3 LEDs lleva",
+                       "La cadena corta de 1 LED lleva 510 Ω: con 12 V y LEDs de 2 V pasan 19.61 "
                        "mA.",
                        "Con 14.4 V, LEDs de 1.8 V y la resistencia en 484.5 Ω (−5 %) la corriente "
                        "sube a 26.01 mA, sin pasar del máximo de 30 mA; con 11.5 V, LEDs de 2.2 V "
@@ -84,7 +103,8 @@ void WordsTest::whySafeAndComponents_data()
                        "la resistencia en 535.5 Ω (+5 %) baja a 17.37 mA."}
         << QStringList{"4 × resistencia de 330 Ω, 1 W — naranja, naranja, marrón, dorado",
                        "1 × resistencia de 510 Ω, 1 W — verde, marrón, marrón, dorado",
-                       "13 × LED rojo (2 V, 20 mA)"};
+                       "13 × LED rojo (2 V, 20 mA)",
+                       "1 × fuente de 12 V (11.5 V a 14.4 V), capaz de dar 140.8 mA con 14.4 V"};
     // Strings of 4 need 7.2 V / (0.95 x 30 mA) = 252.6 Ω: 270 Ω; at the bottom
     // (11.5 - 8.8) V / 283.5 Ω = 9.524 mA, under half of 20 mA.
     QTest::newRow("dim at the low end")
@@ -92,7 +112,8 @@ void WordsTest::whySafeAndComponents_data()
         << QStringList{"Atención: en el extremo bajo la corriente cae a 9.524 mA, menos de la "
                        "mitad de los 20 mA pedidos: con la fuente baja los LEDs lucirán tenues."}
         << QStringList{"3 × resistencia de 270 Ω, 1/2 W — rojo, violeta, marrón, dorado",
-                       "12 × LED rojo (2 V, 20 mA)"};
+                       "12 × LED rojo (2 V, 20 mA)",
+                       "1 × fuente de 12 V (11.5 V a 14.4 V), capaz de dar 84.21 mA con 14.4 V"};
     // Five LEDs of up to 2.4 V need 12 V; the car's battery may give 11.5 V. The resistor:
     // 5.4 V / (0.95 x 30 mA) = 189.5 Ω, so 200 Ω, 5.4² / 190 = 0.153 W (1/2 W).
     QTest::newRow("may not light at the low end")
@@ -102,7 +123,8 @@ void WordsTest::whySafeAndComponents_data()
                        "puede necesitar 12 V, y la fuente no da más que eso: esas cadenas pueden "
                        "quedar apagadas o casi."}
         << QStringList{"2 × resistencia de 200 Ω, 1/2 W — rojo, negro, marrón, dorado",
-                       "10 × LED rojo (2 V, 20 mA)"};
+                       "10 × LED rojo (2 V, 20 mA)",
+                       "1 × fuente de 12 V (11.5 V a 14.4 V), capaz de dar 56.84 mA con 14.4 V"};
 
     // 1 kV at 1 A: one string of 3 on 1 kΩ takes at most (1050 - 5.4)² / 950 = 1149 W; at
     // half of 100 W each that is 23 resistors in parallel of at least 23 kΩ: 24 kΩ.
@@ -116,18 +138,31 @@ void WordsTest::whySafeAndComponents_data()
     kilovolt.maxMilliamps = 2000;
     QTest::newRow("beyond 100 W, shared")
         << kilovolt << 3
-        << QStringList{"La resistencia de cada cadena de 3 LEDs disiparía hasta 1.149 kW, más de "
-                       "lo "
-                       "que aguanta una de 100 W: ponga en su lugar 23 resistencias de 100 W en "
-                       "paralelo, de 24 kΩ cada una."}
+        << QStringList{"Atención: la resistencia de cada cadena de 3 LEDs disiparía hasta 1.149 "
+                       "kW, "
+                       "más de lo que aguanta una de 100 W: ponga en su lugar 23 resistencias de "
+                       "100 W en paralelo, de 24 kΩ cada una, que se calientan y necesitan un "
+                       "disipador."}
         << QStringList{"23 × resistencia de 24 kΩ, 100 W — rojo, amarillo, naranja, dorado",
-                       "3 × LED rojo (2 V, 1 A)"};
+                       "3 × LED rojo (2 V, 1 A)",
+                       "1 × fuente de 1 kV (950 V a 1.05 kV), capaz de dar 1.1 A con 1.05 kV"};
     // Strings of 2 and the short one of 1 each need 24 groups of 24 kΩ: one part, 48 of it.
     QTest::newRow("beyond 100 W, one value for both strings")
         << kilovolt << 2
-        << QStringList{"La resistencia de la cadena corta disiparía hasta 1.157 kW"}
+        << QStringList{"Atención: la resistencia de la cadena corta disiparía hasta 1.157 kW"}
         << QStringList{"48 × resistencia de 24 kΩ, 100 W — rojo, amarillo, naranja, dorado",
-                       "3 × LED rojo (2 V, 1 A)"};
+                       "3 × LED rojo (2 V, 1 A)",
+                       "1 × fuente de 1 kV (950 V a 1.05 kV), capaz de dar 2.205 A con 1.05 kV"};
+    // Six LEDs in three strings of 2, each string's load shared by 24 resistors: 72 of them.
+    kilovolt.leds = 6;
+    QTest::newRow("beyond 100 W, several strings each shared")
+        << kilovolt << 2
+        << QStringList{"Cada una de las 3 cadenas de 2 LEDs lleva una resistencia de 1 kΩ",
+                       "Atención: la resistencia de cada cadena de 2 LEDs disiparía hasta "
+                       "1.153 kW"}
+        << QStringList{"72 × resistencia de 24 kΩ, 100 W — rojo, amarillo, naranja, dorado",
+                       "6 × LED rojo (2 V, 1 A)",
+                       "1 × fuente de 1 kV (950 V a 1.05 kV), capaz de dar 3.304 A con 1.05 kV"};
 
     // 15 LEDs of 1.8 V (1.6 to 2 V) on 24 V (21.6 to 28.8 V): a string of 8 needs
     // 16 V / (0.95 x 30 mA) = 561.4 Ω and the short one of 7 17.6 V / 28.5 mA = 617.5 Ω:
@@ -141,9 +176,12 @@ void WordsTest::whySafeAndComponents_data()
     mixed.wantedMilliamps = 20;
     mixed.maxMilliamps = 30;
     QTest::newRow("one value for both strings, the larger rating")
-        << mixed << 8 << QStringList{"La cadena de 8 LEDs lleva una resistencia de 620 Ω"}
+        << mixed << 8
+        << QStringList{"La cadena de 8 LEDs lleva una resistencia de 620 Ω",
+                       "La cadena corta de 7 LEDs lleva 620 Ω"}
         << QStringList{"2 × resistencia de 620 Ω, 2 W — azul, rojo, marrón, dorado",
-                       "15 × LED rojo (1.8 V, 20 mA)"};
+                       "15 × LED rojo (1.8 V, 20 mA)",
+                       "1 × fuente de 24 V (21.6 V a 28.8 V), capaz de dar 57.05 mA con 28.8 V"};
 }
 
 void WordsTest::whySafeAndComponents()
@@ -163,37 +201,117 @@ void WordsTest::whySafeAndComponents()
     QCOMPARE(array_window::ComponentList(design.conditions, a, kRed), parts);
 }
 
-void WordsTest::shortStringRows()
+void WordsTest::notes_data()
 {
-    // The short string's own resistor, rating and current, then the parts; the figures in
-    // the number column alone, as a spreadsheet reads them.
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<array_design::Note>("note");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("fine") << Car(12) << 3 << array_design::Note::Ok << "¿Por qué es seg&ura?"
+                          << "";
+    QTest::newRow("dim") << Car(12) << 4 << array_design::Note::Dim
+                         << "C&uidado: luz tenue con la fuente baja"
+                         << "Tenue: con la fuente baja la corriente cae a menos de la mitad de la "
+                            "pedida.";
+    // One string of 3 on 1 kV at 1 A, 1.149 kW on its resistor.
+    Request kilovolt;
+    kilovolt.leds = 3;
+    kilovolt.supplyVolts = 1000;
+    kilovolt.supplyRange = VoltRange{950, 1050};
+    kilovolt.ledVolts = 2;
+    kilovolt.ledRange = VoltRange{1.8, 2.2};
+    kilovolt.wantedMilliamps = 1000;
+    kilovolt.maxMilliamps = 2000;
+    QTest::newRow("hot") << kilovolt << 3 << array_design::Note::Hot
+                         << "C&uidado: resistencias que se calientan"
+                         << "Caliente: la resistencia de una cadena disipa hasta 1.149 kW, más de "
+                            "lo que aguanta una sola de 100 W: varias resistencias de 100 W en "
+                            "paralelo se reparten el calor.";
+    // A white LED (2.8 to 3.6 V) on a regulated 3.3 V (3.135 to 3.465 V).
+    Request white;
+    white.leds = 1;
+    white.supplyVolts = 3.3;
+    white.supplyRange = VoltRange{3.135, 3.465};
+    white.ledVolts = 3.2;
+    white.ledRange = VoltRange{2.8, 3.6};
+    white.wantedMilliamps = 20;
+    white.maxMilliamps = 30;
+    QTest::newRow("no headroom") << white << 1 << array_design::Note::NoHeadroom
+                                 << "C&uidado: cadenas que pueden no encender"
+                                 << "Sin margen: con la fuente baja y LEDs de tensión alta, alguna "
+                                    "cadena puede no encender.";
+}
+
+// The heading over the words says what to watch for every note but a fine one, the words say
+// it after "Atención", and the note's sentence says it in short.
+void WordsTest::notes()
+{
+    QFETCH(Request, request);
+    QFETCH(int, ledsPerString);
+    QFETCH(array_design::Note, note);
+    QFETCH(QString, heading);
+    QFETCH(QString, sentence);
+    const array_design::Design design = array_design::DesignArrangements(request);
+    QCOMPARE(design.status, array_design::Status::Ok);
+    const array_design::Arrangement a = Find(design, ledsPerString);
+    QCOMPARE(a.note, note);
+    QCOMPARE(array_window::WordsHeading(a.note), heading);
+    QCOMPARE(array_window::NoteSentence(a), sentence);
+    QCOMPARE(array_window::WhySafe(design.conditions, a).contains("Atención"),
+             note != array_design::Note::Ok);
+}
+
+void WordsTest::sheetRows()
+{
+    // What was asked, the supply's range at both ends; the short string's own resistor, rating,
+    // dissipation and current; then the parts, the supply last. The figures in the number
+    // column alone, as a spreadsheet reads them. The dissipations: 9² / 313.5 = 0.2584 W and
+    // 12.6² / 484.5 = 0.3277 W; the supply's highest current 4 x 28.71 + 26.01 = 140.8 mA.
     const array_design::Design design = array_design::DesignArrangements(Car(13));
     const QList<forms::SheetRow> rows =
         array_window::SheetRows(design.conditions, Find(design, 3), 1, kRed);
     QStringList lines;
     for (const forms::SheetRow& row : rows)
         lines << QStringList{row.name, row.number, row.unit, row.details}.join('\t');
+    const QString highest = "con 14.4 V, LEDs de 1.8 V y la resistencia a −5 %";
     const QStringList expected{
+        "LEDs\t13\t\trojo",
+        "Fuente\t12\tV\tcoche (12 V)",
+        "Fuente mínima\t11.5\tV\t",
+        "Fuente máxima\t14.4\tV\t",
+        "Tensión del LED\t2\tV\t",
+        "Tensión mínima del LED\t1.8\tV\t",
+        "Tensión máxima del LED\t2.2\tV\t",
+        "Corriente pedida\t20\tmA\tpor LED",
+        "Corriente máxima del LED\t30\tmA\t",
+        "Serie\t\t\tE24, ±5 %",
+        "Puesto\t1\t\t",
         "Disposición\t\t\t4 cadenas de 3 LEDs y 1 cadena corta de 1 LED",
         "LEDs por cadena\t3\t\t",
         "Cadenas\t4\t\t",
         "Resistencia\t330\tΩ\tnaranja, naranja, marrón, dorado",
         "Potencia nominal\t1\tW\t1 W",
+        "Disipación máxima\t0.2584\tW\t" + highest,
         "LEDs de la cadena corta\t1\t\t",
         "Resistencia de la cadena corta\t510\tΩ\tverde, marrón, marrón, dorado",
         "Potencia nominal de la cadena corta\t1\tW\t1 W",
+        "Disipación máxima de la cadena corta\t0.3277\tW\t" + highest,
         "Corriente de la cadena corta\t19.61\tmA\tpor LED",
         "Corriente\t18.18\tmA\tpor LED",
         "Corriente mínima\t14.14\tmA\tcon 11.5 V, LEDs de 2.2 V y la resistencia a +5 %",
-        "Corriente máxima\t28.71\tmA\tcon 14.4 V, LEDs de 1.8 V y la resistencia a −5 %",
+        "Corriente máxima\t28.71\tmA\t" + highest,
         "Corriente de la fuente\t92.34\tmA\t",
+        "Corriente máxima de la fuente\t140.8\tmA\tcon 14.4 V",
         "Potencia de la fuente\t1.108\tW\t",
         "Eficiencia\t42.92\t%\t",
         "Pieza: resistencia de 330 Ω, 1 W\t4\t\tnaranja, naranja, marrón, dorado",
         "Pieza: resistencia de 510 Ω, 1 W\t1\t\tverde, marrón, marrón, dorado",
         "Pieza: LED rojo (2 V, 20 mA)\t13\t\t",
+        "Pieza: fuente de 12 V (11.5 V a 14.4 V)\t1\t\tcapaz de dar 140.8 mA con 14.4 V",
     };
-    QCOMPARE(lines.mid(lines.indexOf(expected.first())), expected);
+    QCOMPARE(lines, expected);
 }
 
 QTEST_GUILESS_MAIN(WordsTest)

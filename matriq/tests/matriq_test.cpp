@@ -57,6 +57,8 @@ private slots:
     void tableColumnsAndRows_data();
     void tableColumnsAndRows();
     void tableCappedAtTwentyRows();
+    void headingSaysWhatWasLeftOut_data();
+    void headingSaysWhatWasLeftOut();
     void drawingFiles_data();
     void drawingFiles();
     void unwritableFile_data();
@@ -269,6 +271,25 @@ void MatriqTest::mistakes_data()
         << red({"--series", "E6"}) << c << 2 << L{"--series: «E6» no es una serie conocida"};
     QTest::newRow("Qt's option without its value")
         << red({"-platform"}) << c << 2 << L{"-platform: falta su valor"};
+    QTest::newRow("supply range the wrong way round")
+        << red({"--supply-range", "14:11"}) << c << 2
+        << L{"matriq: --supply-range: «14:11» está al revés: el mínimo pasa del máximo"};
+    QTest::newRow("supply range the wrong way round, in English")
+        << red({"--supply-range", "14:11"}) << Language::English << 2
+        << L{"matriq: --supply-range: “14:11” is the wrong way round: the minimum is above the "
+             "maximum"};
+    QTest::newRow("LED range the wrong way round")
+        << base({"--led-volts-range", "2.2:1.8"}) << c << 2
+        << L{"--led-volts-range: «2.2:1.8» está al revés"};
+    QTest::newRow("so small it would read as 0")
+        << L{"--leds", "20", "--supply", "12", "--led-volts", "1e-320"} << c << 2
+        << L{"matriq: --led-volts: «1e-320» es tan pequeño que se leería como 0"};
+    QTest::newRow("a range end so small")
+        << red({"--supply-range", "1e-320:14"}) << c << 2
+        << L{"--supply-range: «1e-320:14» es tan pequeño que se leería como 0"};
+    QTest::newRow("so small, in English")
+        << base({"--current", "1e-310"}) << Language::English << 2
+        << L{"matriq: --current: “1e-310” is so small it would read as 0"};
     QTest::newRow("a long value is cut")
         << L{"--leds", QString(60, 'x'), "--supply", "12", "--led", "red"} << c << 2
         << L{"«" + QString(40, 'x') + "…»"};
@@ -318,13 +339,16 @@ void MatriqTest::csvEndToEnd()
     QCOMPARE(lines.value(0),
              "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
              "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
-             "efficiency_pct,resistors,note");
+             "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w");
     const QStringList first = lines.value(1).split(',');
-    QCOMPARE(first.size(), 16);
+    QCOMPARE(first.size(), 18);
     QCOMPARE(first.mid(0, 6), (QStringList{"1", "5", "4", "", "110", ""}));
-    QVERIFY2(first[8].startsWith("18.1818"), qPrintable(first[8]));
+    // 2 V / 110 ohm and 2² / 104.5 ohm, to 12 significant digits.
+    QCOMPARE(first[8], "18.1818181818");
     QCOMPARE(first[14], "4");
     QCOMPARE(first[15], "ok");
+    QCOMPARE(first[16], "0.0382775119617");
+    QCOMPARE(first[17], "");
     // Strings of 1 to 5 LEDs: five rows, each line ended.
     QCOMPARE(lines.size(), 1 + 5 + 1);
     QCOMPARE(lines.last(), QString());
@@ -385,6 +409,12 @@ void MatriqTest::tableHeading_data()
            "14.4 V); E24 series.";
     QTest::newRow("a plain request")
         << kBase << Language::C << "20 LEDs de 2 V a 20 mA; alimentación de 12 V; serie E24.";
+    QTest::newRow("one LED") << QStringList{"--leds", "1", "--supply", "12", "--led-volts", "2"}
+                             << Language::C
+                             << "1 LED de 2 V a 20 mA; alimentación de 12 V; serie E24.";
+    QTest::newRow("one LED, in English")
+        << QStringList{"--leds", "1", "--supply", "12", "--led-volts", "2"} << Language::English
+        << "1 LED of 2 V at 20 mA; supply 12 V; E24 series.";
     QTest::newRow("regulated")
         << (kBase + QStringList{"--supply-range", "regulated"}) << Language::C
         << "20 LEDs de 2 V a 20 mA; alimentación de 12 V (11.4 V a 12.6 V); serie E24.";
@@ -423,15 +453,29 @@ void MatriqTest::tableColumnsAndRows_data()
 
     QTest::newRow("Spanish") << Language::C << "Disposiciones posibles: 5, de la mejor a la peor."
                              << "Nº  Cadenas × LEDs  Resistencia"
-                             << QStringList{"1",        "4 × 5",    "110 Ω",
-                                            "1/8 W",    "18.18 mA", "17.32 mA a 19.14 mA",
-                                            "72.73 mA", "0.8727 W", "83.33 %",
+                             << QStringList{"1",
+                                            "4 × 5",
+                                            "110 Ω",
+                                            "1/8 W",
+                                            "0.03828 W",
+                                            "18.18 mA",
+                                            "17.32 mA a 19.14 mA",
+                                            "72.73 mA",
+                                            "0.8727 W",
+                                            "83.33 %",
                                             "correcta"};
     QTest::newRow("English") << Language::English << "Possible arrangements: 5, best first."
                              << "No.  Strings × LEDs  Resistor"
-                             << QStringList{"1",        "4 × 5",    "110 Ω",
-                                            "1/8 W",    "18.18 mA", "17.32 mA to 19.14 mA",
-                                            "72.73 mA", "0.8727 W", "83.33 %",
+                             << QStringList{"1",
+                                            "4 × 5",
+                                            "110 Ω",
+                                            "1/8 W",
+                                            "0.03828 W",
+                                            "18.18 mA",
+                                            "17.32 mA to 19.14 mA",
+                                            "72.73 mA",
+                                            "0.8727 W",
+                                            "83.33 %",
                                             "fine"};
 }
 
@@ -471,6 +515,55 @@ void MatriqTest::tableCappedAtTwentyRows()
     QCOMPARE(lines.size(), 2 + 1 + 20 + 1);
     QVERIFY2(lines[22].startsWith("20  "), qPrintable(lines[22]));
     QCOMPARE(lines.last(), "… y 39 más; --csv las lista todas.");
+}
+
+void MatriqTest::headingSaysWhatWasLeftOut_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("heading"); // its second and third lines
+
+    // One LED: one arrangement.
+    QTest::newRow("one arrangement")
+        << QStringList{"--leds", "1", "--supply", "12", "--led-volts", "2"} << Language::C
+        << QStringList{"Una sola disposición posible.", ""};
+    QTest::newRow("one arrangement, in English")
+        << QStringList{"--leds", "1", "--supply", "12", "--led-volts", "2"} << Language::English
+        << QStringList{"Only one arrangement is possible.", ""};
+    // 0.85 uA: single LEDs would need 12.4 Mohm.
+    QTest::newRow("one length without a resistor")
+        << QStringList{"--leds", "2", "--supply", "12", "--led-volts", "2", "--current", "0.00085"}
+        << Language::C
+        << QStringList{"Una sola disposición posible.",
+                       "Otro largo de cadena queda fuera: necesitaría una resistencia de más de "
+                       "10 MΩ."};
+    // 1e154 V at 5e153 A on 2 ohm: from four strings on the supply's power is beyond a double.
+    QTest::newRow("lengths beyond a double")
+        << QStringList{"--leds",      "10", "--supply",  "1e154",
+                       "--led-volts", "1",  "--current", "5e156"}
+        << Language::C
+        << QStringList{"Disposiciones posibles: 7, de la mejor a la peor.",
+                       "Otros 3 largos de cadena quedan fuera: sus cifras quedan fuera de lo que "
+                       "se puede calcular."};
+    QTest::newRow("lengths beyond a double, in English")
+        << QStringList{"--leds",      "10", "--supply",  "1e154",
+                       "--led-volts", "1",  "--current", "5e156"}
+        << Language::English
+        << QStringList{"Possible arrangements: 7, best first.",
+                       "3 other string lengths are left out: their figures are beyond what can be "
+                       "calculated."};
+}
+
+// After what was asked, the heading counts the arrangements and says which string lengths were
+// left out and why, each in a line of its own, in the language's plural forms.
+void MatriqTest::headingSaysWhatWasLeftOut()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(QStringList, heading);
+    const Run r = run(arguments, language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out.split('\n').mid(1, 2), heading);
 }
 
 void MatriqTest::drawingFiles_data()
@@ -620,7 +713,8 @@ void MatriqTest::windowWithoutDisplay_data()
     QTest::addColumn<QString>("says");
     QTest::newRow("no display, Spanish") << Language::C << QString() << "no hay una pantalla";
     QTest::newRow("no display, English") << Language::English << QString() << "no graphical";
-    QTest::newRow("a display that is not there") << Language::C << ":987" << "no hay una pantalla";
+    QTest::newRow("a display that is not there") << Language::C << ":987"
+                                                 << "no hay una pantalla";
 }
 
 void MatriqTest::windowWithoutDisplay()

@@ -1,8 +1,12 @@
-// Runs lupdate over the programs' sources into a copy of the English translation and
-// checks what it finds: a text added or changed in the sources is "unfinished" until it is
-// translated; a text gone from the sources is "vanished". Usage:
-// translation_complete_test <lupdate> <ohmiq_en.ts> <list of sources>
+// Runs lupdate over the programs' sources into a copy of a translation and checks what it
+// finds: a text added or changed in the sources is "unfinished" until it is translated; a text
+// gone from the sources is "vanished". A text that counts has a translation for each of the
+// language's plural forms. Usage:
+// translation_complete_test <lupdate> <ts file> <list of sources> [-pluralonly]
+// where -pluralonly, as lupdate takes it, checks a file of the counting texts alone (the
+// source language's plural forms, ohmiq_es.ts).
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,9 +16,11 @@
 namespace {
 
 QString gLupdate, gTranslation, gSources;
+bool gPluralOnly = false;
 
 struct Message {
-    QString context, source, translation, type;
+    QString context, source, type;
+    QStringList translations; // one, or a text that counts: one for each plural form
 };
 
 QList<Message> readMessages(const QString& path)
@@ -30,15 +36,27 @@ QList<Message> readMessages(const QString& path)
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name"))
+        if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        else if (xml.name() == QLatin1String("message"))
+        } else if (xml.name() == QLatin1String("message")) {
             message = {context, {}, {}, {}};
-        else if (xml.name() == QLatin1String("source"))
+        } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
+        } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            // A text that counts holds its forms; any other, its text.
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.translations << xml.readElementText();
+            }
+            if (message.translations.isEmpty())
+                message.translations << text;
             messages << message;
         }
     }
@@ -84,14 +102,18 @@ private:
 void TranslationCompleteTest::initTestCase()
 {
     QVERIFY(folder_.isValid());
-    const QString copy = folder_.filePath(QStringLiteral("ohmiq_en.ts"));
+    // The copy keeps the file's name, from which lupdate takes the language.
+    const QString copy = folder_.filePath(QFileInfo(gTranslation).fileName());
     QVERIFY(QFile::copy(gTranslation, copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     // The options of the update_translations target.
+    QStringList options{QStringLiteral("-locations"), QStringLiteral("none"),
+                        QStringLiteral("-no-obsolete")};
+    if (gPluralOnly)
+        options << QStringLiteral("-pluralonly");
     QProcess lupdate;
-    lupdate.start(gLupdate, {QStringLiteral("-locations"), QStringLiteral("none"),
-                             QStringLiteral("-no-obsolete"), QLatin1Char('@') + gSources,
-                             QStringLiteral("-ts"), copy});
+    lupdate.start(gLupdate,
+                  options + QStringList{QLatin1Char('@') + gSources, QStringLiteral("-ts"), copy});
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAllStandardError().constData());
@@ -117,7 +139,8 @@ void TranslationCompleteTest::nothingMissing()
             stale << message.context + QStringLiteral(": \"") + message.source + '"';
     }
     QVERIFY2(untranslated.isEmpty() && stale.isEmpty(),
-             qPrintable(QStringLiteral("translations/ohmiq_en.ts is not up to date; run "
+             qPrintable(QStringLiteral("translations/") + QFileInfo(gTranslation).fileName() +
+                        QStringLiteral(" is not up to date; run "
                                        "`cmake --build <build> --target update_translations` "
                                        "and translate.\nWithout English:\n  ") +
                         untranslated.join(QStringLiteral("\n  ")) +
@@ -130,9 +153,14 @@ void TranslationCompleteTest::translation_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("translation");
     for (const Message& message : updated_) {
-        if (message.type.isEmpty())
-            QTest::newRow(qPrintable(message.context + QStringLiteral(": ") + message.source))
-                << message.source << message.translation;
+        if (!message.type.isEmpty())
+            continue;
+        for (qsizetype form = 0; form < message.translations.size(); ++form)
+            QTest::newRow(
+                qPrintable(message.context + QStringLiteral(": ") + message.source +
+                           (message.translations.size() > 1 ? QStringLiteral(" [form %1]").arg(form)
+                                                            : QString())))
+                << message.source << message.translations[form];
     }
 }
 
@@ -141,6 +169,7 @@ void TranslationCompleteTest::translation()
     QFETCH(QString, source);
     QFETCH(QString, translation);
     QVERIFY(!translation.trimmed().isEmpty());
+    // %n, the count, may be left out of a form: "Una sola disposición posible.".
     QCOMPARE(placeMarkers(translation), placeMarkers(source));
     QCOMPARE(edgeSpaces(translation), edgeSpaces(source));
 }
@@ -148,15 +177,21 @@ void TranslationCompleteTest::translation()
 int main(int argc, char* argv[])
 {
     if (argc < 4)
-        qFatal("usage: translation_complete_test <lupdate> <ts file> <sources list>");
+        qFatal("usage: translation_complete_test <lupdate> <ts file> <sources list> "
+               "[-pluralonly]");
     gLupdate = QString::fromLocal8Bit(argv[1]);
     gTranslation = QString::fromLocal8Bit(argv[2]);
     gSources = QString::fromLocal8Bit(argv[3]);
+    int ours = 4;
+    if (argc > 4 && QByteArray(argv[4]) == "-pluralonly") {
+        gPluralOnly = true;
+        ours = 5;
+    }
     QCoreApplication application(argc, argv);
     TranslationCompleteTest test;
     // QtTest reads its own options after ours.
     QStringList testArguments{QString::fromLocal8Bit(argv[0])};
-    for (int i = 4; i < argc; ++i)
+    for (int i = ours; i < argc; ++i)
         testArguments << QString::fromLocal8Bit(argv[i]);
     return QTest::qExec(&test, testArguments);
 }
