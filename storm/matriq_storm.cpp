@@ -187,18 +187,20 @@ struct Expected {
     array_design::Series series = array_design::Series::E24;
     array_design::Design design;                 // empty (not Ok) without a request
     std::vector<array_window::Problem> problems; // what marks boxes or the status line
+    std::optional<Box> typedIn; // the box typed in last: where some faults are worded
 };
 
-Expected expectedFor(const array_window::Texts& texts, array_design::Series series)
+Expected expectedFor(const array_window::Texts& texts, array_design::Series series,
+                     std::optional<Box> typedIn)
 {
-    Expected expected{texts, series, {}, {}};
+    Expected expected{texts, series, {}, {}, typedIn};
     array_window::Reading reading = array_window::Read(texts, series);
     expected.problems = std::move(reading.problems);
     if (reading.request) {
         expected.design = array_design::DesignArrangements(*reading.request);
         if (array_design::IsMalformed(expected.design.status)) {
             if (std::optional<array_window::Problem> refused =
-                    array_window::Worded(expected.design.status, *reading.request))
+                    array_window::Worded(expected.design.status, *reading.request, typedIn))
                 expected.problems.push_back(*refused);
         } else if (expected.design.status != array_design::Status::Ok) {
             expected.problems.push_back(
@@ -295,6 +297,7 @@ private:
     std::array<bool, array_window::kAllBoxes.size()> filledNow_{};
     bool choseNow_ = false;            // the event chose a preset or a series
     std::optional<Expected> expected_; // for the last texts seen
+    std::optional<Box> typedIn_;       // the box typed in last, in this window
     // What the whole drawing was last compared for.
     struct DrawingKey {
         array_window::Texts texts;
@@ -367,6 +370,7 @@ void MatriqStorm::makeWindow()
     // The window manager makes a new window the active one.
     QApplication::setActiveWindow(window_.get());
     ++windowsMade_;
+    typedIn_.reset();
     shouldHold_ = array_window::RememberedChoices();
     for (Box each : array_window::kAllBoxes) {
         QObject::connect(box(each), &QLineEdit::textEdited, window_.get(),
@@ -386,6 +390,7 @@ void MatriqStorm::edited(Box edited, const QString& text)
     // nominal is the exception, its range following what is typed.
     shouldHold_.texts[edited] = text;
     filledNow_[std::size_t(edited)] = false;
+    typedIn_ = edited;
     if (edited == Box::Leds)
         return;
     QString& preset = isSupplyBox(edited) ? shouldHold_.supplyPreset : shouldHold_.ledPreset;
@@ -967,8 +972,9 @@ const Expected& MatriqStorm::expected()
 {
     const array_window::Texts texts = boxTexts();
     const array_design::Series series = shownSeries();
-    if (!expected_ || expected_->texts != texts || expected_->series != series)
-        expected_ = expectedFor(texts, series);
+    if (!expected_ || expected_->texts != texts || expected_->series != series ||
+        expected_->typedIn != typedIn_)
+        expected_ = expectedFor(texts, series, typedIn_);
     return *expected_;
 }
 
