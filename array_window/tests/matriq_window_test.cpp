@@ -1097,18 +1097,37 @@ void MatriqWindowTest::hundredThousandLeds()
     QCOMPARE(table()->model()->rowCount(), 100000);
     QVERIFY2(took < 2000, qPrintable(QString("%1 ms").arg(took)));
     QVERIFY(window_->drawingView().hasDrawing());
-    // The rank column holds the last rank whole, not "…".
-    const QFontMetrics metrics(table()->font());
-    const QHeaderView* header = table()->horizontalHeader();
-    QVERIFY(header->sectionSize(ArrangementsModel::section(array_window::Column::Rank)) >
-            metrics.horizontalAdvance("100000"));
-    // The last row is there to be seen, every cell in view whole.
+    // The last row is there to be seen.
     table()->setFocus();
     QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(window_->currentRow(), std::optional(99999));
     QVERIFY(rowInView(99999));
+
+    // On 100 kV at 20 mA, strings of 2 to 49999 LEDs: the best rows have a short string of
+    // 75 kohm, the last ones 5.6 Mohm for both kinds of string, wider than any of the best.
+    // The rank column holds the last rank whole, not "…", from the start; each cell in view
+    // fits its column once scrolled to.
+    QTest::keyClick(table(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(window_->currentRow(), std::optional(0));
+    type("txtSupply", "100000");
+    type("txtMilliamps", "20");
     settle();
-    for (int row = table()->rowAt(0); row <= 99999; ++row)
+    const int rows = table()->model()->rowCount();
+    QCOMPARE(rows, 49999);
+    QVERIFY(rowInView(0));
+    const QFontMetrics metrics(table()->font());
+    const QHeaderView* header = table()->horizontalHeader();
+    QVERIFY(header->sectionSize(ArrangementsModel::section(array_window::Column::Rank)) >
+            metrics.horizontalAdvance(QString::number(rows)));
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(rowInView(rows - 1));
+    settle();
+    QStringList resistors;
+    for (int row = table()->rowAt(0); row < rows; ++row)
+        resistors << cell(row, array_window::Column::Resistors);
+    QVERIFY2(resistors.contains("5.6 MΩ, 5.6 MΩ"), qPrintable(resistors.join(" | ")));
+    for (int row = table()->rowAt(0); row < rows; ++row)
         for (int column = 0; column + 1 < table()->model()->columnCount(); ++column) {
             const QString text = table()->model()->index(row, column).data().toString();
             QVERIFY2(header->sectionSize(column) > metrics.horizontalAdvance(text),
@@ -1117,8 +1136,8 @@ void MatriqWindowTest::hundredThousandLeds()
     // Scrolled back to the top, the chosen row out of view; another request selects a row
     // that is in view again.
     table()->verticalScrollBar()->setValue(0);
-    QVERIFY(!rowInView(99999));
-    type("txtMilliamps", "101");
+    QVERIFY(!rowInView(rows - 1));
+    type("txtMilliamps", "21");
     settle();
     QVERIFY(rowInView(selectedRow()));
 }
