@@ -53,26 +53,29 @@ Request Simple(double leds, double supplyVolts, double ledVolts, double milliamp
     return r;
 }
 
+// Simple's request over ranges: the supply's, the LEDs' spread, and the most an LED may pass.
+Request Ranged(double leds, double supplyVolts, VoltRange supplyRange, double ledVolts,
+               VoltRange ledRange, double milliamps, double maxMilliamps)
+{
+    Request r = Simple(leds, supplyVolts, ledVolts, milliamps);
+    r.supplyRange = supplyRange;
+    r.ledRange = ledRange;
+    r.maxMilliamps = maxMilliamps;
+    return r;
+}
+
 // A car's 12 V system (11.5 to 14.4 V) with red LEDs of 2.0 V (1.8 to 2.2 V), 20 mA wanted,
 // 30 mA at most, E24.
 Request Car(double leds)
 {
-    Request r = Simple(leds, 12, 2, 20);
-    r.supplyRange = VoltRange{11.5, 14.4};
-    r.ledRange = VoltRange{1.8, 2.2};
-    r.maxMilliamps = 30;
-    return r;
+    return Ranged(leds, 12, {11.5, 14.4}, 2, {1.8, 2.2}, 20, 30);
 }
 
 // USB (4.75 to 5.25 V) with LEDs of 2.0 V (1.8 to 2.4 V), 20 mA, 30 mA at most: two in
 // series may not light at 4.75 V.
 Request Usb(double leds)
 {
-    Request r = Simple(leds, 5, 2, 20);
-    r.supplyRange = VoltRange{4.75, 5.25};
-    r.ledRange = VoltRange{1.8, 2.4};
-    r.maxMilliamps = 30;
-    return r;
+    return Ranged(leds, 5, {4.75, 5.25}, 2, {1.8, 2.4}, 20, 30);
 }
 
 // 1 V LEDs on 12 V at 100 mA, up to 200 mA: the drops 11, 10, 3, 2 and 1 V over 100 mA are
@@ -90,22 +93,14 @@ Request EvenCurrents()
 // load, the long ones grow dim and then may not light, so every note is met.
 Request EveryNote()
 {
-    Request r = Simple(10, 24, 2, 2000);
-    r.supplyRange = VoltRange{19.2, 26.4};
-    r.ledRange = VoltRange{1.8, 2.2};
-    r.maxMilliamps = 3000;
-    return r;
+    return Ranged(10, 24, {19.2, 26.4}, 2, {1.8, 2.2}, 2000, 3000);
 }
 
 // 1 kV (950 to 1050 V) at 1 A, 2 A at most, LEDs of 2.0 V (1.8 to 2.2 V): every string's
 // resistor of about 1 kohm takes over 1.1 kW, shared among 23 or 24 resistors of 100 W.
 Request Kilovolt(double leds)
 {
-    Request r = Simple(leds, 1000, 2, 1000);
-    r.supplyRange = VoltRange{950, 1050};
-    r.ledRange = VoltRange{1.8, 2.2};
-    r.maxMilliamps = 2000;
-    return r;
+    return Ranged(leds, 1000, {950, 1050}, 2, {1.8, 2.2}, 1000, 2000);
 }
 
 // The rating's watts, 0 for none.
@@ -621,12 +616,9 @@ void ArrayDesignTest::resistorParts_data()
                                        << std::vector<std::int64_t>{4, 1} << std::vector{1.0, 1.0};
     // Strings of 8 on 620 ohm (0.435 W, 1 W) and the short one of 7 on 620 ohm too (0.526 W,
     // 2 W): one part, two of it, at the larger rating.
-    Request mixed = Simple(15, 24, 1.8, 20);
-    mixed.supplyRange = VoltRange{21.6, 28.8};
-    mixed.ledRange = VoltRange{1.6, 2};
-    mixed.maxMilliamps = 30;
     QTest::newRow("one value for both strings, the larger rating")
-        << mixed << 8 << std::vector{620.0} << std::vector<std::int64_t>{2} << std::vector{2.0};
+        << Ranged(15, 24, {21.6, 28.8}, 1.8, {1.6, 2}, 20, 30) << 8 << std::vector{620.0}
+        << std::vector<std::int64_t>{2} << std::vector{2.0};
     // Three strings of 2, each 1 kohm taking 1.153 kW: 24 resistors of 24 kohm in parallel
     // for each string, 72 in all.
     QTest::newRow("three strings, each shared")

@@ -18,19 +18,34 @@ Q_DECLARE_METATYPE(array_design::Note)
 
 namespace {
 
+// `leds` LEDs of `ledVolts` over `ledRange` at `milliamps`, `maxMilliamps` at most, on a supply
+// of `supplyVolts` over `supplyRange`.
+Request Ranged(int leds, double supplyVolts, VoltRange supplyRange, double ledVolts,
+               VoltRange ledRange, double milliamps, double maxMilliamps)
+{
+    Request r;
+    r.leds = leds;
+    r.supplyVolts = supplyVolts;
+    r.supplyRange = supplyRange;
+    r.ledVolts = ledVolts;
+    r.ledRange = ledRange;
+    r.wantedMilliamps = milliamps;
+    r.maxMilliamps = maxMilliamps;
+    return r;
+}
+
 // A car's 12 V system (11.5 to 14.4 V) and LEDs of 2 V (1.8 to 2.2 V) at 20 mA, 30 mA at
 // most: the example the window opens with as a picture.
 Request Car(int leds, double ledHigh = 2.2)
 {
-    Request r;
-    r.leds = leds;
-    r.supplyVolts = 12;
-    r.supplyRange = VoltRange{11.5, 14.4};
-    r.ledVolts = 2;
-    r.ledRange = VoltRange{1.8, ledHigh};
-    r.wantedMilliamps = 20;
-    r.maxMilliamps = 30;
-    return r;
+    return Ranged(leds, 12, {11.5, 14.4}, 2, {1.8, ledHigh}, 20, 30);
+}
+
+// 1 kV (950 to 1050 V) at 1 A, 2 A at most, LEDs of 2 V (1.8 to 2.2 V): every string's
+// resistor of about 1 kΩ takes over 1.1 kW.
+Request Kilovolt(int leds)
+{
+    return Ranged(leds, 1000, {950, 1050}, 2, {1.8, 2.2}, 1000, 2000);
 }
 
 // The arrangement of strings of `ledsPerString` in the design of `request`.
@@ -128,16 +143,8 @@ void WordsTest::whySafeAndComponents_data()
 
     // 1 kV at 1 A: one string of 3 on 1 kΩ takes at most (1050 - 5.4)² / 950 = 1149 W; at
     // half of 100 W each that is 23 resistors in parallel of at least 23 kΩ: 24 kΩ.
-    Request kilovolt;
-    kilovolt.leds = 3;
-    kilovolt.supplyVolts = 1000;
-    kilovolt.supplyRange = VoltRange{950, 1050};
-    kilovolt.ledVolts = 2;
-    kilovolt.ledRange = VoltRange{1.8, 2.2};
-    kilovolt.wantedMilliamps = 1000;
-    kilovolt.maxMilliamps = 2000;
     QTest::newRow("beyond 100 W, shared")
-        << kilovolt << 3
+        << Kilovolt(3) << 3
         << QStringList{"Atención: la resistencia de cada cadena de 3 LEDs disiparía hasta 1.149 "
                        "kW, "
                        "más de lo que aguanta una de 100 W: ponga en su lugar 23 resistencias de "
@@ -148,15 +155,14 @@ void WordsTest::whySafeAndComponents_data()
                        "1 × fuente de 1 kV (950 V a 1.05 kV), capaz de dar 1.1 A con 1.05 kV"};
     // Strings of 2 and the short one of 1 each need 24 groups of 24 kΩ: one part, 48 of it.
     QTest::newRow("beyond 100 W, one value for both strings")
-        << kilovolt << 2
+        << Kilovolt(3) << 2
         << QStringList{"Atención: la resistencia de la cadena corta disiparía hasta 1.157 kW"}
         << QStringList{"48 × resistencia de 24 kΩ, 100 W — rojo, amarillo, naranja, dorado",
                        "3 × LED rojo (2 V, 1 A)",
                        "1 × fuente de 1 kV (950 V a 1.05 kV), capaz de dar 2.205 A con 1.05 kV"};
     // Six LEDs in three strings of 2, each string's load shared by 24 resistors: 72 of them.
-    kilovolt.leds = 6;
     QTest::newRow("beyond 100 W, several strings each shared")
-        << kilovolt << 2
+        << Kilovolt(6) << 2
         << QStringList{"Cada una de las 3 cadenas de 2 LEDs lleva una resistencia de 1 kΩ",
                        "Atención: la resistencia de cada cadena de 2 LEDs disiparía hasta "
                        "1.153 kW"}
@@ -167,14 +173,7 @@ void WordsTest::whySafeAndComponents_data()
     // 15 LEDs of 1.8 V (1.6 to 2 V) on 24 V (21.6 to 28.8 V): a string of 8 needs
     // 16 V / (0.95 x 30 mA) = 561.4 Ω and the short one of 7 17.6 V / 28.5 mA = 617.5 Ω:
     // 620 Ω for both, dissipating 256 / 589 = 0.435 W (1 W) and 309.8 / 589 = 0.526 W (2 W).
-    Request mixed;
-    mixed.leds = 15;
-    mixed.supplyVolts = 24;
-    mixed.supplyRange = VoltRange{21.6, 28.8};
-    mixed.ledVolts = 1.8;
-    mixed.ledRange = VoltRange{1.6, 2};
-    mixed.wantedMilliamps = 20;
-    mixed.maxMilliamps = 30;
+    const Request mixed = Ranged(15, 24, {21.6, 28.8}, 1.8, {1.6, 2}, 20, 30);
     QTest::newRow("one value for both strings, the larger rating")
         << mixed << 8
         << QStringList{"La cadena de 8 LEDs lleva una resistencia de 620 Ω",
@@ -216,29 +215,14 @@ void WordsTest::notes_data()
                          << "Tenue: con la fuente baja la corriente cae a menos de la mitad de la "
                             "pedida.";
     // One string of 3 on 1 kV at 1 A, 1.149 kW on its resistor.
-    Request kilovolt;
-    kilovolt.leds = 3;
-    kilovolt.supplyVolts = 1000;
-    kilovolt.supplyRange = VoltRange{950, 1050};
-    kilovolt.ledVolts = 2;
-    kilovolt.ledRange = VoltRange{1.8, 2.2};
-    kilovolt.wantedMilliamps = 1000;
-    kilovolt.maxMilliamps = 2000;
-    QTest::newRow("hot") << kilovolt << 3 << array_design::Note::Hot
+    QTest::newRow("hot") << Kilovolt(3) << 3 << array_design::Note::Hot
                          << "C&uidado: resistencias que se calientan"
                          << "Caliente: la resistencia de una cadena disipa hasta 1.149 kW, más de "
                             "lo que aguanta una sola de 100 W: varias resistencias de 100 W en "
                             "paralelo se reparten el calor.";
     // A white LED (2.8 to 3.6 V) on a regulated 3.3 V (3.135 to 3.465 V).
-    Request white;
-    white.leds = 1;
-    white.supplyVolts = 3.3;
-    white.supplyRange = VoltRange{3.135, 3.465};
-    white.ledVolts = 3.2;
-    white.ledRange = VoltRange{2.8, 3.6};
-    white.wantedMilliamps = 20;
-    white.maxMilliamps = 30;
-    QTest::newRow("no headroom") << white << 1 << array_design::Note::NoHeadroom
+    QTest::newRow("no headroom") << Ranged(1, 3.3, {3.135, 3.465}, 3.2, {2.8, 3.6}, 20, 30) << 1
+                                 << array_design::Note::NoHeadroom
                                  << "C&uidado: cadenas que pueden no encender"
                                  << "Sin margen: con la fuente baja y LEDs de tensión alta, alguna "
                                     "cadena puede no encender.";

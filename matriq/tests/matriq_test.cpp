@@ -524,12 +524,11 @@ void MatriqTest::headingSaysWhatWasLeftOut_data()
     QTest::addColumn<QStringList>("heading"); // its second and third lines
 
     // One LED: one arrangement.
+    const QStringList one{"--leds", "1", "--supply", "12", "--led-volts", "2"};
     QTest::newRow("one arrangement")
-        << QStringList{"--leds", "1", "--supply", "12", "--led-volts", "2"} << Language::C
-        << QStringList{"Una sola disposición posible.", ""};
+        << one << Language::C << QStringList{"Una sola disposición posible.", ""};
     QTest::newRow("one arrangement, in English")
-        << QStringList{"--leds", "1", "--supply", "12", "--led-volts", "2"} << Language::English
-        << QStringList{"Only one arrangement is possible.", ""};
+        << one << Language::English << QStringList{"Only one arrangement is possible.", ""};
     // 0.85 uA: single LEDs would need 12.4 Mohm.
     QTest::newRow("one length without a resistor")
         << QStringList{"--leds", "2", "--supply", "12", "--led-volts", "2", "--current", "0.00085"}
@@ -538,17 +537,15 @@ void MatriqTest::headingSaysWhatWasLeftOut_data()
                        "Otro largo de cadena queda fuera: necesitaría una resistencia de más de "
                        "10 MΩ."};
     // 1e154 V at 5e153 A on 2 ohm: from four strings on the supply's power is beyond a double.
+    const QStringList huge{"--leds",      "10", "--supply",  "1e154",
+                           "--led-volts", "1",  "--current", "5e156"};
     QTest::newRow("lengths beyond a double")
-        << QStringList{"--leds",      "10", "--supply",  "1e154",
-                       "--led-volts", "1",  "--current", "5e156"}
-        << Language::C
+        << huge << Language::C
         << QStringList{"Disposiciones posibles: 7, de la mejor a la peor.",
                        "Otros 3 largos de cadena quedan fuera: sus cifras quedan fuera de lo que "
                        "se puede calcular."};
     QTest::newRow("lengths beyond a double, in English")
-        << QStringList{"--leds",      "10", "--supply",  "1e154",
-                       "--led-volts", "1",  "--current", "5e156"}
-        << Language::English
+        << huge << Language::English
         << QStringList{"Possible arrangements: 7, best first.",
                        "3 other string lengths are left out: their figures are beyond what can be "
                        "calculated."};
