@@ -336,6 +336,11 @@ QWidget* MatriqWindow::buildResults()
     table_->setAccessibleName(tr("Disposiciones, la mejor primero"));
     table_->setAccessibleDescription(
         tr("Una fila por disposición; la elegida se dibuja y se explica debajo"));
+    // Sections start narrow (fitColumns widens them): the last one, stretched over what the
+    // others leave, never shrinks below the width it started with, and Qt's 100 pixels would
+    // make the table scroll sideways by a pixel or two.
+    table_->horizontalHeader()->setMinimumSectionSize(3 * fontMetrics().averageCharWidth());
+    table_->horizontalHeader()->setDefaultSectionSize(3 * fontMetrics().averageCharWidth());
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -717,10 +722,11 @@ void MatriqWindow::fitColumns()
     // Wide enough for the titles, the first rows and the rows in view, and the rank column
     // for the last rank: the view's own measuring reads every row, which 100000 rows make
     // slow. Rows scrolled into view later widen what they need (widenColumnsForRowsInView).
+    // The last column, stretched over what the others leave, keeps at least this width.
     constexpr int kRowsMeasured = 40;
     const int rows = std::min(model_->rowCount(), kRowsMeasured);
     QHeaderView* header = table_->horizontalHeader();
-    for (int column = 0; column + 1 < model_->columnCount(); ++column) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
         int width = header->sectionSizeHint(column);
         for (int row = 0; row < rows; ++row)
             width = std::max(width, cellWidth(model_->index(row, column).data().toString()));
@@ -741,7 +747,7 @@ void MatriqWindow::widenColumnsForRowsInView()
     if (last < 0)
         last = model_->rowCount() - 1;
     QHeaderView* header = table_->horizontalHeader();
-    for (int column = 0; column + 1 < model_->columnCount(); ++column) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
         int width = header->sectionSize(column);
         for (int row = first; row <= last; ++row)
             width = std::max(width, cellWidth(model_->index(row, column).data().toString()));

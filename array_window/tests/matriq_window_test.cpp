@@ -1128,7 +1128,7 @@ void MatriqWindowTest::hundredThousandLeds()
         resistors << cell(row, array_window::Column::Resistors);
     QVERIFY2(resistors.contains("5.6 MΩ, 5.6 MΩ"), qPrintable(resistors.join(" | ")));
     for (int row = table()->rowAt(0); row < rows; ++row)
-        for (int column = 0; column + 1 < table()->model()->columnCount(); ++column) {
+        for (int column = 0; column < table()->model()->columnCount(); ++column) {
             const QString text = table()->model()->index(row, column).data().toString();
             QVERIFY2(header->sectionSize(column) > metrics.horizontalAdvance(text),
                      qPrintable(QString("row %1: %2").arg(row).arg(text)));
