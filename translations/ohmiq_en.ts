@@ -1829,5 +1829,13 @@ for 1 LED</translation>
         <source>Foto de dos grupos de LEDs encendidos</source>
         <translation>Photo of two groups of lit LEDs</translation>
     </message>
+    <message>
+        <source>El número de LEDs debe ser entero y no puede ser negativo</source>
+        <translation>The number of LEDs must be a whole number and cannot be negative</translation>
+    </message>
+    <message>
+        <source>      Número de LEDs no Válido</source>
+        <translation>      Invalid Number of LEDs</translation>
+    </message>
 </context>
 </TS>
