@@ -16,10 +16,9 @@ bool AllFinite(std::initializer_list<double> values)
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// The step of the ladder RatingAtLeast finds, or nullptr beyond it.
-const standard_values::RatingStep* RatingStepAtLeast(double neededWatts)
+// The step of the ladder a rating found, or nullptr beyond it.
+const standard_values::RatingStep* StepOf(const standard_values::Rating& rating)
 {
-    const standard_values::Rating rating = standard_values::RatingAtLeast(neededWatts);
     if (rating.status != standard_values::Rating::Status::Found)
         return nullptr;
     for (const standard_values::RatingStep& step : standard_values::RatingLadder())
@@ -100,8 +99,9 @@ Outcome StringOf(int k, const Conditions& c, LedString& s)
     s.amperes = nominalVolts / s.ohms;
     s.amperesLowest = std::max(0.0, lowestVolts / (s.ohms * (1 + t)));
     s.amperesHighest = highestVolts / (s.ohms * (1 - t));
-    s.wattsHighest = highestVolts * highestVolts / (s.ohms * (1 - t));
-    s.rating = RatingStepAtLeast(2 * s.wattsHighest);
+    const standard_values::Load load = standard_values::LoadOf(highestVolts, s.ohms, t);
+    s.wattsHighest = load.wattsHighest;
+    s.rating = StepOf(load.rating);
     // A current that underflows to 0 would make the efficiency 0 / 0.
     if (!AllFinite({s.amperesHighest, s.wattsHighest}) || !(s.amperes > 0))
         return Outcome::OutOfRange;
