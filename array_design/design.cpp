@@ -17,17 +17,6 @@ bool AllFinite(std::initializer_list<double> values)
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// The rating to order for neededWatts: the ladder's first step at least that large, compared
-// exactly in double precision as standard_values::RatingAtLeast compares, found in one walk
-// so that the step itself (its label with its watts) is at hand; nullptr beyond the ladder.
-const standard_values::RatingStep* RatingStepAtLeast(double neededWatts)
-{
-    for (const standard_values::RatingStep& step : standard_values::RatingLadder())
-        if (neededWatts <= step.watts)
-            return &step;
-    return nullptr;
-}
-
 // The checks in the order the request lists its fields; the first that fails is reported.
 Status Check(const Request& r)
 {
@@ -108,9 +97,12 @@ Outcome StringOf(int k, const Conditions& c, LedString& s)
     s.amperes = nominalVolts / s.ohms;
     s.amperesLowest = std::max(0.0, lowestVolts / (s.ohms * (1 + t)));
     s.amperesHighest = highestVolts / (s.ohms * (1 - t));
-    s.wattsHighest = highestVolts * highestVolts / (s.ohms * (1 - t));
-    s.rating = RatingStepAtLeast(2 * s.wattsHighest);
-    if (!s.rating)
+    // The rating as the one rating rule finds it, kept with its label.
+    const standard_values::Load load = standard_values::LoadOf(highestVolts, s.ohms, t);
+    s.wattsHighest = load.wattsHighest;
+    if (load.rating.status == standard_values::Rating::Status::Found)
+        s.rating = standard_values::RatingStep{load.rating.watts, load.rating.label};
+    else
         s.shared = standard_values::ShareLoad(s.ohms, s.wattsHighest, c.series);
     // A current that underflows to 0 would make the efficiency 0 / 0.
     if (!AllFinite({s.amperesHighest, s.wattsHighest}) || !(s.amperes > 0))
@@ -335,7 +327,7 @@ std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
         ResistorPart part{s.ohms, place.strings, s.rating};
         if (s.shared)
             part = {s.shared->eachOhms, s.shared->count * place.strings,
-                    &standard_values::RatingLadder().back()};
+                    standard_values::RatingLadder().back()};
         // One value is one part, ordered at the larger rating of its places.
         const auto same = std::find_if(parts.begin(), parts.end(), [&part](const ResistorPart& p) {
             return p.ohms == part.ohms && p.rating && part.rating;

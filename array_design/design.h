@@ -101,10 +101,10 @@ struct LedString {
     double amperesHighest = 0; // (Vmax - k Fmin) / (R (1 - t))
     // The resistor's dissipation at the highest current: (Vmax - k Fmin)^2 / (R (1 - t)).
     double wattsHighest = 0;
-    // The rating to order: the smallest step of standard_values::RatingLadder() at least
-    // 2 x wattsHighest (exact double comparison, as standard_values::RatingAtLeast); nullptr
-    // when more than the ladder's largest step would be needed (see shared).
-    const standard_values::RatingStep* rating = nullptr;
+    // The rating to order, as standard_values::LoadOf rates a resistor for wattsHighest: the
+    // smallest step of the ladder at least twice that; empty when more than the ladder's
+    // largest step would be needed (see shared).
+    std::optional<standard_values::RatingStep> rating;
     // For a string without a rating: how many resistors of the largest rating in parallel,
     // of which standard value, take its load at half their rating each
     // (standard_values::ShareLoad). Empty for a string with a rating, and when even that finds
@@ -176,9 +176,9 @@ bool RanksBefore(const Arrangement& a, const Arrangement& b);
 struct ResistorPart {
     double ohms = 0;
     std::int64_t count = 0;
-    // The rating to order; nullptr when no part can take the load (a string without a rating
+    // The rating to order; empty when no part can take the load (a string without a rating
     // whose load cannot be shared either).
-    const standard_values::RatingStep* rating = nullptr;
+    std::optional<standard_values::RatingStep> rating;
 };
 // The resistors to order, the full strings' first: one value on a single part per string;
 // a load shared among resistors of the largest rating as that many of each string's shared

@@ -62,7 +62,7 @@ QString LargestRating()
     return FromStd(standard_values::RatingLadder().back().label);
 }
 
-QString RatingLabel(const standard_values::RatingStep* rating)
+QString RatingLabel(const std::optional<standard_values::RatingStep>& rating)
 {
     if (rating)
         return FromStd(rating->label);

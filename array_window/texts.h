@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 // The words the LED array designer's window and its command line share, in the language of
@@ -16,7 +17,7 @@ namespace array_window {
 QString NoteWords(array_design::Note note);
 
 // A rating's label, "1/8 W"; for none, "más de 100 W" (beyond the ladder's largest).
-QString RatingLabel(const standard_values::RatingStep* rating);
+QString RatingLabel(const std::optional<standard_values::RatingStep>& rating);
 // The rating to order for one string's resistor, in a word: its label; for a load shared
 // among resistors of the largest rating "23 × 100 W"; "más de 100 W" when no part takes it.
 QString RatingWord(const array_design::LedString& string);

@@ -177,20 +177,14 @@ QString Unusable(const Figures& figures)
 }
 
 // One standard value in the circuit.
-struct Evaluated {
-    Figures figures;
-    Rating rating;
-};
-
-Evaluated EvaluateValue(const Circuit& circuit, double ohms, Series series)
+Figures EvaluateValue(const Circuit& circuit, double ohms, Series series)
 {
-    Evaluated e;
-    e.figures = Evaluate(circuit, ohms, Tolerance(series));
-    e.rating = RatingFor(e.figures.resistorWatts);
-    return e;
+    return Evaluate(circuit, ohms, Tolerance(series));
 }
 
-Card MakeCard(const QString& heading, double ohms, Series series, const Evaluated& e, bool perLed)
+// The card shows the most the resistor dissipates, at the low end of its tolerance: the
+// figure its rating is chosen for, so the two lines agree.
+Card MakeCard(const QString& heading, double ohms, Series series, const Figures& f, bool perLed)
 {
     Card card;
     card.heading = heading;
@@ -200,22 +194,30 @@ Card MakeCard(const QString& heading, double ohms, Series series, const Evaluate
     const QString current = perLed ? CommercialValues::tr("Corriente por LED: %1")
                                    : CommercialValues::tr("Corriente: %1");
     card.figures =
-        QStringList{Text(ohms, Unit::Ohm), current.arg(Text(e.figures.ledAmperes, Unit::Ampere)),
-                    CommercialValues::tr("Disipa: %1").arg(Text(e.figures.resistorWatts, Unit::Watt)),
-                    CommercialValues::tr("Pedir de: %1").arg(RatingText(e.rating))}
+        QStringList{Text(ohms, Unit::Ohm), current.arg(Text(f.ledAmperes, Unit::Ampere)),
+                    CommercialValues::tr("Disipa: hasta %1")
+                        .arg(Text(f.resistorLoad.wattsHighest, Unit::Watt)),
+                    CommercialValues::tr("Pedir de: %1").arg(RatingText(f.resistorLoad.rating))}
             .join(QLatin1Char('\n'));
     return card;
 }
 
+// "con la tolerancia de ±5 %": what a figure at an end of the tolerance says of itself.
+QString WithTolerance(Series series)
+{
+    return CommercialValues::tr("con la tolerancia de %1").arg(ToleranceText(series));
+}
+
 // A card that is not the one the totals describe: its value and bands, then what it does.
-void CardRows(Report& r, const QString& name, const Card& card, const Evaluated& e)
+void CardRows(Report& r, const QString& name, const Card& card, const Figures& f, Series series)
 {
     r.rows << OhmsRow(name, card.ohms, card.bandWords);
-    r.rows << NumberRow(CommercialValues::tr("%1: corriente").arg(name), e.figures.ledAmperes,
+    r.rows << NumberRow(CommercialValues::tr("%1: corriente").arg(name), f.ledAmperes,
                         Unit::Ampere);
-    r.rows << NumberRow(CommercialValues::tr("%1: disipación").arg(name), e.figures.resistorWatts,
-                        Unit::Watt);
-    r.rows << RatingRow(CommercialValues::tr("%1: potencia nominal").arg(name), e.rating);
+    r.rows << NumberRow(CommercialValues::tr("%1: disipación máxima").arg(name),
+                        f.resistorLoad.wattsHighest, Unit::Watt, WithTolerance(series));
+    r.rows << RatingRow(CommercialValues::tr("%1: potencia nominal").arg(name),
+                        f.resistorLoad.rating);
 }
 
 QString PanelLine(const StoredValues& s)
@@ -333,9 +335,8 @@ void Fail(Report& report, const QString& sentence, const QString& seriesName)
 
 // What the recommended (or entered) resistor does: its dissipation and rating, the current
 // over the tolerance, the efficiency.
-void Totals(Report& r, const Evaluated& e, Series series, bool perLed, bool oneLed)
+void Totals(Report& r, const Figures& f, Series series, bool perLed, bool oneLed)
 {
-    const Figures& f = e.figures;
     const QString tolerance = ToleranceText(series);
     r.current = (perLed ? CommercialValues::tr("%1 por LED (de %2 a %3 con la tolerancia de %4)")
                         : CommercialValues::tr("%1 (de %2 a %3 con la tolerancia de %4)"))
@@ -348,12 +349,13 @@ void Totals(Report& r, const Evaluated& e, Series series, bool perLed, bool oneL
                  Text(f.supplyWatts, Unit::Watt));
 
     const QString each = perLed ? CommercialValues::tr("por LED") : QString();
-    const QString withTolerance = CommercialValues::tr("con la tolerancia de %1").arg(tolerance);
+    const QString withTolerance = WithTolerance(series);
     const auto joined = [](const QString& a, const QString& b) {
         return a.isEmpty() || b.isEmpty() ? a + b : a + QStringLiteral("; ") + b;
     };
-    r.rows << NumberRow(CommercialValues::tr("Disipación"), f.resistorWatts, Unit::Watt);
-    r.rows << RatingRow(CommercialValues::tr("Potencia nominal"), e.rating);
+    r.rows << NumberRow(CommercialValues::tr("Disipación máxima"), f.resistorLoad.wattsHighest,
+                        Unit::Watt, withTolerance);
+    r.rows << RatingRow(CommercialValues::tr("Potencia nominal"), f.resistorLoad.rating);
     r.rows << NumberRow(CommercialValues::tr("Corriente"), f.ledAmperes, Unit::Ampere, each);
     r.rows << NumberRow(CommercialValues::tr("Corriente mínima"), f.ledAmperesLowest,
                         Unit::Ampere, joined(each, withTolerance));
@@ -368,20 +370,20 @@ void Totals(Report& r, const Evaluated& e, Series series, bool perLed, bool oneL
 
 // Beyond the largest rating the load is shared among several of the largest parts, in
 // parallel; empty within the ladder, or when no standard value will do.
-std::optional<SharedLoad> Sharing(double ohms, const Evaluated& e, Series series)
+std::optional<SharedLoad> Sharing(double ohms, const Figures& f, Series series)
 {
-    if (e.rating.status != Rating::Status::AboveLargest)
+    if (f.resistorLoad.rating.status != Rating::Status::AboveLargest)
         return std::nullopt;
-    return ShareLoad(ohms, e.figures.resistorWatts, series);
+    return ShareLoad(ohms, f.resistorLoad.wattsHighest, series);
 }
 
 // How the load beyond the largest rating is shared, in the rows and in words; empty within
 // the ladder.
-QString SharedLoadAdvice(Report& r, double ohms, const Evaluated& e, Series series)
+QString SharedLoadAdvice(Report& r, double ohms, const Figures& f, Series series)
 {
-    if (e.rating.status != Rating::Status::AboveLargest)
+    if (f.resistorLoad.rating.status != Rating::Status::AboveLargest)
         return {};
-    const std::optional<SharedLoad> shared = Sharing(ohms, e, series);
+    const std::optional<SharedLoad> shared = Sharing(ohms, f, series);
     if (!shared)
         return CommercialValues::tr(
             "Más de %1: no hay resistencias comunes para esa carga; baje la tensión o la "
@@ -398,13 +400,13 @@ QString SharedLoadAdvice(Report& r, double ohms, const Evaluated& e, Series seri
 }
 
 // What to order, in a few words: "510 Ω · 1/2 W", or the shared parts beyond the ladder.
-QString OrderText(double ohms, const Evaluated& e, Series series)
+QString OrderText(double ohms, const Figures& f, Series series)
 {
-    if (const std::optional<SharedLoad> shared = Sharing(ohms, e, series))
+    if (const std::optional<SharedLoad> shared = Sharing(ohms, f, series))
         return CommercialValues::tr("%1 × %2 de %3 en paralelo")
             .arg(QString::number(shared->count), Text(shared->eachOhms, Unit::Ohm),
                  LargestRating());
-    return Text(ohms, Unit::Ohm) + QStringLiteral(" · ") + RatingText(e.rating);
+    return Text(ohms, Unit::Ohm) + QStringLiteral(" · ") + RatingText(f.resistorLoad.rating);
 }
 
 QString Joined(const QString& first, const QString& second)
@@ -441,19 +443,20 @@ QString PerLedAdvice(Report& r, const StoredValues& s, Series series)
     const auto perLedOhms = numeric::Quantity((double(s.supplyVolts) - double(s.ledVolts)) *
                                               double(kMilliamperesPerAmpere) / perLedMilliamps);
     const Neighbours single = Nearest(perLedOhms, series);
-    const Evaluated alone =
+    const Figures alone =
         EvaluateValue({double(s.supplyVolts), double(s.ledVolts), 1, 1}, single.upper, series);
     r.rows << OhmsRow(CommercialValues::tr("Por LED"), perLedOhms,
                       CommercialValues::tr("calculada"));
-    if (OutOfRange(single, perLedOhms).isEmpty() && Unusable(alone.figures).isEmpty()) {
+    if (OutOfRange(single, perLedOhms).isEmpty() && Unusable(alone).isEmpty()) {
         r.rows << OhmsRow(CommercialValues::tr("Por LED: recomendada"), single.upper,
                           BandWords(Bands(single.upper, series)));
-        r.rows << RatingRow(CommercialValues::tr("Por LED: potencia nominal"), alone.rating);
+        r.rows << RatingRow(CommercialValues::tr("Por LED: potencia nominal"),
+                            alone.resistorLoad.rating);
         return caution + QLatin1Char(' ') +
                CommercialValues::tr(
                    "Más seguro: una resistencia por LED, de %1 calculados; pida %2 de %3.")
                    .arg(Exactly(perLedOhms), Text(single.upper, Unit::Ohm),
-                        RatingText(alone.rating));
+                        RatingText(alone.resistorLoad.rating));
     }
     return caution + QLatin1Char(' ') +
            CommercialValues::tr(
@@ -471,10 +474,10 @@ void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
 
     const bool parallel = s.kind == PanelKind::Parallel;
     const Circuit circuit = CircuitOf(s);
-    const Evaluated upper = EvaluateValue(circuit, found.upper, series);
-    const Evaluated lower = EvaluateValue(circuit, found.lower, series);
-    for (const Evaluated* e : {&upper, &lower}) {
-        if (const QString why = Unusable(e->figures); !why.isEmpty())
+    const Figures upper = EvaluateValue(circuit, found.upper, series);
+    const Figures lower = EvaluateValue(circuit, found.lower, series);
+    for (const Figures* f : {&upper, &lower}) {
+        if (const QString why = Unusable(*f); !why.isEmpty())
             return Fail(r, why, seriesName);
     }
 
@@ -497,7 +500,7 @@ void DescribeResistorPanel(Report& r, const StoredValues& s, Series series)
         const Card upperCard = MakeCard(CommercialValues::tr("Superior · recomendada"),
                                         found.upper, series, upper, parallel);
         r.cards = {lowerCard, upperCard};
-        CardRows(r, CommercialValues::tr("Inferior"), lowerCard, lower);
+        CardRows(r, CommercialValues::tr("Inferior"), lowerCard, lower, series);
         r.rows << OhmsRow(CommercialValues::tr("Superior"), upperCard.ohms, upperCard.bandWords);
         r.rows << OhmsRow(CommercialValues::tr("Recomendada"), upperCard.ohms,
                           CommercialValues::tr("Superior"));
@@ -521,11 +524,11 @@ void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
     const Neighbours found = *neighbours;
 
     const Circuit circuit = CircuitOf(s);
-    const Evaluated entered = EvaluateValue(circuit, ohms, series);
-    const Evaluated upper = EvaluateValue(circuit, found.upper, series);
-    const Evaluated lower = EvaluateValue(circuit, found.lower, series);
-    for (const Evaluated* e : {&entered, &upper, &lower}) {
-        if (const QString why = Unusable(e->figures); !why.isEmpty())
+    const Figures entered = EvaluateValue(circuit, ohms, series);
+    const Figures upper = EvaluateValue(circuit, found.upper, series);
+    const Figures lower = EvaluateValue(circuit, found.lower, series);
+    for (const Figures* f : {&entered, &upper, &lower}) {
+        if (const QString why = Unusable(*f); !why.isEmpty())
             return Fail(r, why, seriesName);
     }
 
@@ -551,8 +554,8 @@ void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
         const Card upperCard =
             MakeCard(CommercialValues::tr("Superior"), found.upper, series, upper, false);
         r.cards = {lowerCard, upperCard};
-        CardRows(r, CommercialValues::tr("Inferior"), lowerCard, lower);
-        CardRows(r, CommercialValues::tr("Superior"), upperCard, upper);
+        CardRows(r, CommercialValues::tr("Inferior"), lowerCard, lower, series);
+        CardRows(r, CommercialValues::tr("Superior"), upperCard, upper, series);
         r.note =
             CommercialValues::tr("La resistencia ingresada no es un valor de la serie %1: los más "
                                  "cercanos son %2 y %3.")
@@ -566,7 +569,7 @@ void DescribeCurrentPanel(Report& r, const StoredValues& s, Series series)
                  found.exact() ? Text(ohms, Unit::Ohm)
                                : CommercialValues::tr("%1 o %2").arg(Text(found.lower, Unit::Ohm),
                                                                      Text(found.upper, Unit::Ohm)),
-                 RatingText(entered.rating));
+                 RatingText(entered.resistorLoad.rating));
 }
 
 template <class Number> QString Plain(Number value)

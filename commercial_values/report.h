@@ -41,7 +41,7 @@ struct Card {
     double ohms = 0;
     std::vector<standard_values::Colour> bands; // empty when the value has no colour code
     QString bandWords;                          // "marrón, gris, marrón, dorado"
-    QString figures; // lines: the value, the current, the dissipation, the rating to order
+    QString figures; // lines: the value, the current, the most it dissipates, its rating
 };
 
 // One row of the copy: a figure's name, its number, its unit, words (forms/sheet.h).

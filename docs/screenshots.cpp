@@ -91,10 +91,10 @@ void shoot(const QString& folder, const QString& name, const ProgramProfile& pro
         QTest::mouseClick(control<QPushButton>(form, "Command1"), Qt::LeftButton);
         save(program.runTimeErrorWindow(), folder + "/runtime_error.png");
         program.runTimeErrorWindow()->close();
-        for (const auto which : {MessageWindowId::Dialog, MessageWindowId::Dialog1}) {
+        for (const MessageWindowId which : kMessageWindows) {
             ShowMessageWindow(program, which);
             save(&program.messageWindow(which),
-                 folder + (which == MessageWindowId::Dialog ? "/dialog.png" : "/dialog1.png"));
+                 folder + "/" + MessageWindowName(which).toLower() + ".png");
         }
     }
 }

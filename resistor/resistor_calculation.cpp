@@ -2,6 +2,8 @@
 
 #include "numeric/ohms_law.h"
 
+#include <cmath>
+
 namespace resistor {
 
 using numeric::Arithmetic;
@@ -16,6 +18,18 @@ void resistorAndPower(Arithmetic& a, ClickOutcome& out, Quantity supply, Quantit
     FinishOhmsLaw(a, out, supply, led, current, resistance, [&](Arithmetic& p) {
         return p.Divide(p.Multiply(p.Subtract(supply, led), current), kMilliamperesPerAmpere);
     });
+}
+
+// A number of LEDs that can be wired: whole and not negative, judged on the count as it is
+// stored (single precision: "2.0000001" is 2 LEDs). Anything else gives a resistor that
+// cannot exist (-3 LEDs in parallel: -50 ohm), so it opens the count window and nothing is
+// stored or calculated. Zero LEDs still calculate, as before, and so does a count beyond the
+// single range (+infinity), which the arithmetic carries like any other entry beyond it.
+bool LedCountCanBe(ClickOutcome& out, Quantity count)
+{
+    const bool canBe = count >= 0 && (std::isinf(count) || count == std::trunc(count));
+    out.countWindowOpened = !canBe;
+    return canBe;
 }
 
 } // namespace
@@ -35,7 +49,10 @@ ClickOutcome CalculateSeries(SeriesMembers& m, std::string_view Text6, std::stri
                              std::string_view Text8, std::string_view Text9)
 {
     return RunCalculation([&](Arithmetic& a, ClickOutcome& out) {
-        m.LedCount2 = a.Narrow(a.ReadNumber(Text6));
+        const Quantity count = a.Narrow(a.ReadNumber(Text6));
+        if (!LedCountCanBe(out, count))
+            return;
+        m.LedCount2 = count;
         m.SupplyVoltage2 = a.Narrow(a.ReadNumber(Text7));
         // The entry is multiplied as read, before any narrowing; only the product is stored.
         m.TotalLedVoltage2 = a.Narrow(a.Multiply(a.ReadNumber(Text8), m.LedCount2));
@@ -49,7 +66,10 @@ ClickOutcome CalculateParallel(ParallelMembers& m, std::string_view Text12, std:
                                std::string_view Text14, std::string_view Text15)
 {
     return RunCalculation([&](Arithmetic& a, ClickOutcome& out) {
-        m.LedCount3 = a.Narrow(a.ReadNumber(Text12));
+        const Quantity count = a.Narrow(a.ReadNumber(Text12));
+        if (!LedCountCanBe(out, count))
+            return;
+        m.LedCount3 = count;
         m.SupplyVoltage3 = a.Narrow(a.ReadNumber(Text13));
         m.LedVoltage3 = a.Narrow(a.ReadNumber(Text14));
         m.TotalCurrent3 = a.Narrow(a.Multiply(a.ReadNumber(Text15), m.LedCount3));

@@ -20,7 +20,7 @@ struct OneLedMembers {
 };
 
 struct SeriesMembers {
-    Quantity LedCount2 = 0;        // from Text6; neither made whole nor tested
+    Quantity LedCount2 = 0;        // from Text6; whole, not negative, or +infinity
     Quantity SupplyVoltage2 = 0;   // V, from Text7
     Quantity TotalLedVoltage2 = 0; // V, Text8 times LedCount2
     Quantity Current2 = 0;         // mA, from Text9
@@ -28,14 +28,16 @@ struct SeriesMembers {
 };
 
 struct ParallelMembers {
-    Quantity LedCount3 = 0;      // from Text12
+    Quantity LedCount3 = 0;      // from Text12; whole, not negative, or +infinity
     Quantity SupplyVoltage3 = 0; // V, from Text13
     Quantity LedVoltage3 = 0;    // V, from Text14
     Quantity TotalCurrent3 = 0;  // mA, Text15 times LedCount3
     Quantity Resistance3 = 0;    // ohm, of the last resistor step
 };
 
-// Each takes the texts of its entry boxes in the order they are read.
+// Each takes the texts of its entry boxes in the order they are read. A number of LEDs
+// that cannot be wired (negative, or not whole) opens the count window and ends the click
+// before anything is stored.
 ClickOutcome CalculateOneLed(OneLedMembers& m, std::string_view Text1, std::string_view Text2,
                              std::string_view Text3);
 ClickOutcome CalculateSeries(SeriesMembers& m, std::string_view Text6, std::string_view Text7,

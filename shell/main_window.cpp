@@ -120,6 +120,8 @@ std::string MainWindow::entry(const char* name) const
 void MainWindow::showOutcome(const ClickOutcome& outcome, const char* resultBox,
                              const char* powerBox)
 {
+    if (outcome.countWindowOpened)
+        ShowMessageWindow(program_, MessageWindowId::Dialog2);
     if (outcome.zeroDivisorWindowOpened)
         ShowMessageWindow(program_, MessageWindowId::Dialog1);
     if (outcome.rangeWindowOpened)

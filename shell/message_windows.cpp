@@ -6,18 +6,32 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include <array>
+#include <iterator>
+
 using namespace forms;
 
 namespace {
 
-// clang-format off
-constexpr ControlRow kDialogControls[] = {
-    // name       index     kind                caption   left top   width height tab flags
-    {"Label1",   kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("Windows", "La tensión de alimentación debe ser mayor que la tensión total de trabajo de los LEDs"),
-                                                          360, 240,  2415, 735,  1, NoFlags},
-    {"OKButton", kNoIndex, Kind::CommandButton, QT_TRANSLATE_NOOP("Windows", "Aceptar"), 960, 1080, 1215, 375,  0, NoFlags},
-};
+// Dialog's layout, which Dialog2, the other window about a value that cannot be used, shares.
+constexpr std::array<ControlRow, 2> ValueWindowControls(const char* message)
+{
+    // clang-format off
+    return {{
+        // name       index     kind                caption   left top   width height tab flags
+        {"Label1",   kNoIndex, Kind::Label,         message,                                 360, 240,  2415, 735,  1, NoFlags},
+        {"OKButton", kNoIndex, Kind::CommandButton, QT_TRANSLATE_NOOP("Windows", "Aceptar"), 960, 1080, 1215, 375,  0, NoFlags},
+    }};
+    // clang-format on
+}
 
+constexpr auto kDialogControls = ValueWindowControls(QT_TRANSLATE_NOOP(
+    "Windows",
+    "La tensión de alimentación debe ser mayor que la tensión total de trabajo de los LEDs"));
+constexpr auto kDialog2Controls = ValueWindowControls(
+    QT_TRANSLATE_NOOP("Windows", "El número de LEDs debe ser entero y no puede ser negativo"));
+
+// clang-format off
 constexpr ControlRow kDialog1Controls[] = {
     {"Label1",   kNoIndex, Kind::Label,         QT_TRANSLATE_NOOP("Windows", "Debe verificar si los valores ingresados son correctos "),
                                                           720,  240, 2055, 495, 1, NoFlags},
@@ -36,16 +50,28 @@ struct MessageLayout {
     std::span<const ControlRow> controls;
 };
 
-MessageLayout layoutOf(MessageWindowId which)
+// By MessageWindowId.
+constexpr MessageLayout kLayouts[] = {
+    {"Dialog", QT_TRANSLATE_NOOP("Windows", "        Valor Fuera de Rango"), 3075, 1755,
+     kDialogControls},
+    {"Dialog1", QT_TRANSLATE_NOOP("Windows", "                       Error"), 3300, 1500,
+     kDialog1Controls},
+    {"Dialog2", QT_TRANSLATE_NOOP("Windows", "      Número de LEDs no Válido"), 3075, 1755,
+     kDialog2Controls},
+};
+static_assert(std::size(kLayouts) == std::size(kMessageWindows));
+
+const MessageLayout& layoutOf(MessageWindowId which)
 {
-    if (which == MessageWindowId::Dialog)
-        return {"Dialog", QT_TRANSLATE_NOOP("Windows", "        Valor Fuera de Rango"), 3075, 1755,
-                kDialogControls};
-    return {"Dialog1", QT_TRANSLATE_NOOP("Windows", "                       Error"), 3300, 1500,
-            kDialog1Controls};
+    return kLayouts[static_cast<std::size_t>(which)];
 }
 
 } // namespace
+
+QString MessageWindowName(MessageWindowId which)
+{
+    return QString::fromUtf8(layoutOf(which).objectName);
+}
 
 MessageWindow::MessageWindow(ProgramServices& program, MessageWindowId which)
     : Form(QString::fromUtf8(layoutOf(which).objectName),

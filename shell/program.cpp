@@ -46,8 +46,8 @@ Program::~Program()
     delete errorWindow_;
     delete commercialValues_;
     delete about_;
-    delete dialog1_;
-    delete dialog_;
+    for (auto it = messageWindows_.rbegin(); it != messageWindows_.rend(); ++it)
+        delete *it;
     delete splash_;
     form1_.reset();
 }
@@ -73,7 +73,7 @@ SplashWindow& Program::frmSplash()
 
 MessageWindow& Program::messageWindow(MessageWindowId which)
 {
-    return createdOnFirstUse(which == MessageWindowId::Dialog ? dialog_ : dialog1_, *this, which);
+    return createdOnFirstUse(messageWindows_[static_cast<std::size_t>(which)], *this, which);
 }
 
 AboutWindow& Program::frmAbout()
@@ -94,9 +94,8 @@ CommercialValuesWindow& Program::frmCommercialValues()
 
 forms::Form* Program::existingWindow(const QString& objectName) const
 {
-    for (forms::Form* window : std::initializer_list<forms::Form*>{
-             form1_.get(), splash_, dialog_, dialog1_, about_, commercialValues_}) {
-        if (window && window->objectName() == objectName)
+    for (forms::Form* window : windows()) {
+        if (window->objectName() == objectName)
             return window;
     }
     return nullptr;
@@ -109,8 +108,8 @@ void Program::unload(forms::Form& window)
             slot = nullptr;
     };
     forget(splash_);
-    forget(dialog_);
-    forget(dialog1_);
+    for (QPointer<MessageWindow>& slot : messageWindows_)
+        forget(slot);
     forget(about_);
     forget(commercialValues_);
     window.hide();
@@ -142,12 +141,28 @@ void Program::end()
     ending_ = true;
     if (form1_)
         form1_->releaseBrowserObject();
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             errorWindow_, commercialValues_, about_, dialog1_, dialog_, splash_, form1_.get()}) {
-        if (window)
-            window->hide();
-    }
+    if (errorWindow_)
+        errorWindow_->hide();
+    const QList<forms::Form*> all = windows();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        (*it)->hide();
     exit_(0);
+}
+
+QList<forms::Form*> Program::windows() const
+{
+    QList<forms::Form*> all;
+    const auto add = [&all](forms::Form* window) {
+        if (window)
+            all << window;
+    };
+    add(form1_.get());
+    add(splash_);
+    for (MessageWindow* window : messageWindows_)
+        add(window);
+    add(about_);
+    add(commercialValues_);
+    return all;
 }
 
 void Program::reportRunTimeError(const QString& message, const QString& advice)

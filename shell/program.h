@@ -11,7 +11,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 // What differs between the programs outside their main windows.
@@ -20,7 +22,7 @@ struct ProgramProfile {
     AboutProfile about;
 };
 
-// One running program: its five windows, each a single instance created on first use,
+// One running program: its windows, each a single instance created on first use,
 // the guard that every event handler runs under, and the end of the program. The windows
 // reach it only through ProgramServices.
 class Program : public QObject, public ProgramServices {
@@ -55,6 +57,8 @@ public:
     QMessageBox* runTimeErrorWindow() const { return errorWindow_; }
 
 private:
+    // The windows that exist, the main window first.
+    QList<forms::Form*> windows() const;
     void reportRunTimeError(const QString& message, const QString& advice);
 
     ProgramProfile profile_;
@@ -64,8 +68,8 @@ private:
 
     std::unique_ptr<MainWindow> form1_;
     QPointer<SplashWindow> splash_;
-    QPointer<MessageWindow> dialog_;
-    QPointer<MessageWindow> dialog1_;
+    // Indexed by MessageWindowId.
+    std::array<QPointer<MessageWindow>, std::size(kMessageWindows)> messageWindows_;
     QPointer<AboutWindow> about_;
     QPointer<CommercialValuesWindow> commercialValues_;
     QPointer<QMessageBox> errorWindow_;

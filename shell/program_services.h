@@ -13,9 +13,11 @@ namespace commercial {
 struct StoredValues;
 }
 
-// The two message windows: Dialog, supply below the LEDs' working voltage; Dialog1, check
-// the values entered.
-enum class MessageWindowId { Dialog, Dialog1 };
+// The message windows: Dialog, supply below the LEDs' working voltage; Dialog1, check the
+// values entered; Dialog2, a number of LEDs that cannot be wired.
+enum class MessageWindowId { Dialog, Dialog1, Dialog2 };
+inline constexpr MessageWindowId kMessageWindows[] = {
+    MessageWindowId::Dialog, MessageWindowId::Dialog1, MessageWindowId::Dialog2};
 
 // What a window of the shell may ask of the program it belongs to: beyond the handler
 // guard and unloading, the end of the program and the program's other windows, each seen

@@ -43,6 +43,9 @@ constexpr std::array<int, 96> kE96{
 constexpr int kLowestExponent = -3;
 constexpr int kHighestExponent = 5; // only its first value (10 Mohm) is in range
 
+// A resistor is ordered for at least this many times the most it dissipates.
+constexpr double kRatingMargin = 2;
+
 struct Value {
     int mantissa;
     int exponent;
@@ -220,23 +223,6 @@ std::span<const RatingStep> RatingLadder()
     return kLadder;
 }
 
-Rating RatingFor(double dissipationWatts)
-{
-    if (std::isnan(dissipationWatts) || dissipationWatts < 0)
-        return {};
-    const double needed = 2 * dissipationWatts;
-    // Far beyond the ladder, and beyond the float range too, where the conversion below
-    // would not be defined.
-    if (needed > 2 * RatingLadder().back().watts)
-        return {Rating::Status::AboveLargest, 0, {}};
-    // Compared in single precision, like the values the dissipation comes from: 50 mA
-    // through 100 ohm, both stored as floats, is 0.25 W and takes a 1/2 W resistor.
-    for (const RatingStep& step : RatingLadder())
-        if (static_cast<float>(needed) <= static_cast<float>(step.watts))
-            return {Rating::Status::Found, step.watts, step.label};
-    return {Rating::Status::AboveLargest, 0, {}};
-}
-
 Rating RatingAtLeast(double neededWatts)
 {
     if (std::isnan(neededWatts) || neededWatts < 0)
@@ -247,13 +233,21 @@ Rating RatingAtLeast(double neededWatts)
     return {Rating::Status::AboveLargest, 0, {}};
 }
 
+Load LoadOf(double volts, double ohms, double tolerance)
+{
+    Load load;
+    load.wattsHighest = volts * volts / (ohms * (1 - tolerance));
+    load.rating = RatingAtLeast(kRatingMargin * load.wattsHighest);
+    return load;
+}
+
 std::optional<SharedLoad> ShareLoad(double ohms, double dissipationWatts, Series series)
 {
     if (!(ohms > 0) || !std::isfinite(ohms) || !(dissipationWatts > 0) ||
         !std::isfinite(dissipationWatts))
         return std::nullopt;
     const double largest = RatingLadder().back().watts;
-    const double needed = 2 * dissipationWatts;
+    const double needed = kRatingMargin * dissipationWatts;
     // From 2^53 on, whole numbers are no longer all doubles; no one wires that many anyway.
     constexpr double kMostResistors = 9007199254740992.0;
     double count = std::max(1.0, std::ceil(needed / largest));
@@ -415,8 +409,10 @@ Figures Evaluate(const Circuit& circuit, double ohms, double tolerance)
     f.efficiency = f.ledWatts / f.supplyWatts;
     f.ledAmperesLowest = resistorVolts / (ohms * (1 + tolerance)) / circuit.ledsInParallel;
     f.ledAmperesHighest = resistorVolts / (ohms * (1 - tolerance)) / circuit.ledsInParallel;
+    f.resistorLoad = LoadOf(resistorVolts, ohms, tolerance);
     // A resistance so small (a subnormal, say) that the current overflows gives no figures.
-    if (!std::isfinite(f.supplyWatts) || !std::isfinite(f.ledAmperesHighest)) {
+    if (!std::isfinite(f.supplyWatts) || !std::isfinite(f.ledAmperesHighest) ||
+        !std::isfinite(f.resistorLoad.wattsHighest)) {
         f = {};
         f.status = Figures::Status::InvalidResistance;
         return f;

@@ -71,9 +71,7 @@ struct RatingStep {
 };
 std::span<const RatingStep> RatingLadder();
 
-// The power rating to order: the smallest step of the ladder that is at least twice the
-// dissipation (compared in single precision, as above: exactly twice a rating takes that
-// rating). Zero dissipation takes 1/8 W.
+// A step of the ladder, or why there is none.
 struct Rating {
     enum class Status {
         Found,
@@ -84,19 +82,29 @@ struct Rating {
     double watts = 0;       // the rating, when found
     std::string_view label; // "1/8 W", "1/4 W", ..., "100 W", when found
 };
-Rating RatingFor(double dissipationWatts);
 
 // The smallest step of the ladder whose watts are at least neededWatts, compared exactly in
-// double precision, for code that computes in double. The margin is the caller's: pass
-// twice the dissipation for the usual half-loaded resistor. Zero takes 1/8 W; beyond 100 W
-// (+infinity included) AboveLargest; negative or NaN Invalid.
+// double precision. Zero takes 1/8 W; beyond 100 W (+infinity included) AboveLargest;
+// negative or NaN Invalid.
 Rating RatingAtLeast(double neededWatts);
 
-// How to spread a dissipation beyond the largest rating over several resistors of that
-// rating (100 W), wired in parallel in place of one resistor of `ohms`: `count` resistors,
-// each `eachOhms`, the smallest standard value of the series at or above count x ohms. The
-// group then has at least `ohms` (the current does not rise) and each resistor dissipates at
-// most dissipationWatts / count, at most half its rating.
+// What a resistor of `ohms` (> 0, of tolerance 0 <= tolerance < 1) with `volts` across it
+// asks of its power rating; every window and the array designer rate resistors by this. It
+// dissipates the most at the low end of its tolerance, where the most current flows:
+// volts² / (ohms (1 - tolerance)). It is ordered for at least twice that (RatingAtLeast), so
+// that even there it runs at no more than half its rating, which keeps it cool enough to last.
+struct Load {
+    double wattsHighest = 0;
+    Rating rating;
+};
+Load LoadOf(double volts, double ohms, double tolerance);
+
+// How to spread a dissipation beyond the largest rating (Load::wattsHighest, say) over
+// several resistors of that rating (100 W), wired in parallel in place of one resistor of
+// `ohms`: `count` resistors, each `eachOhms`, the smallest standard value of the series at or
+// above count x ohms. The group then has at least `ohms` (the current does not rise) and each
+// resistor dissipates at most dissipationWatts / count, at most half its rating, as LoadOf
+// asks.
 struct SharedLoad {
     std::int64_t count = 0; // the fewest m with 2 x dissipationWatts / m <= 100 W
     double eachOhms = 0;
@@ -157,6 +165,8 @@ struct Figures {
     // highest at ohms x (1 - tolerance), lowest at ohms x (1 + tolerance).
     double ledAmperesLowest = 0;
     double ledAmperesHighest = 0;
+    // The most the resistor dissipates over its tolerance, and the rating to order for it.
+    Load resistorLoad;
 };
 Figures Evaluate(const Circuit& circuit, double ohms, double tolerance);
 

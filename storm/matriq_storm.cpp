@@ -18,11 +18,17 @@
 // - Copiar and Ctrl+C give the selected arrangement's sheet, or leave the clipboard alone;
 // - a drawing saved is the selected arrangement's, where it was asked to go, or the window
 //   says why not;
-// - a window closed from its frame remembers its inputs, and a new one comes back with them.
+// - a window closed from its frame remembers its inputs, and a new one comes back with them;
+// - read back as a person reads them, the chosen row's rank and strings, the LEDs drawn, why
+//   it is safe, the parts and the copied sheet hold the arrangement's own figures
+//   (matriq_oracle.h): the checks above compare the window with the functions that word and
+//   draw, these catch a wrong figure inside those functions.
 //
 // After the storm, the worked example (20 LEDs of 2.0 V on 12 V at 20 mA, E24) typed in must
 // give 4 strings of 5 on 110 ohm, selected first.
 #include "matriq_storm.h"
+
+#include "matriq_oracle.h"
 
 #include "array_design/drawing.h"
 #include "array_design/presets.h"
@@ -151,7 +157,8 @@ bool sameString(const array_design::LedString& a, const array_design::LedString&
     return a.leds == b.leds && a.headroom == b.headroom && a.ohms == b.ohms &&
            a.amperes == b.amperes && a.amperesLowest == b.amperesLowest &&
            a.amperesHighest == b.amperesHighest && a.wattsHighest == b.wattsHighest &&
-           a.rating == b.rating;
+           a.rating.has_value() == b.rating.has_value() &&
+           (!a.rating || a.rating->watts == b.rating->watts);
 }
 
 bool sameDesign(const array_design::Design& a, const array_design::Design& b)
@@ -739,13 +746,19 @@ void MatriqStorm::copy()
     while (differs < std::min(copiedLines.size(), sheetLines.size()) &&
            copiedLines[differs] == sheetLines[differs])
         ++differs;
-    expect(
-        copied == sheet,
-        QStringLiteral("the copied sheet does not describe row %1 (%2): its line %3 is %4, not %5")
-            .arg(*row)
-            .arg(array_window::ArrangementWords(chosen))
-            .arg(differs + 1)
-            .arg(abbreviated(copiedLines.value(differs)), abbreviated(sheetLines.value(differs))));
+    if (!expect(copied == sheet,
+                QStringLiteral(
+                    "the copied sheet does not describe row %1 (%2): its line %3 is %4, not %5")
+                    .arg(*row)
+                    .arg(array_window::ArrangementWords(chosen))
+                    .arg(differs + 1)
+                    .arg(abbreviated(copiedLines.value(differs)),
+                         abbreviated(sheetLines.value(differs)))))
+        return;
+    const QString wrong = matriq_oracle::CheckSheet(copied, design.conditions, chosen, *row);
+    expect(wrong.isEmpty(), QStringLiteral("the copied sheet of row %1 (%2): %3")
+                                .arg(*row)
+                                .arg(array_window::ArrangementWords(chosen), wrong));
 }
 
 void MatriqStorm::saveDrawing()
@@ -1183,11 +1196,25 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
     if (chosen.shortString && chosen.shortString->rating && values.size() > 1 &&
         !components->text().contains(QStringLiteral("resistencia de ") + values[1]))
         missing << values[1];
-    expect(missing.isEmpty() &&
-               components->text().contains(QStringLiteral("%1 × ").arg(design.conditions.leds)),
-           QStringLiteral("row %1 is %2 on %3, but the list of components says %4")
-               .arg(*row)
-               .arg(words, values.join(", "), components->text()));
+    if (!expect(missing.isEmpty() && components->text().contains(
+                                         QStringLiteral("%1 × ").arg(design.conditions.leds)),
+                QStringLiteral("row %1 is %2 on %3, but the list of components says %4")
+                    .arg(*row)
+                    .arg(words, values.join(", "), components->text())))
+        return;
+
+    // The same, read back as a person reads it, against the arrangement's own figures.
+    for (const QString& wrong :
+         {matriq_oracle::CheckRow(*view->model(), 0, design.arrangements.front()),
+          matriq_oracle::CheckRow(*view->model(), *row, chosen),
+          whole ? matriq_oracle::CheckDrawing(drawing->drawing(), design.conditions, chosen)
+                : QString(),
+          matriq_oracle::CheckWhySafe(why->text(), chosen),
+          matriq_oracle::CheckComponents(components->text(), design.conditions, chosen)}) {
+        if (!expect(wrong.isEmpty(),
+                    QStringLiteral("row %1 is %2: %3").arg(*row).arg(words, wrong)))
+            return;
+    }
 }
 
 void MatriqStorm::checkClosedAndReopen()

@@ -181,9 +181,9 @@ QList<QLineEdit*> CalculatorStorm::entryBoxes()
 CalculatorStorm::Before CalculatorStorm::observe()
 {
     Before state{form1().isEnabled(), {}, {}, fixture_->exitStatus()};
-    for (const char* name : {"Dialog", "Dialog1"}) {
-        if (fixture_->shownWindow(name))
-            state.messageWindows << name;
+    for (const MessageWindowId which : kMessageWindows) {
+        if (fixture_->shownWindow(MessageWindowName(which)))
+            state.messageWindows << MessageWindowName(which);
     }
     if (fixture_->program().runTimeErrorWindow() &&
         fixture_->program().runTimeErrorWindow()->isVisible())

@@ -12,11 +12,11 @@ inline constexpr char kOneLedExampleClipboard[] =
     "Calculada\t500\tΩ\t500 Ω\n"
     "Inferior\t470\tΩ\tamarillo, violeta, marrón, dorado\n"
     "Inferior: corriente\t21.28\tmA\t\n"
-    "Inferior: disipación\t0.2128\tW\t\n"
+    "Inferior: disipación máxima\t0.224\tW\tcon la tolerancia de ±5 %\n"
     "Inferior: potencia nominal\t0.5\tW\t1/2 W\n"
     "Superior\t510\tΩ\tverde, marrón, marrón, dorado\n"
     "Recomendada\t510\tΩ\tSuperior\n"
-    "Disipación\t0.1961\tW\t\n"
+    "Disipación máxima\t0.2064\tW\tcon la tolerancia de ±5 %\n"
     "Potencia nominal\t0.5\tW\t1/2 W\n"
     "Corriente\t19.61\tmA\t\n"
     "Corriente mínima\t18.67\tmA\tcon la tolerancia de ±5 %\n"
@@ -35,8 +35,8 @@ inline constexpr char kCurrentExampleClipboard[] =
     "Panel\t\t\t9 V, LED de 3.2 V, resistencia de 270 Ω\n"
     "Serie\tE24\t\t±5 %\n"
     "Resistencia\t270\tΩ\tE12; rojo, violeta, marrón, dorado\n"
-    "Disipación\t0.1246\tW\t\n"
-    "Potencia nominal\t0.25\tW\t1/4 W\n"
+    "Disipación máxima\t0.1312\tW\tcon la tolerancia de ±5 %\n"
+    "Potencia nominal\t0.5\tW\t1/2 W\n"
     "Corriente\t21.48\tmA\t\n"
     "Corriente mínima\t20.46\tmA\tcon la tolerancia de ±5 %\n"
     "Corriente máxima\t22.61\tmA\tcon la tolerancia de ±5 %\n"
@@ -45,4 +45,4 @@ inline constexpr char kCurrentExampleClipboard[] =
     "Potencia de la fuente\t0.1933\tW\t\n"
     "Consejo\t\t\tLa resistencia ingresada es un valor de la serie E24.\n";
 inline constexpr char kCurrentExampleSummary[] =
-    "Comercial E24: 270 Ω · 1/4 W — doble clic para más";
+    "Comercial E24: 270 Ω · 1/2 W — doble clic para más";

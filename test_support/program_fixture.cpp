@@ -296,8 +296,8 @@ QStringList ProgramFixture::picturesThatDoNotLoad(const QWidget& window)
 
 void ProgramFixture::dismissMessageWindows()
 {
-    for (const char* name : {"Dialog1", "Dialog"}) {
-        if (QWidget* window = shownWindow(name))
+    for (const MessageWindowId which : kMessageWindows) {
+        if (QWidget* window = shownWindow(MessageWindowName(which)))
             click(window->findChild<QPushButton*>("OKButton"));
     }
 }

@@ -766,10 +766,6 @@
         <translation>Current: %1</translation>
     </message>
     <message>
-        <source>Disipa: %1</source>
-        <translation>Dissipates: %1</translation>
-    </message>
-    <message>
         <source>Pedir de: %1</source>
         <translation>Order: %1</translation>
     </message>
@@ -934,10 +930,6 @@
         <translation>%1: current</translation>
     </message>
     <message>
-        <source>%1: disipación</source>
-        <translation>%1: dissipation</translation>
-    </message>
-    <message>
         <source>%1: potencia nominal</source>
         <translation>%1: power rating</translation>
     </message>
@@ -972,10 +964,6 @@
     <message>
         <source>con la tolerancia de %1</source>
         <translation>over the %1 tolerance</translation>
-    </message>
-    <message>
-        <source>Disipación</source>
-        <translation>Dissipation</translation>
     </message>
     <message>
         <source>Corriente mínima</source>
@@ -1056,6 +1044,18 @@
     <message>
         <source>Consejo</source>
         <translation>Advice</translation>
+    </message>
+    <message>
+        <source>Disipa: hasta %1</source>
+        <translation>Dissipates: up to %1</translation>
+    </message>
+    <message>
+        <source>%1: disipación máxima</source>
+        <translation>%1: highest dissipation</translation>
+    </message>
+    <message>
+        <source>Disipación máxima</source>
+        <translation>Highest dissipation</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1948,14 @@ for 1 LED</translation>
     <message>
         <source>Foto de dos grupos de LEDs encendidos</source>
         <translation>Photo of two groups of lit LEDs</translation>
+    </message>
+    <message>
+        <source>El número de LEDs debe ser entero y no puede ser negativo</source>
+        <translation>The number of LEDs must be a whole number and cannot be negative</translation>
+    </message>
+    <message>
+        <source>      Número de LEDs no Válido</source>
+        <translation>      Invalid Number of LEDs</translation>
     </message>
 </context>
 </TS>

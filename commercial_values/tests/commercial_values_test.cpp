@@ -29,6 +29,8 @@ class CommercialValuesTest : public QObject {
 private slots:
     void rows_data();
     void rows();
+    void ratedAtTheLowEnd_data();
+    void ratedAtTheLowEnd();
     void noFigures_data();
     void noFigures();
     void efficiency_data();
@@ -51,14 +53,15 @@ void CommercialValuesTest::rows_data()
     QTest::addColumn<QString>("summary");
 
     // 12 V, 2 V LED, 20 mA: 500 ohm; E24 neighbours 470 and 510. With 510: 10 V / 510 =
-    // 19.61 mA, 0.1961 W (twice is 0.392: 1/2 W); at 510 x 0.95 20.64 mA, at 510 x 1.05
-    // 18.67 mA; LED 2 V x 19.61 mA = 0.03922 W of 12 V x 19.61 mA = 0.2353 W, 16.67 %.
-    // With 470: 21.28 mA, 0.2128 W.
+    // 19.61 mA; at 510 x 0.95 20.64 mA and 100 / 484.5 = 0.2064 W (twice is 0.4128: 1/2 W),
+    // at 510 x 1.05 18.67 mA; LED 2 V x 19.61 mA = 0.03922 W of 12 V x 19.61 mA = 0.2353 W,
+    // 16.67 %. With 470: 21.28 mA, at 446.5 ohm 0.224 W.
     QTest::newRow("one LED, E24") << StoredValues{PanelKind::OneLed, 12, 2, 1, 20, 500}
                                   << int(Series::E24) << kOneLedExampleClipboard
                                   << kOneLedExampleSummary;
     // A standard value: one card, one row for it, and advice that says so. 9.4 V / 470 =
-    // 20 mA, 0.188 W (1/2 W); 18.18 to 22.22 mA at +-10 %; 2.6 V of 12 V, 21.67 %.
+    // 20 mA; 18.18 to 22.22 mA at +-10 %, at 423 ohm 88.36 / 423 = 0.2089 W (1/2 W); 2.6 V of
+    // 12 V, 21.67 %.
     QTest::newRow("one LED, exactly 470 ohm in E12")
         << StoredValues{PanelKind::OneLed, 12, 2.6f, 1, 20, 470} << int(Series::E12)
         << "Concepto\tValor\tUnidad\tDetalle\n"
@@ -66,7 +69,7 @@ void CommercialValuesTest::rows_data()
            "Serie\tE12\t\t±10 %\n"
            "Calculada\t470\tΩ\t470 Ω\n"
            "Recomendada\t470\tΩ\tamarillo, violeta, marrón, plateado\n"
-           "Disipación\t0.188\tW\t\n"
+           "Disipación máxima\t0.2089\tW\tcon la tolerancia de ±10 %\n"
            "Potencia nominal\t0.5\tW\t1/2 W\n"
            "Corriente\t20\tmA\t\n"
            "Corriente mínima\t18.18\tmA\tcon la tolerancia de ±10 %\n"
@@ -78,8 +81,9 @@ void CommercialValuesTest::rows_data()
            "corriente queda en lo pedido.\n"
         << "Comercial E12: 470 Ω · 1/2 W — doble clic para más";
     // 3 LEDs of 2 V in parallel at 20 mA each: 60 mA in all, 166.67 ohm; 180 ohm gives
-    // 10 V / 180 = 55.56 mA, 18.52 mA each, 0.5556 W (2 W); 160 ohm 20.83 mA each, 0.625 W.
-    // One resistor per LED instead: 10 V / 20 mA = 500 ohm, 510 ohm at 0.196 W, 1/2 W.
+    // 10 V / 180 = 55.56 mA, 18.52 mA each, at 171 ohm 100 / 171 = 0.5848 W (2 W); 160 ohm
+    // 20.83 mA each, at 152 ohm 0.6579 W (2 W). One resistor per LED instead: 10 V / 20 mA =
+    // 500 ohm, 510 ohm, at most 0.2064 W: 1/2 W.
     QTest::newRow("parallel, per-LED advice")
         << StoredValues{PanelKind::Parallel, 12, 2, 3, 60, 166.66667f} << int(Series::E24)
         << "Concepto\tValor\tUnidad\tDetalle\n"
@@ -88,11 +92,11 @@ void CommercialValuesTest::rows_data()
            "Calculada\t166.66667\tΩ\t≈ 166.7 Ω (166.66667)\n"
            "Inferior\t160\tΩ\tmarrón, azul, marrón, dorado\n"
            "Inferior: corriente\t20.83\tmA\t\n"
-           "Inferior: disipación\t0.625\tW\t\n"
+           "Inferior: disipación máxima\t0.6579\tW\tcon la tolerancia de ±5 %\n"
            "Inferior: potencia nominal\t2\tW\t2 W\n"
            "Superior\t180\tΩ\tmarrón, gris, marrón, dorado\n"
            "Recomendada\t180\tΩ\tSuperior\n"
-           "Disipación\t0.5556\tW\t\n"
+           "Disipación máxima\t0.5848\tW\tcon la tolerancia de ±5 %\n"
            "Potencia nominal\t2\tW\t2 W\n"
            "Corriente\t18.52\tmA\tpor LED\n"
            "Corriente mínima\t17.64\tmA\tpor LED; con la tolerancia de ±5 %\n"
@@ -107,13 +111,15 @@ void CommercialValuesTest::rows_data()
            "la corriente por igual; el de menor tensión se lleva más y puede quemarse. Más "
            "seguro: una resistencia por LED, de 500 Ω calculados; pida 510 Ω de 1/2 W.\n"
         << "Comercial E24: 180 Ω · 2 W — doble clic para más";
-    // The entered 270 ohm is an E12 value, so E24 holds it too: 5.8 V / 270 = 21.48 mA,
-    // 0.1246 W (twice is 0.249: 1/4 W); LED 3.2 V of 9 V, 35.56 %.
+    // The entered 270 ohm is an E12 value, so E24 holds it too: 5.8 V / 270 = 21.48 mA; at
+    // 256.5 ohm 33.64 / 256.5 = 0.1312 W (twice is 0.2623: 1/2 W, where the 0.1246 W at
+    // 270 ohm would take 1/4 W); LED 3.2 V of 9 V, 35.56 %.
     QTest::newRow("current, 270 ohm in E24")
         << StoredValues{PanelKind::Current, 9, 3.2f, 1, 21.481482f, 270} << int(Series::E24)
         << kCurrentExampleClipboard << kCurrentExampleSummary;
-    // Not in E48: its neighbours there are 261 (22.22 mA, 0.1289 W) and 274 (21.17 mA,
-    // 0.1228 W).
+    // Not in E48: its neighbours there are 261 (22.22 mA; at 255.78 ohm 0.1315 W) and 274
+    // (21.17 mA; at 268.52 ohm 0.1253 W, twice that just over 1/4 W). The 270 entered: at
+    // 264.6 ohm 0.1271 W, 1/2 W.
     QTest::newRow("current, 270 ohm in E48")
         << StoredValues{PanelKind::Current, 9, 3.2f, 1, 21.481482f, 270} << int(Series::E48)
         << "Concepto\tValor\tUnidad\tDetalle\n"
@@ -122,14 +128,14 @@ void CommercialValuesTest::rows_data()
            "Resistencia\t270\tΩ\tE12\n"
            "Inferior\t261\tΩ\trojo, azul, marrón, negro, rojo\n"
            "Inferior: corriente\t22.22\tmA\t\n"
-           "Inferior: disipación\t0.1289\tW\t\n"
+           "Inferior: disipación máxima\t0.1315\tW\tcon la tolerancia de ±2 %\n"
            "Inferior: potencia nominal\t0.5\tW\t1/2 W\n"
            "Superior\t274\tΩ\trojo, violeta, amarillo, negro, rojo\n"
            "Superior: corriente\t21.17\tmA\t\n"
-           "Superior: disipación\t0.1228\tW\t\n"
-           "Superior: potencia nominal\t0.25\tW\t1/4 W\n"
-           "Disipación\t0.1246\tW\t\n"
-           "Potencia nominal\t0.25\tW\t1/4 W\n"
+           "Superior: disipación máxima\t0.1253\tW\tcon la tolerancia de ±2 %\n"
+           "Superior: potencia nominal\t0.5\tW\t1/2 W\n"
+           "Disipación máxima\t0.1271\tW\tcon la tolerancia de ±2 %\n"
+           "Potencia nominal\t0.5\tW\t1/2 W\n"
            "Corriente\t21.48\tmA\t\n"
            "Corriente mínima\t21.06\tmA\tcon la tolerancia de ±2 %\n"
            "Corriente máxima\t21.92\tmA\tcon la tolerancia de ±2 %\n"
@@ -138,11 +144,11 @@ void CommercialValuesTest::rows_data()
            "Potencia de la fuente\t0.1933\tW\t\n"
            "Consejo\t\t\tLa resistencia ingresada no es un valor de la serie E48: los más "
            "cercanos son 261 Ω y 274 Ω.\n"
-        << "Comercial E48: 261 Ω o 274 Ω · 1/4 W — doble clic para más";
+        << "Comercial E48: 261 Ω o 274 Ω · 1/2 W — doble clic para más";
     // 1000 LEDs of 2 V in parallel on 5 V at 20 mA each: 20 A through 0.15 ohm (a standard
-    // E12 value), 60 W. No single part is rated for twice that: two 100 W parts in parallel,
-    // each at least 0.3 ohm, so 0.33 ohm, each taking 27.3 W. Per LED: 3 V / 20 mA = 150 ohm,
-    // 0.06 W (1/8 W).
+    // E12 value), 60 W, and at 0.135 ohm 9 / 0.135 = 66.67 W. No single part is rated for
+    // twice that: two 100 W parts in parallel, each at least 0.3 ohm, so 0.33 ohm, each taking
+    // at most 33.3 W. Per LED: 3 V / 20 mA = 150 ohm, at 135 ohm 0.06667 W (1/4 W).
     QTest::newRow("beyond 100 W: shared among parts")
         << StoredValues{PanelKind::Parallel, 5, 2, 1000, 20000, 0.15f} << int(Series::E12)
         << "Concepto\tValor\tUnidad\tDetalle\n"
@@ -150,7 +156,7 @@ void CommercialValuesTest::rows_data()
            "Serie\tE12\t\t±10 %\n"
            "Calculada\t0.15\tΩ\t0.15 Ω\n"
            "Recomendada\t0.15\tΩ\tmarrón, verde, plateado, plateado\n"
-           "Disipación\t60\tW\t\n"
+           "Disipación máxima\t66.67\tW\tcon la tolerancia de ±10 %\n"
            "Potencia nominal\t\tW\tmás de 100 W (ver consejo)\n"
            "Corriente\t20\tmA\tpor LED\n"
            "Corriente mínima\t18.18\tmA\tpor LED; con la tolerancia de ±10 %\n"
@@ -162,10 +168,10 @@ void CommercialValuesTest::rows_data()
            "Reparto: cada una\t0.33\tΩ\tnaranja, naranja, plateado, plateado\n"
            "Por LED\t150\tΩ\tcalculada\n"
            "Por LED: recomendada\t150\tΩ\tmarrón, verde, marrón, plateado\n"
-           "Por LED: potencia nominal\t0.125\tW\t1/8 W\n"
+           "Por LED: potencia nominal\t0.25\tW\t1/4 W\n"
            "Consejo\t\t\tAtención: los LEDs en paralelo con una sola resistencia no se reparten "
            "la corriente por igual; el de menor tensión se lleva más y puede quemarse. Más "
-           "seguro: una resistencia por LED, de 150 Ω calculados; pida 150 Ω de 1/8 W. Más de "
+           "seguro: una resistencia por LED, de 150 Ω calculados; pida 150 Ω de 1/4 W. Más de "
            "100 W: reparta la carga entre 2 resistencias de 100 W en paralelo, de 0.33 Ω cada "
            "una, en lugar de una de 0.15 Ω.\n"
         << "Comercial E12: 2 × 0.33 Ω de 100 W en paralelo — doble clic para más";
@@ -192,6 +198,55 @@ void CommercialValuesTest::rows()
         QCOMPARE(card.bands.size(), series >= int(Series::E48) ? 5u : 4u);
     // The advice the window shows is the copy's last row.
     QVERIFY(text.endsWith("Consejo\t\t\t" + report.note + "\n"));
+}
+
+void CommercialValuesTest::ratedAtTheLowEnd_data()
+{
+    QTest::addColumn<StoredValues>("stored");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("card"); // the recommended one
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("summary");
+
+    // 5 V, a 2 V LED, 20 mA: 150 ohm, an E24 value. It dissipates 3 V x 20 mA = 0.06 W, half
+    // of 1/8 W; but at 142.5 ohm, the low end of its 5 %, 21.05 mA and 9 / 142.5 = 0.06316 W,
+    // more than half: 1/4 W, as the array designer orders it too.
+    QTest::newRow("150 ohm: 1/4 W, not 1/8 W")
+        << StoredValues{PanelKind::OneLed, 5, 2, 1, 20, 150} << int(Series::E24)
+        << "150 Ω\nCorriente: 20 mA\nDisipa: hasta 0.06316 W\nPedir de: 1/4 W"
+        << QStringList{"Disipación máxima\t0.06316\tW\tcon la tolerancia de ±5 %",
+                       "Potencia nominal\t0.25\tW\t1/4 W",
+                       "Corriente máxima\t21.05\tmA\tcon la tolerancia de ±5 %"}
+        << "Comercial E24: 150 Ω · 1/4 W — doble clic para más";
+    // 3 V across 0.18 ohm of E12 dissipates 50 W, which one 100 W part would take at half its
+    // rating; at 0.162 ohm, the low end of its 10 %, 9 / 0.162 = 55.56 W, which two share:
+    // each at least 0.36 ohm, so 0.39 ohm.
+    QTest::newRow("shared only at the low end")
+        << StoredValues{PanelKind::OneLed, 5, 2, 1, 16666.667f, 0.18f} << int(Series::E12)
+        << "0.18 Ω\nCorriente: 16.67 A\nDisipa: hasta 55.56 W\nPedir de: más de 100 W (ver "
+           "consejo)"
+        << QStringList{"Disipación máxima\t55.56\tW\tcon la tolerancia de ±10 %",
+                       "Reparto\t2\t\tresistencias de 100 W en paralelo",
+                       "Reparto: cada una\t0.39\tΩ\tnaranja, blanco, plateado, plateado"}
+        << "Comercial E12: 2 × 0.39 Ω de 100 W en paralelo — doble clic para más";
+}
+
+// A resistor is rated for the most it dissipates over its tolerance, and the card, the copy
+// and the tooltip all say so.
+void CommercialValuesTest::ratedAtTheLowEnd()
+{
+    QFETCH(StoredValues, stored);
+    QFETCH(int, series);
+    QFETCH(QString, card);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, summary);
+    const commercial::Report report = commercial::Describe(stored, Series(series));
+    QVERIFY2(!report.cards.empty(), qPrintable(report.sentence));
+    QCOMPARE(report.cards.back().figures, card);
+    const QStringList copied = commercial::ClipboardText(report).split('\n');
+    for (const QString& row : rows)
+        QVERIFY2(copied.contains(row), qPrintable(row));
+    QCOMPARE(report.summary, summary);
 }
 
 void CommercialValuesTest::noFigures_data()
@@ -307,10 +362,10 @@ void CommercialValuesTest::writtenAsPeopleWrite_data()
     QTest::addColumn<QStringList>("contains"); // texts the window or the copy must hold
 
     // 998 V / 998.2 ohm is 999.8 mA, not "1e+03 mA"; the neighbours give 1.097 A and 998 mA
-    // and dissipate about a kilowatt.
+    // and dissipate about a kilowatt (910 ohm, at 864.5 ohm: 996004 / 864.5 = 1152 W).
     QTest::newRow("ampiq1, 1000 V, 998.2 ohm")
         << StoredValues{PanelKind::Current, 1000, 2, 1, 999.8f, 998.2f}
-        << QStringList{"Corriente: 1.097 A", "Disipa: 1.095 kW", "999.8 mA (de "};
+        << QStringList{"Corriente: 1.097 A", "Disipa: hasta 1.152 kW", "999.8 mA (de "};
     // 10 V / 1.00003 ohm: 9.9997 A, which four digits write as 10 A (not 1e+04 mA).
     QTest::newRow("ampiq1, 12 V, 1.00003 ohm")
         << StoredValues{PanelKind::Current, 12, 2, 1, 9999.7f, 1.00003f}

@@ -30,10 +30,10 @@ QWidget* AccessibilityTest::open(const QString& window)
 {
     if (window == "frmAbout")
         ShowAboutWindow(program());
-    else if (window == "Dialog")
-        ShowMessageWindow(program(), MessageWindowId::Dialog);
-    else if (window == "Dialog1")
-        ShowMessageWindow(program(), MessageWindowId::Dialog1);
+    for (const MessageWindowId which : kMessageWindows) {
+        if (window == MessageWindowName(which))
+            ShowMessageWindow(program(), which);
+    }
     return window == "Form1" ? &form() : fixture().shownWindow(window);
 }
 
@@ -144,6 +144,10 @@ void AccessibilityTest::windowsReadTheirTexts()
     QWidget* error = open("Dialog1");
     QCOMPARE(text(error, QAccessible::Name), QString("Error"));
     QVERIFY(text(error, QAccessible::Description).startsWith("Debe verificar"));
+    QWidget* count = open("Dialog2");
+    QCOMPARE(text(count, QAccessible::Name), QString("Número de LEDs no Válido"));
+    QCOMPARE(text(count, QAccessible::Description),
+             QString("El número de LEDs debe ser entero y no puede ser negativo"));
     fixture().dismissMessageWindows();
 
     QWidget* about = open("frmAbout");
@@ -157,7 +161,10 @@ void AccessibilityTest::windowsReadTheirTexts()
 
 void AccessibilityTest::everyControlIsNamed()
 {
-    for (const char* window : {"Form1", "frmAbout", "Dialog", "Dialog1"})
+    QStringList windows{"Form1", "frmAbout"};
+    for (const MessageWindowId which : kMessageWindows)
+        windows << MessageWindowName(which);
+    for (const QString& window : windows)
         QCOMPARE(ProgramFixture::controlsWithoutAccessibleName(*open(window)), QStringList());
     fixture().dismissMessageWindows();
     ProgramFixture::click(find<QWidget>(fixture().shownWindow("frmAbout"), "cmdOK"));

@@ -88,6 +88,7 @@ void CalculationsTest::click_data()
     const QStringList rangeOnly{"Dialog", "Form1"};
     const QStringList both{"Dialog", "Dialog1", "Form1"};
     const QStringList mainOnly{"Form1"};
+    const QStringList countOnly{"Dialog2", "Form1"};
 
     // One LED
     QTest::newRow("one LED: 12 V, 2 V, 20 mA")
@@ -153,12 +154,34 @@ void CalculationsTest::click_data()
     QTest::newRow("series: zero current after the range window writes nothing")
         << 1 << QStringList{"3", "5", "2", "20"} << QStringList{"3", "12", "2", "0"}
         << L{3, 12, 6, 0, -50} << same << same << zeroDivisorOnly << false;
-    QTest::newRow("series: fractional count")
-        << 1 << none << QStringList{"2.5", "12", "2", "20"} << L{2.5f, 12, 5, 20, 350} << "350"
-        << "0.14" << mainOnly << false;
     QTest::newRow("series: zero count")
         << 1 << none << QStringList{"0", "12", "2", "20"} << L{0, 12, 0, 20, 600} << "600"
         << "0.24" << mainOnly << false;
+    // A count that cannot be wired opens the count window before anything is read or
+    // stored, so the boxes and the stored values stay as the last click left them.
+    QTest::newRow("series: fractional count opens the count window")
+        << 1 << none << QStringList{"2.5", "12", "2", "20"} << L{0, 0, 0, 0, 0} << same << same
+        << countOnly << false;
+    QTest::newRow("series: negative count after a click leaves everything as it was")
+        << 1 << QStringList{"3", "12", "2", "20"} << QStringList{"-3", "12", "2", "20"}
+        << L{3, 12, 6, 20, 300} << "300"
+        << "0.12" << countOnly << false;
+    QTest::newRow("series: negative infinite count is negative")
+        << 1 << none << QStringList{"-1e39", "12", "2", "20"} << L{0, 0, 0, 0, 0} << same << same
+        << countOnly << false;
+    QTest::newRow("series: the count window comes before an unreadable entry")
+        << 1 << none << QStringList{"-3", "12V", "2", "20"} << L{0, 0, 0, 0, 0} << same << same
+        << countOnly << false;
+    // Judged as the program holds the count, in single precision.
+    QTest::newRow("series: 2.0000001 is held as 2 LEDs")
+        << 1 << none << QStringList{"2.0000001", "12", "2", "20"} << L{2, 12, 4, 20, 400} << "400"
+        << "0.16" << mainOnly << false;
+    QTest::newRow("series: negative zero count is a zero count")
+        << 1 << none << QStringList{"-0", "12", "2", "20"} << L{-0.0f, 12, -0.0f, 20, 600} << "600"
+        << "0.24" << mainOnly << false;
+    QTest::newRow("series: infinite count still reaches the range window")
+        << 1 << none << QStringList{"1e39", "12", "2", "20"} << L{kInf, 12, kInf, 20, -kInf} << same
+        << same << rangeOnly << false;
     QTest::newRow("series: product beyond single range fails its own test")
         << 1 << none << QStringList{"1e30", "12", "1e30", "20"} << L{1e30f, 12, kInf, 0, 0} << same
         << same << mainOnly << true;
@@ -174,9 +197,22 @@ void CalculationsTest::click_data()
         << 2 << QStringList{"3", "12", "2", "20"} << QStringList{"0", "12", "2", "20"}
         << L{0, 12, 2, 0, 166.66667f} << "166.66667"
         << "0.6" << zeroDivisorOnly << false;
-    QTest::newRow("parallel: negative count gives a negative resistor")
-        << 2 << none << QStringList{"-1", "12", "2", "20"} << L{-1, 12, 2, -20, -500} << "-500"
-        << "-0.2" << mainOnly << false;
+    QTest::newRow("parallel: negative count opens the count window")
+        << 2 << none << QStringList{"-3", "12", "2", "20"} << L{0, 0, 0, 0, 0} << same << same
+        << countOnly << false;
+    QTest::newRow("parallel: fractional count after a click leaves everything as it was")
+        << 2 << QStringList{"3", "12", "2", "20"} << QStringList{"2.5", "12", "2", "20"}
+        << L{3, 12, 2, 60, 166.66667f} << "166.66667"
+        << "0.6" << countOnly << false;
+    QTest::newRow("parallel: 1e-40 is held as a fraction of an LED")
+        << 2 << none << QStringList{"1e-40", "12", "2", "20"} << L{0, 0, 0, 0, 0} << same << same
+        << countOnly << false;
+    QTest::newRow("parallel: 1e-50 narrows to a zero count")
+        << 2 << none << QStringList{"1e-50", "12", "2", "20"} << L{0, 12, 2, 0, 0} << same << same
+        << zeroDivisorOnly << false;
+    QTest::newRow("parallel: infinite count gives 0 ohm and an infinite power")
+        << 2 << none << QStringList{"1e39", "12", "2", "20"} << L{kInf, 12, 2, kInf, 0} << "0"
+        << "Infinito" << mainOnly << false;
 }
 
 void CalculationsTest::click()

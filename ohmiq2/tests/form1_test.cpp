@@ -189,7 +189,7 @@ void Form1Test::captionsFit()
     QCOMPARE(ProgramFixture::captionsThatDoNotFit(*fixture().shownWindow("frmAbout")),
              QStringList());
     ProgramFixture::click(find<QPushButton>(fixture().shownWindow("frmAbout"), "cmdOK"));
-    for (const MessageWindowId which : {MessageWindowId::Dialog, MessageWindowId::Dialog1})
+    for (const MessageWindowId which : kMessageWindows)
         QCOMPARE(ProgramFixture::captionsThatDoNotFit(program().messageWindow(which)),
                  QStringList());
 }

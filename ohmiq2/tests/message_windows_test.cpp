@@ -1,4 +1,4 @@
-// The two message windows as a calculation opens them, and how they are dismissed.
+// The message windows as a calculation opens them, and how they are dismissed.
 #include "ohmiq2_test.h"
 
 #include <QGuiApplication>
@@ -11,6 +11,8 @@ class MessageWindowsTest : public Ohmiq2Test {
 private slots:
     void bothFromOneClick_data();
     void bothFromOneClick();
+    void countWindow_data();
+    void countWindow();
     void keysOnTheButton_data();
     void keysOnTheButton();
     void reopenedAfterFrameCloseIsNew();
@@ -89,6 +91,48 @@ void MessageWindowsTest::bothFromOneClick()
     QCOMPARE(box("Text1")->text(), QString("1"));
     calculateOneLed("12", "2", "20");
     QCOMPARE(box("Text4")->text(), QString("500"));
+}
+
+void MessageWindowsTest::countWindow_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // the count box first
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("how");
+    const QStringList series{"Text6", "Text7", "Text8", "Text9"};
+    const QStringList parallel{"Text12", "Text13", "Text14", "Text15"};
+    QTest::newRow("series, -3 LEDs, by button") << series << "Command2"
+                                                << "-3"
+                                                << "button";
+    QTest::newRow("parallel, 2.5 LEDs, from the frame") << parallel << "Command3"
+                                                        << "2.5"
+                                                        << "frame";
+}
+
+// A number of LEDs that cannot be opens its own window, which says what the count must be.
+void MessageWindowsTest::countWindow()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, command);
+    QFETCH(QString, count);
+    QFETCH(QString, how);
+    const QStringList entries{count, "12", "2", "20"};
+    for (int i = 0; i < boxes.size(); ++i)
+        ProgramFixture::typeInto(box(qPrintable(boxes[i])), entries[i]);
+    ProgramFixture::click(button(qPrintable(command)));
+
+    QCOMPARE(ProgramFixture::shownWindows(), (QStringList{"Dialog2", "Form1"}));
+    QVERIFY(!form().isEnabled());
+    QWidget* window = shown("Dialog2");
+    QCOMPARE(find<QLabel>(window, "Label1")->text(),
+             QString("El número de LEDs debe ser entero y no puede ser negativo"));
+    QCOMPARE(window->windowTitle(), QString("      Número de LEDs no Válido"));
+    QCOMPARE(window->focusWidget(), find<QWidget>(window, "OKButton"));
+
+    dismiss("Dialog2", how);
+    QVERIFY(form().isEnabled());
+    QCOMPARE(stateOf("Dialog2"), how == "button" ? QString("hidden") : QString("absent"));
+    QCOMPARE(box(qPrintable(boxes[0]))->text(), count); // typed text stays to be put right
 }
 
 void MessageWindowsTest::keysOnTheButton_data()

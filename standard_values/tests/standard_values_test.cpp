@@ -72,8 +72,8 @@ private slots:
     void smallestAtLeast();
     void seriesNames();
     void ladder();
-    void rating_data();
-    void rating();
+    void load_data();
+    void load();
     void ratingAtLeast_data();
     void ratingAtLeast();
     void shareLoad_data();
@@ -410,7 +410,8 @@ void StandardValuesTest::seriesNames()
 }
 
 // The ladder people order from, rising, and both rating functions agree with it: each step
-// is what exactly its own watts need, and what half of them dissipate.
+// is what exactly its own watts need, and what a resistor that dissipates at most half of
+// them is ordered as.
 void StandardValuesTest::ladder()
 {
     const auto ladder = RatingLadder();
@@ -422,7 +423,9 @@ void StandardValuesTest::ladder()
     QCOMPARE(ladder.size(), watts.size());
     for (std::size_t i = 0; i < ladder.size(); ++i) {
         COMPARE_EXACT(ladder[i].watts, watts[i]);
-        for (const Rating& rating : {RatingAtLeast(watts[i]), RatingFor(watts[i] / 2)}) {
+        // w volts over 2w ohm with no tolerance: w / 2 watts, exactly.
+        for (const Rating& rating :
+             {RatingAtLeast(watts[i]), LoadOf(watts[i], 2 * watts[i], 0).rating}) {
             QCOMPARE(rating.status, Rating::Status::Found);
             COMPARE_EXACT(rating.watts, watts[i]);
             QCOMPARE(rating.label, ladder[i].label);
@@ -430,57 +433,59 @@ void StandardValuesTest::ladder()
     }
 }
 
-void StandardValuesTest::rating_data()
+void StandardValuesTest::load_data()
 {
-    QTest::addColumn<double>("dissipation");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<double>("wattsHighest");
     QTest::addColumn<Rating::Status>("status");
     QTest::addColumn<double>("watts");
     QTest::addColumn<QString>("label");
 
     using S = Rating::Status;
-    QTest::newRow("nothing") << 0.0 << S::Found << 0.125 << "1/8 W";
-    QTest::newRow("exactly half of 1/8") << 0.0625 << S::Found << 0.125 << "1/8 W";
-    QTest::newRow("just over half of 1/8") << 0.0626 << S::Found << 0.25 << "1/4 W";
-    QTest::newRow("exactly half of 1/4") << 0.125 << S::Found << 0.25 << "1/4 W";
-    // 50 mA through 100 ohm, each stored as a float: 0.25000000745 W, still half of 1/2 W.
-    QTest::newRow("float-made half of 1/2")
-        << Stored(0.05) * Stored(0.05) * Stored(100) << S::Found << 0.5 << "1/2 W";
-    QTest::newRow("just over half of 1/2") << 0.2501 << S::Found << 1.0 << "1 W";
-    QTest::newRow("exactly half of 1") << 0.5 << S::Found << 1.0 << "1 W";
-    QTest::newRow("exactly half of 2") << 1.0 << S::Found << 2.0 << "2 W";
-    QTest::newRow("between 2 and 3") << 1.2 << S::Found << 3.0 << "3 W";
-    QTest::newRow("exactly half of 3") << 1.5 << S::Found << 3.0 << "3 W";
-    QTest::newRow("exactly half of 5") << 2.5 << S::Found << 5.0 << "5 W";
-    QTest::newRow("just over half of 5") << 2.5001 << S::Found << 10.0 << "10 W";
-    QTest::newRow("exactly half of 10") << 5.0 << S::Found << 10.0 << "10 W";
-    QTest::newRow("over half of 10 takes 25") << 5.0001 << S::Found << 25.0 << "25 W";
-    QTest::newRow("exactly half of 25") << 12.5 << S::Found << 25.0 << "25 W";
-    QTest::newRow("over half of 25 takes 50") << 12.5001 << S::Found << 50.0 << "50 W";
-    QTest::newRow("exactly half of 50") << 25.0 << S::Found << 50.0 << "50 W";
-    QTest::newRow("30 W takes 100 W") << 30.0 << S::Found << 100.0 << "100 W";
-    QTest::newRow("exactly half of 100") << 50.0 << S::Found << 100.0 << "100 W";
-    // Twice is 100.000002, which rounds to the float 100.
-    QTest::newRow("float-equal to half of 100") << 50.000001 << S::Found << 100.0 << "100 W";
-    QTest::newRow("over half of 100") << 50.0001 << S::AboveLargest << 0.0 << "";
-    QTest::newRow("a 60 W dissipation") << 60.0 << S::AboveLargest << 0.0 << "";
-    QTest::newRow("huge") << 1e300 << S::AboveLargest << 0.0 << "";
-    QTest::newRow("+inf") << kInf << S::AboveLargest << 0.0 << "";
-    QTest::newRow("negative") << -0.001 << S::Invalid << 0.0 << "";
-    QTest::newRow("-inf") << -kInf << S::Invalid << 0.0 << "";
-    QTest::newRow("NaN") << kNaN << S::Invalid << 0.0 << "";
+    // 5 V, a 2 V LED, 20 mA: 150 ohm of E24. It dissipates 0.06 W, and 1/8 W would be twice
+    // that; but at 142.5 ohm, the low end of its 5 %, it takes 21.05 mA and 0.06316 W.
+    QTest::newRow("3 V over 150 ohm at 5 %: 1/4 W, not 1/8 W")
+        << 3.0 << 150.0 << 0.05 << 9 / 142.5 << S::Found << 0.25 << "1/4 W";
+    QTest::newRow("no tolerance, exactly half of 1/8")
+        << 0.25 << 1.0 << 0.0 << 0.0625 << S::Found << 0.125 << "1/8 W";
+    QTest::newRow("the same at 1 %: over half of 1/8")
+        << 0.25 << 1.0 << 0.01 << 0.0625 / 0.99 << S::Found << 0.25 << "1/4 W";
+    QTest::newRow("exactly half of 1 W at the low end of the tolerance")
+        << 1.0 << 4.0 << 0.5 << 0.5 << S::Found << 1.0 << "1 W";
+    // The voltage's sign does not change what the resistor takes.
+    QTest::newRow("negative voltage")
+        << -3.0 << 150.0 << 0.05 << 9 / 142.5 << S::Found << 0.25 << "1/4 W";
+    QTest::newRow("no voltage") << 0.0 << 150.0 << 0.05 << 0.0 << S::Found << 0.125 << "1/8 W";
+    QTest::newRow("exactly half of 100 W")
+        << 10.0 << 2.0 << 0.0 << 50.0 << S::Found << 100.0 << "100 W";
+    QTest::newRow("the same at 1 %: over half of 100 W")
+        << 10.0 << 2.0 << 0.01 << 50 / 0.99 << S::AboveLargest << 0.0 << "";
+    QTest::newRow("infinite voltage")
+        << kInf << 150.0 << 0.05 << kInf << S::AboveLargest << 0.0 << "";
+    QTest::newRow("no voltage is a number")
+        << kNaN << 150.0 << 0.05 << kNaN << S::Invalid << 0.0 << "";
 }
 
-void StandardValuesTest::rating()
+// What a resistor asks of its rating: the most it dissipates over its tolerance, twice that
+// against the ladder.
+void StandardValuesTest::load()
 {
-    QFETCH(double, dissipation);
+    QFETCH(double, volts);
+    QFETCH(double, ohms);
+    QFETCH(double, tolerance);
+    QFETCH(double, wattsHighest);
     QFETCH(Rating::Status, status);
     QFETCH(double, watts);
     QFETCH(QString, label);
 
-    const Rating rating = RatingFor(dissipation);
-    QCOMPARE(rating.status, status);
-    COMPARE_EXACT(rating.watts, watts);
-    QCOMPARE(QString::fromUtf8(rating.label.data(), qsizetype(rating.label.size())), label);
+    const Load load = LoadOf(volts, ohms, tolerance);
+    COMPARE_EXACT(load.wattsHighest, wattsHighest);
+    QCOMPARE(load.rating.status, status);
+    COMPARE_EXACT(load.rating.watts, watts);
+    QCOMPARE(QString::fromUtf8(load.rating.label.data(), qsizetype(load.rating.label.size())),
+             label);
 }
 
 void StandardValuesTest::ratingAtLeast_data()
@@ -497,7 +502,7 @@ void StandardValuesTest::ratingAtLeast_data()
     QTest::newRow("next double above 1/8")
         << std::nextafter(0.125, 1.0) << S::Found << 0.25 << "1/4 W";
     // Twice 50 mA through 100 ohm, each stored as a float: 0.5000000149 W. In double it is
-    // above 1/2 W, where the single-precision RatingFor takes 1/2 W.
+    // above 1/2 W.
     QTest::newRow("float-made 1/2 is above 1/2")
         << 2 * Stored(0.05) * Stored(0.05) * Stored(100) << S::Found << 1.0 << "1 W";
     QTest::newRow("exactly 3") << 3.0 << S::Found << 3.0 << "3 W";
@@ -641,7 +646,8 @@ void StandardValuesTest::evaluate_data()
     // Values chosen so that every figure is a short binary fraction or the nearest double
     // to a short decimal (a single correctly rounded division), checked by hand.
     // 10 V, one 2 V LED, 512 ohm: 8 V across it, 1/64 A; 8/64 W, 2/64 W, 10/64 W,
-    // efficiency 2/10; at 1.25 x 512 = 640 ohm 8/640 A, at 0.75 x 512 = 384 ohm 1/48 A.
+    // efficiency 2/10; at 1.25 x 512 = 640 ohm 8/640 A, at 0.75 x 512 = 384 ohm 1/48 A and
+    // 64/384 = 1/6 W, twice that 1/3 W: 1/2 W.
     QTest::newRow("one LED") << Circuit{10, 2, 1, 1} << 512.0 << 0.25
                              << Figures{Figures::Status::Ok,
                                         0.015625,
@@ -651,29 +657,49 @@ void StandardValuesTest::evaluate_data()
                                         0.15625,
                                         0.2,
                                         0.0125,
-                                        1.0 / 48};
+                                        1.0 / 48,
+                                        Load{1.0 / 6, {Rating::Status::Found, 0.5, "1/2 W"}}};
     // 12 V, three 3 V LEDs, 96 ohm: 3 V across it, 1/32 A; 3/32 W, 9/32 W, 12/32 W,
-    // efficiency 9/12; at 120 ohm 1/40 A, at 72 ohm 1/24 A.
+    // efficiency 9/12; at 120 ohm 1/40 A, at 72 ohm 1/24 A and 9/72 = 1/8 W: exactly 1/4 W.
     QTest::newRow("three in series")
-        << Circuit{12, 3, 3, 1} << 96.0 << 0.25 << Figures{Figures::Status::Ok,
-                                                           0.03125,
-                                                           0.03125,
-                                                           0.09375,
-                                                           0.28125,
-                                                           0.375,
-                                                           0.75,
-                                                           0.025,
-                                                           1.0 / 24};
+        << Circuit{12, 3, 3, 1} << 96.0 << 0.25
+        << Figures{Figures::Status::Ok,
+                   0.03125,
+                   0.03125,
+                   0.09375,
+                   0.28125,
+                   0.375,
+                   0.75,
+                   0.025,
+                   1.0 / 24,
+                   Load{0.125, {Rating::Status::Found, 0.25, "1/4 W"}}};
     // 5 V, four 2 V LEDs in parallel, 12 ohm: 3 V across it, 1/4 A, 1/16 A each; 3/4 W,
     // 2/4 W, 5/4 W, efficiency 2/5; at 15 ohm 1/5 A (1/20 each), at 9 ohm 1/3 A (1/12
-    // each; a third rounded then divided by four is still the double nearest 1/12).
-    QTest::newRow("four in parallel")
-        << Circuit{5, 2, 1, 4} << 12.0 << 0.25
-        << Figures{Figures::Status::Ok, 0.25, 0.0625, 0.75, 0.5, 1.25, 0.4, 0.05, 1.0 / 12};
-    // LEDs with no voltage: all power in the resistor.
-    QTest::newRow("no LED voltage")
-        << Circuit{4, 0, 1, 1} << 8.0 << 0.0
-        << Figures{Figures::Status::Ok, 0.5, 0.5, 2.0, 0.0, 2.0, 0.0, 0.5, 0.5};
+    // each; a third rounded then divided by four is still the double nearest 1/12), and
+    // 9/9 = 1 W: 2 W.
+    QTest::newRow("four in parallel") << Circuit{5, 2, 1, 4} << 12.0 << 0.25
+                                      << Figures{Figures::Status::Ok,
+                                                 0.25,
+                                                 0.0625,
+                                                 0.75,
+                                                 0.5,
+                                                 1.25,
+                                                 0.4,
+                                                 0.05,
+                                                 1.0 / 12,
+                                                 Load{1.0, {Rating::Status::Found, 2.0, "2 W"}}};
+    // LEDs with no voltage: all power in the resistor; 16/8 = 2 W with no tolerance: 5 W.
+    QTest::newRow("no LED voltage") << Circuit{4, 0, 1, 1} << 8.0 << 0.0
+                                    << Figures{Figures::Status::Ok,
+                                               0.5,
+                                               0.5,
+                                               2.0,
+                                               0.0,
+                                               2.0,
+                                               0.0,
+                                               0.5,
+                                               0.5,
+                                               Load{2.0, {Rating::Status::Found, 5.0, "5 W"}}};
 }
 
 void StandardValuesTest::evaluate()
@@ -693,6 +719,11 @@ void StandardValuesTest::evaluate()
     COMPARE_EXACT(f.efficiency, expected.efficiency);
     COMPARE_EXACT(f.ledAmperesLowest, expected.ledAmperesLowest);
     COMPARE_EXACT(f.ledAmperesHighest, expected.ledAmperesHighest);
+    // Rated for what the resistor takes at the low end of its tolerance.
+    COMPARE_EXACT(f.resistorLoad.wattsHighest, expected.resistorLoad.wattsHighest);
+    QCOMPARE(f.resistorLoad.rating.status, expected.resistorLoad.rating.status);
+    COMPARE_EXACT(f.resistorLoad.rating.watts, expected.resistorLoad.rating.watts);
+    QCOMPARE(f.resistorLoad.rating.label, expected.resistorLoad.rating.label);
 }
 
 void StandardValuesTest::evaluateRefuses_data()
@@ -738,9 +769,11 @@ void StandardValuesTest::evaluateRefuses()
     const Figures f = Evaluate(circuit, ohms, tolerance);
     QCOMPARE(f.status, status);
     // No stale or partial figures.
-    for (double figure : {f.resistorAmperes, f.ledAmperes, f.resistorWatts, f.ledWatts,
-                          f.supplyWatts, f.efficiency, f.ledAmperesLowest, f.ledAmperesHighest})
+    for (double figure :
+         {f.resistorAmperes, f.ledAmperes, f.resistorWatts, f.ledWatts, f.supplyWatts, f.efficiency,
+          f.ledAmperesLowest, f.ledAmperesHighest, f.resistorLoad.wattsHighest})
         COMPARE_EXACT(figure, 0.0);
+    QCOMPARE(f.resistorLoad.rating.status, Rating::Status::Invalid);
 }
 
 QTEST_APPLESS_MAIN(StandardValuesTest)

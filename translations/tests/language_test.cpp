@@ -210,8 +210,11 @@ void LanguageTest::englishFits_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("window");
     for (const auto& [name, _] : programs()) {
-        for (const char* window : {"Form1", "frmAbout", "Dialog", "Dialog1", "frmCommercialValues"})
-            QTest::newRow(qPrintable(name + ' ' + window)) << name << QString(window);
+        QStringList windows{"Form1", "frmAbout", "frmCommercialValues"};
+        for (const MessageWindowId which : kMessageWindows)
+            windows << MessageWindowName(which);
+        for (const QString& window : windows)
+            QTest::newRow(qPrintable(name + ' ' + window)) << name << window;
     }
 }
 
@@ -226,10 +229,10 @@ void LanguageTest::englishFits()
     QWidget* shown = &fixture.mainWindow();
     if (window == "frmAbout")
         shown = &fixture.program().frmAbout();
-    else if (window == "Dialog")
-        shown = &fixture.program().messageWindow(MessageWindowId::Dialog);
-    else if (window == "Dialog1")
-        shown = &fixture.program().messageWindow(MessageWindowId::Dialog1);
+    for (const MessageWindowId which : kMessageWindows) {
+        if (window == MessageWindowName(which))
+            shown = &fixture.program().messageWindow(which);
+    }
     // Opened as a user opens it: a calculation (12 V, a 2 V LED, and 20 mA or, in ampiq1,
     // 500 ohm), then a double click on the first result box.
     QStringList only;

@@ -1,0 +1,343 @@
+#include "matriq_oracle.h"
+
+#include "array_window/arrangements_model.h"
+#include "numeric/readable.h"
+
+#include <QAbstractItemModel>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace matriq_oracle {
+
+namespace {
+
+using array_design::LedString;
+
+// Strings of one kind in an arrangement: the full ones, then the short one.
+struct StringsOfKind {
+    const LedString* string;
+    int count;
+};
+std::vector<StringsOfKind> Kinds(const Arrangement& a)
+{
+    std::vector<StringsOfKind> kinds{{&a.full, a.fullStrings}};
+    if (a.shortString)
+        kinds.push_back({&*a.shortString, 1});
+    return kinds;
+}
+
+int ResistorsPerString(const Conditions&, const LedString& s)
+{
+    if (s.rating)
+        return 1;
+    const std::optional<standard_values::SharedLoad> shared = s.shared;
+    return shared ? int(shared->count) : 1;
+}
+
+// What a unit symbol of the sheet stands for, in the plain unit.
+std::optional<double> UnitFactor(const QString& unit)
+{
+    static const std::map<QString, double> kFactors{
+        {QStringLiteral("Ω"), 1},     {QStringLiteral("kΩ"), 1e3}, {QStringLiteral("MΩ"), 1e6},
+        {QStringLiteral("GΩ"), 1e9},  {QStringLiteral("V"), 1},    {QStringLiteral("kV"), 1e3},
+        {QStringLiteral("mA"), 1e-3}, {QStringLiteral("A"), 1},    {QStringLiteral("kA"), 1e3},
+        {QStringLiteral("W"), 1},     {QStringLiteral("kW"), 1e3}, {QStringLiteral("%"), 1}};
+    const auto found = kFactors.find(unit);
+    if (found == kFactors.end())
+        return std::nullopt;
+    return found->second;
+}
+
+// A figure written to four significant digits stands within half its last digit of the
+// value; values below a millionth of the smallest unit may read 0.
+bool Near(double shown, double value, double smallest)
+{
+    return std::abs(shown - value) <= 5.001e-4 * std::abs(value) + 1e-6 * smallest;
+}
+
+struct Row {
+    QString number;
+    QString unit;
+    QString details;
+};
+
+class Sheet {
+public:
+    explicit Sheet(const QString& copied)
+    {
+        const QStringList lines = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QStringList cells = lines[i].split(QLatin1Char('\t'));
+            if (cells.size() != 4) {
+                problems_ << QStringLiteral("line %1 has %2 cells").arg(i + 1).arg(cells.size());
+                continue;
+            }
+            rows_.push_back({cells[0], {cells[1], cells[2], cells[3]}});
+        }
+    }
+
+    QStringList problems() const { return problems_; }
+
+    std::optional<Row> row(const QString& name) const
+    {
+        for (const auto& [each, row] : rows_)
+            if (each == name)
+                return row;
+        return std::nullopt;
+    }
+
+    // Rows whose names start so, e.g. every part to order.
+    std::vector<Row> rowsStarting(const QString& start) const
+    {
+        std::vector<Row> found;
+        for (const auto& [each, row] : rows_)
+            if (each.startsWith(start))
+                found.push_back(row);
+        return found;
+    }
+
+    void count(const QString& name, int value)
+    {
+        const std::optional<Row> found = row(name);
+        if (!found)
+            problems_ << QStringLiteral("no row %1").arg(name);
+        else if (found->number != QString::number(value))
+            problems_ << QStringLiteral("%1 is %2, not %3").arg(name, found->number).arg(value);
+    }
+
+    // A figure, in a unit of its quantity; not finite, a sheet has no number but words.
+    void figure(const QString& name, double value, double smallestUnit)
+    {
+        const std::optional<Row> found = row(name);
+        if (!found) {
+            problems_ << QStringLiteral("no row %1").arg(name);
+            return;
+        }
+        if (!std::isfinite(value)) {
+            if (!found->number.isEmpty())
+                problems_ << QStringLiteral("%1 is %2 for %3").arg(name, found->number).arg(value);
+            return;
+        }
+        bool read = false;
+        const double number = QLocale().toDouble(found->number, &read);
+        const std::optional<double> factor = UnitFactor(found->unit);
+        if (!read || !factor || !Near(number * *factor, value, smallestUnit))
+            problems_ << QStringLiteral("%1 is %2 %3, not %4")
+                             .arg(name, found->number, found->unit)
+                             .arg(value, 0, 'g', 17);
+    }
+
+    // A resistance, written exactly in ohms.
+    void ohms(const QString& name, double value)
+    {
+        const std::optional<Row> found = row(name);
+        bool read = false;
+        if (!found)
+            problems_ << QStringLiteral("no row %1").arg(name);
+        else if (QLocale().toDouble(found->number, &read) != value || !read ||
+                 found->unit != QStringLiteral("Ω"))
+            problems_ << QStringLiteral("%1 is %2 %3, not %4 Ω")
+                             .arg(name, found->number, found->unit)
+                             .arg(value, 0, 'g', 17);
+    }
+
+    void absent(const QString& name)
+    {
+        if (row(name))
+            problems_ << QStringLiteral("a row %1 without such a string").arg(name);
+    }
+
+    // The counts of rows that start so, added up.
+    int total(const QString& start) const
+    {
+        int sum = 0;
+        for (const Row& each : rowsStarting(start))
+            sum += each.number.toInt();
+        return sum;
+    }
+
+private:
+    std::vector<std::pair<QString, Row>> rows_;
+    QStringList problems_;
+};
+
+constexpr double kAmpere = 1e-3; // the smallest unit a current is written in: mA
+constexpr double kPlain = 1;
+
+} // namespace
+
+int ResistorsNeeded(const Conditions& c, const Arrangement& a)
+{
+    int needed = 0;
+    for (const StringsOfKind& kind : Kinds(a))
+        needed += kind.count * ResistorsPerString(c, *kind.string);
+    return needed;
+}
+
+QString CheckRow(const QAbstractItemModel& table, int row, const Arrangement& a)
+{
+    const auto cell = [&](array_window::Column column) {
+        return table.index(row, ArrangementsModel::section(column)).data().toString();
+    };
+    const QString rank = cell(array_window::Column::Rank);
+    if (rank != QString::number(row + 1))
+        return QStringLiteral("row %1 is ranked %2").arg(row).arg(rank);
+    static const QRegularExpression kStrings(
+        QStringLiteral("^(\\d+) × (\\d+)(?: \\+ 1 × (\\d+))?$"));
+    const QString arrangement = cell(array_window::Column::Arrangement);
+    const QRegularExpressionMatch match = kStrings.match(arrangement);
+    const bool right = match.hasMatch() && match.captured(1).toInt() == a.fullStrings &&
+                       match.captured(2).toInt() == a.ledsPerString &&
+                       match.captured(3).isEmpty() == !a.shortString &&
+                       (!a.shortString || match.captured(3).toInt() == a.shortString->leds);
+    if (!right)
+        return QStringLiteral("row %1 reads %2 for %3 strings of %4 and a short one of %5")
+            .arg(row)
+            .arg(arrangement)
+            .arg(a.fullStrings)
+            .arg(a.ledsPerString)
+            .arg(a.shortString ? a.shortString->leds : 0);
+    return {};
+}
+
+QString CheckDrawing(const array_design::Drawing& drawing, const Conditions& c,
+                     const Arrangement& a)
+{
+    int ledsDrawn = 0;
+    int ledsLeftOut = 0;
+    int stringsLeftOut = 0;
+    std::set<int> stringsDrawn;
+    for (const array_design::Group& group : drawing.groups) {
+        switch (group.depicts) {
+        case array_design::Depicts::Led:
+            ++ledsDrawn;
+            stringsDrawn.insert(group.string);
+            break;
+        case array_design::Depicts::LedsLeftOut:
+            ledsLeftOut += group.leftOut;
+            break;
+        case array_design::Depicts::StringsLeftOut:
+            stringsLeftOut += group.leftOut;
+            break;
+        default:
+            break;
+        }
+    }
+    const int strings = a.fullStrings + (a.shortString ? 1 : 0);
+    const int leds = ledsDrawn + ledsLeftOut + stringsLeftOut * a.ledsPerString;
+    if (leds != c.leds || int(stringsDrawn.size()) + stringsLeftOut != strings)
+        return QStringLiteral("the drawing has %1 LEDs drawn, %2 and %3 strings of %4 left out, "
+                              "in %5 strings drawn, for %6 LEDs in %7 strings")
+            .arg(ledsDrawn)
+            .arg(ledsLeftOut)
+            .arg(stringsLeftOut)
+            .arg(a.ledsPerString)
+            .arg(stringsDrawn.size())
+            .arg(c.leds)
+            .arg(strings);
+    return {};
+}
+
+QString CheckWhySafe(const QString& words, const Arrangement& a)
+{
+    QStringList missing;
+    for (const auto& [value, unit] : {std::pair{a.full.ohms, numeric::Unit::Ohm},
+                                      std::pair{a.full.amperesHighest, numeric::Unit::Ampere},
+                                      std::pair{a.full.amperesLowest, numeric::Unit::Ampere}}) {
+        const QString figure = QString::fromStdString(numeric::FormatReadable(value, unit));
+        if (!words.contains(figure))
+            missing << figure;
+    }
+    if (!missing.isEmpty())
+        return QStringLiteral("why it is safe does not say %1")
+            .arg(missing.join(QStringLiteral(", ")));
+    return {};
+}
+
+QString CheckComponents(const QString& listed, const Conditions& c, const Arrangement& a)
+{
+    static const QRegularExpression kCounted(QStringLiteral("^(\\d+) × (.*)$"));
+    int resistors = 0;
+    int leds = 0;
+    for (const QString& line : listed.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = kCounted.match(line);
+        if (!match.hasMatch())
+            continue;
+        if (match.captured(2).startsWith(QStringLiteral("resistencia")))
+            resistors += match.captured(1).toInt();
+        else if (match.captured(2).startsWith(QStringLiteral("LED")))
+            leds += match.captured(1).toInt();
+    }
+    const int needed = ResistorsNeeded(c, a);
+    if (resistors != needed || leds != c.leds)
+        return QStringLiteral("the parts order %1 resistors and %2 LEDs, not %3 and %4")
+            .arg(resistors)
+            .arg(leds)
+            .arg(needed)
+            .arg(c.leds);
+    return {};
+}
+
+QString CheckSheet(const QString& copied, const Conditions& c, const Arrangement& a, int row)
+{
+    Sheet sheet(copied);
+    // What was asked.
+    sheet.count(QStringLiteral("LEDs"), c.leds);
+    sheet.figure(QStringLiteral("Fuente"), c.supplyVolts, kPlain);
+    sheet.figure(QStringLiteral("Fuente mínima"), c.supplyVoltsLow, kPlain);
+    sheet.figure(QStringLiteral("Fuente máxima"), c.supplyVoltsHigh, kPlain);
+    sheet.figure(QStringLiteral("Tensión del LED"), c.ledVolts, kPlain);
+    sheet.figure(QStringLiteral("Tensión mínima del LED"), c.ledVoltsLow, kPlain);
+    sheet.figure(QStringLiteral("Tensión máxima del LED"), c.ledVoltsHigh, kPlain);
+    sheet.figure(QStringLiteral("Corriente pedida"), c.amperes, kAmpere);
+    sheet.figure(QStringLiteral("Corriente máxima del LED"), c.amperesMax, kAmpere);
+
+    // The arrangement.
+    sheet.count(QStringLiteral("Puesto"), row + 1);
+    sheet.count(QStringLiteral("LEDs por cadena"), a.ledsPerString);
+    sheet.count(QStringLiteral("Cadenas"), a.fullStrings);
+    sheet.ohms(QStringLiteral("Resistencia"), a.full.ohms);
+    if (a.full.rating) {
+        sheet.figure(QStringLiteral("Potencia nominal"), a.full.rating->watts, kPlain);
+        if (!(a.full.rating->watts >= 2 * a.full.wattsHighest))
+            return QStringLiteral("a rating of %1 W for up to %2 W")
+                .arg(a.full.rating->watts)
+                .arg(a.full.wattsHighest);
+    }
+    const QString shortLeds = QStringLiteral("LEDs de la cadena corta");
+    const QString shortOhms = QStringLiteral("Resistencia de la cadena corta");
+    if (a.shortString) {
+        sheet.count(shortLeds, a.shortString->leds);
+        sheet.ohms(shortOhms, a.shortString->ohms);
+        sheet.figure(QStringLiteral("Corriente de la cadena corta"), a.shortString->amperes,
+                     kAmpere);
+    } else {
+        sheet.absent(shortLeds);
+        sheet.absent(shortOhms);
+    }
+    sheet.figure(QStringLiteral("Corriente"), a.full.amperes, kAmpere);
+    sheet.figure(QStringLiteral("Corriente mínima"), a.amperesLowest, kAmpere);
+    sheet.figure(QStringLiteral("Corriente máxima"), a.amperesHighest, kAmpere);
+    sheet.figure(QStringLiteral("Corriente de la fuente"), a.supplyAmperes, kAmpere);
+    sheet.figure(QStringLiteral("Potencia de la fuente"), a.supplyWatts, kPlain);
+    sheet.figure(QStringLiteral("Eficiencia"), a.efficiency * 100, kPlain);
+
+    // What to order.
+    QStringList problems = sheet.problems();
+    const int resistors = sheet.total(QStringLiteral("Pieza: resistencia"));
+    if (resistors != ResistorsNeeded(c, a))
+        problems << QStringLiteral("%1 resistors to order, not %2")
+                        .arg(resistors)
+                        .arg(ResistorsNeeded(c, a));
+    if (const int leds = sheet.total(QStringLiteral("Pieza: LED")); leds != c.leds)
+        problems << QStringLiteral("%1 LEDs to order, not %2").arg(leds).arg(c.leds);
+    return problems.join(QStringLiteral("; "));
+}
+
+} // namespace matriq_oracle

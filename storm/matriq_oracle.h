@@ -1,0 +1,47 @@
+#pragma once
+
+#include "array_design/design.h"
+#include "array_design/drawing.h"
+
+#include <QString>
+
+class QAbstractItemModel;
+
+// What the storm knows of matriq's window without asking the functions that make what it
+// shows: the table's cells, the drawing, the words and the copied sheet are read back as a
+// person reads them and held against the arrangement's own figures, as the design computed
+// them. A fault inside the wording, the drawing or the sheet (a wrong rank, a figure from the
+// wrong end of the range, too few resistors to order) fails here although the window shows
+// faithfully what those functions say. Each check returns what is wrong, or nothing.
+namespace matriq_oracle {
+
+using array_design::Arrangement;
+using array_design::Conditions;
+
+// How many resistors the arrangement needs: one per string, or, for a string whose load is
+// beyond one part, as many as share it.
+int ResistorsNeeded(const Conditions& conditions, const Arrangement& arrangement);
+
+// The table's row `row` (from 0): its rank is row + 1, and its arrangement reads
+// "strings × LEDs", with "+ 1 × k" for a short string.
+QString CheckRow(const QAbstractItemModel& table, int row, const Arrangement& arrangement);
+
+// Every LED and string is drawn or counted in a mark: the LEDs drawn and left out add up to
+// n × strings plus the short string's.
+QString CheckDrawing(const array_design::Drawing& drawing, const Conditions& conditions,
+                     const Arrangement& arrangement);
+
+// Why it is safe names the full strings' resistor and their highest and lowest current.
+QString CheckWhySafe(const QString& words, const Arrangement& arrangement);
+
+// The list of parts orders every resistor needed, and the LEDs.
+QString CheckComponents(const QString& listed, const Conditions& conditions,
+                        const Arrangement& arrangement);
+
+// The copied sheet of row `row`: the request as the conditions hold it, the arrangement's
+// figures, the resistors and LEDs to order. Numbers are read in the user's locale; a figure
+// written to four significant digits must be within half its last digit.
+QString CheckSheet(const QString& copied, const Conditions& conditions,
+                   const Arrangement& arrangement, int row);
+
+} // namespace matriq_oracle
