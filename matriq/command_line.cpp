@@ -462,9 +462,11 @@ QString Heading(const array_design::Design& design)
         current = MatriqCommandLine::tr("%1 (máx. %2)").arg(current, Amperes(c.amperesMax));
     const QString series = QString::fromUtf8(standard_values::Name(c.series).data(),
                                              qsizetype(standard_values::Name(c.series).size()));
+    //: The LEDs counted ("20 LEDs"), their voltage %2, current %3, the supply %4, the series %5.
     QString heading =
-        MatriqCommandLine::tr("%n LEDs de %1 a %2; alimentación de %3; serie %4.", nullptr, c.leds)
-            .arg(VoltsWithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh), current,
+        MatriqCommandLine::tr("%1 de %2 a %3; alimentación de %4; serie %5.")
+            .arg(array_window::LedCount(c.leds),
+                 VoltsWithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh), current,
                  VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh), series) +
         QLatin1Char('\n') +
         MatriqCommandLine::tr("Disposiciones posibles: %n, de la mejor a la peor.", nullptr,

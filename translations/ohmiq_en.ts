@@ -1336,13 +1336,6 @@
         <translation>a number is so small it would read as 0</translation>
     </message>
     <message numerus="yes">
-        <source>%n LEDs de %1 a %2; alimentación de %3; serie %4.</source>
-        <translation>
-            <numerusform>%n LED of %1 at %2; supply %3; %4 series.</numerusform>
-            <numerusform>%n LEDs of %1 at %2; supply %3; %4 series.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Disposiciones posibles: %n, de la mejor a la peor.</source>
         <translation>
             <numerusform>Only one arrangement is possible.</numerusform>
@@ -1366,6 +1359,11 @@ Disposiciones posibles: 5, de la mejor a la peor.
 20 LEDs of 2 V (1.8 V to 2.2 V) at 20 mA (max. 30 mA); supply 12 V …
 Possible arrangements: 5, best first.
 …</translation>
+    </message>
+    <message>
+        <source>%1 de %2 a %3; alimentación de %4; serie %5.</source>
+        <extracomment>The LEDs counted (&quot;20 LEDs&quot;), their voltage %2, current %3, the supply %4, the series %5.</extracomment>
+        <translation>%1 of %2 at %3; supply %4; %5 series.</translation>
     </message>
 </context>
 <context>

@@ -38,13 +38,6 @@
 <context>
     <name>MatriqCommandLine</name>
     <message numerus="yes">
-        <source>%n LEDs de %1 a %2; alimentación de %3; serie %4.</source>
-        <translation>
-            <numerusform>%n LED de %1 a %2; alimentación de %3; serie %4.</numerusform>
-            <numerusform>%n LEDs de %1 a %2; alimentación de %3; serie %4.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Disposiciones posibles: %n, de la mejor a la peor.</source>
         <translation>
             <numerusform>Una sola disposición posible.</numerusform>
