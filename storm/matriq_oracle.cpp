@@ -303,6 +303,7 @@ QString CheckSheet(const QString& copied, const Conditions& c, const Arrangement
     sheet.count(QStringLiteral("LEDs por cadena"), a.ledsPerString);
     sheet.count(QStringLiteral("Cadenas"), a.fullStrings);
     sheet.ohms(QStringLiteral("Resistencia"), a.full.ohms);
+    sheet.figure(QStringLiteral("Disipación máxima"), a.full.wattsHighest, kPlain);
     if (a.full.rating) {
         sheet.figure(QStringLiteral("Potencia nominal"), a.full.rating->watts, kPlain);
         if (!(a.full.rating->watts >= 2 * a.full.wattsHighest))
@@ -325,6 +326,11 @@ QString CheckSheet(const QString& copied, const Conditions& c, const Arrangement
     sheet.figure(QStringLiteral("Corriente mínima"), a.amperesLowest, kAmpere);
     sheet.figure(QStringLiteral("Corriente máxima"), a.amperesHighest, kAmpere);
     sheet.figure(QStringLiteral("Corriente de la fuente"), a.supplyAmperes, kAmpere);
+    // At its highest voltage the supply gives every string's highest current at once.
+    double highestTotal = 0;
+    for (const StringsOfKind& kind : Kinds(a))
+        highestTotal += kind.count * kind.string->amperesHighest;
+    sheet.figure(QStringLiteral("Corriente máxima de la fuente"), highestTotal, kAmpere);
     sheet.figure(QStringLiteral("Potencia de la fuente"), a.supplyWatts, kPlain);
     sheet.figure(QStringLiteral("Eficiencia"), a.efficiency * 100, kPlain);
 
