@@ -145,6 +145,8 @@ private slots:
     void chooseCustomCcr_data();
     void chooseCustomCcr();
     void publishedLm317();
+    void senseResistor_data();
+    void senseResistor();
     void regulatorStrings_data();
     void regulatorStrings();
     void currentCannotBeSet_data();
@@ -339,6 +341,37 @@ void DriverTest::publishedLm317()
     COMPARE_HAND(s.amperesHighest * 1000, 291.253);
     QCOMPARE(r.senseRating.status, standard_values::Rating::Status::Found);
     COMPARE_EXACT(r.senseRating.watts, 1.0);
+}
+
+void DriverTest::senseResistor_data()
+{
+    QTest::addColumn<double>("milliamps");
+    QTest::addColumn<double>("maxMilliamps");
+    QTest::addColumn<double>("ohms");
+
+    // The wanted current less the ADJ pin's: 1.25 / 0.01835 = 68.1199 ohm, just above 68 (it
+    // would be 67.9348 without the pin's 50 uA): 75 ohm, 16.7167 mA.
+    QTest::newRow("ADJ current") << 18.4 << 30.0 << 75.0;
+    // The LEDs' maximum at the highest reference, the pin's 100 uA and R at its low end:
+    // 1.30 / (0.95 x 0.0182) = 75.1880 ohm, just above 75 (74.7771 without the 100 uA, 72.2965
+    // at 1.25 V, 71.4286 at R itself): 82 ohm. The wanted current alone needs 69.6379 ohm.
+    QTest::newRow("LED's maximum") << 18.0 << 18.3 << 82.0;
+}
+
+// The sense resistor: the smallest standard value that keeps the nominal current at most the
+// wanted one and the highest at most the LEDs' maximum.
+void DriverTest::senseResistor()
+{
+    QFETCH(double, milliamps);
+    QFETCH(double, maxMilliamps);
+    QFETCH(double, ohms);
+
+    const Conditions c = ConditionsOf(Simple(1, 12, 2, milliamps, maxMilliamps));
+    const StringFigures s = StringWith(c, 1, Source("lm317"), 40);
+    QCOMPARE(s.leftOut, LeftOut::None);
+    COMPARE_EXACT(RegulatorOf(s).senseOhms, ohms);
+    QVERIFY(s.amperes <= c.amperes);
+    QVERIFY(s.amperesHighest <= c.amperesMax);
 }
 
 // One regulator string's figures, 0 standing for a heatsink that is not needed.
