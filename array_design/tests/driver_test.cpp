@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 using namespace array_design;
@@ -157,14 +158,10 @@ private slots:
     void headroomBoundary();
     void voltsBoundary_data();
     void voltsBoundary();
-    void minimumLoad_data();
-    void minimumLoad();
-    void minimumLoadBoundary();
-    void maximumCurrent_data();
-    void maximumCurrent();
-    void maximumCurrentBoundary();
-    void ledCurrentBoundary();
-    void ccrWattsBoundary();
+    void senseLimits_data();
+    void senseLimits();
+    void limitBoundaries_data();
+    void limitBoundaries();
     void heat_data();
     void heat();
     void dimBoundary();
@@ -178,7 +175,6 @@ private slots:
     void leftOutCounts();
     void noArrangement_data();
     void noArrangement();
-    void ranksBefore_data();
     void ranksBefore();
     void carComparison();
     void comparisons_data();
@@ -694,106 +690,94 @@ void DriverTest::voltsBoundary()
     QCOMPARE(above.leftOut, LeftOut::AbovePartVolts);
 }
 
-void DriverTest::minimumLoad_data()
+void DriverTest::senseLimits_data()
 {
-    QTest::addColumn<double>("milliamps");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("driver");
     QTest::addColumn<double>("ohms");
     QTest::addColumn<LeftOut>("leftOut");
 
-    // E24 around 10 mA: 1.25 / 0.01145 = 109.17: 110 ohm, 1.20 / 115.5 = 10.3896 mA, kept;
-    // 1.25 / 0.01095 = 114.16: 120 ohm, 1.20 / 126 = 9.52381 mA, left out.
-    QTest::newRow("110 ohm") << 11.5 << 110.0 << LeftOut::None;
-    QTest::newRow("120 ohm") << 11.0 << 120.0 << LeftOut::BelowMinimumLoad;
-}
-
-void DriverTest::minimumLoad()
-{
-    QFETCH(double, milliamps);
-    QFETCH(double, ohms);
-    QFETCH(LeftOut, leftOut);
-
-    const Conditions c = ConditionsOf(Simple(1, 12, 2, milliamps, 30));
-    const StringFigures s = StringWith(c, 1, Source("lm317"), 40);
-    COMPARE_EXACT(RegulatorOf(s).senseOhms, ohms);
-    QCOMPARE(s.leftOut, leftOut);
-}
-
-// No standard resistor gives exactly 10 mA, so the boundary itself is met with a part whose
-// minimum load is that string's lowest current.
-void DriverTest::minimumLoadBoundary()
-{
-    const Conditions c = ConditionsOf(Simple(1, 12, 2, 11.5, 30));
-    RegulatorPart part = Regulator("lm317");
-    const double lowest = StringWith(c, 1, part, 40).amperesLowest;
-    part.minimumLoadAmperes = lowest;
-    QCOMPARE(StringWith(c, 1, part, 40).leftOut, LeftOut::None);
-    part.minimumLoadAmperes = Up(lowest);
-    QCOMPARE(StringWith(c, 1, part, 40).leftOut, LeftOut::BelowMinimumLoad);
-}
-
-void DriverTest::maximumCurrent_data()
-{
-    QTest::addColumn<double>("milliamps");
-    QTest::addColumn<double>("ohms");
-    QTest::addColumn<LeftOut>("leftOut");
-
+    // The least load, 10 mA, in E24: 1.25 / 0.01145 = 109.17: 110 ohm, 1.20 / 115.5 =
+    // 10.3896 mA, kept; 1.25 / 0.01095 = 114.16: 120 ohm, 1.20 / 126 = 9.52381 mA, left out.
+    QTest::newRow("110 ohm, 10.4 mA")
+        << Simple(1, 12, 2, 11.5, 30) << "lm317" << 110.0 << LeftOut::None;
+    QTest::newRow("120 ohm, 9.5 mA")
+        << Simple(1, 12, 2, 11, 30) << "lm317" << 120.0 << LeftOut::BelowMinimumLoad;
     // The LM317L's 100 mA, 200 mA allowed for the LEDs: 1.25 / 0.08995 = 13.8966: 15 ohm,
     // 1.30 / 14.25 + 0.1 = 91.3281 mA, kept; 1.25 / 0.09995 = 12.5063: 13 ohm,
-    // 1.30 / 12.35 + 0.1 = 105.363 mA, left out.
-    QTest::newRow("15 ohm") << 90.0 << 15.0 << LeftOut::None;
-    QTest::newRow("13 ohm") << 100.0 << 13.0 << LeftOut::AbovePartCurrent;
+    // 1.30 / 12.35 + 0.1 = 105.363 mA, left out. Four LEDs on 11.4 to 12.6 V keep the heat
+    // down: 12.6 - 7.2 - 1.2 = 4.2 V x 91.3 mA = 0.38 W, 40 + 0.38 x 180 = 109 degC.
+    Request four = Simple(4, 12, 2, 90, 200);
+    four.ledRange = VoltRange{1.8, 2.2};
+    four.supplyRange = VoltRange{11.4, 12.6};
+    QTest::newRow("15 ohm, 91 mA") << four << "lm317l" << 15.0 << LeftOut::None;
+    four.wantedMilliamps = 100;
+    QTest::newRow("13 ohm, 105 mA") << four << "lm317l" << 13.0 << LeftOut::AbovePartCurrent;
 }
 
-void DriverTest::maximumCurrent()
+// The limits the sense resistor's currents meet, with the standard values either side.
+void DriverTest::senseLimits()
 {
-    QFETCH(double, milliamps);
+    QFETCH(Request, request);
+    QFETCH(QString, driver);
     QFETCH(double, ohms);
     QFETCH(LeftOut, leftOut);
 
-    // Four LEDs on 12 V (11.4 to 12.6 V): 12.6 - 7.2 - 1.2 = 4.2 V, 4.2 x 91.3 mA = 0.38 W,
-    // 40 + 0.38 x 180 = 109 degC: within 125 degC.
-    Request r = Simple(4, 12, 2, milliamps, 200);
-    r.ledRange = VoltRange{1.8, 2.2};
-    r.supplyRange = VoltRange{11.4, 12.6};
-    const StringFigures s = StringWith(ConditionsOf(r), 4, Source("lm317l"), 40);
+    const Conditions c = ConditionsOf(request);
+    const StringFigures s = StringWith(c, c.leds, Source(driver.toStdString()), 40);
     COMPARE_EXACT(RegulatorOf(s).senseOhms, ohms);
     QCOMPARE(s.leftOut, leftOut);
 }
 
-// The part's maximum current is allowed, and not a step less: the boundary met with a part
-// whose maximum is that string's highest current.
-void DriverTest::maximumCurrentBoundary()
+enum class Limit { MinimumLoad, PartCurrent, LedCurrent, CcrWatts };
+Q_DECLARE_METATYPE(Limit)
+
+void DriverTest::limitBoundaries_data()
 {
-    const Conditions c = ConditionsOf(Simple(1, 12, 2, 90, 200));
-    RegulatorPart part = Regulator("lm317");
-    const double highest = StringWith(c, 1, part, 40).amperesHighest;
-    part.amperesMax = highest;
-    QCOMPARE(StringWith(c, 1, part, 40).leftOut, LeftOut::None);
-    part.amperesMax = Down(highest);
-    QCOMPARE(StringWith(c, 1, part, 40).leftOut, LeftOut::AbovePartCurrent);
+    QTest::addColumn<Limit>("limit");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<LeftOut>("leftOut");
+
+    // No standard resistor gives exactly 10 mA or the part's maximum, so each boundary is met
+    // by moving the limit onto the car's string of 4: a part whose least load is that string's
+    // lowest current, or whose maximum is its highest; LEDs whose maximum is a CCR's highest
+    // current; a CCR whose limit is what it dissipates.
+    QTest::newRow("minimum load") << Limit::MinimumLoad << "lm317" << LeftOut::BelowMinimumLoad;
+    QTest::newRow("part's maximum") << Limit::PartCurrent << "lm317" << LeftOut::AbovePartCurrent;
+    QTest::newRow("LED's maximum") << Limit::LedCurrent << "ccr15" << LeftOut::AboveLedCurrent;
+    QTest::newRow("CCR's watts") << Limit::CcrWatts << "ccr15" << LeftOut::AbovePartWatts;
 }
 
-// A CCR's highest current, I (1 + tolerance), may reach the LED's maximum and not pass it.
-void DriverTest::ledCurrentBoundary()
+// Each limit allows its own figure, and not a step beyond.
+void DriverTest::limitBoundaries()
 {
+    QFETCH(Limit, limit);
+    QFETCH(QString, driver);
+    QFETCH(LeftOut, leftOut);
+
     Conditions c = ConditionsOf(Car(12));
-    const double highest = StringWith(c, 4, Source("ccr15"), 40).amperesHighest;
-    c.amperesMax = highest;
-    QCOMPARE(StringWith(c, 4, Source("ccr15"), 40).leftOut, LeftOut::None);
-    c.amperesMax = Down(highest);
-    QCOMPARE(StringWith(c, 4, Source("ccr15"), 40).leftOut, LeftOut::AboveLedCurrent);
-}
-
-// A CCR may dissipate its limit and not more.
-void DriverTest::ccrWattsBoundary()
-{
-    const Conditions c = ConditionsOf(Car(12));
-    CcrPart part = std::get<CcrPart>(Source("ccr15"));
-    const double watts = StringWith(c, 4, part, 40).wattsHighest;
-    part.wattsMax = watts;
-    QCOMPARE(StringWith(c, 4, part, 40).leftOut, LeftOut::None);
-    part.wattsMax = Down(watts);
-    QCOMPARE(StringWith(c, 4, part, 40).leftOut, LeftOut::AbovePartWatts);
+    CurrentSource source = Source(driver.toStdString());
+    const StringFigures s = StringWith(c, 4, source, 40);
+    auto* regulator = std::get_if<RegulatorPart>(&source);
+    auto* ccr = std::get_if<CcrPart>(&source);
+    // The limit at the figure (step 0), then one step beyond it (step 1).
+    for (int step : {0, 1}) {
+        switch (limit) {
+        case Limit::MinimumLoad:
+            regulator->minimumLoadAmperes = step ? Up(s.amperesLowest) : s.amperesLowest;
+            break;
+        case Limit::PartCurrent:
+            regulator->amperesMax = step ? Down(s.amperesHighest) : s.amperesHighest;
+            break;
+        case Limit::LedCurrent:
+            c.amperesMax = step ? Down(s.amperesHighest) : s.amperesHighest;
+            break;
+        case Limit::CcrWatts:
+            ccr->wattsMax = step ? Down(s.wattsHighest) : s.wattsHighest;
+            break;
+        }
+        QCOMPARE(StringWith(c, 4, source, 40).leftOut, step ? leftOut : LeftOut::None);
+    }
 }
 
 void DriverTest::heat_data()
@@ -1100,11 +1084,10 @@ void DriverTest::noArrangement()
     QVERIFY(!BestWith(c, Source(driver.toStdString()), 40).arrangement);
 }
 
-void DriverTest::ranksBefore_data()
+// RanksBefore orders arrangements however they come: ok, dim, no-headroom; within a note the
+// higher efficiency, then the fewer parts, then the shorter strings.
+void DriverTest::ranksBefore()
 {
-    QTest::addColumn<DriverArrangement>("a");
-    QTest::addColumn<DriverArrangement>("b");
-
     const auto make = [](Note note, double efficiency, std::int64_t parts, int length) {
         DriverArrangement a;
         a.note = note;
@@ -1113,23 +1096,24 @@ void DriverTest::ranksBefore_data()
         a.ledsPerString = length;
         return a;
     };
-    // a ranks before b in each row.
-    QTest::newRow("ok before dim") << make(Note::Ok, 0.2, 9, 9) << make(Note::Dim, 0.9, 1, 1);
-    QTest::newRow("dim before no headroom")
-        << make(Note::Dim, 0.2, 9, 9) << make(Note::NoHeadroom, 0.9, 1, 1);
-    QTest::newRow("higher efficiency first")
-        << make(Note::Ok, 0.5, 9, 9) << make(Note::Ok, 0.4, 1, 1);
-    QTest::newRow("then fewer parts") << make(Note::Ok, 0.5, 3, 9) << make(Note::Ok, 0.5, 4, 1);
-    QTest::newRow("then shorter strings") << make(Note::Ok, 0.5, 3, 2) << make(Note::Ok, 0.5, 3, 3);
-}
-
-void DriverTest::ranksBefore()
-{
-    QFETCH(DriverArrangement, a);
-    QFETCH(DriverArrangement, b);
-    QVERIFY(RanksBefore(a, b));
-    QVERIFY(!RanksBefore(b, a));
-    QVERIFY(!RanksBefore(a, a));
+    const std::vector<DriverArrangement> ranked{
+        make(Note::Ok, 0.5, 3, 2),         make(Note::Ok, 0.5, 3, 3),  make(Note::Ok, 0.5, 4, 1),
+        make(Note::Ok, 0.4, 1, 1),         make(Note::Dim, 0.9, 1, 1), make(Note::Dim, 0.2, 9, 9),
+        make(Note::NoHeadroom, 0.9, 1, 1),
+    };
+    const auto key = [](const DriverArrangement& a) {
+        return std::tuple(a.note, a.efficiency, a.parts, a.ledsPerString);
+    };
+    std::vector<DriverArrangement> shuffled(ranked.rbegin(), ranked.rend());
+    for (std::size_t turn = 0; turn < ranked.size(); ++turn) {
+        std::rotate(shuffled.begin(), shuffled.begin() + 1, shuffled.end());
+        std::vector<DriverArrangement> sorted = shuffled;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return RanksBefore(a, b); });
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            QVERIFY(key(sorted[i]) == key(ranked[i]));
+        QVERIFY(!RanksBefore(ranked[0], ranked[0]));
+    }
 }
 
 // The car of issue 21, every driver's best arrangement for 12 red LEDs (2.0 V, 1.8 to 2.2 V,
