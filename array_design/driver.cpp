@@ -42,6 +42,8 @@ constexpr std::array<Driver, 6> kDrivers{{
     {"ccr5", CcrPart{.tolerance = 0.05, .voltsMin = 2.5, .voltsMax = 60, .wattsMax = 0.68}},
 }};
 
+static_assert(kLeftOutReasons == static_cast<std::size_t>(LeftOut::HeatsinkImpractical) + 1);
+
 constexpr double kMostTolerancePercent = 50;
 constexpr double kPercent = 100;
 
@@ -104,8 +106,8 @@ StringFigures StringMaker::RegulatorString(int k, const RegulatorPart& p) const
     StringFigures s;
     s.leds = k;
     s.leftOut = sense.leftOut;
-    // No sense resistor: the current cannot be set, and there is nothing more to work out.
     RegulatorFigures& f = s.part.emplace<RegulatorFigures>(sense.figures);
+    // No sense resistor: the current cannot be set, and there is nothing more to work out.
     if (f.senseOhms == 0)
         return s;
     // The regulator drops what the LEDs and the reference leave: it needs its 3 V even at the

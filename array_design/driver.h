@@ -46,9 +46,11 @@ struct RegulatorPart {
     double headroomVolts = 3;
     double voltsMax = 40;
     // The least output current that keeps it regulating, worst case (onsemi LM317/D, "minimum
-    // load current to maintain regulation", 10 mA at IN - OUT = 40 V).
+    // load current to maintain regulation", 10 mA at IN - OUT = 40 V); issue 21 takes it for
+    // all three.
     double minimumLoadAmperes = 0.010;
-    // The highest junction temperature of the commercial parts (0 to 125 degC).
+    // The highest operating junction temperature of the commercial parts (ST DS0433 table 1,
+    // LM317 0 to 125 degC; TI SNVS771, LM338 0 to 125 degC; National LM317L -40 to 125 degC).
     double junctionCelsiusMax = 125;
 };
 
@@ -143,8 +145,8 @@ inline constexpr double kLeastHeatsinkCelsiusPerWatt = 2;
 // A regulator string's own figures.
 struct RegulatorFigures {
     double senseOhms = 0; // R
-    standard_values::Rating
-        senseRating;              // to order: the ladder's step at least 2 x senseWattsHighest
+    // The rating to order: the ladder's step at least 2 x senseWattsHighest.
+    standard_values::Rating senseRating;
     double senseWattsNominal = 0; // 1.25^2 / R
     double senseWattsHighest = 0; // 1.30^2 / (R (1 - t))
     double voltsHighest = 0;      // IN - OUT at worst: Vmax - k Fmin - 1.20

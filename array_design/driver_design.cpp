@@ -28,8 +28,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A string's heatsink, +infinity for none, so that the smallest over strings is the most
 // demanding; its regulation voltage, -infinity for none, so that the largest is the one from
-// which all regulate. Plain numbers: juggling optionals here costs the comparison of drivers
-// a good part of its time.
+// which all regulate. Plain numbers: juggling optionals here cost the comparison of drivers a
+// fifth of its time.
 double HeatsinkOf(const StringFigures& s)
 {
     const auto* regulator = std::get_if<RegulatorFigures>(&s.part);
@@ -63,7 +63,7 @@ RankKey RankOf(const DriverArrangement& a)
 
 // The first arrangement of the ranking, from the strings of every length up to `longest` as
 // stringOf(k) gives them: a table's, or made on the spot, which spares a constant-current
-// driver its table (its strings cost less to make than to look up).
+// driver the table's memory (its strings cost little more to make than to look up).
 template <typename StringOf>
 BestArrangement BestOver(const Conditions& c, int longest, const StringOf& stringOf)
 {

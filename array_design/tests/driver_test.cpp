@@ -22,8 +22,6 @@ Q_DECLARE_METATYPE(array_design::LeftOut)
 Q_DECLARE_METATYPE(array_design::DriverStatus)
 Q_DECLARE_METATYPE(array_design::Note)
 Q_DECLARE_METATYPE(array_design::CustomCcr)
-Q_DECLARE_METATYPE(array_design::RegulatorPart)
-Q_DECLARE_METATYPE(array_design::DriverArrangement)
 Q_DECLARE_METATYPE(array_design::Recommendation::Choice)
 Q_DECLARE_METATYPE(array_design::DriverRow)
 
