@@ -64,10 +64,8 @@ DriverRow ResistorRow(const Design& design)
     if (best.shortString)
         shortString = ResistorString(c, *best.shortString);
     DriverArrangement a;
-    // The design used these strings, so they total within range.
+    // The design used these strings, so they total within range, to the design's note.
     ArrangementOf(c, full, shortString ? &*shortString : nullptr, a);
-    // The design's note is the resistor's own, for what only a resistor string can be.
-    a.note = best.note;
     row.best = a;
     return row;
 }

@@ -74,6 +74,12 @@ Conditions ConditionsOf(const Request& r)
     return c;
 }
 
+// Below half the wanted current; exactly half is still ok.
+bool IsDim(const Conditions& c, double amperesLowest)
+{
+    return amperesLowest < c.amperes / 2;
+}
+
 enum class Outcome : std::uint8_t { Found, NoResistor, OutOfRange };
 
 // The string of k LEDs, and whether it can be used.
@@ -177,16 +183,8 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c)
     }
     t.supplyWatts = c.supplyVolts * t.supplyAmperes;
     t.efficiency = t.ledWatts / t.supplyWatts;
-    t.dim = t.amperesLowest < c.amperes / 2;
-    // The worst of what applies, in Note's order.
-    if (!headroom)
-        t.note = Note::NoHeadroom;
-    else if (t.hot)
-        t.note = Note::Hot;
-    else if (t.dim)
-        t.note = Note::Dim;
-    else
-        t.note = Note::Ok;
+    t.dim = IsDim(c, t.amperesLowest);
+    t.note = NoteOf(c, headroom, t.hot, t.amperesLowest);
     if (!AllFinite({t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency}))
         t.outcome = Outcome::OutOfRange;
     return t;
@@ -343,6 +341,26 @@ std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
     return parts;
 }
 
+Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest)
+{
+    if (!headroom)
+        return Note::NoHeadroom;
+    if (hot)
+        return Note::Hot;
+    if (IsDim(conditions, amperesLowest))
+        return Note::Dim;
+    return Note::Ok;
+}
+
+int LongestString(const Conditions& conditions)
+{
+    int longest = 0;
+    while (longest < conditions.leds &&
+           (longest + 1) * conditions.ledVolts < conditions.supplyVolts)
+        ++longest;
+    return longest;
+}
+
 std::string_view NoteName(Note note)
 {
     switch (note) {
@@ -369,10 +387,7 @@ Design DesignArrangements(const Request& request)
         return design;
     const Conditions& c = design.conditions;
 
-    // Every string length the supply drives at the typical LED voltage, n Vf < Vs.
-    int longest = 0;
-    while (longest < c.leds && (longest + 1) * c.ledVolts < c.supplyVolts)
-        ++longest;
+    const int longest = LongestString(c);
 
     // Each string once; then each arrangement's totals twice, from those strings: once for
     // its rank, then again in rank order straight into the result. That costs less than

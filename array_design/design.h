@@ -147,6 +147,15 @@ enum class Note {
 // "ok", "dim", "hot", "no-headroom".
 std::string_view NoteName(Note note);
 
+// The note of an arrangement whose strings all have headroom or not, some of whose resistor
+// strings are hot or not, and whose lowest current over all strings is amperesLowest: the
+// worst that applies, in Note's order.
+Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest);
+
+// The longest string the supply drives at the LEDs' typical voltage: the largest n up to N
+// with n Vf < Vs, 0 when even one LED needs more.
+int LongestString(const Conditions& conditions);
+
 // N LEDs as full strings of n and, when n does not divide N, one short string of the rest.
 struct Arrangement {
     int ledsPerString = 0;                // n

@@ -290,9 +290,8 @@ StringFigures ResistorString(const Conditions& conditions, const LedString& stri
     s.amperesAtHighestSupply =
         (conditions.supplyVoltsHigh - string.leds * conditions.ledVolts) / string.ohms;
     s.wattsHighest = string.wattsHighest;
-    s.parts = 1;
-    if (const auto shared = Sharing(conditions, string))
-        s.parts = shared->count;
+    // One resistor, or as many of the largest rating as share its load.
+    s.parts = string.shared ? string.shared->count : 1;
     s.part = string;
     return s;
 }

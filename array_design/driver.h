@@ -33,7 +33,7 @@ struct RegulatorPart {
 
     // The family's figures, as the LM317's datasheets give them (onsemi LM317/D and ST DS0433,
     // electrical characteristics) and the LM317L's (National LM317L) too. The LM338's (TI
-    // SNVS771) differ a little, 1.19 to 1.29 V and 45 uA typical; issue 21 takes the family's
+    // SNVS771) differ a little, 1.19 to 1.29 V and 45 uA typical; the design takes the family's
     // figures for all three. The reference, over 3 V <= IN - OUT <= 40 V and the whole load:
     double referenceVoltsLow = 1.20;
     double referenceVolts = 1.25;
@@ -46,7 +46,7 @@ struct RegulatorPart {
     double headroomVolts = 3;
     double voltsMax = 40;
     // The least output current that keeps it regulating, worst case (onsemi LM317/D, "minimum
-    // load current to maintain regulation", 10 mA at IN - OUT = 40 V); issue 21 takes it for
+    // load current to maintain regulation", 10 mA at IN - OUT = 40 V); the design takes it for
     // all three.
     double minimumLoadAmperes = 0.010;
     // The highest operating junction temperature of the commercial parts (ST DS0433 table 1,

@@ -40,6 +40,13 @@ double RegulationVoltsOf(const StringFigures& s)
     return s.regulationVolts.value_or(-kInfinity);
 }
 
+// A resistor string whose load no single rating takes (Note::Hot).
+bool IsHot(const StringFigures& s)
+{
+    const auto* resistor = std::get_if<LedString>(&s.part);
+    return resistor && !resistor->rating;
+}
+
 std::size_t Index(LeftOut reason)
 {
     return static_cast<std::size_t>(reason);
@@ -98,23 +105,6 @@ LeftOut ArrangementOfLength(const Conditions& c, int n, std::span<const StringFi
 
 } // namespace
 
-int LongestString(const Conditions& c)
-{
-    int longest = 0;
-    while (longest < c.leds && (longest + 1) * c.ledVolts < c.supplyVolts)
-        ++longest;
-    return longest;
-}
-
-Note NoteOf(const Conditions& conditions, bool headroom, double amperesLowest)
-{
-    if (!headroom)
-        return Note::NoHeadroom;
-    if (amperesLowest < conditions.amperes / 2)
-        return Note::Dim;
-    return Note::Ok;
-}
-
 LeftOut ArrangementOf(const Conditions& c, const StringFigures& full,
                       const StringFigures* shortString, DriverArrangement& a)
 {
@@ -139,6 +129,7 @@ LeftOut ArrangementOf(const Conditions& c, const StringFigures& full,
     double regulationVolts = RegulationVoltsOf(full);
     a.partsPerString = full.parts;
     bool headroom = full.headroom;
+    bool hot = IsHot(full);
     std::int64_t shortParts = 0;
     if (shortString) {
         const StringFigures& s = *shortString;
@@ -155,6 +146,7 @@ LeftOut ArrangementOf(const Conditions& c, const StringFigures& full,
         a.partsPerString = std::max(a.partsPerString, s.parts);
         shortParts = s.parts;
         headroom = headroom && s.headroom;
+        hot = hot || IsHot(s);
     }
     a.parts = PartsOf(a.fullStrings, full.parts, shortParts);
     if (heatsink < kInfinity)
@@ -164,7 +156,7 @@ LeftOut ArrangementOf(const Conditions& c, const StringFigures& full,
     a.supplyWatts = c.supplyVolts * a.supplyAmperes;
     a.efficiency = a.ledWatts / a.supplyWatts;
     a.efficiencyAtHighest = ledWattsAtHighest / (c.supplyVoltsHigh * amperesAtHighest);
-    a.note = NoteOf(c, headroom, a.amperesLowest);
+    a.note = NoteOf(c, headroom, hot, a.amperesLowest);
     if (!AllFinite(a.supplyWatts, a.ledWatts, a.efficiency, a.efficiencyAtHighest, a.wattsTotal))
         return LeftOut::OutOfRange;
     return LeftOut::None;

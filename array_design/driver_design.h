@@ -14,15 +14,6 @@
 // No Qt; SI units.
 namespace array_design {
 
-// The longest string the supply drives at the LEDs' typical voltage: the largest n up to N
-// with n Vf < Vs, 0 when even one LED needs more.
-int LongestString(const Conditions& conditions);
-
-// The note of an arrangement whose strings all have headroom or not, and whose lowest current
-// over all strings is amperesLowest: no-headroom, else dim below half the wanted current,
-// else ok.
-Note NoteOf(const Conditions& conditions, bool headroom, double amperesLowest);
-
 // N LEDs as full strings of n and, when n does not divide N, one short string of the rest.
 struct DriverArrangement {
     int ledsPerString = 0;     // n
@@ -55,7 +46,7 @@ struct DriverArrangement {
 LeftOut ArrangementOf(const Conditions& conditions, const StringFigures& full,
                       const StringFigures* shortString, DriverArrangement& arrangement);
 
-// The ranking: ok, then dim, then no-headroom; within each, higher efficiency first, then
+// The ranking: by note (Note's order), within each higher efficiency first, then
 // fewer parts, then shorter strings (so that the order never depends on the sort).
 bool RanksBefore(const DriverArrangement& a, const DriverArrangement& b);
 

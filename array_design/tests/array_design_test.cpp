@@ -29,18 +29,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A value in full, for a failure's message.
-QByteArray Show(double value)
-{
-    return exactText(value).toUtf8();
-}
-
-// The figures below were worked out by hand to six significant digits, so they are within
-// 5e-6 of the true value, relatively; 1e-5 leaves room for that rounding and nothing else.
-#define COMPARE_HAND(actual, expected)                                                             \
-    QVERIFY2(std::abs((actual) - (expected)) <= 1e-5 * std::abs(expected),                         \
-             #actual " is " + Show(actual) + ", expected about " + Show(expected))
-
 Request Simple(double leds, double supplyVolts, double ledVolts, double milliamps,
                Series series = Series::E24)
 {
@@ -148,7 +136,7 @@ void CheckDesign(const Design& design)
                              (c.supplyVoltsHigh - s->leds * c.ledVoltsLow) /
                                      (lower * (1 - c.tolerance)) >
                                  c.amperesMax,
-                         Show(s->ohms));
+                         exactBytes(s->ohms));
             }
             // The rating is the ladder's first step at or above twice the dissipation, and
             // only a string without one is told how to share its load, as
@@ -1010,7 +998,7 @@ void ArrayDesignTest::csvReadsBack()
                 const std::optional<double> value = Read(text);
                 QVERIFY2(value.has_value(), text.c_str());
                 QVERIFY2(std::abs(*value - figures[i]) <= 5e-12 * std::abs(figures[i]),
-                         (text + " for " + Show(figures[i]).toStdString()).c_str());
+                         (text + " for " + exactBytes(figures[i]).toStdString()).c_str());
                 QVERIFY2(SignificantDigits(text) <= 12, text.c_str());
                 const double magnitude = std::abs(figures[i]);
                 const bool exponent = text.find('e') != std::string::npos;
@@ -1034,7 +1022,7 @@ void ArrayDesignTest::csvWithoutNoise()
     QCOMPARE(design.status, Status::Ok);
     const Arrangement& a = design.arrangements.front();
     COMPARE_EXACT(a.full.ohms, 180.0);
-    QVERIFY2(a.full.amperes * 1000 != 10.0, Show(a.full.amperes * 1000));
+    QVERIFY2(a.full.amperes * 1000 != 10.0, exactBytes(a.full.amperes * 1000));
     QCOMPARE(Split(CsvLines(design)[1], ',')[8], std::string("10"));
 }
 

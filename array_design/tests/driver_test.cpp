@@ -30,17 +30,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-QByteArray Show(double value)
-{
-    return exactText(value).toUtf8();
-}
-
-// The figures below were worked out by hand to six significant digits, so they are within
-// 5e-6 of the true value, relatively; 1e-5 leaves room for that rounding and nothing else.
-#define COMPARE_HAND(actual, expected)                                                             \
-    QVERIFY2(std::abs((actual) - (expected)) <= 1e-5 * std::abs(expected),                         \
-             #actual " is " + Show(actual) + ", expected about " + Show(expected))
-
 double Up(double x)
 {
     return std::nextafter(x, kInf);
@@ -194,7 +183,7 @@ void DriverTest::presets_data()
     QTest::newRow("LM338") << "lm338" << 5.0 << 50.0 << 4.0;
 }
 
-// The regulators' own figures, and the family's that issue 21 fixes for all of them.
+// The regulators' own figures, and the family's that the design takes for all of them.
 void DriverTest::presets()
 {
     QFETCH(QString, name);
@@ -218,7 +207,7 @@ void DriverTest::presets()
 }
 
 // Machine names are unique and matched exactly; the resistor comes first and sets no current;
-// the CCR families span the voltages issue 21 gives them.
+// the CCR families span the voltages their datasheets give them.
 void DriverTest::presetNames()
 {
     std::set<std::string_view> names;
@@ -819,7 +808,7 @@ void DriverTest::heat()
     QCOMPARE(h.heatsink.has_value(), heatsink != 0);
     // Either exact, or a step of watts away from an exact figure: within 1e-12.
     if (h.heatsink)
-        QVERIFY2(std::abs(*h.heatsink - heatsink) < 1e-12, Show(*h.heatsink));
+        QVERIFY2(std::abs(*h.heatsink - heatsink) < 1e-12, exactBytes(*h.heatsink));
 }
 
 // Dim keeps its meaning: the lowest current below half the wanted one. A CCR of 50 % passes
@@ -1114,7 +1103,7 @@ void DriverTest::ranksBefore()
     }
 }
 
-// The car of issue 21, every driver's best arrangement for 12 red LEDs (2.0 V, 1.8 to 2.2 V,
+// The car, every driver's best arrangement for 12 red LEDs (2.0 V, 1.8 to 2.2 V,
 // 20 mA, 30 mA at most) on 12 V (11.5 to 14.4 V), E24, 40 degC:
 // - Resistor: 4 strings of 3 on 330 ohm (6 / 0.02 = 300, 9 / (0.95 x 0.03) = 315.8 ohm):
 //   4.9 / 346.5 = 14.1414 to 9 / 313.5 = 28.7081 mA, 2.03 times; 6 / 12 = 50 %, at 14.4 V
