@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/drawing.h"
 #include "array_design/presets.h"
@@ -43,11 +44,12 @@ struct OptionName {
 };
 
 constexpr OptionName kOptions[] = {
-    {"leds", true},    {"supply", true},      {"supply-range", true},
-    {"led", true},     {"led-volts", true},   {"led-volts-range", true},
-    {"current", true}, {"max-current", true}, {"series", true},
-    {"csv", false},    {"svg", true},         {"png", true},
-    {"help", false},   {"version", false},
+    {"leds", true},     {"supply", true},      {"supply-range", true},
+    {"led", true},      {"led-volts", true},   {"led-volts-range", true},
+    {"current", true},  {"max-current", true}, {"series", true},
+    {"csv", false},     {"svg", true},         {"png", true},
+    {"ambient", true},  {"compare", false},    {"help", false},
+    {"version", false},
 };
 
 const OptionName* OptionNamed(const QString& name)
@@ -216,6 +218,17 @@ QString HelpText(const ProgramIdentity& identity)
     help += option(MatriqCommandLine::tr("--png ARCHIVO"),
                    MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
                                          "PNG."));
+    help += option(QStringLiteral("--compare"),
+                   MatriqCommandLine::tr("Compara la mejor disposición de cada controlador: "
+                                         "resistencias, reguladores LM317L, LM317 y LM338, y "
+                                         "reguladores de corriente de ±15 % y ±5 %; y recomienda "
+                                         "uno."));
+    help += option(MatriqCommandLine::tr("--ambient C"),
+                   MatriqCommandLine::tr("La temperatura alrededor de los reguladores, en °C, de "
+                                         "%1 a %2 (%3 si no se da).")
+                       .arg(array_design::kLowestAmbientCelsius)
+                       .arg(array_design::kHighestAmbientCelsius)
+                       .arg(array_design::kDefaultAmbientCelsius));
     help +=
         QLatin1Char('\n') +
         Wrapped(MatriqCommandLine::tr(
@@ -520,6 +533,115 @@ QString Table(const array_design::Design& design)
     return table;
 }
 
+// Why a driver has no arrangement: what left out the most string lengths.
+QString LeftOutWords(array_design::LeftOut reason)
+{
+    using array_design::LeftOut;
+    switch (reason) {
+    case LeftOut::None:
+        break;
+    case LeftOut::NoResistor:
+        return MatriqCommandLine::tr("resistencia de más de 10 MΩ");
+    case LeftOut::OutOfRange:
+        return MatriqCommandLine::tr("cifras incalculables");
+    case LeftOut::BelowMinimumLoad:
+        return MatriqCommandLine::tr("corriente bajo la carga mínima");
+    case LeftOut::AbovePartCurrent:
+        return MatriqCommandLine::tr("más corriente de la que da");
+    case LeftOut::AboveLedCurrent:
+        return MatriqCommandLine::tr("pasa la corriente máxima del LED");
+    case LeftOut::AbovePartVolts:
+        return MatriqCommandLine::tr("más tensión de la que aguanta");
+    case LeftOut::AbovePartWatts:
+        return MatriqCommandLine::tr("más potencia de la que disipa");
+    case LeftOut::NeedsHeatsinkTo92:
+        return MatriqCommandLine::tr("necesita disipador y no lo admite");
+    case LeftOut::HeatsinkImpractical:
+        return MatriqCommandLine::tr("disipador de menos de 2 °C/W");
+    }
+    //: No string length at all: the supply does not drive one LED.
+    return MatriqCommandLine::tr("ninguna cadena posible");
+}
+
+QString Watts(double watts)
+{
+    return QString::fromStdString(numeric::FormatReadable(watts, numeric::Unit::Watt));
+}
+
+// Every driver's best arrangement side by side, in aligned columns, and the recommendation;
+// empty when no driver has an arrangement.
+QString ComparisonText(const Job& job, const array_design::Design& design)
+{
+    const array_design::Comparison comparison =
+        array_design::Compare(design, array_design::DriverPresets(), job.ambientCelsius);
+    if (std::none_of(comparison.rows.begin(), comparison.rows.end(),
+                     [](const array_design::DriverRow& row) { return row.best.has_value(); }))
+        return {};
+    std::vector<QStringList> rows;
+    //: The comparison's titles: the driver; strings of how many LEDs and how many strings; the
+    //: lowest and highest current; the efficiency; the most one string's driver dissipates;
+    //: the heatsink; the parts; the note, or why there is no arrangement.
+    rows.push_back(MatriqCommandLine::tr("Controlador|LEDs × cadenas|Corriente|Rendimiento|"
+                                         "Disipación|Disipador|Piezas|Nota")
+                       .split(QLatin1Char('|')));
+    for (const array_design::DriverRow& row : comparison.rows) {
+        QStringList cells{
+            QString::fromUtf8(row.driver.name.data(), qsizetype(row.driver.name.size()))};
+        if (!row.best) {
+            cells << QString() << QString() << QString() << QString() << QString() << QString()
+                  << LeftOutWords(array_design::MostCommon(row.leftOut));
+            rows.push_back(cells);
+            continue;
+        }
+        const array_design::DriverArrangement& a = *row.best;
+        QString strings = QStringLiteral("%1 × %2").arg(a.ledsPerString).arg(a.fullStrings);
+        if (a.shortLeds > 0)
+            strings += QStringLiteral(" + %1").arg(a.shortLeds);
+        cells << strings
+              << Amperes(a.amperesLowest) + QStringLiteral(" – ") + Amperes(a.amperesHighest)
+              << QString::fromStdString(
+                     numeric::FormatReadable(a.efficiency * 100, numeric::Unit::Percent))
+              << Watts(a.wattsPerString)
+              << (a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString())
+              << QString::number(a.parts) << array_window::NoteWords(a.note);
+        rows.push_back(cells);
+    }
+    std::vector<qsizetype> widths(rows.front().size(), 0);
+    for (const QStringList& row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
+    QString text;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c)
+            line += (c > 0 ? QStringLiteral("  ") : QString()) +
+                    row[c].leftJustified(widths[size_t(c)]);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        text += line + QLatin1Char('\n');
+    }
+    using Choice = array_design::Recommendation::Choice;
+    const array_design::Recommendation& r = comparison.recommendation;
+    QString sentence;
+    if (r.choice == Choice::Resistor)
+        sentence = MatriqCommandLine::tr("Recomendación: resistencias; su corriente varía a lo "
+                                         "sumo %1 veces y es lo más sencillo.")
+                       .arg(array_design::kSteadyRatio);
+    else if (r.choice == Choice::ConstantCurrent)
+        sentence =
+            MatriqCommandLine::tr("Recomendación: %1, el controlador de corriente "
+                                  "constante correcto de mejor rendimiento.")
+                .arg(QString::fromUtf8(comparison.rows[r.row].driver.name.data(),
+                                       qsizetype(comparison.rows[r.row].driver.name.size())));
+    else
+        sentence = MatriqCommandLine::tr("Ningún controlador da una disposición correcta; cada "
+                                         "fila dice por qué.");
+    //: The temperature around the regulators in the comparison.
+    return text + QLatin1Char('\n') +
+           MatriqCommandLine::tr("Temperatura ambiente: %1 °C.").arg(job.ambientCelsius) +
+           QLatin1Char('\n') + sentence + QLatin1Char('\n');
+}
+
 Answer WriteDrawing(const Job& job, const array_design::Design& design,
                     const ProgramIdentity& identity)
 {
@@ -636,7 +758,7 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
                            MatriqCommandLine::tr("%1: se da más de una vez").arg(Dashed(name)));
         // Options that exclude each other: the outputs, and the two ways to give the LED.
         if (name == QLatin1String("csv") || name == QLatin1String("svg") ||
-            name == QLatin1String("png")) {
+            name == QLatin1String("png") || name == QLatin1String("compare")) {
             if (!output.isEmpty())
                 return Mistake(identity, MatriqCommandLine::tr("%1: no se puede usar junto con %2")
                                              .arg(Dashed(name), Dashed(output)));
@@ -674,7 +796,24 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
     Job job;
     job.request = std::get<array_design::Request>(request);
     job.typed = given;
-    if (output == QLatin1String("csv")) {
+    if (given.contains(QStringLiteral("ambient"))) {
+        const QString text = given.value(QStringLiteral("ambient"));
+        const Number ambient = ReadNumber(QStringLiteral("ambient"), text);
+        if (ambient.problem)
+            return Mistake(identity, *ambient.problem);
+        // The range is the drivers' rule; any driver's choice applies it.
+        if (array_design::ChoosePreset("resistor", ambient.value).status !=
+            array_design::DriverStatus::Ok)
+            return Mistake(identity,
+                           MatriqCommandLine::tr("%1: %2 no es una temperatura de %3 a %4 °C")
+                               .arg(Dashed(QStringLiteral("ambient")), Quoted(text))
+                               .arg(array_design::kLowestAmbientCelsius)
+                               .arg(array_design::kHighestAmbientCelsius));
+        job.ambientCelsius = ambient.value;
+    }
+    if (output == QLatin1String("compare")) {
+        job.output = Output::Compare;
+    } else if (output == QLatin1String("csv")) {
         job.output = Output::Csv;
     } else if (output == QLatin1String("svg") || output == QLatin1String("png")) {
         job.output = output == QLatin1String("svg") ? Output::Svg : Output::Png;
@@ -688,11 +827,21 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     const array_design::Design design = array_design::DesignArrangements(job.request);
     if (array_design::IsMalformed(design.status))
         return Mistake(identity, MalformedMessage(job, design.status));
+    if (job.output == Output::Compare) {
+        // The resistor may have no arrangement where a constant-current driver has one.
+        const QString text = ComparisonText(job, design);
+        if (text.isEmpty())
+            return {1, QString(),
+                    QString::fromUtf8(identity.command) + QStringLiteral(": ") +
+                        array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
+        return {0, Heading(design) + QLatin1Char('\n') + text, QString()};
+    }
     if (design.status != Status::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +
                     array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
     switch (job.output) {
+    case Output::Compare: // answered above
     case Output::Csv:
         return {0, QString::fromStdString(array_design::Csv(design.arrangements)), QString()};
     case Output::Svg:

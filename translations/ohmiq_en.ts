@@ -1365,6 +1365,85 @@ Possible arrangements: 5, best first.
         <extracomment>The LEDs counted (&quot;20 LEDs&quot;), their voltage %2, current %3, the supply %4, the series %5.</extracomment>
         <translation>%1 of %2 at %3; supply %4; %5 series.</translation>
     </message>
+    <message>
+        <source>Compara la mejor disposición de cada controlador: resistencias, reguladores LM317L, LM317 y LM338, y reguladores de corriente de ±15 % y ±5 %; y recomienda uno.</source>
+        <translation>Compares each driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, and ±15 % and ±5 % current regulators; and recommends one.</translation>
+    </message>
+    <message>
+        <source>--ambient C</source>
+        <translation>--ambient C</translation>
+    </message>
+    <message>
+        <source>La temperatura alrededor de los reguladores, en °C, de %1 a %2 (%3 si no se da).</source>
+        <translation>The temperature around the regulators, in °C, from %1 to %2 (%3 if not given).</translation>
+    </message>
+    <message>
+        <source>resistencia de más de 10 MΩ</source>
+        <translation>resistor above 10 MΩ</translation>
+    </message>
+    <message>
+        <source>cifras incalculables</source>
+        <translation>figures beyond calculation</translation>
+    </message>
+    <message>
+        <source>corriente bajo la carga mínima</source>
+        <translation>current below the minimum load</translation>
+    </message>
+    <message>
+        <source>más corriente de la que da</source>
+        <translation>more current than it gives</translation>
+    </message>
+    <message>
+        <source>pasa la corriente máxima del LED</source>
+        <translation>above the LED&apos;s maximum current</translation>
+    </message>
+    <message>
+        <source>más tensión de la que aguanta</source>
+        <translation>more voltage than it takes</translation>
+    </message>
+    <message>
+        <source>más potencia de la que disipa</source>
+        <translation>more power than it dissipates</translation>
+    </message>
+    <message>
+        <source>necesita disipador y no lo admite</source>
+        <translation>needs a heatsink it cannot take</translation>
+    </message>
+    <message>
+        <source>disipador de menos de 2 °C/W</source>
+        <translation>heatsink below 2 °C/W</translation>
+    </message>
+    <message>
+        <source>ninguna cadena posible</source>
+        <extracomment>No string length at all: the supply does not drive one LED.</extracomment>
+        <translation>no string possible</translation>
+    </message>
+    <message>
+        <source>Controlador|LEDs × cadenas|Corriente|Rendimiento|Disipación|Disipador|Piezas|Nota</source>
+        <extracomment>The comparison&apos;s titles: the driver; strings of how many LEDs and how many strings; the lowest and highest current; the efficiency; the most one string&apos;s driver dissipates; the heatsink; the parts; the note, or why there is no arrangement.</extracomment>
+        <translation>Driver|LEDs × strings|Current|Efficiency|Dissipation|Heatsink|Parts|Note</translation>
+    </message>
+    <message>
+        <source>Recomendación: resistencias; su corriente varía a lo sumo %1 veces y es lo más sencillo.</source>
+        <translation>Recommended: resistors; their current changes by at most %1 times, and they are the simplest.</translation>
+    </message>
+    <message>
+        <source>Recomendación: %1, el controlador de corriente constante correcto de mejor rendimiento.</source>
+        <translation>Recommended: %1, the sound constant-current driver of the highest efficiency.</translation>
+    </message>
+    <message>
+        <source>Ningún controlador da una disposición correcta; cada fila dice por qué.</source>
+        <translation>No driver gives a sound arrangement; each row says why.</translation>
+    </message>
+    <message>
+        <source>Temperatura ambiente: %1 °C.</source>
+        <extracomment>The temperature around the regulators in the comparison.</extracomment>
+        <translation>Ambient temperature: %1 °C.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es una temperatura de %3 a %4 °C</source>
+        <translation>%1: %2 is not a temperature from %3 to %4 °C</translation>
+    </message>
 </context>
 <context>
     <name>MatriqWindow</name>

@@ -59,6 +59,8 @@ private slots:
     void tableCappedAtTwentyRows();
     void headingSaysWhatWasLeftOut_data();
     void headingSaysWhatWasLeftOut();
+    void compareDrivers_data();
+    void compareDrivers();
     void drawingFiles_data();
     void drawingFiles();
     void unwritableFile_data();
@@ -157,10 +159,16 @@ void MatriqTest::helpNamesEveryOption()
 {
     for (Language language : {Language::C, Language::English}) {
         const Run r = run({"--help"}, language);
-        for (const char* option :
-             {"--leds", "--supply", "--supply-range", "--led", "--led-volts", "--led-volts-range",
-              "--current", "--max-current", "--series", "--csv", "--svg", "--png", "--help",
-              "--version", "regulated", "li-ion", "white", "E96"})
+        for (const char* option : {"--leds",         "--supply",
+                                   "--supply-range", "--led",
+                                   "--led-volts",    "--led-volts-range",
+                                   "--current",      "--max-current",
+                                   "--series",       "--csv",
+                                   "--svg",          "--png",
+                                   "--compare",      "--ambient",
+                                   "--help",         "--version",
+                                   "regulated",      "li-ion",
+                                   "white",          "E96"})
             QVERIFY2(r.out.contains(QLatin1String(option)), option);
         for (const QString& line : r.out.split('\n'))
             QVERIFY2(line.size() <= 79, qPrintable("longer than 79 columns: " + line));
@@ -294,7 +302,21 @@ void MatriqTest::mistakes_data()
         << L{"--leds", QString(60, 'x'), "--supply", "12", "--led", "red"} << c << 2
         << L{"«" + QString(40, 'x') + "…»"};
 
+    QTest::newRow("ambient below -40 degC")
+        << red({"--compare", "--ambient", "-40.5"}) << c << 2
+        << L{"--ambient: «-40.5» no es una temperatura de -40 a 125 °C"};
+    QTest::newRow("ambient above 125 degC, in English")
+        << red({"--compare", "--ambient", "125.5"}) << Language::English << 2
+        << L{"--ambient: “125.5” is not a temperature from -40 to 125 °C"};
+    QTest::newRow("ambient not a number")
+        << red({"--ambient", "warm"}) << c << 2 << L{"--ambient: «warm» no es un número"};
+    QTest::newRow("compare and CSV") << red({"--csv", "--compare"}) << c << 2
+                                     << L{"--compare: no se puede usar junto con --csv"};
+
     // No arrangement: exit status 1.
+    QTest::newRow("no driver drives one LED")
+        << L{"--leds", "20", "--supply", "2", "--led-volts", "2", "--compare"} << c << 1
+        << L{"matriq: La alimentación (2 V) no supera la tensión de un LED (2 V)"};
     QTest::newRow("supply not above one LED")
         << L{"--leds", "20", "--supply", "2", "--led-volts", "2"} << c << 1
         << L{"matriq: La alimentación (2 V) no supera la tensión de un LED (2 V)"};
@@ -561,6 +583,60 @@ void MatriqTest::headingSaysWhatWasLeftOut()
     const Run r = run(arguments, language);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out.split('\n').mid(1, 2), heading);
+}
+
+// 12 red LEDs (2.0 V, 1.8 to 2.2 V, 20 mA, 30 mA at most) on a car's 12 V (11.5 to 14.4 V),
+// E24, worked out by hand:
+// - resistor: 4 strings of 3 on 330 ohm, 4.9 / 346.5 = 14.14 mA to 9 / 313.5 = 28.71 mA;
+//   6 / 12 = 50 %; 81 / 313.5 = 0.2584 W; 4 resistors.
+// - regulators: 68 ohm sense resistor, 1.20 / 71.4 = 16.81 mA to 1.30 / 64.6 + 0.1 = 20.22 mA;
+//   three LEDs regulate from 3 x 2.2 + 1.3 + 3 = 10.9 V, four would need 13.1 V; at 40 degC
+//   0.1839 W needs no heatsink; regulator and sense resistor, 8 parts.
+// - CCRs: four LEDs regulate (8.8 + 1.8 = 10.6 V, 8.8 + 2.5 = 11.3 V): 3 strings of 4,
+//   17 to 23 mA and 19 to 21 mA; 8 / 12 = 66.67 %; 7.2 V x 23 mA = 0.1656 W and x 21 mA =
+//   0.1512 W; 3 parts.
+// The resistor's current changes 2.03 times (above 1.5); the CCRs tie on efficiency and parts,
+// and the +-5 % one is steadier (1.11 against 1.35 times): ccr5. At 125 degC no regulator may
+// dissipate at all: the TO-92 takes no heatsink, a TO-220 would need one of 0 / P - 5 - 0.5.
+void MatriqTest::compareDrivers_data()
+{
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("lines"); // the output holds each line, its spaces run together
+
+    using L = QStringList;
+    QTest::newRow("car at 40 degC")
+        << L{} << Language::C
+        << L{"resistor 3 × 4 14.14 mA – 28.71 mA 50 % 0.2584 W 4 correcta",
+             "lm317l 3 × 4 16.81 mA – 20.22 mA 50 % 0.1839 W 8 correcta",
+             "lm338 3 × 4 16.81 mA – 20.22 mA 50 % 0.1839 W 8 correcta",
+             "ccr15 4 × 3 17 mA – 23 mA 66.67 % 0.1656 W 3 correcta",
+             "ccr5 4 × 3 19 mA – 21 mA 66.67 % 0.1512 W 3 correcta",
+             "Temperatura ambiente: 40 °C.",
+             "Recomendación: ccr5, el controlador de corriente constante correcto de mejor "
+             "rendimiento."};
+    QTest::newRow("car at 125 degC, in English")
+        << L{"--ambient", "125"} << Language::English
+        << L{"lm317l needs a heatsink it cannot take", "lm317 heatsink below 2 °C/W",
+             "Ambient temperature: 125 °C.",
+             "Recommended: ccr5, the sound constant-current driver of the highest efficiency."};
+}
+
+void MatriqTest::compareDrivers()
+{
+    QFETCH(QStringList, more);
+    QFETCH(Language, language);
+    QFETCH(QStringList, lines);
+    const Run r =
+        run(QStringList{"--leds", "12", "--supply", "car", "--led", "red", "--compare"} + more,
+            language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QStringList out;
+    for (const QString& line : r.outLines())
+        out << line.simplified();
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + "\nnot in:\n" + r.out));
 }
 
 void MatriqTest::drawingFiles_data()
