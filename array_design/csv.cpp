@@ -1,5 +1,8 @@
 #include "csv.h"
 
+#include "driver_design.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -98,6 +101,78 @@ std::string Csv(std::span<const Arrangement> arrangements)
         out += ',';
         if (shortString)
             AppendNumber(out, shortString->wattsHighest);
+        out += ",resistor,";
+        AppendNumber(out,
+                     std::max(a.full.wattsHighest, shortString ? shortString->wattsHighest : 0.0));
+        out += ",,\n";
+    }
+    return out;
+}
+
+std::string Csv(const DriverDesign& design, std::string_view driverName)
+{
+    std::string out(kCsvHeader);
+    out += '\n';
+    long long rank = 0;
+    for (const DriverArrangement& a : design.arrangements) {
+        const StringFigures& full = FullString(design, a);
+        const StringFigures* shortString = ShortString(design, a);
+        const auto* fullSense = std::get_if<RegulatorFigures>(&full.part);
+        const auto* shortSense =
+            shortString ? std::get_if<RegulatorFigures>(&shortString->part) : nullptr;
+        const auto appendRating = [&out](const RegulatorFigures* sense) {
+            if (sense && sense->senseRating.status == standard_values::Rating::Status::Found)
+                AppendNumber(out, sense->senseRating.watts);
+        };
+        AppendCount(out, ++rank);
+        out += ',';
+        AppendCount(out, a.ledsPerString);
+        out += ',';
+        AppendCount(out, a.fullStrings);
+        out += ',';
+        if (shortString)
+            AppendCount(out, shortString->leds);
+        out += ',';
+        if (fullSense)
+            AppendNumber(out, fullSense->senseOhms);
+        out += ',';
+        if (shortSense)
+            AppendNumber(out, shortSense->senseOhms);
+        out += ',';
+        appendRating(fullSense);
+        out += ',';
+        appendRating(shortSense);
+        out += ',';
+        AppendNumber(out, full.amperes * kMilliampsPerAmpere);
+        out += ',';
+        AppendNumber(out, a.amperesLowest * kMilliampsPerAmpere);
+        out += ',';
+        AppendNumber(out, a.amperesHighest * kMilliampsPerAmpere);
+        out += ',';
+        AppendNumber(out, a.supplyAmperes * kMilliampsPerAmpere);
+        out += ',';
+        AppendNumber(out, a.supplyWatts);
+        out += ',';
+        AppendNumber(out, a.efficiency * kPerCent);
+        out += ',';
+        AppendCount(out, fullSense ? a.fullStrings + (shortString ? 1 : 0) : 0);
+        out += ',';
+        out += NoteName(a.note);
+        out += ',';
+        AppendNumber(out, full.wattsHighest);
+        out += ',';
+        if (shortString)
+            AppendNumber(out, shortString->wattsHighest);
+        out += ',';
+        out += driverName;
+        out += ',';
+        AppendNumber(out, a.wattsPerString);
+        out += ',';
+        if (a.heatsink)
+            AppendNumber(out, *a.heatsink);
+        out += ',';
+        if (a.regulationVolts)
+            AppendNumber(out, *a.regulationVolts);
         out += '\n';
     }
     return out;

@@ -26,6 +26,7 @@ struct Job {
     QString file; // for Svg and Png, as given
     // Around the regulators, in degrees Celsius, for the comparison of drivers.
     double ambientCelsius = array_design::kDefaultAmbientCelsius;
+    array_design::Driver driver{"resistor", std::nullopt}; // --driver or --ccr
     QMap<QString, QString> typed; // each option given ("leds", ...), its value as typed
 };
 

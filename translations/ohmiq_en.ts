@@ -1419,11 +1419,6 @@ Possible arrangements: 5, best first.
         <translation>no string possible</translation>
     </message>
     <message>
-        <source>Controlador|LEDs × cadenas|Corriente|Rendimiento|Disipación|Disipador|Piezas|Nota</source>
-        <extracomment>The comparison&apos;s titles: the driver; strings of how many LEDs and how many strings; the lowest and highest current; the efficiency; the most one string&apos;s driver dissipates; the heatsink; the parts; the note, or why there is no arrangement.</extracomment>
-        <translation>Driver|LEDs × strings|Current|Efficiency|Dissipation|Heatsink|Parts|Note</translation>
-    </message>
-    <message>
         <source>Recomendación: resistencias; su corriente varía a lo sumo %1 veces y es lo más sencillo.</source>
         <translation>Recommended: resistors; their current changes by at most %1 times, and they are the simplest.</translation>
     </message>
@@ -1443,6 +1438,65 @@ Possible arrangements: 5, best first.
     <message>
         <source>%1: %2 no es una temperatura de %3 a %4 °C</source>
         <translation>%1: %2 is not a temperature from %3 to %4 °C</translation>
+    </message>
+    <message>
+        <source>--driver NOMBRE</source>
+        <translation>--driver NAME</translation>
+    </message>
+    <message>
+        <source>Lo que fija la corriente de cada cadena: %1 (resistor si no se da).</source>
+        <translation>What sets each string&apos;s current: %1 (resistor if not given).</translation>
+    </message>
+    <message>
+        <source>--ccr TOL:VMÍN:VMÁX:W</source>
+        <translation>--ccr TOL:VMIN:VMAX:W</translation>
+    </message>
+    <message>
+        <source>Un regulador de corriente propio: su tolerancia en %, la tensión mínima y máxima entre sus patas y la potencia que disipa.</source>
+        <translation>A current regulator of your own: its tolerance in %, the least and most voltage across its terminals, and the power it dissipates.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es TOLERANCIA:VMÍN:VMÁX:VATIOS, como 10:2:40:1</source>
+        <translation>%1: %2 is not TOLERANCE:VMIN:VMAX:WATTS, such as 10:2:40:1</translation>
+    </message>
+    <message>
+        <source>%1: %2: la tolerancia no está entre 0 y 50 %</source>
+        <translation>%1: %2: the tolerance is not between 0 and 50 %</translation>
+    </message>
+    <message>
+        <source>%1: %2: VMÍN debe ser al menos 0 y menor que VMÁX</source>
+        <translation>%1: %2: VMIN must be at least 0 and below VMAX</translation>
+    </message>
+    <message>
+        <source>%1: %2: la potencia no es mayor que 0 W</source>
+        <translation>%1: %2: the power is not above 0 W</translation>
+    </message>
+    <message>
+        <source>Controlador</source>
+        <extracomment>The title of the comparison&apos;s column of drivers.</extracomment>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Cadenas × LEDs|Corriente|Rendimiento|Disipación|Disipador|Piezas|Nota</source>
+        <extracomment>The titles of a driver&apos;s arrangements: how many strings of how many LEDs; the lowest and highest current; the efficiency; the most one string&apos;s driver dissipates; the heatsink; the parts; the note, or why there is no arrangement.</extracomment>
+        <translation>Strings × LEDs|Current|Efficiency|Dissipation|Heatsink|Parts|Note</translation>
+    </message>
+    <message>
+        <source>ninguna disposición con %1: %2</source>
+        <translation>no arrangement with %1: %2</translation>
+    </message>
+    <message>
+        <source>Controlador: %1; temperatura ambiente: %2 °C.</source>
+        <translation>Driver: %1; ambient temperature: %2 °C.</translation>
+    </message>
+    <message>
+        <source>Longitudes de cadena descartadas: %1; la mayoría por: %2.</source>
+        <extracomment>How many string lengths were left out %1, and the reason for most of them %2.</extracomment>
+        <translation>String lengths left out: %1; most for: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un controlador conocido (%3)</source>
+        <translation>%1: %2 is not a known driver (%3)</translation>
     </message>
 </context>
 <context>
