@@ -53,6 +53,21 @@ void AppendRating(std::string& out, const LedString& string)
         AppendNumber(out, string.rating->watts);
 }
 
+// The columns from current_ma to efficiency_pct, each followed by its comma: the full
+// strings' nominal current, then the arrangement's figures, as every driver's arrangement
+// has them.
+template <typename AnyArrangement>
+void AppendCurrents(std::string& out, double fullAmperes, const AnyArrangement& a)
+{
+    for (const double figure :
+         {fullAmperes * kMilliampsPerAmpere, a.amperesLowest * kMilliampsPerAmpere,
+          a.amperesHighest * kMilliampsPerAmpere, a.supplyAmperes * kMilliampsPerAmpere,
+          a.supplyWatts, a.efficiency * kPerCent}) {
+        AppendNumber(out, figure);
+        out += ',';
+    }
+}
+
 } // namespace
 
 std::string Csv(std::span<const Arrangement> arrangements)
@@ -81,18 +96,7 @@ std::string Csv(std::span<const Arrangement> arrangements)
         if (shortString)
             AppendRating(out, *shortString);
         out += ',';
-        AppendNumber(out, a.full.amperes * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.amperesLowest * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.amperesHighest * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.supplyAmperes * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.supplyWatts);
-        out += ',';
-        AppendNumber(out, a.efficiency * kPerCent);
-        out += ',';
+        AppendCurrents(out, a.full.amperes, a);
         AppendCount(out, a.resistors);
         out += ',';
         out += NoteName(a.note);
@@ -143,18 +147,7 @@ std::string Csv(const DriverDesign& design, std::string_view driverName)
         out += ',';
         appendRating(shortSense);
         out += ',';
-        AppendNumber(out, full.amperes * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.amperesLowest * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.amperesHighest * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.supplyAmperes * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.supplyWatts);
-        out += ',';
-        AppendNumber(out, a.efficiency * kPerCent);
-        out += ',';
+        AppendCurrents(out, full.amperes, a);
         AppendCount(out, fullSense ? a.fullStrings + (shortString ? 1 : 0) : 0);
         out += ',';
         out += NoteName(a.note);

@@ -32,6 +32,19 @@ struct Run {
     QStringList errLines() const { return err.split('\n', Qt::SkipEmptyParts); }
 };
 
+// A run that succeeded and printed each of `lines`, its runs of spaces (the columns' padding)
+// taken as one.
+void ShowsLines(const Run& r, const QStringList& lines)
+{
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QStringList out;
+    for (const QString& line : r.outLines())
+        out << line.simplified();
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + "\nnot in:\n" + r.out));
+}
+
 const QStringList kBase{"--leds", "20", "--supply", "12", "--led-volts", "2"};
 
 } // namespace
@@ -649,14 +662,7 @@ void MatriqTest::driverTable()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lines);
-    const Run r = run(arguments);
-    QCOMPARE(r.status, 0);
-    QCOMPARE(r.err, QString());
-    QStringList out;
-    for (const QString& line : r.outLines())
-        out << line.simplified();
-    for (const QString& line : lines)
-        QVERIFY2(out.contains(line), qPrintable(line + "\nnot in:\n" + r.out));
+    ShowsLines(run(arguments), lines);
 }
 
 // The CSV of a constant-current driver: the same columns, the driver's at the end.
@@ -729,16 +735,10 @@ void MatriqTest::compareDrivers()
     QFETCH(QStringList, more);
     QFETCH(Language, language);
     QFETCH(QStringList, lines);
-    const Run r =
+    ShowsLines(
         run(QStringList{"--leds", "12", "--supply", "car", "--led", "red", "--compare"} + more,
-            language);
-    QCOMPARE(r.status, 0);
-    QCOMPARE(r.err, QString());
-    QStringList out;
-    for (const QString& line : r.outLines())
-        out << line.simplified();
-    for (const QString& line : lines)
-        QVERIFY2(out.contains(line), qPrintable(line + "\nnot in:\n" + r.out));
+            language),
+        lines);
 }
 
 void MatriqTest::drawingFiles_data()
