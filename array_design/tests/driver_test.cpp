@@ -847,9 +847,15 @@ void DriverTest::resistorStrings()
     QCOMPARE(s.parts, std::int64_t(1));
     COMPARE_EXACT(std::get<LedString>(s.part).ohms, 330.0);
 
-    // 91.9 W shared by two 100 W resistors: two parts.
+    // 91.9 W shared by two 100 W resistors: two parts, and the arrangement is hot as the
+    // design's is.
     const Design hot = DesignArrangements(Simple(1, 100, 2, 1000, 1000));
-    QCOMPARE(ResistorString(hot.conditions, hot.arrangements.front().full).parts, std::int64_t(2));
+    const StringFigures shared = ResistorString(hot.conditions, hot.arrangements.front().full);
+    QCOMPARE(shared.parts, std::int64_t(2));
+    DriverArrangement a;
+    QCOMPARE(ArrangementOf(hot.conditions, shared, nullptr, a), LeftOut::None);
+    QCOMPARE(hot.arrangements.front().note, Note::Hot);
+    QCOMPARE(a.note, Note::Hot);
 }
 
 // A resistor string's shared load can ask for up to 2^53 resistors; counted over strings the
