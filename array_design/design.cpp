@@ -212,33 +212,6 @@ Arrangement ArrangementOf(int n, const StringTable& strings, const Conditions& c
     return a;
 }
 
-// The ranking, packed into two numbers compared in turn, so that up to 100000 arrangements
-// sort quickly. First the note in the top two bits (Note's order is the ranking's), then the
-// efficiency descending: it is finite and at least 0, and below 2 (at most 1 but for
-// rounding), where the bits of a double order as its values do and use the lower 62 bits
-// only. Then the resistors and the string length, both at most 100000.
-class RankKey {
-public:
-    RankKey(Note note, double efficiency, int resistors, int ledsPerString)
-        : first_((static_cast<std::uint64_t>(note) << 62) |
-                 (kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency)))
-        , second_((static_cast<std::uint64_t>(resistors) << 32) |
-                  static_cast<std::uint64_t>(ledsPerString))
-    {
-    }
-    int ledsPerString() const { return static_cast<int>(second_ & 0xFFFFFFFFu); }
-    bool operator<(const RankKey& other) const
-    {
-        return first_ != other.first_ ? first_ < other.first_ : second_ < other.second_;
-    }
-
-private:
-    static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
-    static_assert(static_cast<int>(Note::NoHeadroom) < 4, "the note has two bits of the key");
-    std::uint64_t first_;
-    std::uint64_t second_;
-};
-
 RankKey KeyOf(int ledsPerString, const Totals& t)
 {
     return {t.note, t.efficiency, t.resistors, ledsPerString};
@@ -301,6 +274,14 @@ OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string
 bool IsTooSmall(double value)
 {
     return value != 0 && std::abs(value) < std::numeric_limits<double>::min();
+}
+
+RankKey::RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
+    : first_((static_cast<std::uint64_t>(note) << 62) |
+             (kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency)))
+    , parts_(parts)
+    , ledsPerString_(ledsPerString)
+{
 }
 
 bool RanksBefore(const Arrangement& a, const Arrangement& b)

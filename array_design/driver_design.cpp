@@ -52,20 +52,9 @@ std::size_t Index(LeftOut reason)
     return static_cast<std::size_t>(reason);
 }
 
-// The ranking as one value: the note (its enumerators are in ranking order), the efficiency
-// descending, the parts, the string length. Efficiencies are finite, never NaN.
-struct RankKey {
-    Note note;
-    double lessEfficient; // -efficiency
-    std::int64_t parts;
-    int ledsPerString;
-
-    auto operator<=>(const RankKey&) const = default;
-};
-
 RankKey RankOf(const DriverArrangement& a)
 {
-    return {a.note, -a.efficiency, a.parts, a.ledsPerString};
+    return {a.note, a.efficiency, a.parts, a.ledsPerString};
 }
 
 // The first arrangement of the ranking, from the strings of every length up to `longest` as
@@ -189,7 +178,7 @@ DriverDesign Arrange(const Conditions& conditions, std::vector<StringFigures> st
     std::sort(keys.begin(), keys.end());
     design.arrangements.reserve(keys.size());
     for (const RankKey& key : keys) {
-        ArrangementOfLength(conditions, key.ledsPerString, design.strings, a);
+        ArrangementOfLength(conditions, key.ledsPerString(), design.strings, a);
         design.arrangements.push_back(a);
     }
     design.status = DriverDesignStatus::Ok;

@@ -46,8 +46,7 @@ struct DriverArrangement {
 LeftOut ArrangementOf(const Conditions& conditions, const StringFigures& full,
                       const StringFigures* shortString, DriverArrangement& arrangement);
 
-// The ranking: by note (Note's order), within each higher efficiency first, then
-// fewer parts, then shorter strings (so that the order never depends on the sort).
+// The ranking, as RankKey orders every driver's arrangements.
 bool RanksBefore(const DriverArrangement& a, const DriverArrangement& b);
 
 enum class DriverDesignStatus : std::uint8_t {
