@@ -1,5 +1,8 @@
 #include "csv.h"
 
+#include "driver_design.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -50,6 +53,21 @@ void AppendRating(std::string& out, const LedString& string)
         AppendNumber(out, string.rating->watts);
 }
 
+// The columns from current_ma to efficiency_pct, each followed by its comma: the full
+// strings' nominal current, then the arrangement's figures, as every driver's arrangement
+// has them.
+template <typename AnyArrangement>
+void AppendCurrents(std::string& out, double fullAmperes, const AnyArrangement& a)
+{
+    for (const double figure :
+         {fullAmperes * kMilliampsPerAmpere, a.amperesLowest * kMilliampsPerAmpere,
+          a.amperesHighest * kMilliampsPerAmpere, a.supplyAmperes * kMilliampsPerAmpere,
+          a.supplyWatts, a.efficiency * kPerCent}) {
+        AppendNumber(out, figure);
+        out += ',';
+    }
+}
+
 } // namespace
 
 std::string Csv(std::span<const Arrangement> arrangements)
@@ -78,18 +96,7 @@ std::string Csv(std::span<const Arrangement> arrangements)
         if (shortString)
             AppendRating(out, *shortString);
         out += ',';
-        AppendNumber(out, a.full.amperes * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.amperesLowest * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.amperesHighest * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.supplyAmperes * kMilliampsPerAmpere);
-        out += ',';
-        AppendNumber(out, a.supplyWatts);
-        out += ',';
-        AppendNumber(out, a.efficiency * kPerCent);
-        out += ',';
+        AppendCurrents(out, a.full.amperes, a);
         AppendCount(out, a.resistors);
         out += ',';
         out += NoteName(a.note);
@@ -98,6 +105,67 @@ std::string Csv(std::span<const Arrangement> arrangements)
         out += ',';
         if (shortString)
             AppendNumber(out, shortString->wattsHighest);
+        out += ",resistor,";
+        AppendNumber(out,
+                     std::max(a.full.wattsHighest, shortString ? shortString->wattsHighest : 0.0));
+        out += ",,\n";
+    }
+    return out;
+}
+
+std::string Csv(const DriverDesign& design, std::string_view driverName)
+{
+    std::string out(kCsvHeader);
+    out += '\n';
+    long long rank = 0;
+    for (const DriverArrangement& a : design.arrangements) {
+        const StringFigures& full = FullString(design, a);
+        const StringFigures* shortString = ShortString(design, a);
+        const auto* fullSense = std::get_if<RegulatorFigures>(&full.part);
+        const auto* shortSense =
+            shortString ? std::get_if<RegulatorFigures>(&shortString->part) : nullptr;
+        const auto appendRating = [&out](const RegulatorFigures* sense) {
+            if (sense && sense->senseRating.status == standard_values::Rating::Status::Found)
+                AppendNumber(out, sense->senseRating.watts);
+        };
+        AppendCount(out, ++rank);
+        out += ',';
+        AppendCount(out, a.ledsPerString);
+        out += ',';
+        AppendCount(out, a.fullStrings);
+        out += ',';
+        if (shortString)
+            AppendCount(out, shortString->leds);
+        out += ',';
+        if (fullSense)
+            AppendNumber(out, fullSense->senseOhms);
+        out += ',';
+        if (shortSense)
+            AppendNumber(out, shortSense->senseOhms);
+        out += ',';
+        appendRating(fullSense);
+        out += ',';
+        appendRating(shortSense);
+        out += ',';
+        AppendCurrents(out, full.amperes, a);
+        AppendCount(out, fullSense ? a.fullStrings + (shortString ? 1 : 0) : 0);
+        out += ',';
+        out += NoteName(a.note);
+        out += ',';
+        AppendNumber(out, full.wattsHighest);
+        out += ',';
+        if (shortString)
+            AppendNumber(out, shortString->wattsHighest);
+        out += ',';
+        out += driverName;
+        out += ',';
+        AppendNumber(out, a.wattsPerString);
+        out += ',';
+        if (a.heatsink)
+            AppendNumber(out, *a.heatsink);
+        out += ',';
+        if (a.regulationVolts)
+            AppendNumber(out, *a.regulationVolts);
         out += '\n';
     }
     return out;

@@ -9,6 +9,8 @@
 // The ranked arrangements as comma-separated values, for scripts and spreadsheets.
 namespace array_design {
 
+struct DriverDesign; // driver_design.h
+
 // The significant digits of the CSV's figures: far beyond what any part or meter gives, and
 // short of the double's 17, whose last ones are the calculation's rounding.
 inline constexpr int kCsvDigits = 12;
@@ -17,7 +19,8 @@ inline constexpr int kCsvDigits = 12;
 inline constexpr std::string_view kCsvHeader =
     "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
     "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
-    "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w";
+    "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
+    "heatsink_c_per_w,regulation_v";
 
 // The header, then one row per arrangement in the order given (rank 1 first), every line
 // ending in "\n". Numbers use '.' whatever the locale and no units: the figure rounded to 12
@@ -29,7 +32,14 @@ inline constexpr std::string_view kCsvHeader =
 // per cent, the dissipations (each string's resistor at its highest current, what its rating
 // was chosen for) in watts. The columns added later come last, so that a script reading the
 // earlier ones by place still reads them. The short string's cells are empty when there is
-// none, a rating's when more than the largest rating would be needed.
+// none, a rating's when more than the largest rating would be needed. Then the driver's
+// name ("resistor" here), the most one string's dropping parts dissipate, in watts, the
+// heatsink in degC/W and the supply voltage from which the strings regulate, both empty
+// for resistors.
 std::string Csv(std::span<const Arrangement> arrangements);
+// The same columns for a constant-current driver's arrangements: the resistors are the
+// regulators' sense resistors (empty for a CCR, and `resistors` 0), the dissipations each
+// string's regulator and sense resistor, or CCR; the heatsink empty where none is needed.
+std::string Csv(const DriverDesign& design, std::string_view driverName);
 
 } // namespace array_design

@@ -74,6 +74,12 @@ Conditions ConditionsOf(const Request& r)
     return c;
 }
 
+// Below half the wanted current; exactly half is still ok.
+bool IsDim(const Conditions& c, double amperesLowest)
+{
+    return amperesLowest < c.amperes / 2;
+}
+
 enum class Outcome : std::uint8_t { Found, NoResistor, OutOfRange };
 
 // The string of k LEDs, and whether it can be used.
@@ -177,16 +183,8 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c)
     }
     t.supplyWatts = c.supplyVolts * t.supplyAmperes;
     t.efficiency = t.ledWatts / t.supplyWatts;
-    t.dim = t.amperesLowest < c.amperes / 2;
-    // The worst of what applies, in Note's order.
-    if (!headroom)
-        t.note = Note::NoHeadroom;
-    else if (t.hot)
-        t.note = Note::Hot;
-    else if (t.dim)
-        t.note = Note::Dim;
-    else
-        t.note = Note::Ok;
+    t.dim = IsDim(c, t.amperesLowest);
+    t.note = NoteOf(c, headroom, t.hot, t.amperesLowest);
     if (!AllFinite({t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency}))
         t.outcome = Outcome::OutOfRange;
     return t;
@@ -213,33 +211,6 @@ Arrangement ArrangementOf(int n, const StringTable& strings, const Conditions& c
     a.hot = t.hot;
     return a;
 }
-
-// The ranking, packed into two numbers compared in turn, so that up to 100000 arrangements
-// sort quickly. First the note in the top two bits (Note's order is the ranking's), then the
-// efficiency descending: it is finite and at least 0, and below 2 (at most 1 but for
-// rounding), where the bits of a double order as its values do and use the lower 62 bits
-// only. Then the resistors and the string length, both at most 100000.
-class RankKey {
-public:
-    RankKey(Note note, double efficiency, int resistors, int ledsPerString)
-        : first_((static_cast<std::uint64_t>(note) << 62) |
-                 (kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency)))
-        , second_((static_cast<std::uint64_t>(resistors) << 32) |
-                  static_cast<std::uint64_t>(ledsPerString))
-    {
-    }
-    int ledsPerString() const { return static_cast<int>(second_ & 0xFFFFFFFFu); }
-    bool operator<(const RankKey& other) const
-    {
-        return first_ != other.first_ ? first_ < other.first_ : second_ < other.second_;
-    }
-
-private:
-    static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
-    static_assert(static_cast<int>(Note::NoHeadroom) < 4, "the note has two bits of the key");
-    std::uint64_t first_;
-    std::uint64_t second_;
-};
 
 RankKey KeyOf(int ledsPerString, const Totals& t)
 {
@@ -305,6 +276,14 @@ bool IsTooSmall(double value)
     return value != 0 && std::abs(value) < std::numeric_limits<double>::min();
 }
 
+RankKey::RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
+    : first_((static_cast<std::uint64_t>(note) << 62) |
+             (kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency)))
+    , parts_(parts)
+    , ledsPerString_(ledsPerString)
+{
+}
+
 bool RanksBefore(const Arrangement& a, const Arrangement& b)
 {
     return RankKey(a.note, a.efficiency, a.resistors, a.ledsPerString) <
@@ -343,6 +322,26 @@ std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
     return parts;
 }
 
+Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest)
+{
+    if (!headroom)
+        return Note::NoHeadroom;
+    if (hot)
+        return Note::Hot;
+    if (IsDim(conditions, amperesLowest))
+        return Note::Dim;
+    return Note::Ok;
+}
+
+int LongestString(const Conditions& conditions)
+{
+    int longest = 0;
+    while (longest < conditions.leds &&
+           (longest + 1) * conditions.ledVolts < conditions.supplyVolts)
+        ++longest;
+    return longest;
+}
+
 std::string_view NoteName(Note note)
 {
     switch (note) {
@@ -369,10 +368,7 @@ Design DesignArrangements(const Request& request)
         return design;
     const Conditions& c = design.conditions;
 
-    // Every string length the supply drives at the typical LED voltage, n Vf < Vs.
-    int longest = 0;
-    while (longest < c.leds && (longest + 1) * c.ledVolts < c.supplyVolts)
-        ++longest;
+    const int longest = LongestString(c);
 
     // Each string once; then each arrangement's totals twice, from those strings: once for
     // its rank, then again in rank order straight into the result. That costs less than

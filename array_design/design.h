@@ -147,6 +147,15 @@ enum class Note {
 // "ok", "dim", "hot", "no-headroom".
 std::string_view NoteName(Note note);
 
+// The note of an arrangement whose strings all have headroom or not, some of whose resistor
+// strings are hot or not, and whose lowest current over all strings is amperesLowest: the
+// worst that applies, in Note's order.
+Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest);
+
+// The longest string the supply drives at the LEDs' typical voltage: the largest n up to N
+// with n Vf < Vs, 0 when even one LED needs more.
+int LongestString(const Conditions& conditions);
+
 // N LEDs as full strings of n and, when n does not divide N, one short string of the rest.
 struct Arrangement {
     int ledsPerString = 0;                // n
@@ -168,8 +177,33 @@ struct Arrangement {
     bool hot = false; // some string has no single rating, whatever the note
 };
 
-// The ranking: by note (Note's order), then higher efficiency first, then fewer resistors,
-// then shorter strings (so that the order never depends on the sort).
+// The ranking of every driver's arrangements: by note (Note's order), then higher
+// efficiency first, then fewer parts (a resistor arrangement counts its resistors, one per
+// string), then shorter strings, so that the order never depends on the sort. Packed so
+// that up to 100000 arrangements sort quickly: the note in the top two bits, then the
+// efficiency descending, which is finite, at least 0 and below 2 (at most 1 but for
+// rounding), where the bits of a double order as its values do and use the lower 62 bits.
+class RankKey {
+public:
+    RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString);
+    int ledsPerString() const { return ledsPerString_; }
+    bool operator<(const RankKey& other) const
+    {
+        if (first_ != other.first_)
+            return first_ < other.first_;
+        return parts_ != other.parts_ ? parts_ < other.parts_
+                                      : ledsPerString_ < other.ledsPerString_;
+    }
+
+private:
+    static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
+    static_assert(static_cast<int>(Note::NoHeadroom) < 4, "the note has two bits of the key");
+    std::uint64_t first_;
+    std::int64_t parts_;
+    int ledsPerString_;
+};
+
+// The ranking of resistor arrangements, as RankKey orders them.
 bool RanksBefore(const Arrangement& a, const Arrangement& b);
 
 // One resistor value to order for an arrangement, with how many of it and the rating.

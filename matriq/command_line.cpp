@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/drawing.h"
 #include "array_design/presets.h"
@@ -43,11 +44,12 @@ struct OptionName {
 };
 
 constexpr OptionName kOptions[] = {
-    {"leds", true},    {"supply", true},      {"supply-range", true},
-    {"led", true},     {"led-volts", true},   {"led-volts-range", true},
-    {"current", true}, {"max-current", true}, {"series", true},
-    {"csv", false},    {"svg", true},         {"png", true},
-    {"help", false},   {"version", false},
+    {"leds", true},     {"supply", true},      {"supply-range", true},
+    {"led", true},      {"led-volts", true},   {"led-volts-range", true},
+    {"current", true},  {"max-current", true}, {"series", true},
+    {"csv", false},     {"svg", true},         {"png", true},
+    {"driver", true},   {"ccr", true},         {"ambient", true},
+    {"compare", false}, {"help", false},       {"version", false},
 };
 
 const OptionName* OptionNamed(const QString& name)
@@ -90,6 +92,15 @@ QString Names(std::span<const array_design::LedPreset> presets)
     QStringList names;
     for (const auto& preset : presets)
         names << QString::fromUtf8(preset.name.data(), qsizetype(preset.name.size()));
+    return names.join(QStringLiteral(", "));
+}
+
+// The drivers --driver knows.
+QString DriverNames()
+{
+    QStringList names;
+    for (const array_design::Driver& driver : array_design::DriverPresets())
+        names << QString::fromUtf8(driver.name.data(), qsizetype(driver.name.size()));
     return names.join(QStringLiteral(", "));
 }
 
@@ -216,6 +227,25 @@ QString HelpText(const ProgramIdentity& identity)
     help += option(MatriqCommandLine::tr("--png ARCHIVO"),
                    MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
                                          "PNG."));
+    help += option(MatriqCommandLine::tr("--driver NOMBRE"),
+                   MatriqCommandLine::tr("Lo que fija la corriente de cada cadena: %1 (resistor "
+                                         "si no se da).")
+                       .arg(DriverNames()));
+    help += option(MatriqCommandLine::tr("--ccr TOL:VMÍN:VMÁX:W"),
+                   MatriqCommandLine::tr("Un regulador de corriente propio: su tolerancia en %, "
+                                         "la tensión mínima y máxima entre sus patas y la "
+                                         "potencia que disipa."));
+    help += option(QStringLiteral("--compare"),
+                   MatriqCommandLine::tr("Compara la mejor disposición de cada controlador: "
+                                         "resistencias, reguladores LM317L, LM317 y LM338, y "
+                                         "reguladores de corriente de ±15 % y ±5 %; y recomienda "
+                                         "uno."));
+    help += option(MatriqCommandLine::tr("--ambient C"),
+                   MatriqCommandLine::tr("La temperatura alrededor de los reguladores, en °C, de "
+                                         "%1 a %2 (%3 si no se da).")
+                       .arg(array_design::kLowestAmbientCelsius)
+                       .arg(array_design::kHighestAmbientCelsius)
+                       .arg(array_design::kDefaultAmbientCelsius));
     help +=
         QLatin1Char('\n') +
         Wrapped(MatriqCommandLine::tr(
@@ -287,6 +317,43 @@ Range ReadRange(const QString& option, const QString& text)
     if (array_design::IsTooSmall(low.value) || array_design::IsTooSmall(high.value))
         return {{}, TooSmallMessage(option, text)};
     return {{low.value, high.value}, std::nullopt};
+}
+
+// --ccr TOLERANCE:VMIN:VMAX:WATTS, the tolerance in per cent; or the problem.
+std::variant<array_design::Driver, QString> ReadCcr(const QString& text, double ambientCelsius)
+{
+    const QString option = Dashed(QStringLiteral("ccr"));
+    const QStringList parts = text.split(QLatin1Char(':'));
+    std::vector<double> figures;
+    for (const QString& part : parts) {
+        const numeric::NumberText read = numeric::ConvertNumber(part.toStdString());
+        if (!read.ok || read.overflow)
+            break;
+        figures.push_back(read.value);
+    }
+    if (parts.size() != 4 || figures.size() != 4)
+        return MatriqCommandLine::tr("%1: %2 no es TOLERANCIA:VMÍN:VMÁX:VATIOS, como 10:2:40:1")
+            .arg(option, Quoted(text));
+    const array_design::DriverChoice choice = array_design::ChooseCustomCcr(
+        {figures[0], figures[1], figures[2], figures[3]}, ambientCelsius);
+    switch (choice.status) {
+    case array_design::DriverStatus::Ok:
+        return choice.driver;
+    case array_design::DriverStatus::ToleranceWrong:
+        return MatriqCommandLine::tr("%1: %2: la tolerancia no está entre 0 y 50 %")
+            .arg(option, Quoted(text));
+    case array_design::DriverStatus::CcrVoltsWrong:
+        return MatriqCommandLine::tr("%1: %2: VMÍN debe ser al menos 0 y menor que VMÁX")
+            .arg(option, Quoted(text));
+    case array_design::DriverStatus::CcrWattsWrong:
+        return MatriqCommandLine::tr("%1: %2: la potencia no es mayor que 0 W")
+            .arg(option, Quoted(text));
+    case array_design::DriverStatus::UnknownDriver:
+    case array_design::DriverStatus::NotFinite:
+    case array_design::DriverStatus::AmbientOutOfRange:
+        break;
+    }
+    return MatriqCommandLine::tr("un número no es finito");
 }
 
 // The request from the options given, the defaults filled in; or the first problem found.
@@ -452,10 +519,10 @@ QString MalformedMessage(const Job& job, Status status)
 
 // The first lines of the table: what was designed, how many arrangements there are, and
 // how many string lengths were left out and why.
-QString Heading(const array_design::Design& design)
+// The heading's first line: the LEDs, their current, the supply and the series.
+QString ConditionsLine(const array_design::Conditions& c)
 {
     using array_window::VoltsWithRange;
-    const array_design::Conditions& c = design.conditions;
     QString current = Amperes(c.amperes);
     if (c.amperesMax != c.amperes)
         //: The current wanted %1 and the largest one allowed %2.
@@ -463,18 +530,50 @@ QString Heading(const array_design::Design& design)
     const QString series = QString::fromUtf8(standard_values::Name(c.series).data(),
                                              qsizetype(standard_values::Name(c.series).size()));
     //: The LEDs counted ("20 LEDs"), their voltage %2, current %3, the supply %4, the series %5.
-    QString heading =
-        MatriqCommandLine::tr("%1 de %2 a %3; alimentación de %4; serie %5.")
-            .arg(array_window::LedCount(c.leds),
-                 VoltsWithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh), current,
-                 VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh), series) +
-        QLatin1Char('\n') +
-        MatriqCommandLine::tr("Disposiciones posibles: %n, de la mejor a la peor.", nullptr,
-                              int(design.arrangements.size())) +
-        QLatin1Char('\n');
+    return MatriqCommandLine::tr("%1 de %2 a %3; alimentación de %4; serie %5.")
+        .arg(array_window::LedCount(c.leds),
+             VoltsWithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh), current,
+             VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh), series);
+}
+
+QString ArrangementsLine(int count)
+{
+    return MatriqCommandLine::tr("Disposiciones posibles: %n, de la mejor a la peor.", nullptr,
+                                 count);
+}
+
+QString Heading(const array_design::Design& design)
+{
+    QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
+                      ArrangementsLine(int(design.arrangements.size())) + QLatin1Char('\n');
     if (const QString leftOut = array_window::LeftOutSentences(design); !leftOut.isEmpty())
         heading += leftOut + QLatin1Char('\n');
     return heading;
+}
+
+// Rows of cells in columns as wide as their widest cell, two spaces apart; the columns marked
+// in `right` flush right, the others left; no spaces at the ends of lines.
+QString Aligned(const std::vector<QStringList>& rows, const std::vector<bool>& right)
+{
+    std::vector<qsizetype> widths(rows.front().size(), 0);
+    for (const QStringList& row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
+    QString text;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const qsizetype width = widths[size_t(c)];
+            if (c > 0)
+                line += QStringLiteral("  ");
+            line += size_t(c) < right.size() && right[size_t(c)] ? row[c].rightJustified(width)
+                                                                 : row[c].leftJustified(width);
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        text += line + QLatin1Char('\n');
+    }
+    return text;
 }
 
 // The table: a line of titles, then one line per arrangement, in aligned columns.
@@ -493,31 +592,186 @@ QString Table(const array_design::Design& design)
             cells << array_window::Cell(column, int(i + 1), design.arrangements[size_t(i)]);
         rows.push_back(cells);
     }
-    std::vector<qsizetype> widths(array_window::kColumns.size(), 0);
-    for (const QStringList& row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
-
-    QString table;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const qsizetype width = widths[size_t(c)];
-            if (c > 0)
-                line += QStringLiteral("  ");
-            line += array_window::HoldsFigures(array_window::kColumns[size_t(c)])
-                        ? row[c].rightJustified(width)
-                        : row[c].leftJustified(width);
-        }
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        table += line + QLatin1Char('\n');
-    }
+    std::vector<bool> right;
+    for (Column column : array_window::kColumns)
+        right.push_back(array_window::HoldsFigures(column));
+    QString table = Aligned(rows, right);
     const qsizetype more = qsizetype(design.arrangements.size()) - shown;
     if (more > 0)
         table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
                  QLatin1Char('\n');
     return table;
+}
+
+// Why a driver has no arrangement: what left out the most string lengths.
+QString LeftOutWords(array_design::LeftOut reason)
+{
+    using array_design::LeftOut;
+    switch (reason) {
+    case LeftOut::None:
+        break;
+    case LeftOut::NoResistor:
+        return MatriqCommandLine::tr("resistencia de más de 10 MΩ");
+    case LeftOut::OutOfRange:
+        return MatriqCommandLine::tr("cifras incalculables");
+    case LeftOut::BelowMinimumLoad:
+        return MatriqCommandLine::tr("corriente bajo la carga mínima");
+    case LeftOut::AbovePartCurrent:
+        return MatriqCommandLine::tr("más corriente de la que da");
+    case LeftOut::AboveLedCurrent:
+        return MatriqCommandLine::tr("pasa la corriente máxima del LED");
+    case LeftOut::AbovePartVolts:
+        return MatriqCommandLine::tr("más tensión de la que aguanta");
+    case LeftOut::AbovePartWatts:
+        return MatriqCommandLine::tr("más potencia de la que disipa");
+    case LeftOut::NeedsHeatsinkTo92:
+        return MatriqCommandLine::tr("necesita disipador y no lo admite");
+    case LeftOut::HeatsinkImpractical:
+        return MatriqCommandLine::tr("disipador de menos de 2 °C/W");
+    }
+    //: No string length at all: the supply does not drive one LED.
+    return MatriqCommandLine::tr("ninguna cadena posible");
+}
+
+QString Watts(double watts)
+{
+    return QString::fromStdString(numeric::FormatReadable(watts, numeric::Unit::Watt));
+}
+
+QString FromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+//: The title of the comparison's column of drivers.
+QString DriverTitle()
+{
+    return MatriqCommandLine::tr("Controlador");
+}
+
+// The titles of DriverCells' columns.
+QStringList DriverTitles()
+{
+    //: The titles of a driver's arrangements: how many strings of how many LEDs; the lowest
+    //: and highest current; the efficiency; the most one string's driver dissipates; the
+    //: heatsink; the parts; the note, or why there is no arrangement.
+    return MatriqCommandLine::tr("Cadenas × LEDs|Corriente|Rendimiento|Disipación|Disipador|"
+                                 "Piezas|Nota")
+        .split(QLatin1Char('|'));
+}
+
+// A constant-current or resistor arrangement's cells, as DriverTitles names them.
+QStringList DriverCells(const array_design::DriverArrangement& a)
+{
+    QString strings = QStringLiteral("%1 × %2").arg(a.fullStrings).arg(a.ledsPerString);
+    if (a.shortLeds > 0)
+        strings += QStringLiteral(" + 1 × %1").arg(a.shortLeds);
+    return {
+        strings,
+        Amperes(a.amperesLowest) + QStringLiteral(" – ") + Amperes(a.amperesHighest),
+        QString::fromStdString(numeric::FormatReadable(a.efficiency * 100, numeric::Unit::Percent)),
+        Watts(a.wattsPerString),
+        a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString(),
+        QString::number(a.parts),
+        array_window::NoteWords(a.note)};
+}
+
+// The drivers to compare: the presets, and the user's CCR when one is given.
+std::vector<array_design::Driver> DriversToCompare(const Job& job)
+{
+    const auto presets = array_design::DriverPresets();
+    std::vector<array_design::Driver> drivers(presets.begin(), presets.end());
+    if (!array_design::DriverPresetNamed(job.driver.name))
+        drivers.push_back(job.driver);
+    return drivers;
+}
+
+// Every driver's best arrangement side by side, in aligned columns, and the recommendation;
+// empty when no driver has an arrangement.
+QString ComparisonText(const Job& job, const array_design::Design& design)
+{
+    const array_design::Comparison comparison =
+        array_design::Compare(design, DriversToCompare(job), job.ambientCelsius);
+    if (std::none_of(comparison.rows.begin(), comparison.rows.end(),
+                     [](const array_design::DriverRow& row) { return row.best.has_value(); }))
+        return {};
+    std::vector<QStringList> rows;
+    rows.push_back(QStringList{DriverTitle()} + DriverTitles());
+    for (const array_design::DriverRow& row : comparison.rows) {
+        QStringList cells{FromStd(row.driver.name)};
+        if (!row.best) {
+            cells << QString() << QString() << QString() << QString() << QString() << QString()
+                  << LeftOutWords(array_design::MostCommon(row.leftOut));
+            rows.push_back(cells);
+            continue;
+        }
+        rows.push_back(cells + DriverCells(*row.best));
+    }
+    const QString text = Aligned(rows, {});
+    using Choice = array_design::Recommendation::Choice;
+    const array_design::Recommendation& r = comparison.recommendation;
+    QString sentence;
+    if (r.choice == Choice::Resistor)
+        sentence = MatriqCommandLine::tr("Recomendación: resistencias; su corriente varía a lo "
+                                         "sumo %1 veces y es lo más sencillo.")
+                       .arg(array_design::kSteadyRatio);
+    else if (r.choice == Choice::ConstantCurrent)
+        sentence = MatriqCommandLine::tr("Recomendación: %1, el controlador de corriente "
+                                         "constante correcto de mejor rendimiento.")
+                       .arg(FromStd(comparison.rows[r.row].driver.name));
+    else
+        sentence = MatriqCommandLine::tr("Ningún controlador da una disposición correcta; cada "
+                                         "fila dice por qué.");
+    //: The temperature around the regulators in the comparison.
+    return text + QLatin1Char('\n') +
+           MatriqCommandLine::tr("Temperatura ambiente: %1 °C.").arg(job.ambientCelsius) +
+           QLatin1Char('\n') + sentence + QLatin1Char('\n');
+}
+
+// A constant-current driver's arrangements, as the CSV or as a table.
+Answer CarryDriver(const Job& job, const array_design::Design& design,
+                   const ProgramIdentity& identity)
+{
+    const array_design::DriverDesign driverDesign =
+        array_design::DesignWith(design.conditions, *job.driver.source, job.ambientCelsius);
+    int leftOut = 0;
+    for (int count : driverDesign.leftOut)
+        leftOut += count;
+    const QString why = LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
+    if (driverDesign.status != array_design::DriverDesignStatus::Ok)
+        return {1, QString(),
+                QString::fromUtf8(identity.command) + QStringLiteral(": ") +
+                    MatriqCommandLine::tr("ninguna disposición con %1: %2")
+                        .arg(FromStd(job.driver.name), why) +
+                    QLatin1Char('\n')};
+    if (job.output == Output::Csv)
+        return {0, QString::fromStdString(array_design::Csv(driverDesign, job.driver.name)),
+                QString()};
+    QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
+                      ArrangementsLine(int(driverDesign.arrangements.size())) + QLatin1Char('\n') +
+                      MatriqCommandLine::tr("Controlador: %1; temperatura ambiente: %2 °C.")
+                          .arg(FromStd(job.driver.name))
+                          .arg(job.ambientCelsius) +
+                      QLatin1Char('\n');
+    if (leftOut > 0)
+        //: How many string lengths were left out %1, and the reason for most of them %2.
+        heading +=
+            MatriqCommandLine::tr("Longitudes de cadena descartadas: %1; la mayoría por: %2.")
+                .arg(leftOut)
+                .arg(why) +
+            QLatin1Char('\n');
+    std::vector<QStringList> rows{
+        QStringList{array_window::ColumnTitle(array_window::Column::Rank)} + DriverTitles()};
+    const qsizetype shown =
+        std::min<qsizetype>(kRowsShown, qsizetype(driverDesign.arrangements.size()));
+    for (qsizetype i = 0; i < shown; ++i)
+        rows.push_back(QStringList{QString::number(i + 1)} +
+                       DriverCells(driverDesign.arrangements[size_t(i)]));
+    QString table = Aligned(rows, {});
+    if (const qsizetype more = qsizetype(driverDesign.arrangements.size()) - shown; more > 0)
+        table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
+                 QLatin1Char('\n');
+    return {0, heading + QLatin1Char('\n') + table, QString()};
 }
 
 Answer WriteDrawing(const Job& job, const array_design::Design& design,
@@ -636,14 +890,15 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
                            MatriqCommandLine::tr("%1: se da más de una vez").arg(Dashed(name)));
         // Options that exclude each other: the outputs, and the two ways to give the LED.
         if (name == QLatin1String("csv") || name == QLatin1String("svg") ||
-            name == QLatin1String("png")) {
+            name == QLatin1String("png") || name == QLatin1String("compare")) {
             if (!output.isEmpty())
                 return Mistake(identity, MatriqCommandLine::tr("%1: no se puede usar junto con %2")
                                              .arg(Dashed(name), Dashed(output)));
             output = name;
         }
         for (const auto& [one, other] :
-             {std::pair{"led", "led-volts"}, std::pair{"led-volts", "led"}}) {
+             {std::pair{"led", "led-volts"}, std::pair{"led-volts", "led"},
+              std::pair{"driver", "ccr"}, std::pair{"ccr", "driver"}}) {
             if (name == QLatin1String(one) && given.contains(QLatin1String(other)))
                 return Mistake(identity, MatriqCommandLine::tr("%1: no se puede usar junto con %2")
                                              .arg(Dashed(name), Dashed(QLatin1String(other))));
@@ -674,7 +929,48 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
     Job job;
     job.request = std::get<array_design::Request>(request);
     job.typed = given;
-    if (output == QLatin1String("csv")) {
+    if (given.contains(QStringLiteral("ambient"))) {
+        const QString text = given.value(QStringLiteral("ambient"));
+        const Number ambient = ReadNumber(QStringLiteral("ambient"), text);
+        if (ambient.problem)
+            return Mistake(identity, *ambient.problem);
+        // The range is the drivers' rule; any driver's choice applies it.
+        if (array_design::ChoosePreset("resistor", ambient.value).status !=
+            array_design::DriverStatus::Ok)
+            return Mistake(identity,
+                           MatriqCommandLine::tr("%1: %2 no es una temperatura de %3 a %4 °C")
+                               .arg(Dashed(QStringLiteral("ambient")), Quoted(text))
+                               .arg(array_design::kLowestAmbientCelsius)
+                               .arg(array_design::kHighestAmbientCelsius));
+        job.ambientCelsius = ambient.value;
+    }
+    if (given.contains(QStringLiteral("driver"))) {
+        const QString name = given.value(QStringLiteral("driver"));
+        const array_design::DriverChoice choice =
+            array_design::ChoosePreset(name.toStdString(), job.ambientCelsius);
+        if (choice.status != array_design::DriverStatus::Ok)
+            return Mistake(identity,
+                           MatriqCommandLine::tr("%1: %2 no es un controlador conocido (%3)")
+                               .arg(Dashed(QStringLiteral("driver")), Quoted(name), DriverNames()));
+        job.driver = choice.driver;
+    }
+    if (given.contains(QStringLiteral("ccr"))) {
+        const std::variant<array_design::Driver, QString> ccr =
+            ReadCcr(given.value(QStringLiteral("ccr")), job.ambientCelsius);
+        if (const QString* problem = std::get_if<QString>(&ccr))
+            return Mistake(identity, *problem);
+        job.driver = std::get<array_design::Driver>(ccr);
+    }
+    // The drawing shows resistors only.
+    if (job.driver.source && (output == QLatin1String("svg") || output == QLatin1String("png")))
+        return Mistake(identity,
+                       MatriqCommandLine::tr("%1: no se puede usar junto con %2")
+                           .arg(Dashed(output), Dashed(given.contains(QStringLiteral("ccr"))
+                                                           ? QStringLiteral("ccr")
+                                                           : QStringLiteral("driver"))));
+    if (output == QLatin1String("compare")) {
+        job.output = Output::Compare;
+    } else if (output == QLatin1String("csv")) {
         job.output = Output::Csv;
     } else if (output == QLatin1String("svg") || output == QLatin1String("png")) {
         job.output = output == QLatin1String("svg") ? Output::Svg : Output::Png;
@@ -688,11 +984,23 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     const array_design::Design design = array_design::DesignArrangements(job.request);
     if (array_design::IsMalformed(design.status))
         return Mistake(identity, MalformedMessage(job, design.status));
+    if (job.output == Output::Compare) {
+        // The resistor may have no arrangement where a constant-current driver has one.
+        const QString text = ComparisonText(job, design);
+        if (text.isEmpty())
+            return {1, QString(),
+                    QString::fromUtf8(identity.command) + QStringLiteral(": ") +
+                        array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
+        return {0, Heading(design) + QLatin1Char('\n') + text, QString()};
+    }
+    if (job.driver.source && design.status != Status::SupplyTooLow)
+        return CarryDriver(job, design, identity);
     if (design.status != Status::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +
                     array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
     switch (job.output) {
+    case Output::Compare: // answered above
     case Output::Csv:
         return {0, QString::fromStdString(array_design::Csv(design.arrangements)), QString()};
     case Output::Svg:

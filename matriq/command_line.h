@@ -1,6 +1,7 @@
 #pragma once
 
 #include "array_design/design.h"
+#include "array_design/driver.h"
 #include "shell/command_line.h"
 
 #include <QMap>
@@ -16,13 +17,16 @@
 // Numbers are read by numeric::ConvertNumber ('.' or ',', an exponent), a range as MIN:MAX.
 namespace matriq {
 
-enum class Output { Table, Csv, Svg, Png };
+enum class Output { Table, Csv, Svg, Png, Compare };
 
 // A request read from the command line, ready to be designed.
 struct Job {
     array_design::Request request;
     Output output = Output::Table;
-    QString file;                 // for Svg and Png, as given
+    QString file; // for Svg and Png, as given
+    // Around the regulators, in degrees Celsius, for the comparison of drivers.
+    double ambientCelsius = array_design::kDefaultAmbientCelsius;
+    array_design::Driver driver{"resistor", std::nullopt}; // --driver or --ccr
     QMap<QString, QString> typed; // each option given ("leds", ...), its value as typed
 };
 
@@ -45,7 +49,8 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
 inline constexpr int kRowsShown = 20;
 
 // Designs the job's arrangements and gives them as it asks, writing the file for Svg and
-// Png (which needs a QGuiApplication, for the fonts). A malformed request (a status that
+// Png (which needs a QGuiApplication, for the fonts); for Compare, every driver's best
+// arrangement side by side and the one recommended. A malformed request (a status that
 // array_design::IsMalformed calls so) is a mistake named by its option, exit status 2; no
 // arrangement or an unwritable file, exit status 1.
 Answer Carry(const Job& job, const ProgramIdentity& identity);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 // A floating-point value spelled with enough digits to tell it from its neighbours and with
@@ -25,3 +27,15 @@ inline QString exactText(double value)
 
 // Compares two floating-point values bit for bit, showing both in full when they differ.
 #define COMPARE_EXACT(actual, expected) QCOMPARE(exactText(actual), exactText(expected))
+
+// A value in full, for a failure's message.
+inline QByteArray exactBytes(double value)
+{
+    return exactText(value).toUtf8();
+}
+
+// For figures worked out by hand to six significant digits, so within 5e-6 of the true value,
+// relatively; 1e-5 leaves room for that rounding and nothing else.
+#define COMPARE_HAND(actual, expected)                                                             \
+    QVERIFY2(std::abs((actual) - (expected)) <= 1e-5 * std::abs(expected),                         \
+             #actual " is " + exactBytes(actual) + ", expected about " + exactBytes(expected))

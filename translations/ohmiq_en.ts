@@ -1365,6 +1365,139 @@ Possible arrangements: 5, best first.
         <extracomment>The LEDs counted (&quot;20 LEDs&quot;), their voltage %2, current %3, the supply %4, the series %5.</extracomment>
         <translation>%1 of %2 at %3; supply %4; %5 series.</translation>
     </message>
+    <message>
+        <source>Compara la mejor disposición de cada controlador: resistencias, reguladores LM317L, LM317 y LM338, y reguladores de corriente de ±15 % y ±5 %; y recomienda uno.</source>
+        <translation>Compares each driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, and ±15 % and ±5 % current regulators; and recommends one.</translation>
+    </message>
+    <message>
+        <source>--ambient C</source>
+        <translation>--ambient C</translation>
+    </message>
+    <message>
+        <source>La temperatura alrededor de los reguladores, en °C, de %1 a %2 (%3 si no se da).</source>
+        <translation>The temperature around the regulators, in °C, from %1 to %2 (%3 if not given).</translation>
+    </message>
+    <message>
+        <source>resistencia de más de 10 MΩ</source>
+        <translation>resistor above 10 MΩ</translation>
+    </message>
+    <message>
+        <source>cifras incalculables</source>
+        <translation>figures beyond calculation</translation>
+    </message>
+    <message>
+        <source>corriente bajo la carga mínima</source>
+        <translation>current below the minimum load</translation>
+    </message>
+    <message>
+        <source>más corriente de la que da</source>
+        <translation>more current than it gives</translation>
+    </message>
+    <message>
+        <source>pasa la corriente máxima del LED</source>
+        <translation>above the LED&apos;s maximum current</translation>
+    </message>
+    <message>
+        <source>más tensión de la que aguanta</source>
+        <translation>more voltage than it takes</translation>
+    </message>
+    <message>
+        <source>más potencia de la que disipa</source>
+        <translation>more power than it dissipates</translation>
+    </message>
+    <message>
+        <source>necesita disipador y no lo admite</source>
+        <translation>needs a heatsink it cannot take</translation>
+    </message>
+    <message>
+        <source>disipador de menos de 2 °C/W</source>
+        <translation>heatsink below 2 °C/W</translation>
+    </message>
+    <message>
+        <source>ninguna cadena posible</source>
+        <extracomment>No string length at all: the supply does not drive one LED.</extracomment>
+        <translation>no string possible</translation>
+    </message>
+    <message>
+        <source>Recomendación: resistencias; su corriente varía a lo sumo %1 veces y es lo más sencillo.</source>
+        <translation>Recommended: resistors; their current changes by at most %1 times, and they are the simplest.</translation>
+    </message>
+    <message>
+        <source>Recomendación: %1, el controlador de corriente constante correcto de mejor rendimiento.</source>
+        <translation>Recommended: %1, the sound constant-current driver of the highest efficiency.</translation>
+    </message>
+    <message>
+        <source>Ningún controlador da una disposición correcta; cada fila dice por qué.</source>
+        <translation>No driver gives a sound arrangement; each row says why.</translation>
+    </message>
+    <message>
+        <source>Temperatura ambiente: %1 °C.</source>
+        <extracomment>The temperature around the regulators in the comparison.</extracomment>
+        <translation>Ambient temperature: %1 °C.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es una temperatura de %3 a %4 °C</source>
+        <translation>%1: %2 is not a temperature from %3 to %4 °C</translation>
+    </message>
+    <message>
+        <source>--driver NOMBRE</source>
+        <translation>--driver NAME</translation>
+    </message>
+    <message>
+        <source>Lo que fija la corriente de cada cadena: %1 (resistor si no se da).</source>
+        <translation>What sets each string&apos;s current: %1 (resistor if not given).</translation>
+    </message>
+    <message>
+        <source>--ccr TOL:VMÍN:VMÁX:W</source>
+        <translation>--ccr TOL:VMIN:VMAX:W</translation>
+    </message>
+    <message>
+        <source>Un regulador de corriente propio: su tolerancia en %, la tensión mínima y máxima entre sus patas y la potencia que disipa.</source>
+        <translation>A current regulator of your own: its tolerance in %, the least and most voltage across its terminals, and the power it dissipates.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es TOLERANCIA:VMÍN:VMÁX:VATIOS, como 10:2:40:1</source>
+        <translation>%1: %2 is not TOLERANCE:VMIN:VMAX:WATTS, such as 10:2:40:1</translation>
+    </message>
+    <message>
+        <source>%1: %2: la tolerancia no está entre 0 y 50 %</source>
+        <translation>%1: %2: the tolerance is not between 0 and 50 %</translation>
+    </message>
+    <message>
+        <source>%1: %2: VMÍN debe ser al menos 0 y menor que VMÁX</source>
+        <translation>%1: %2: VMIN must be at least 0 and below VMAX</translation>
+    </message>
+    <message>
+        <source>%1: %2: la potencia no es mayor que 0 W</source>
+        <translation>%1: %2: the power is not above 0 W</translation>
+    </message>
+    <message>
+        <source>Controlador</source>
+        <extracomment>The title of the comparison&apos;s column of drivers.</extracomment>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Cadenas × LEDs|Corriente|Rendimiento|Disipación|Disipador|Piezas|Nota</source>
+        <extracomment>The titles of a driver&apos;s arrangements: how many strings of how many LEDs; the lowest and highest current; the efficiency; the most one string&apos;s driver dissipates; the heatsink; the parts; the note, or why there is no arrangement.</extracomment>
+        <translation>Strings × LEDs|Current|Efficiency|Dissipation|Heatsink|Parts|Note</translation>
+    </message>
+    <message>
+        <source>ninguna disposición con %1: %2</source>
+        <translation>no arrangement with %1: %2</translation>
+    </message>
+    <message>
+        <source>Controlador: %1; temperatura ambiente: %2 °C.</source>
+        <translation>Driver: %1; ambient temperature: %2 °C.</translation>
+    </message>
+    <message>
+        <source>Longitudes de cadena descartadas: %1; la mayoría por: %2.</source>
+        <extracomment>How many string lengths were left out %1, and the reason for most of them %2.</extracomment>
+        <translation>String lengths left out: %1; most for: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un controlador conocido (%3)</source>
+        <translation>%1: %2 is not a known driver (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MatriqWindow</name>

@@ -29,18 +29,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A value in full, for a failure's message.
-QByteArray Show(double value)
-{
-    return exactText(value).toUtf8();
-}
-
-// The figures below were worked out by hand to six significant digits, so they are within
-// 5e-6 of the true value, relatively; 1e-5 leaves room for that rounding and nothing else.
-#define COMPARE_HAND(actual, expected)                                                             \
-    QVERIFY2(std::abs((actual) - (expected)) <= 1e-5 * std::abs(expected),                         \
-             #actual " is " + Show(actual) + ", expected about " + Show(expected))
-
 Request Simple(double leds, double supplyVolts, double ledVolts, double milliamps,
                Series series = Series::E24)
 {
@@ -148,7 +136,7 @@ void CheckDesign(const Design& design)
                              (c.supplyVoltsHigh - s->leds * c.ledVoltsLow) /
                                      (lower * (1 - c.tolerance)) >
                                  c.amperesMax,
-                         Show(s->ohms));
+                         exactBytes(s->ohms));
             }
             // The rating is the ladder's first step at or above twice the dissipation, and
             // only a string without one is told how to share its load, as
@@ -865,7 +853,8 @@ void ArrayDesignTest::csvHeader()
     QVERIFY(text.starts_with(
         "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
         "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
-        "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w\n"));
+        "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
+        "heatsink_c_per_w,regulation_v\n"));
     QVERIFY(text.ends_with("\n"));
     QVERIFY(text.find('\r') == std::string::npos);
     QCOMPARE(CsvLines(design).size(), design.arrangements.size() + 1);
@@ -885,48 +874,56 @@ void ArrayDesignTest::csvRows_data()
 
     const std::vector<double> unchecked;
     // The car's dissipations: 9² / 313.5 = 0.258373 W on 330 ohm, 12.6² / 484.5 = 0.327678 W
-    // on 510 ohm, 5.4² / 190 = 0.153474 W on 200 ohm.
+    // on 510 ohm, 5.4² / 190 = 0.153474 W on 200 ohm; the driver's column, the higher of a
+    // row's two.
     QTest::newRow("car, best") << Car(13) << 1
-                               << QStringList{"1", "3", "4", "1", "330", "510", "1",  "1", "#",
-                                              "#", "#", "#", "#", "#",   "5",   "ok", "#", "#"}
-                               << std::vector{18.1818, 14.1414, 28.7081,  92.3351,
-                                              1.10802, 42.9215, 0.258373, 0.327678};
+                               << QStringList{"1", "3", "4",        "1", "330", "510", "1", "1",
+                                              "#", "#", "#",        "#", "#",   "#",   "5", "ok",
+                                              "#", "#", "resistor", "#", "",    ""}
+                               << std::vector{18.1818, 14.1414,  28.7081,  92.3351, 1.10802,
+                                              42.9215, 0.258373, 0.327678, 0.327678};
     QTest::newRow("car, dim") << Car(13) << 4
-                              << QStringList{"4", "5", "2", "3", "200", "330", "0.5", "1", "#",
-                                             "#", "#", "#", "#", "#",   "3",   "dim", "#", "#"}
-                              << std::vector{10.0,     2.38095, 28.7081,  38.1818,
-                                             0.458182, 67.4603, 0.153474, 0.258373};
+                              << QStringList{"4", "5", "2",        "3", "200", "330", "0.5", "1",
+                                             "#", "#", "#",        "#", "#",   "#",   "3",   "dim",
+                                             "#", "#", "resistor", "#", "",    ""}
+                              << std::vector{10.0,    2.38095,  28.7081,  38.1818, 0.458182,
+                                             67.4603, 0.153474, 0.258373, 0.258373};
     QTest::newRow("no short string")
         << Simple(20, 12, 2, 20) << 1
-        << QStringList{"1", "5", "4", "",  "110", "",  "0.125", "",  "#",
-                       "#", "#", "#", "#", "#",   "4", "ok",    "#", ""}
+        << QStringList{"1", "5", "4", "",  "110", "",  "0.125", "",         "#", "#", "#",
+                       "#", "#", "#", "4", "ok",  "#", "",      "resistor", "#", "",  ""}
         << unchecked;
-    QTest::newRow("no headroom") << Usb(4) << 2
-                                 << QStringList{"2", "2",           "2", "",  "62", "",  "0.125",
-                                                "",  "#",           "#", "#", "#",  "#", "#",
-                                                "2", "no-headroom", "#", ""}
-                                 << unchecked;
+    QTest::newRow("no headroom")
+        << Usb(4) << 2
+        << QStringList{"2", "2", "2", "",  "62",          "",  "0.125", "",         "#", "#", "#",
+                       "#", "#", "#", "2", "no-headroom", "#", "",      "resistor", "#", "",  ""}
+        << unchecked;
     // A rating beyond 100 W leaves its cell empty; its dissipation, 98² / 104.5 = 91.9043 W,
     // is what it was chosen for.
     QTest::newRow("beyond 100 W") << Simple(1, 100, 2, 1000) << 1
-                                  << QStringList{"1", "1", "1", "",  "110", "",  "",    "",  "#",
-                                                 "#", "#", "#", "#", "#",   "1", "hot", "#", ""}
+                                  << QStringList{"1", "1", "1",        "",  "110", "",  "",  "",
+                                                 "#", "#", "#",        "#", "#",   "#", "1", "hot",
+                                                 "#", "",  "resistor", "#", "",    ""}
                                   << std::vector{890.909, 848.485, 937.799, 890.909,
-                                                 89.0909, 2.0,     91.9043};
+                                                 89.0909, 2.0,     91.9043, 91.9043};
     // 10 Mohm in plain digits, not 1e+07; microamperes in plain digits too.
     QTest::newRow("10 Mohm") << Simple(2, 12, 2, 0.00085) << 1
-                             << QStringList{"1", "2", "1", "",  "10000000", "",  "0.125", "",  "#",
-                                            "#", "#", "#", "#", "#",        "1", "ok",    "#", ""}
-                             << std::vector{0.0008,    0.000761905, 0.000842105,  0.0008,
-                                            0.0000096, 33.3333,     0.00000673684};
+                             << QStringList{"1",        "2", "1", "",   "10000000", "",
+                                            "0.125",    "",  "#", "#",  "#",        "#",
+                                            "#",        "#", "1", "ok", "#",        "",
+                                            "resistor", "#", "",  ""}
+                             << std::vector{0.0008,    0.000761905, 0.000842105,   0.0008,
+                                            0.0000096, 33.3333,     0.00000673684, 0.00000673684};
     QTest::newRow("0.1 ohm") << Simple(1, 2.05, 2, 1000) << 1
-                             << QStringList{"1", "1", "1", "",  "0.1", "",  "0.125", "",  "#",
-                                            "#", "#", "#", "#", "#",   "1", "dim",   "#", ""}
+                             << QStringList{"1", "1", "1",        "",  "0.1", "",  "0.125", "",
+                                            "#", "#", "#",        "#", "#",   "#", "1",     "dim",
+                                            "#", "",  "resistor", "#", "",    ""}
                              << unchecked;
     QTest::newRow("100000 LEDs") << Simple(100000, 12, 0.0001, 20) << 1
-                                 << QStringList{"1",     "100000", "1", "",   "110", "",
-                                                "0.125", "",       "#", "#",  "#",   "#",
-                                                "#",     "#",      "1", "ok", "#",   ""}
+                                 << QStringList{"1",        "100000", "1", "",   "110", "",
+                                                "0.125",    "",       "#", "#",  "#",   "#",
+                                                "#",        "#",      "1", "ok", "#",   "",
+                                                "resistor", "#",      "",  ""}
                                  << unchecked;
 }
 
@@ -995,22 +992,24 @@ void ArrayDesignTest::csvReadsBack()
         for (std::size_t row = 0; row < design.arrangements.size(); ++row) {
             const Arrangement& a = design.arrangements[row];
             const std::vector<std::string> f = Split(lines[row + 1], ',');
-            QCOMPARE(f.size(), std::size_t(18));
-            const double figures[] = {a.full.ohms,
-                                      a.full.amperes * 1000,
-                                      a.amperesLowest * 1000,
-                                      a.amperesHighest * 1000,
-                                      a.supplyAmperes * 1000,
-                                      a.supplyWatts,
-                                      a.efficiency * 100,
-                                      a.full.wattsHighest};
-            const std::size_t columns[] = {4, 8, 9, 10, 11, 12, 13, 16};
+            QCOMPARE(f.size(), std::size_t(22));
+            const double figures[] = {
+                a.full.ohms,
+                a.full.amperes * 1000,
+                a.amperesLowest * 1000,
+                a.amperesHighest * 1000,
+                a.supplyAmperes * 1000,
+                a.supplyWatts,
+                a.efficiency * 100,
+                a.full.wattsHighest,
+                std::max(a.full.wattsHighest, a.shortString ? a.shortString->wattsHighest : 0)};
+            const std::size_t columns[] = {4, 8, 9, 10, 11, 12, 13, 16, 19};
             for (std::size_t i = 0; i < std::size(columns); ++i) {
                 const std::string& text = f[columns[i]];
                 const std::optional<double> value = Read(text);
                 QVERIFY2(value.has_value(), text.c_str());
                 QVERIFY2(std::abs(*value - figures[i]) <= 5e-12 * std::abs(figures[i]),
-                         (text + " for " + Show(figures[i]).toStdString()).c_str());
+                         (text + " for " + exactBytes(figures[i]).toStdString()).c_str());
                 QVERIFY2(SignificantDigits(text) <= 12, text.c_str());
                 const double magnitude = std::abs(figures[i]);
                 const bool exponent = text.find('e') != std::string::npos;
@@ -1034,7 +1033,7 @@ void ArrayDesignTest::csvWithoutNoise()
     QCOMPARE(design.status, Status::Ok);
     const Arrangement& a = design.arrangements.front();
     COMPARE_EXACT(a.full.ohms, 180.0);
-    QVERIFY2(a.full.amperes * 1000 != 10.0, Show(a.full.amperes * 1000));
+    QVERIFY2(a.full.amperes * 1000 != 10.0, exactBytes(a.full.amperes * 1000));
     QCOMPARE(Split(CsvLines(design)[1], ',')[8], std::string("10"));
 }
 

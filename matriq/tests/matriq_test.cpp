@@ -32,6 +32,19 @@ struct Run {
     QStringList errLines() const { return err.split('\n', Qt::SkipEmptyParts); }
 };
 
+// A run that succeeded and printed each of `lines`, its runs of spaces (the columns' padding)
+// taken as one.
+void ShowsLines(const Run& r, const QStringList& lines)
+{
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QStringList out;
+    for (const QString& line : r.outLines())
+        out << line.simplified();
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + "\nnot in:\n" + r.out));
+}
+
 const QStringList kBase{"--leds", "20", "--supply", "12", "--led-volts", "2"};
 
 } // namespace
@@ -59,6 +72,11 @@ private slots:
     void tableCappedAtTwentyRows();
     void headingSaysWhatWasLeftOut_data();
     void headingSaysWhatWasLeftOut();
+    void driverTable_data();
+    void driverTable();
+    void driverCsv();
+    void compareDrivers_data();
+    void compareDrivers();
     void drawingFiles_data();
     void drawingFiles();
     void unwritableFile_data();
@@ -157,10 +175,16 @@ void MatriqTest::helpNamesEveryOption()
 {
     for (Language language : {Language::C, Language::English}) {
         const Run r = run({"--help"}, language);
-        for (const char* option :
-             {"--leds", "--supply", "--supply-range", "--led", "--led-volts", "--led-volts-range",
-              "--current", "--max-current", "--series", "--csv", "--svg", "--png", "--help",
-              "--version", "regulated", "li-ion", "white", "E96"})
+        for (const char* option : {"--leds",         "--supply",
+                                   "--supply-range", "--led",
+                                   "--led-volts",    "--led-volts-range",
+                                   "--current",      "--max-current",
+                                   "--series",       "--csv",
+                                   "--svg",          "--png",
+                                   "--compare",      "--ambient",
+                                   "--help",         "--version",
+                                   "regulated",      "li-ion",
+                                   "white",          "E96"})
             QVERIFY2(r.out.contains(QLatin1String(option)), option);
         for (const QString& line : r.out.split('\n'))
             QVERIFY2(line.size() <= 79, qPrintable("longer than 79 columns: " + line));
@@ -294,7 +318,45 @@ void MatriqTest::mistakes_data()
         << L{"--leds", QString(60, 'x'), "--supply", "12", "--led", "red"} << c << 2
         << L{"«" + QString(40, 'x') + "…»"};
 
+    QTest::newRow("ambient below -40 degC")
+        << red({"--compare", "--ambient", "-40.5"}) << c << 2
+        << L{"--ambient: «-40.5» no es una temperatura de -40 a 125 °C"};
+    QTest::newRow("ambient above 125 degC, in English")
+        << red({"--compare", "--ambient", "125.5"}) << Language::English << 2
+        << L{"--ambient: “125.5” is not a temperature from -40 to 125 °C"};
+    QTest::newRow("ambient not a number")
+        << red({"--ambient", "warm"}) << c << 2 << L{"--ambient: «warm» no es un número"};
+    QTest::newRow("unknown driver")
+        << red({"--driver", "lm999"}) << c << 2
+        << L{"--driver: «lm999» no es un controlador conocido (resistor, lm317l, lm317, lm338, "
+             "ccr15, ccr5)"};
+    QTest::newRow("CCR of three figures")
+        << red({"--ccr", "10:2:40"}) << c << 2
+        << L{"--ccr: «10:2:40» no es TOLERANCIA:VMÍN:VMÁX:VATIOS"};
+    QTest::newRow("CCR tolerance above 50 %")
+        << red({"--ccr", "50.5:2:40:1"}) << c << 2 << L{"la tolerancia no está entre 0 y 50 %"};
+    QTest::newRow("CCR tolerance below 0 %, in English")
+        << red({"--ccr", "-1:2:40:1"}) << Language::English << 2
+        << L{"--ccr: “-1:2:40:1”: the tolerance is not between 0 and 50 %"};
+    QTest::newRow("CCR least voltage at its most")
+        << red({"--ccr", "10:40:40:1"}) << c << 2 << L{"VMÍN debe ser al menos 0 y menor que VMÁX"};
+    QTest::newRow("CCR of no power")
+        << red({"--ccr", "10:2:40:0"}) << c << 2 << L{"la potencia no es mayor que 0 W"};
+    QTest::newRow("driver and CCR") << red({"--driver", "lm317", "--ccr", "10:2:40:1"}) << c << 2
+                                    << L{"--ccr: no se puede usar junto con --driver"};
+    QTest::newRow("drawing of a regulator") << red({"--driver", "lm317", "--svg", "x.svg"}) << c
+                                            << 2 << L{"--svg: no se puede usar junto con --driver"};
+    QTest::newRow("compare and CSV") << red({"--csv", "--compare"}) << c << 2
+                                     << L{"--compare: no se puede usar junto con --csv"};
+
     // No arrangement: exit status 1.
+    // 48 - 1.8 - 1.2 = 45 V across the regulator, above its 40 V.
+    QTest::newRow("regulator over its voltage")
+        << L{"--leds", "1", "--supply", "48", "--led", "red", "--driver", "lm317"} << c << 1
+        << L{"matriq: ninguna disposición con lm317: más tensión de la que aguanta"};
+    QTest::newRow("no driver drives one LED")
+        << L{"--leds", "20", "--supply", "2", "--led-volts", "2", "--compare"} << c << 1
+        << L{"matriq: La alimentación (2 V) no supera la tensión de un LED (2 V)"};
     QTest::newRow("supply not above one LED")
         << L{"--leds", "20", "--supply", "2", "--led-volts", "2"} << c << 1
         << L{"matriq: La alimentación (2 V) no supera la tensión de un LED (2 V)"};
@@ -336,12 +398,14 @@ void MatriqTest::csvEndToEnd()
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     const QStringList lines = r.out.split('\n');
-    QCOMPARE(lines.value(0),
-             "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
-             "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
-             "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w");
+    QCOMPARE(
+        lines.value(0),
+        "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
+        "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
+        "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
+        "heatsink_c_per_w,regulation_v");
     const QStringList first = lines.value(1).split(',');
-    QCOMPARE(first.size(), 18);
+    QCOMPARE(first.size(), 22);
     QCOMPARE(first.mid(0, 6), (QStringList{"1", "5", "4", "", "110", ""}));
     // 2 V / 110 ohm and 2² / 104.5 ohm, to 12 significant digits.
     QCOMPARE(first[8], "18.1818181818");
@@ -349,6 +413,9 @@ void MatriqTest::csvEndToEnd()
     QCOMPARE(first[15], "ok");
     QCOMPARE(first[16], "0.0382775119617");
     QCOMPARE(first[17], "");
+    // The driver's columns at the end: the resistor's highest dissipation, no heatsink, no
+    // regulation voltage.
+    QCOMPARE(first.mid(18), (QStringList{"resistor", "0.0382775119617", "", ""}));
     // Strings of 1 to 5 LEDs: five rows, each line ended.
     QCOMPARE(lines.size(), 1 + 5 + 1);
     QCOMPARE(lines.last(), QString());
@@ -561,6 +628,117 @@ void MatriqTest::headingSaysWhatWasLeftOut()
     const Run r = run(arguments, language);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out.split('\n').mid(1, 2), heading);
+}
+
+void MatriqTest::driverTable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // the output holds each line, its spaces run together
+
+    using L = QStringList;
+    const L car{"--leds", "12", "--supply", "car", "--led", "red"};
+    // The car's regulators and CCRs as compareDrivers works them out, ranked.
+    QTest::newRow("lm317") << car + L{"--driver", "lm317"}
+                           << L{"Disposiciones posibles: 5, de la mejor a la peor.",
+                                "Controlador: lm317; temperatura ambiente: 40 °C.",
+                                "1 4 × 3 16.81 mA – 20.22 mA 50 % 0.1839 W 8 correcta"};
+    QTest::newRow("ccr5") << car + L{"--driver", "ccr5"}
+                          << L{"Controlador: ccr5; temperatura ambiente: 40 °C.",
+                               "1 3 × 4 19 mA – 21 mA 66.67 % 0.1512 W 3 correcta"};
+    // A CCR of +-10 % from 2 V: 18 to 22 mA; four LEDs from 8.8 + 2 = 10.8 V; 7.2 V x 22 mA =
+    // 0.1584 W.
+    QTest::newRow("own CCR") << car + L{"--ccr", "10:2:40:1"}
+                             << L{"Controlador: ccr; temperatura ambiente: 40 °C.",
+                                  "1 3 × 4 18 mA – 22 mA 66.67 % 0.1584 W 3 correcta"};
+    // On 48 V strings of 1 to 3 LEDs leave more than 40 V across the regulator
+    // (48 - 3 x 1.8 - 1.2 = 41.4 V): n = 1, 2, 3 and, by their short strings, 5, 9, 10, 11.
+    QTest::newRow("lengths left out")
+        << L{"--leds", "12", "--supply", "48", "--led", "red", "--driver", "lm317"}
+        << L{"Longitudes de cadena descartadas: 7; la mayoría por: más tensión de la que aguanta.",
+             "1 1 × 12 16.81 mA – 20.22 mA 50 % 0.5358 W 2 correcta"};
+}
+
+void MatriqTest::driverTable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    ShowsLines(run(arguments), lines);
+}
+
+// The CSV of a constant-current driver: the same columns, the driver's at the end.
+void MatriqTest::driverCsv()
+{
+    // The car on +-15 % CCRs: 3 strings of 4 at 20 mA (17 to 23), 60 mA and 0.72 W from 12 V,
+    // 8 / 12 = 66.67 %, no resistor; 7.2 V x 23 mA = 0.1656 W; regulating from 10.6 V.
+    const Run ccr =
+        run({"--leds", "12", "--supply", "car", "--led", "red", "--driver", "ccr15", "--csv"});
+    QCOMPARE(ccr.status, 0);
+    QCOMPARE(ccr.outLines().value(1), "1,4,3,,,,,,20,17,23,60,0.72,66.6666666667,0,ok,0.1656,,"
+                                      "ccr15,0.1656,,10.6");
+    // One 3 V LED at 500 mA on 20 V through an LM317: 1.30 / (0.95 x 0.4999) = 2.737 ohm, so
+    // 3 ohm; at most 1.30 / 2.85 + 0.1 mA = 456.24 mA with 20 - 3 - 1.2 = 15.8 V across it,
+    // 7.2087 W; with the sense resistor's 1.3² / 2.85 = 0.59298 W, 7.8017 W. At 40 degC its
+    // heatsink: 85 / 7.2087 - 5 - 0.5 = 6.2913 degC/W. It regulates from 3 + 1.3 + 3 = 7.3 V.
+    const Run hot = run({"--leds", "1", "--supply", "20", "--led-volts", "3", "--current", "500",
+                         "--driver", "lm317", "--csv"});
+    QCOMPARE(hot.status, 0);
+    const QStringList f = hot.outLines().value(1).split(',');
+    QCOMPARE(f.size(), 22);
+    QCOMPARE(f.mid(4, 4), (QStringList{"3", "", "2", ""}));
+    QCOMPARE(f[14], "1");
+    QCOMPARE(f[18], "lm317");
+    for (const auto& [column, expected] :
+         {std::pair{19, 7.8017}, std::pair{20, 6.2913}, std::pair{21, 7.3}})
+        QVERIFY2(std::abs(f[column].toDouble() - expected) < 1e-4 * expected,
+                 qPrintable(f[column]));
+}
+
+// 12 red LEDs (2.0 V, 1.8 to 2.2 V, 20 mA, 30 mA at most) on a car's 12 V (11.5 to 14.4 V),
+// E24, worked out by hand:
+// - resistor: 4 strings of 3 on 330 ohm, 4.9 / 346.5 = 14.14 mA to 9 / 313.5 = 28.71 mA;
+//   6 / 12 = 50 %; 81 / 313.5 = 0.2584 W; 4 resistors.
+// - regulators: 68 ohm sense resistor, 1.20 / 71.4 = 16.81 mA to 1.30 / 64.6 + 0.1 = 20.22 mA;
+//   three LEDs regulate from 3 x 2.2 + 1.3 + 3 = 10.9 V, four would need 13.1 V; at 40 degC
+//   0.1839 W needs no heatsink; regulator and sense resistor, 8 parts.
+// - CCRs: four LEDs regulate (8.8 + 1.8 = 10.6 V, 8.8 + 2.5 = 11.3 V): 3 strings of 4,
+//   17 to 23 mA and 19 to 21 mA; 8 / 12 = 66.67 %; 7.2 V x 23 mA = 0.1656 W and x 21 mA =
+//   0.1512 W; 3 parts.
+// The resistor's current changes 2.03 times (above 1.5); the CCRs tie on efficiency and parts,
+// and the +-5 % one is steadier (1.11 against 1.35 times): ccr5. At 125 degC no regulator may
+// dissipate at all: the TO-92 takes no heatsink, a TO-220 would need one of 0 / P - 5 - 0.5.
+void MatriqTest::compareDrivers_data()
+{
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("lines"); // the output holds each line, its spaces run together
+
+    using L = QStringList;
+    QTest::newRow("car at 40 degC")
+        << L{} << Language::C
+        << L{"resistor 4 × 3 14.14 mA – 28.71 mA 50 % 0.2584 W 4 correcta",
+             "lm317l 4 × 3 16.81 mA – 20.22 mA 50 % 0.1839 W 8 correcta",
+             "lm338 4 × 3 16.81 mA – 20.22 mA 50 % 0.1839 W 8 correcta",
+             "ccr15 3 × 4 17 mA – 23 mA 66.67 % 0.1656 W 3 correcta",
+             "ccr5 3 × 4 19 mA – 21 mA 66.67 % 0.1512 W 3 correcta",
+             "Temperatura ambiente: 40 °C.",
+             "Recomendación: ccr5, el controlador de corriente constante correcto de mejor "
+             "rendimiento."};
+    QTest::newRow("car at 125 degC, in English")
+        << L{"--ambient", "125"} << Language::English
+        << L{"lm317l needs a heatsink it cannot take", "lm317 heatsink below 2 °C/W",
+             "Ambient temperature: 125 °C.",
+             "Recommended: ccr5, the sound constant-current driver of the highest efficiency."};
+}
+
+void MatriqTest::compareDrivers()
+{
+    QFETCH(QStringList, more);
+    QFETCH(Language, language);
+    QFETCH(QStringList, lines);
+    ShowsLines(
+        run(QStringList{"--leds", "12", "--supply", "car", "--led", "red", "--compare"} + more,
+            language),
+        lines);
 }
 
 void MatriqTest::drawingFiles_data()

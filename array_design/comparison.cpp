@@ -1,0 +1,90 @@
+#include "comparison.h"
+
+#include <limits>
+
+namespace array_design {
+
+namespace {
+
+bool IsFine(const DriverRow& row)
+{
+    return row.best && row.best->note == Note::Ok;
+}
+
+// Whether the constant-current row a is to be recommended before b, both fine.
+bool SuitsBetter(const DriverArrangement& a, const DriverArrangement& b)
+{
+    if (a.efficiency != b.efficiency)
+        return a.efficiency > b.efficiency;
+    if (a.parts != b.parts)
+        return a.parts < b.parts;
+    return CurrentRatio(a) < CurrentRatio(b);
+}
+
+} // namespace
+
+double CurrentRatio(const DriverArrangement& arrangement)
+{
+    if (arrangement.amperesLowest == 0)
+        return std::numeric_limits<double>::infinity();
+    return arrangement.amperesHighest / arrangement.amperesLowest;
+}
+
+Recommendation Recommend(std::span<const DriverRow> rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DriverRow& row = rows[i];
+        if (!row.driver.source && IsFine(row) &&
+            row.best->amperesHighest <= kSteadyRatio * row.best->amperesLowest)
+            return {Recommendation::Choice::Resistor, i};
+    }
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].driver.source && IsFine(rows[i]) &&
+            (!chosen || SuitsBetter(*rows[i].best, *rows[*chosen].best)))
+            chosen = i;
+    }
+    if (chosen)
+        return {Recommendation::Choice::ConstantCurrent, *chosen};
+    return {};
+}
+
+DriverRow ResistorRow(const Design& design)
+{
+    DriverRow row;
+    row.driver = *DriverPresetNamed("resistor");
+    row.leftOut[static_cast<std::size_t>(LeftOut::NoResistor)] = design.leftOutNoResistor;
+    row.leftOut[static_cast<std::size_t>(LeftOut::OutOfRange)] = design.leftOutOutOfRange;
+    if (design.arrangements.empty())
+        return row;
+    const Conditions& c = design.conditions;
+    const Arrangement& best = design.arrangements.front();
+    const StringFigures full = ResistorString(c, best.full);
+    std::optional<StringFigures> shortString;
+    if (best.shortString)
+        shortString = ResistorString(c, *best.shortString);
+    DriverArrangement a;
+    // The design used these strings, so they total within range, to the design's note.
+    ArrangementOf(c, full, shortString ? &*shortString : nullptr, a);
+    row.best = a;
+    return row;
+}
+
+Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
+                   double ambientCelsius)
+{
+    Comparison comparison;
+    comparison.rows.reserve(drivers.size());
+    for (const Driver& driver : drivers) {
+        if (!driver.source) {
+            comparison.rows.push_back(ResistorRow(resistorDesign));
+            continue;
+        }
+        BestArrangement best = BestWith(resistorDesign.conditions, *driver.source, ambientCelsius);
+        comparison.rows.push_back({driver, best.arrangement, best.leftOut});
+    }
+    comparison.recommendation = Recommend(comparison.rows);
+    return comparison;
+}
+
+} // namespace array_design

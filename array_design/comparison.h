@@ -1,0 +1,65 @@
+#pragma once
+
+#include "design.h"
+#include "driver.h"
+#include "driver_design.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// Which driver suits the request as typed: every driver's best arrangement side by side, and
+// the one to recommend. No Qt.
+namespace array_design {
+
+// One driver's row: its best arrangement, or why it has none.
+struct DriverRow {
+    Driver driver;
+    std::optional<DriverArrangement> best; // empty when every string length was left out
+    LeftOutCounts leftOut{};
+};
+
+// How far the current moves over the worst case: the highest over the lowest, +infinity when
+// the lowest is 0 (a string that may not light).
+double CurrentRatio(const DriverArrangement& arrangement);
+
+// A resistor's best arrangement changes its current by at most this ratio to be recommended:
+// a change the eye barely sees.
+inline constexpr double kSteadyRatio = 1.5;
+
+struct Recommendation {
+    enum class Choice : std::uint8_t {
+        // The resistor: its best arrangement is ok and its highest current at most
+        // kSteadyRatio x its lowest. The cheapest and simplest.
+        Resistor,
+        // Otherwise the constant-current driver whose best arrangement is ok with the highest
+        // efficiency, then the fewest parts, then the steadier current (the lower
+        // CurrentRatio), then the earlier row.
+        ConstantCurrent,
+        // No driver's best arrangement is ok: each row says why (its note, or what left its
+        // string lengths out).
+        None,
+    };
+    Choice choice = Choice::None;
+    std::size_t row = 0; // the recommended row, unless None
+};
+Recommendation Recommend(std::span<const DriverRow> rows);
+
+// The resistor's row, from the design of the request: its best arrangement in the drivers'
+// terms, keeping the design's note; empty with the design's counts of lengths left out when
+// it has no arrangement.
+DriverRow ResistorRow(const Design& design);
+
+struct Comparison {
+    std::vector<DriverRow> rows; // in the order of the drivers given
+    Recommendation recommendation;
+};
+// Every driver's row for a well-formed request, whose design with resistors is given: the
+// resistor's from that design, every other driver's best arrangement with the regulators at
+// that ambient temperature.
+Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
+                   double ambientCelsius);
+
+} // namespace array_design

@@ -1,0 +1,299 @@
+#include "driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace array_design {
+
+namespace {
+
+// The presets' figures, each from its part's datasheet:
+// - LM317L, TO-92: 100 mA (National LM317L, "3-terminal adjustable regulator", 100 mA output
+//   current); 180 degC/W junction to air, the Z (TO-92) package with 0.4 in leads (its
+//   electrical characteristics, thermal resistance junction to ambient; 160 degC/W with
+//   0.125 in leads). No heatsink fits a TO-92.
+// - LM317, TO-220: 1.5 A; 50 degC/W junction to air and 5 degC/W junction to case (ST LM217,
+//   LM317 DS0433, table 2 "Thermal data", TO-220).
+// - LM338, TO-220: 5 A (TI SNVS771, recommended operating conditions, output current); 4
+//   degC/W junction to case for the T (TO-220) package of National's LM138/LM338 datasheet,
+//   and 50 degC/W junction to air, the figure commonly published for that package (not read
+//   in a copy of the datasheet itself). TI's later revision gives 22.9 and 0.7 degC/W measured
+//   on a JEDEC test board with copper planes, which a hobbyist's TO-220 in free air does not
+//   have.
+// - CCR +-15 %: onsemi NSI45020JZ (SOT-223), 17 to 23 mA at Vak = 7.5 V for 20 mA; 1.8 V
+//   voltage overhead (typical, where it passes 80 % of its current); 45 V Vak max; 1.008 W
+//   total device dissipation at TA = 25 degC (its thermal characteristics, note 5, the table's
+//   smallest copper).
+// - CCR +-5 %: Diodes AL5809 (PowerDI-123), +-5 % over temperature; 2.5 V to 60 V between its
+//   terminals; 0.68 W (its package thermal data, PowerDI-123 at TA = 25 degC on the standard
+//   board).
+constexpr std::array<Driver, 6> kDrivers{{
+    {"resistor", std::nullopt},
+    {"lm317l", RegulatorPart{.package = "TO-92",
+                             .amperesMax = 0.1,
+                             .junctionToAir = 180,
+                             .junctionToCase = std::nullopt}},
+    {"lm317",
+     RegulatorPart{
+         .package = "TO-220", .amperesMax = 1.5, .junctionToAir = 50, .junctionToCase = 5}},
+    {"lm338",
+     RegulatorPart{.package = "TO-220", .amperesMax = 5, .junctionToAir = 50, .junctionToCase = 4}},
+    {"ccr15", CcrPart{.tolerance = 0.15, .voltsMin = 1.8, .voltsMax = 45, .wattsMax = 1.008}},
+    {"ccr5", CcrPart{.tolerance = 0.05, .voltsMin = 2.5, .voltsMax = 60, .wattsMax = 0.68}},
+}};
+
+static_assert(kLeftOutReasons == static_cast<std::size_t>(LeftOut::HeatsinkImpractical) + 1);
+
+constexpr double kMostTolerancePercent = 50;
+constexpr double kPercent = 100;
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+DriverChoice Chosen(const Driver& driver, double ambientCelsius)
+{
+    if (!std::isfinite(ambientCelsius))
+        return {DriverStatus::NotFinite, {}, 0};
+    if (ambientCelsius < kLowestAmbientCelsius || ambientCelsius > kHighestAmbientCelsius)
+        return {DriverStatus::AmbientOutOfRange, {}, 0};
+    return {DriverStatus::Ok, driver, ambientCelsius};
+}
+
+} // namespace
+
+StringMaker::Sense StringMaker::SenseFor(const Conditions& c, const RegulatorPart& p)
+{
+    Sense s;
+    const double t = c.tolerance;
+    // A current at or below the ADJ pin's cannot be set at all (the formula below would give
+    // no resistance or a negative one); it is far below any minimum load.
+    if (!(c.amperes > p.adjustAmperes) || !(c.amperesMax > p.adjustAmperesMax)) {
+        s.leftOut = LeftOut::BelowMinimumLoad;
+        return s;
+    }
+    // At most the wanted current at the typical reference and ADJ current, and at most the
+    // LED's maximum at the highest reference and ADJ current with R at its low end.
+    const double neededOhms =
+        std::max(p.referenceVolts / (c.amperes - p.adjustAmperes),
+                 p.referenceVoltsHigh / ((1 - t) * (c.amperesMax - p.adjustAmperesMax)));
+    const std::optional<double> ohms = standard_values::SmallestAtLeast(neededOhms, c.series);
+    // Above 10 Mohm the reference drives a fraction of a microampere.
+    if (!ohms) {
+        s.leftOut = LeftOut::BelowMinimumLoad;
+        return s;
+    }
+    const double r = *ohms;
+    s.figures.senseOhms = r;
+    s.figures.senseWattsNominal = p.referenceVolts * p.referenceVolts / r;
+    s.figures.senseWattsHighest = p.referenceVoltsHigh * p.referenceVoltsHigh / (r * (1 - t));
+    s.figures.senseRating = standard_values::RatingAtLeast(2 * s.figures.senseWattsHighest);
+    s.amperes = p.referenceVolts / r + p.adjustAmperes;
+    s.amperesLowest = p.referenceVoltsLow / (r * (1 + t));
+    s.amperesHighest = p.referenceVoltsHigh / (r * (1 - t)) + p.adjustAmperesMax;
+    if (!(s.amperesLowest >= p.minimumLoadAmperes))
+        s.leftOut = LeftOut::BelowMinimumLoad;
+    else if (!(s.amperesHighest <= p.amperesMax))
+        s.leftOut = LeftOut::AbovePartCurrent;
+    return s;
+}
+
+StringFigures StringMaker::RegulatorString(int k, const RegulatorPart& p) const
+{
+    const Conditions& c = conditions_;
+    const Sense& sense = sense_;
+    StringFigures s;
+    s.leds = k;
+    s.leftOut = sense.leftOut;
+    RegulatorFigures& f = s.part.emplace<RegulatorFigures>(sense.figures);
+    // No sense resistor: the current cannot be set, and there is nothing more to work out.
+    if (f.senseOhms == 0)
+        return s;
+    // The regulator drops what the LEDs and the reference leave: it needs its 3 V even at the
+    // low supply with the LEDs at their highest, and sees the most at the high supply with the
+    // LEDs at their lowest and the reference at its low end.
+    const double regulationVolts = k * c.ledVoltsHigh + p.referenceVoltsHigh + p.headroomVolts;
+    s.regulationVolts = regulationVolts;
+    s.headroom = c.supplyVoltsLow >= regulationVolts;
+    s.amperes = sense.amperes;
+    s.amperesLowest = sense.amperesLowest;
+    s.amperesHighest = sense.amperesHighest;
+    s.amperesAtHighestSupply = sense.amperes;
+    f.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
+    f.wattsHighest = std::max(0.0, f.voltsHighest) * s.amperesHighest;
+    const Heat heat = HeatOf(f.wattsHighest, ambientCelsius_, p);
+    f.heatsink = heat.heatsink;
+    s.wattsHighest = f.wattsHighest + f.senseWattsHighest;
+    s.parts = heat.heatsink ? 3 : 2;
+    if (s.leftOut == LeftOut::None) {
+        if (!(f.voltsHighest <= p.voltsMax))
+            s.leftOut = LeftOut::AbovePartVolts;
+        else if (heat.leftOut != LeftOut::None)
+            s.leftOut = heat.leftOut;
+        else if (!std::isfinite(regulationVolts) || !std::isfinite(s.wattsHighest))
+            s.leftOut = LeftOut::OutOfRange;
+    }
+    return s;
+}
+
+StringFigures StringMaker::CcrString(int k, const CcrPart& p) const
+{
+    const Conditions& c = conditions_;
+    StringFigures s;
+    s.leds = k;
+    const double regulationVolts = k * c.ledVoltsHigh + p.voltsMin;
+    s.regulationVolts = regulationVolts;
+    s.headroom = c.supplyVoltsLow >= regulationVolts;
+    s.amperes = c.amperes;
+    s.amperesLowest = c.amperes * (1 - p.tolerance);
+    s.amperesHighest = c.amperes * (1 + p.tolerance);
+    s.amperesAtHighestSupply = c.amperes;
+    CcrFigures& f = s.part.emplace<CcrFigures>();
+    f.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow;
+    f.wattsHighest = std::max(0.0, f.voltsHighest) * s.amperesHighest;
+    s.wattsHighest = f.wattsHighest;
+    s.parts = 1;
+    if (!(s.amperesHighest <= c.amperesMax))
+        s.leftOut = LeftOut::AboveLedCurrent;
+    else if (!(f.voltsHighest <= p.voltsMax))
+        s.leftOut = LeftOut::AbovePartVolts;
+    else if (!(f.wattsHighest <= p.wattsMax))
+        s.leftOut = LeftOut::AbovePartWatts;
+    else if (!std::isfinite(regulationVolts) || !std::isfinite(s.amperesHighest))
+        s.leftOut = LeftOut::OutOfRange;
+    return s;
+}
+
+std::span<const Driver> DriverPresets()
+{
+    return kDrivers;
+}
+
+const Driver* DriverPresetNamed(std::string_view name)
+{
+    const auto found = std::find_if(kDrivers.begin(), kDrivers.end(),
+                                    [name](const Driver& d) { return d.name == name; });
+    return found == kDrivers.end() ? nullptr : &*found;
+}
+
+DriverChoice ChoosePreset(std::string_view name, double ambientCelsius)
+{
+    const Driver* preset = DriverPresetNamed(name);
+    if (!preset)
+        return {DriverStatus::UnknownDriver, {}, 0};
+    return Chosen(*preset, ambientCelsius);
+}
+
+DriverChoice ChooseCustomCcr(const CustomCcr& ccr, double ambientCelsius)
+{
+    if (!AllFinite({ccr.tolerancePercent, ccr.voltsMin, ccr.voltsMax, ccr.watts}))
+        return {DriverStatus::NotFinite, {}, 0};
+    if (ccr.tolerancePercent < 0 || ccr.tolerancePercent > kMostTolerancePercent)
+        return {DriverStatus::ToleranceWrong, {}, 0};
+    if (ccr.voltsMin < 0 || ccr.voltsMin >= ccr.voltsMax)
+        return {DriverStatus::CcrVoltsWrong, {}, 0};
+    if (!(ccr.watts > 0))
+        return {DriverStatus::CcrWattsWrong, {}, 0};
+    const CcrPart part{ccr.tolerancePercent / kPercent, ccr.voltsMin, ccr.voltsMax, ccr.watts};
+    return Chosen(Driver{"ccr", part}, ambientCelsius);
+}
+
+std::string_view LeftOutName(LeftOut reason)
+{
+    switch (reason) {
+    case LeftOut::None:
+        return "none";
+    case LeftOut::NoResistor:
+        return "no-resistor";
+    case LeftOut::OutOfRange:
+        return "out-of-range";
+    case LeftOut::BelowMinimumLoad:
+        return "below-minimum-load";
+    case LeftOut::AbovePartCurrent:
+        return "above-part-current";
+    case LeftOut::AboveLedCurrent:
+        return "above-led-current";
+    case LeftOut::AbovePartVolts:
+        return "above-part-volts";
+    case LeftOut::AbovePartWatts:
+        return "above-part-watts";
+    case LeftOut::NeedsHeatsinkTo92:
+        return "needs-heatsink-to92";
+    case LeftOut::HeatsinkImpractical:
+        return "heatsink-impractical";
+    }
+    return {};
+}
+
+LeftOut MostCommon(const LeftOutCounts& counts)
+{
+    const auto most = std::max_element(counts.begin(), counts.end());
+    return *most > 0 ? static_cast<LeftOut>(most - counts.begin()) : LeftOut::None;
+}
+
+Heat HeatOf(double watts, double ambientCelsius, const RegulatorPart& part)
+{
+    if (ambientCelsius + watts * part.junctionToAir <= part.junctionCelsiusMax)
+        return {};
+    if (!part.junctionToCase)
+        return {LeftOut::NeedsHeatsinkTo92, std::nullopt};
+    const double heatsink = (part.junctionCelsiusMax - ambientCelsius) / watts -
+                            *part.junctionToCase - kMountingCelsiusPerWatt;
+    return {heatsink >= kLeastHeatsinkCelsiusPerWatt ? LeftOut::None : LeftOut::HeatsinkImpractical,
+            heatsink};
+}
+
+StringMaker::StringMaker(const Conditions& conditions, const CurrentSource& source,
+                         double ambientCelsius)
+    : conditions_(conditions)
+    , source_(source)
+    , ambientCelsius_(ambientCelsius)
+{
+    if (const auto* regulator = std::get_if<RegulatorPart>(&source_))
+        sense_ = SenseFor(conditions_, *regulator);
+}
+
+StringFigures StringMaker::operator()(int k) const
+{
+    if (const auto* regulator = std::get_if<RegulatorPart>(&source_))
+        return RegulatorString(k, *regulator);
+    return CcrString(k, std::get<CcrPart>(source_));
+}
+
+StringFigures StringWith(const Conditions& conditions, int k, const CurrentSource& source,
+                         double ambientCelsius)
+{
+    return StringMaker(conditions, source, ambientCelsius)(k);
+}
+
+std::vector<StringFigures> StringsWith(const Conditions& conditions, int longest,
+                                       const CurrentSource& source, double ambientCelsius)
+{
+    const StringMaker stringOf(conditions, source, ambientCelsius);
+    std::vector<StringFigures> strings;
+    strings.reserve(static_cast<std::size_t>(std::max(0, longest)));
+    for (int k = 1; k <= longest; ++k)
+        strings.push_back(stringOf(k));
+    return strings;
+}
+
+StringFigures ResistorString(const Conditions& conditions, const LedString& string)
+{
+    StringFigures s;
+    s.leds = string.leds;
+    s.headroom = string.headroom;
+    s.amperes = string.amperes;
+    s.amperesLowest = string.amperesLowest;
+    s.amperesHighest = string.amperesHighest;
+    // The LEDs at their typical voltage and the resistor at its nominal value.
+    s.amperesAtHighestSupply =
+        (conditions.supplyVoltsHigh - string.leds * conditions.ledVolts) / string.ohms;
+    s.wattsHighest = string.wattsHighest;
+    // One resistor, or as many of the largest rating as share its load.
+    s.parts = string.shared ? string.shared->count : 1;
+    s.part = string;
+    return s;
+}
+
+} // namespace array_design
