@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "translatable.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,18 +30,24 @@ namespace {
 //   terminals; 0.68 W (its package thermal data, PowerDI-123 at TA = 25 degC on the standard
 //   board).
 constexpr std::array<Driver, 6> kDrivers{{
-    {"resistor", std::nullopt},
-    {"lm317l", RegulatorPart{.package = "TO-92",
-                             .amperesMax = 0.1,
-                             .junctionToAir = 180,
-                             .junctionToCase = std::nullopt}},
+    {"resistor", std::nullopt, QT_TRANSLATE_NOOP("Presets", "resistencia")},
+    {"lm317l",
+     RegulatorPart{.package = "TO-92",
+                   .amperesMax = 0.1,
+                   .junctionToAir = 180,
+                   .junctionToCase = std::nullopt},
+     QT_TRANSLATE_NOOP("Presets", "LM317L (TO-92)")},
     {"lm317",
      RegulatorPart{
-         .package = "TO-220", .amperesMax = 1.5, .junctionToAir = 50, .junctionToCase = 5}},
+         .package = "TO-220", .amperesMax = 1.5, .junctionToAir = 50, .junctionToCase = 5},
+     QT_TRANSLATE_NOOP("Presets", "LM317 (TO-220)")},
     {"lm338",
-     RegulatorPart{.package = "TO-220", .amperesMax = 5, .junctionToAir = 50, .junctionToCase = 4}},
-    {"ccr15", CcrPart{.tolerance = 0.15, .voltsMin = 1.8, .voltsMax = 45, .wattsMax = 1.008}},
-    {"ccr5", CcrPart{.tolerance = 0.05, .voltsMin = 2.5, .voltsMax = 60, .wattsMax = 0.68}},
+     RegulatorPart{.package = "TO-220", .amperesMax = 5, .junctionToAir = 50, .junctionToCase = 4},
+     QT_TRANSLATE_NOOP("Presets", "LM338 (TO-220)")},
+    {"ccr15", CcrPart{.tolerance = 0.15, .voltsMin = 1.8, .voltsMax = 45, .wattsMax = 1.008},
+     QT_TRANSLATE_NOOP("Presets", "regulador de corriente ±15 %")},
+    {"ccr5", CcrPart{.tolerance = 0.05, .voltsMin = 2.5, .voltsMax = 60, .wattsMax = 0.68},
+     QT_TRANSLATE_NOOP("Presets", "regulador de corriente ±5 %")},
 }};
 
 static_assert(kLeftOutReasons == static_cast<std::size_t>(LeftOut::HeatsinkImpractical) + 1);
@@ -196,7 +204,9 @@ DriverChoice ChooseCustomCcr(const CustomCcr& ccr, double ambientCelsius)
     if (!(ccr.watts > 0))
         return {DriverStatus::CcrWattsWrong, {}, 0};
     const CcrPart part{ccr.tolerancePercent / kPercent, ccr.voltsMin, ccr.voltsMax, ccr.watts};
-    return Chosen(Driver{"ccr", part}, ambientCelsius);
+    return Chosen(
+        Driver{"ccr", part, QT_TRANSLATE_NOOP("Presets", "regulador de corriente propio")},
+        ambientCelsius);
 }
 
 std::string_view LeftOutName(LeftOut reason)

@@ -71,6 +71,9 @@ struct Driver {
     // "ccr5"; "ccr" for a CCR of the user's figures.
     std::string_view name;
     std::optional<CurrentSource> source; // empty for the resistor
+    // For display: "resistencia", "LM317 (TO-220)", ...; the windows and the command line
+    // translate it in the context "Presets".
+    std::string_view spanishName;
 };
 
 // The resistor first, then the regulators by rising current, then the CCRs.

@@ -1,13 +1,9 @@
 #include "presets.h"
 
+#include "translatable.h"
+
 #include <algorithm>
 #include <array>
-
-// Marks the display names for Qt's translation tools without making this library depend on
-// Qt: the windows translate them in the context "Presets".
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
 
 namespace array_design {
 

@@ -26,7 +26,7 @@ struct Job {
     QString file; // for Svg and Png, as given
     // Around the regulators, in degrees Celsius, for the comparison of drivers.
     double ambientCelsius = array_design::kDefaultAmbientCelsius;
-    array_design::Driver driver{"resistor", std::nullopt}; // --driver or --ccr
+    array_design::Driver driver = array_design::DriverPresets().front(); // --driver or --ccr
     QMap<QString, QString> typed; // each option given ("leds", ...), its value as typed
 };
 

@@ -1779,6 +1779,34 @@ Possible arrangements: 5, best first.
         <source>blanco</source>
         <translation>white</translation>
     </message>
+    <message>
+        <source>resistencia</source>
+        <translation>resistor</translation>
+    </message>
+    <message>
+        <source>LM317L (TO-92)</source>
+        <translation>LM317L (TO-92)</translation>
+    </message>
+    <message>
+        <source>LM317 (TO-220)</source>
+        <translation>LM317 (TO-220)</translation>
+    </message>
+    <message>
+        <source>LM338 (TO-220)</source>
+        <translation>LM338 (TO-220)</translation>
+    </message>
+    <message>
+        <source>regulador de corriente ±15 %</source>
+        <translation>current regulator ±15 %</translation>
+    </message>
+    <message>
+        <source>regulador de corriente ±5 %</source>
+        <translation>current regulator ±5 %</translation>
+    </message>
+    <message>
+        <source>regulador de corriente propio</source>
+        <translation>current regulator of your own</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
