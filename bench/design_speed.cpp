@@ -113,8 +113,9 @@ int main(int argc, char* argv[])
     }
 
     // Every driver shown: the resistor design, each constant-current preset's design, and the
-    // comparison, one after the other as the window recomputes them; then each piece alone,
-    // to see where the time goes.
+    // comparison from those designs, one after the other as the window recomputes them; then
+    // each piece alone, to see where the time goes, and the comparison on its own quick path,
+    // as the command line's --compare makes it.
     const auto presets = array_design::DriverPresets();
     const double ambient = array_design::kDefaultAmbientCelsius;
     std::printf("\nEvery driver together: the resistor design, every constant-current preset's "
@@ -125,12 +126,15 @@ int main(int argc, char* argv[])
         const Timing all = Time(runs, [&] {
             const array_design::Design design = array_design::DesignArrangements(c.request);
             arrangements = design.arrangements.size();
-            for (const array_design::Driver& driver : presets)
-                if (driver.source)
-                    arrangements +=
-                        array_design::DesignWith(design.conditions, *driver.source, ambient)
-                            .arrangements.size();
-            (void)array_design::Compare(design, presets, ambient);
+            std::vector<array_design::DriverDesign> designs(presets.size());
+            for (std::size_t i = 0; i < presets.size(); ++i) {
+                if (!presets[i].source)
+                    continue;
+                designs[i] =
+                    array_design::DesignWith(design.conditions, *presets[i].source, ambient);
+                arrangements += designs[i].arrangements.size();
+            }
+            (void)array_design::Compare(design, presets, designs);
         });
         PrintRow(std::string(c.name) + ", all drivers", arrangements, all);
 
@@ -147,7 +151,7 @@ int main(int argc, char* argv[])
         }
         const Timing comparing =
             Time(runs, [&] { (void)array_design::Compare(design, presets, ambient); });
-        PrintRow("  comparison", presets.size(), comparing);
+        PrintRow("  comparison on its own (--compare)", presets.size(), comparing);
     }
 
     // The command line's --csv writes every arrangement as well.
