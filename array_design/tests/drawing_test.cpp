@@ -254,6 +254,8 @@ private slots:
     void driverStructure_data();
     void driverStructure();
     void driverCaptionTakesTheNameGiven();
+    void driverPartsDoNotOverlap_data();
+    void driverPartsDoNotOverlap();
     void everythingWithinTheDrawing();
     void fill_data();
     void fill();
@@ -568,6 +570,85 @@ void DrawingTest::driverCaptionTakesTheNameGiven()
     texts.driverName = "LM317 regulator";
     QCOMPARE(TextsOf(DrawDriver(RedLeds(12, 12), "lm317", 3, texts), Depicts::Caption).value(0),
              QStringLiteral("4 × 3 LEDs, LM317 regulator"));
+}
+
+void DrawingTest::driverPartsDoNotOverlap_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<int>("leds");
+    QTest::addColumn<double>("supply");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::newRow("lm317l, a short string") << "lm317l" << 14 << 12.0 << 3;
+    QTest::newRow("lm338, 200 strings") << "lm338" << 601 << 12.0 << 3;
+    QTest::newRow("lm317, strings of 50") << "lm317" << 1000 << 120.0 << 50;
+    QTest::newRow("ccr15, a short string") << "ccr15" << 13 << 12.0 << 3;
+}
+
+// Top to bottom in each string, the regulator's box, its sense resistor, the CCR and each LED
+// stand apart, none over another; and the texts in a regulator's box (its name and pins), as
+// wide as Liberation Sans sets them at most, do not run into each other.
+void DrawingTest::driverPartsDoNotOverlap()
+{
+    QFETCH(QString, driver);
+    QFETCH(int, leds);
+    QFETCH(double, supply);
+    QFETCH(int, ledsPerString);
+    const Drawing drawing = DrawDriver(RedLeds(leds, supply), qPrintable(driver), ledsPerString);
+    struct Box {
+        double left, top, right, bottom;
+        QByteArray what;
+    };
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    std::map<int, std::vector<Box>> parts;
+    std::map<int, std::vector<Box>> boxTexts;
+    for (const Group& group : drawing.groups) {
+        for (const Shape& shape : group.shapes) {
+            if (group.depicts == Depicts::Regulator) {
+                if (const auto* r = std::get_if<Rectangle>(&shape))
+                    parts[group.string].push_back({r->topLeft.x, r->topLeft.y,
+                                                   r->topLeft.x + r->width,
+                                                   r->topLeft.y + r->height, "regulator"});
+                if (const auto* t = std::get_if<Text>(&shape)) {
+                    // Capitals of Liberation Sans are at most 0.72 of the size wide.
+                    const double width = 0.72 * t->size * static_cast<double>(t->text.size());
+                    const double left = t->anchor == Anchor::Start    ? t->baseline.x
+                                        : t->anchor == Anchor::Middle ? t->baseline.x - width / 2
+                                                                      : t->baseline.x - width;
+                    boxTexts[group.string].push_back({left, t->baseline.y - 0.72 * t->size,
+                                                      left + width, t->baseline.y,
+                                                      QByteArray::fromStdString(t->text)});
+                }
+            } else if (group.depicts == Depicts::SenseResistor) {
+                if (const auto* r = std::get_if<Rectangle>(&shape))
+                    parts[group.string].push_back({r->topLeft.x, r->topLeft.y,
+                                                   r->topLeft.x + r->width,
+                                                   r->topLeft.y + r->height, "sense resistor"});
+            } else if (group.depicts == Depicts::CurrentRegulator) {
+                if (const auto* c = std::get_if<Circle>(&shape))
+                    parts[group.string].push_back({c->centre.x - c->radius, c->centre.y - c->radius,
+                                                   c->centre.x + c->radius, c->centre.y + c->radius,
+                                                   "CCR"});
+            } else if (group.depicts == Depicts::Led) {
+                if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3)
+                    parts[group.string].push_back({p->points[0].x, p->points[0].y, p->points[1].x,
+                                                   p->points[2].y,
+                                                   "LED " + QByteArray::number(group.led)});
+            }
+        }
+    }
+    QVERIFY(!parts.empty());
+    for (const auto& [string, boxes] : parts)
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(apart(boxes[i], boxes[j]), "string " + QByteArray::number(string) + ": " +
+                                                        boxes[i].what + " over " + boxes[j].what);
+    for (const auto& [string, texts] : boxTexts)
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(apart(texts[i], texts[j]), "string " + QByteArray::number(string) + ": " +
+                                                        texts[i].what + " over " + texts[j].what);
 }
 
 void DrawingTest::supplyCaption_data()
