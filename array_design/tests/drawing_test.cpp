@@ -174,6 +174,44 @@ std::vector<int> StringsLeftOut(const Drawing& drawing)
     return counts;
 }
 
+// The strings drawn in order, each with the LEDs it shows and the mark of those it leaves out,
+// and the mark of the strings left out: the full strings `full`, each showing `leds` and a mark
+// for `ledsLeftOut`, then the short string `shortString` (0: none) showing `shortLeds`, and a
+// mark for `stringsLeftOut` strings (0: none). The same for every part a string stands on.
+void CheckStringsDrawn(const Drawing& drawing, const std::vector<int>& full,
+                       const std::vector<int>& leds, int ledsLeftOut, int stringsLeftOut,
+                       int shortString, const std::vector<int>& shortLeds)
+{
+    const std::map<int, StringDrawn> strings = Strings(drawing);
+    std::vector<int> numbers;
+    for (const auto& [number, s] : strings)
+        numbers.push_back(number);
+    std::vector<int> expectedNumbers = full;
+    if (shortString)
+        expectedNumbers.push_back(shortString);
+    QCOMPARE(numbers, expectedNumbers);
+    for (const auto& [number, s] : strings) {
+        const bool isShort = number == shortString;
+        QVERIFY2(s.leds == (isShort ? shortLeds : leds), "string " + QByteArray::number(number));
+        QCOMPARE(s.ledsLeftOut, isShort ? 0 : ledsLeftOut);
+        QCOMPARE(s.ledsMarks, s.ledsLeftOut > 0 ? 1 : 0);
+    }
+    const std::vector<int> stringMarks = StringsLeftOut(drawing);
+    QCOMPARE(stringMarks.size(), std::size_t(stringsLeftOut > 0 ? 1 : 0));
+    if (stringsLeftOut > 0)
+        QCOMPARE(stringMarks.front(), stringsLeftOut);
+}
+
+// A resistor's bands, of these colours and filled with them.
+void CheckBands(const StringDrawn& s, const std::vector<Colour>& bands, const QByteArray& which)
+{
+    QVERIFY2(s.bands == bands, which);
+    std::vector<Rgb> fills;
+    for (Colour colour : bands)
+        fills.push_back(standard_values::Rgb(colour));
+    QVERIFY2(s.bandFills == fills, which + ": the bands are not filled with their colours");
+}
+
 std::vector<int> Range(int from, int to)
 {
     std::vector<int> values;
@@ -382,37 +420,20 @@ void DrawingTest::structure()
     QFETCH(Expected, expected);
     const Designed designed = Pick(request, ledsPerString);
     const Drawing drawing = Draw(designed.conditions, designed.arrangement, Texts());
-    const std::map<int, StringDrawn> strings = Strings(drawing);
-
-    std::vector<int> numbers;
-    for (const auto& [number, s] : strings)
-        numbers.push_back(number);
-    std::vector<int> expectedNumbers = expected.strings;
-    if (expected.shortString)
-        expectedNumbers.push_back(expected.shortString);
-    QCOMPARE(numbers, expectedNumbers);
-
-    const std::vector<Rgb> noFills;
-    for (const auto& [number, s] : strings) {
+    CheckStringsDrawn(drawing, expected.strings, expected.leds, expected.ledsLeftOut,
+                      expected.stringsLeftOut, expected.shortString, expected.shortLeds);
+    if (QTest::currentTestFailed())
+        return;
+    for (const auto& [number, s] : Strings(drawing)) {
         const bool isShort = number == expected.shortString;
         const QByteArray which = "string " + QByteArray::number(number);
-        QVERIFY2(s.leds == (isShort ? expected.shortLeds : expected.leds), which);
         QVERIFY2(s.resistors == 1, which);
         QCOMPARE(s.values.value(0), isShort ? expected.shortValue : expected.value);
-        const std::vector<Colour>& bands = isShort ? expected.shortBands : expected.bands;
-        QVERIFY2(s.bands == bands, which);
-        std::vector<Rgb> fills;
-        for (Colour colour : bands)
-            fills.push_back(standard_values::Rgb(colour));
-        QVERIFY2(s.bandFills == fills, which + ": the bands are not filled with their colours");
-        QCOMPARE(s.ledsLeftOut, isShort ? 0 : expected.ledsLeftOut);
-        QCOMPARE(s.ledsMarks, s.ledsLeftOut > 0 ? 1 : 0);
+        CheckBands(s, isShort ? expected.shortBands : expected.bands, which);
+        if (QTest::currentTestFailed())
+            return;
     }
-
-    const std::vector<int> stringMarks = StringsLeftOut(drawing);
-    QCOMPARE(stringMarks.size(), std::size_t(expected.stringsLeftOut > 0 ? 1 : 0));
     if (expected.stringsLeftOut > 0) {
-        QCOMPARE(stringMarks.front(), expected.stringsLeftOut);
         QCOMPARE(TextsOf(drawing, Depicts::StringsLeftOut),
                  QStringList{QStringLiteral("… × %1").arg(expected.stringsLeftOut)});
     }
@@ -527,39 +548,23 @@ void DrawingTest::driverStructure()
     QFETCH(int, ledsPerString);
     QFETCH(DriverExpected, expected);
     const Drawing drawing = DrawDriver(request, qPrintable(driver), ledsPerString);
-    const std::map<int, StringDrawn> strings = Strings(drawing);
-
-    std::vector<int> numbers;
-    for (const auto& [number, s] : strings)
-        numbers.push_back(number);
-    std::vector<int> expectedNumbers = expected.strings;
-    if (expected.shortString)
-        expectedNumbers.push_back(expected.shortString);
-    QCOMPARE(numbers, expectedNumbers);
-
+    CheckStringsDrawn(drawing, expected.strings, expected.leds, expected.ledsLeftOut,
+                      expected.stringsLeftOut, expected.shortString, expected.shortLeds);
+    if (QTest::currentTestFailed())
+        return;
     const bool regulator = !expected.regulatorTexts.isEmpty();
-    for (const auto& [number, s] : strings) {
-        const bool isShort = number == expected.shortString;
+    for (const auto& [number, s] : Strings(drawing)) {
         const QByteArray which = "string " + QByteArray::number(number);
-        QVERIFY2(s.leds == (isShort ? expected.shortLeds : expected.leds), which);
         QVERIFY2(s.resistors == 0, which + ": a string resistor beside the driver");
         QVERIFY2(s.regulators == (regulator ? 1 : 0), which);
         QVERIFY2(s.senseResistors == (regulator ? 1 : 0), which);
         QVERIFY2(s.currentRegulators == (regulator ? 0 : 1), which);
         QCOMPARE(s.regulatorTexts, expected.regulatorTexts);
         QCOMPARE(s.driverValues, expected.values);
-        QVERIFY2(s.bands == expected.bands, which);
-        std::vector<Rgb> fills;
-        for (Colour colour : expected.bands)
-            fills.push_back(standard_values::Rgb(colour));
-        QVERIFY2(s.bandFills == fills, which + ": the bands are not filled with their colours");
-        QCOMPARE(s.ledsLeftOut, isShort ? 0 : expected.ledsLeftOut);
-        QCOMPARE(s.ledsMarks, s.ledsLeftOut > 0 ? 1 : 0);
+        CheckBands(s, expected.bands, which);
+        if (QTest::currentTestFailed())
+            return;
     }
-    const std::vector<int> stringMarks = StringsLeftOut(drawing);
-    QCOMPARE(stringMarks.size(), std::size_t(expected.stringsLeftOut > 0 ? 1 : 0));
-    if (expected.stringsLeftOut > 0)
-        QCOMPARE(stringMarks.front(), expected.stringsLeftOut);
     QCOMPARE(TextsOf(drawing, Depicts::Caption).value(0), expected.caption);
 }
 
