@@ -673,10 +673,11 @@ std::vector<QStringList> DriverTitles(const QString& first)
     return rows;
 }
 
-// Which of DriverTitles' columns hold figures, flush right.
-std::vector<bool> DriverFigureColumns()
+// Which of DriverTitles' columns are flush right: the first as `first` says, then those of
+// figures.
+std::vector<bool> DriverRightColumns(bool first)
 {
-    return {false, true, true, true, true, true, true, true, true, false};
+    return {first, false, true, true, true, true, true, true, true, true, false};
 }
 
 // "16.81–20.22 mA", the unit once when both ends share it.
@@ -756,10 +757,7 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
         }
         rows.push_back(cells + DriverCells(*row.best));
     }
-    std::vector<bool> right{false};
-    for (bool figures : DriverFigureColumns())
-        right.push_back(figures);
-    const QString text = Aligned(rows, right);
+    const QString text = Aligned(rows, DriverRightColumns(false));
     using Choice = array_design::Recommendation::Choice;
     const array_design::Recommendation& r = comparison.recommendation;
     QString sentence;
@@ -848,10 +846,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     for (qsizetype i = 0; i < shown; ++i)
         rows.push_back(QStringList{QString::number(i + 1)} +
                        DriverCells(driverDesign.arrangements[size_t(i)]));
-    std::vector<bool> right{true};
-    for (bool figures : DriverFigureColumns())
-        right.push_back(figures);
-    QString table = Aligned(rows, right);
+    QString table = Aligned(rows, DriverRightColumns(true));
     if (const qsizetype more = qsizetype(driverDesign.arrangements.size()) - shown; more > 0)
         table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
                  QLatin1Char('\n');
