@@ -70,21 +70,48 @@ DriverRow ResistorRow(const Design& design)
     return row;
 }
 
-Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
-                   double ambientCelsius)
+namespace {
+
+// The rows of `drivers`, the resistor's from its design, driver i's best from bestOf(i).
+template <typename BestOfDriver>
+Comparison CompareWith(const Design& resistorDesign, std::span<const Driver> drivers,
+                       const BestOfDriver& bestOf)
 {
     Comparison comparison;
     comparison.rows.reserve(drivers.size());
-    for (const Driver& driver : drivers) {
-        if (!driver.source) {
+    for (std::size_t i = 0; i < drivers.size(); ++i) {
+        if (!drivers[i].source) {
             comparison.rows.push_back(ResistorRow(resistorDesign));
             continue;
         }
-        BestArrangement best = BestWith(resistorDesign.conditions, *driver.source, ambientCelsius);
-        comparison.rows.push_back({driver, best.arrangement, best.leftOut});
+        BestArrangement best = bestOf(i);
+        comparison.rows.push_back({drivers[i], best.arrangement, best.leftOut});
     }
     comparison.recommendation = Recommend(comparison.rows);
     return comparison;
+}
+
+} // namespace
+
+Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
+                   double ambientCelsius)
+{
+    return CompareWith(resistorDesign, drivers, [&](std::size_t i) {
+        return BestWith(resistorDesign.conditions, *drivers[i].source, ambientCelsius);
+    });
+}
+
+Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
+                   std::span<const DriverDesign> designs)
+{
+    return CompareWith(resistorDesign, drivers, [&](std::size_t i) {
+        const DriverDesign& design = designs[i];
+        BestArrangement best;
+        if (!design.arrangements.empty())
+            best.arrangement = design.arrangements.front();
+        best.leftOut = design.leftOut;
+        return best;
+    });
 }
 
 } // namespace array_design

@@ -61,5 +61,10 @@ struct Comparison {
 // that ambient temperature.
 Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
                    double ambientCelsius);
+// The same from every constant-current driver's design already made (designs[i] for
+// drivers[i]; the resistor's entry is not read): each row the first of its design's ranking,
+// as the window has them when it shows every driver, at the cost of a few copies.
+Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
+                   std::span<const DriverDesign> designs);
 
 } // namespace array_design

@@ -4,8 +4,10 @@
 #include "standard_values/standard_values.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 namespace array_design {
 
@@ -37,16 +39,17 @@ constexpr double kFirstColumnX = 160;     // the first string
 constexpr double kColumnPitch = 100;      // from one string (or mark) to the next
 constexpr double kRightOfLastColumn = 80; // room for the last resistor's value
 
-// A resistor standing between y and y + kResistorHeight, its leads included.
-constexpr double kResistorTop = kTopRail + 14;
+// Each string's dropping part stands from kPartTop down; a resistor takes kResistorHeight,
+// its leads included.
+constexpr double kPartTop = kTopRail + 14;
 constexpr double kResistorHeight = 80;
 constexpr double kLeadLength = 14;
 constexpr double kBodyWidth = 18;
 constexpr double kValueSize = 13;
 constexpr double kRatingSize = 11;
 
-// The cells below the resistor, one after the other.
-constexpr double kFirstCellTop = kResistorTop + kResistorHeight + 14;
+// The LEDs' cells, one after the other, from this far below the part.
+constexpr double kBelowPart = 14;
 constexpr double kLedCellHeight = 52;
 constexpr double kLeftOutCellHeight = 44;
 constexpr double kTriangleHalfWidth = 12;
@@ -56,6 +59,27 @@ constexpr double kBelowLastCell = 16;
 constexpr double kLeastRailGap = 170;
 
 constexpr double kMarkSize = 16;
+
+// A regulator: its box from kRegulatorBoxTop below kPartTop, kRegulatorBoxWidth wide, with
+// IN on top, OUT below and ADJ on its left side kAdjAboveBottom above its bottom. The sense
+// resistor from OUT down, then the joint of OUT's side with ADJ's wire, from which the string
+// hangs; that wire kAdjWireOut left of the box. The column's pitch leaves room for the sense
+// resistor's value on the right and the next column's ADJ wire.
+constexpr double kRegulatorBoxTop = 6;
+constexpr double kRegulatorBoxWidth = 84;
+constexpr double kRegulatorBoxHeight = 64;
+constexpr double kAdjAboveBottom = 14;
+constexpr double kAdjWireOut = 12;
+constexpr double kSenseTop = kRegulatorBoxTop + kRegulatorBoxHeight + 6;
+constexpr double kRegulatorJoint = kSenseTop + kResistorHeight + 12;
+constexpr double kPinSize = 10;
+constexpr double kRegulatorNameSize = 12;
+
+// A CCR: a circle with an arrow down, the way its current flows, in the middle of a part as
+// tall as a resistor.
+constexpr double kCcrRadius = 17;
+constexpr double kCcrArrowHalf = 10;
+constexpr Rgb kRegulatorFill = 0x1E1E1E;
 
 std::string Count(long long value)
 {
@@ -71,6 +95,11 @@ std::string Ohms(double ohms)
 std::string Volts(double volts)
 {
     return numeric::FormatReadable(volts, numeric::Unit::Volt);
+}
+
+std::string Amperes(double amperes)
+{
+    return numeric::FormatReadable(amperes, numeric::Unit::Ampere);
 }
 
 // How wide a text set in Liberation Sans is likely to be: about 0.56 of its size a
@@ -111,27 +140,26 @@ Text Label(Point at, std::string text, double size, Anchor anchor = Anchor::Star
 struct Column {
     int string = 0; // 0 for the mark
     int leds = 0;   // in the string
-    const LedString* wiring = nullptr;
+    bool shortString = false;
     int stringsLeftOut = 0; // for the mark
 };
 
-std::vector<Column> Columns(const Arrangement& arrangement)
+// The columns of `full` strings of n LEDs and, when shortLeds is not 0, the short string.
+std::vector<Column> Columns(int full, int n, int shortLeds)
 {
-    const int full = arrangement.fullStrings;
-    const int n = arrangement.ledsPerString;
     std::vector<Column> columns;
-    auto addString = [&](int string) { columns.push_back({string, n, &arrangement.full, 0}); };
+    auto addString = [&](int string) { columns.push_back({string, n, false, 0}); };
     if (full <= kStringsDrawnInFull) {
         for (int s = 1; s <= full; ++s)
             addString(s);
     } else {
         for (int s = 1; s <= kFirstStringsShown; ++s)
             addString(s);
-        columns.push_back({0, 0, nullptr, full - kFirstStringsShown - 1});
+        columns.push_back({0, 0, false, full - kFirstStringsShown - 1});
         addString(full);
     }
-    if (arrangement.shortString)
-        columns.push_back({full + 1, arrangement.shortString->leds, &*arrangement.shortString, 0});
+    if (shortLeds > 0)
+        columns.push_back({full + 1, shortLeds, true, 0});
     return columns;
 }
 
@@ -220,18 +248,26 @@ Group LedsLeftOut(double x, double top, int string, int leftOut, const DrawingTe
     return mark;
 }
 
-// The resistor, its bands and its value, between kResistorTop and kResistorTop +
-// kResistorHeight; appended to `groups`.
-void AddResistor(std::vector<Group>& groups, double x, int string, const LedString& wiring,
-                 standard_values::Series series)
+// What a resistor drawn stands for: a string's resistor, or a regulator's sense resistor.
+struct ResistorDrawn {
+    double ohms = 0;
+    std::string_view rating; // the rating to order; empty when there is none
+    Depicts body = Depicts::Resistor;
+    Depicts value = Depicts::ResistorValue;
+};
+
+// A resistor, its bands and its value, between `top` and top + kResistorHeight; appended to
+// `groups`.
+void AddResistor(std::vector<Group>& groups, double x, double top, int string,
+                 const ResistorDrawn& drawn, standard_values::Series series)
 {
-    const std::vector<standard_values::Colour> bands = standard_values::Bands(wiring.ohms, series);
-    const double bodyTop = kResistorTop + kLeadLength;
+    const std::vector<standard_values::Colour> bands = standard_values::Bands(drawn.ohms, series);
+    const double bodyTop = top + kLeadLength;
     const double bodyHeight = kResistorHeight - 2 * kLeadLength;
 
-    Group resistor = Make(Depicts::Resistor, string);
-    resistor.shapes.push_back(Line{
-        {x, kResistorTop}, {x, kResistorTop + kResistorHeight}, standard_values::kLeadRgb, 2.5});
+    Group resistor = Make(drawn.body, string);
+    resistor.shapes.push_back(
+        Line{{x, top}, {x, top + kResistorHeight}, standard_values::kLeadRgb, 2.5});
     const Rgb body = standard_values::BodyRgb(bands.size());
     resistor.shapes.push_back(
         Rectangle{{x - kBodyWidth / 2, bodyTop}, kBodyWidth, bodyHeight, body, kBodyOutline, 1, 6});
@@ -258,60 +294,128 @@ void AddResistor(std::vector<Group>& groups, double x, int string, const LedStri
         groups.push_back(std::move(band));
     }
 
-    Group value = Make(Depicts::ResistorValue, string);
+    Group value = Make(drawn.value, string);
     const double middle = bodyTop + bodyHeight / 2;
-    value.shapes.push_back(Label({x + 16, middle + 1}, Ohms(wiring.ohms), kValueSize));
-    if (wiring.rating)
-        value.shapes.push_back(Label({x + 16, middle + 16}, std::string(wiring.rating->label),
-                                     kRatingSize, Anchor::Start, kSecondaryText));
+    value.shapes.push_back(Label({x + 16, middle + 1}, Ohms(drawn.ohms), kValueSize));
+    if (!drawn.rating.empty())
+        value.shapes.push_back(Label({x + 16, middle + 16}, std::string(drawn.rating), kRatingSize,
+                                     Anchor::Start, kSecondaryText));
     groups.push_back(std::move(value));
 }
 
-std::string StringsCaption(int strings, int leds, double ohms, const DrawingTexts& texts)
+ResistorDrawn StringResistor(const LedString& wiring)
 {
-    return leds == 1 ? Fill(texts.stringsOfOne, {Count(strings), Ohms(ohms)})
-                     : Fill(texts.strings, {Count(strings), Count(leds), Ohms(ohms)});
+    return {wiring.ohms, wiring.rating ? wiring.rating->label : std::string_view(),
+            Depicts::Resistor, Depicts::ResistorValue};
 }
 
-} // namespace
-
-std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments)
+// A regulator wired as a current source between kPartTop and kPartTop + kRegulatorJoint:
+// IN from the + rail, the sense resistor from OUT down to the joint with ADJ's wire.
+void AddRegulator(std::vector<Group>& groups, double x, int string, std::string_view name,
+                  const RegulatorFigures& figures, standard_values::Series series)
 {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto argument = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (argument < arguments.size()) {
-                out += arguments[argument];
-                ++i;
-                continue;
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
+    const double boxTop = kPartTop + kRegulatorBoxTop;
+    const double boxBottom = boxTop + kRegulatorBoxHeight;
+    const double left = x - kRegulatorBoxWidth / 2;
+    const double adjY = boxBottom - kAdjAboveBottom;
+    const double joint = kPartTop + kRegulatorJoint;
+    const double senseTop = kPartTop + kSenseTop;
+
+    Group regulator = Make(Depicts::Regulator, string);
+    regulator.shapes.push_back(WireLine({x, kPartTop}, {x, boxTop}));
+    regulator.shapes.push_back(WireLine({x, boxBottom}, {x, senseTop}));
+    regulator.shapes.push_back(WireLine({x, senseTop + kResistorHeight}, {x, joint}));
+    regulator.shapes.push_back(WireLine({left, adjY}, {left - kAdjWireOut, adjY}));
+    regulator.shapes.push_back(WireLine({left - kAdjWireOut, adjY}, {left - kAdjWireOut, joint}));
+    regulator.shapes.push_back(WireLine({left - kAdjWireOut, joint}, {x, joint}));
+    regulator.shapes.push_back(Joint({x, joint}));
+    regulator.shapes.push_back(Rectangle{
+        {left, boxTop}, kRegulatorBoxWidth, kRegulatorBoxHeight, kRegulatorFill, kWhite, 2, 3});
+    std::string upper(name);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    regulator.shapes.push_back(Label({x, boxTop + kRegulatorBoxHeight / 2 + 4}, upper,
+                                     kRegulatorNameSize, Anchor::Middle, kWhite, true));
+    regulator.shapes.push_back(
+        Label({x, boxTop + 13}, "IN", kPinSize, Anchor::Middle, kSecondaryText));
+    regulator.shapes.push_back(
+        Label({x, boxBottom - 5}, "OUT", kPinSize, Anchor::Middle, kSecondaryText));
+    regulator.shapes.push_back(
+        Label({left + 3, adjY + 4}, "ADJ", kPinSize, Anchor::Start, kSecondaryText));
+    groups.push_back(std::move(regulator));
+
+    const std::string_view rating =
+        figures.senseRating.status == standard_values::Rating::Status::Found
+            ? figures.senseRating.label
+            : std::string_view();
+    AddResistor(groups, x, senseTop, string,
+                {figures.senseOhms, rating, Depicts::SenseResistor, Depicts::DriverValue}, series);
 }
 
-Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
-             const DrawingTexts& texts)
+// A two-terminal constant-current regulator between kPartTop and kPartTop + kResistorHeight,
+// its current beside it.
+void AddCcr(std::vector<Group>& groups, double x, int string, double amperes)
+{
+    const double centre = kPartTop + kResistorHeight / 2;
+    Group ccr = Make(Depicts::CurrentRegulator, string);
+    ccr.shapes.push_back(WireLine({x, kPartTop}, {x, centre - kCcrRadius}));
+    ccr.shapes.push_back(WireLine({x, centre + kCcrRadius}, {x, kPartTop + kResistorHeight}));
+    ccr.shapes.push_back(Circle{{x, centre}, kCcrRadius, kBlack, kWhite, 2});
+    ccr.shapes.push_back(
+        Line{{x, centre - kCcrArrowHalf}, {x, centre + kCcrArrowHalf - 6}, kWhite, 2});
+    ccr.shapes.push_back(Polygon{{{x - 5, centre + kCcrArrowHalf - 7},
+                                  {x + 5, centre + kCcrArrowHalf - 7},
+                                  {x, centre + kCcrArrowHalf + 1}},
+                                 kWhite,
+                                 std::nullopt,
+                                 1});
+    groups.push_back(std::move(ccr));
+
+    Group value = Make(Depicts::DriverValue, string);
+    value.shapes.push_back(Label({x + kCcrRadius + 7, centre + 5}, Amperes(amperes), kValueSize));
+    groups.push_back(std::move(value));
+}
+
+// What a string's caption names: its resistor's value, or the driver.
+std::string StringsCaption(int strings, int leds, const std::string& part,
+                           const DrawingTexts& texts)
+{
+    return leds == 1 ? Fill(texts.stringsOfOne, {Count(strings), part})
+                     : Fill(texts.strings, {Count(strings), Count(leds), part});
+}
+
+// How a drawing spaces its strings, for their dropping part.
+struct Layout {
+    double firstColumnX = kFirstColumnX;
+    double columnPitch = kColumnPitch;
+    double partHeight = kResistorHeight; // from kPartTop
+};
+
+// Appends the dropping part of string `string` at column x; the short string's when
+// `shortString`.
+using PartDrawer =
+    std::function<void(std::vector<Group>& groups, double x, int string, bool shortString)>;
+
+// The strings of an arrangement of `full` strings of n LEDs and, when shortLeds is not 0, a
+// short string: the caption's first line `strings`, then the supply, the rails and the
+// columns, each string's part drawn by `part` between kPartTop and kPartTop + partHeight.
+Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds,
+                    const std::string& strings, const Layout& layout, const PartDrawer& part,
+                    const DrawingTexts& texts)
 {
     Drawing drawing;
-    const std::vector<Column> columns = Columns(arrangement);
+    const std::vector<Column> columns = Columns(full, n, shortLeds);
+    const double firstCellTop = kPartTop + layout.partHeight + kBelowPart;
 
     double tallest = 0;
     for (const Column& column : columns)
         tallest = std::max(tallest, column.string ? StringHeight(column.leds) : 0.0);
     const double bottomRail =
-        std::max(kFirstCellTop + tallest + kBelowLastCell, kTopRail + kLeastRailGap);
-    const double lastX = kFirstColumnX + kColumnPitch * static_cast<double>(columns.size() - 1);
+        std::max(firstCellTop + tallest + kBelowLastCell, kTopRail + kLeastRailGap);
+    const double lastX =
+        layout.firstColumnX + layout.columnPitch * static_cast<double>(columns.size() - 1);
 
     // The caption: the arrangement, then the supply.
-    std::string strings = StringsCaption(arrangement.fullStrings, arrangement.ledsPerString,
-                                         arrangement.full.ohms, texts);
-    if (arrangement.shortString)
-        strings += " + " + StringsCaption(1, arrangement.shortString->leds,
-                                          arrangement.shortString->ohms, texts);
     const bool supplyFixed = conditions.supplyVoltsLow == conditions.supplyVoltsHigh;
     const std::string supply = supplyFixed
                                    ? Fill(texts.supply, {Volts(conditions.supplyVolts)})
@@ -349,7 +453,7 @@ Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
         drawing.groups.push_back(std::move(rail));
     }
 
-    double x = kFirstColumnX;
+    double x = layout.firstColumnX;
     for (const Column& column : columns) {
         if (column.string == 0) {
             Group mark = Make(Depicts::StringsLeftOut);
@@ -357,21 +461,21 @@ Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
             mark.shapes.push_back(Label({x, middle + 6}, "… × " + Count(column.stringsLeftOut),
                                         kMarkSize, Anchor::Middle, kWhite, true));
             drawing.groups.push_back(std::move(mark));
-            x += kColumnPitch;
+            x += layout.columnPitch;
             continue;
         }
         Group wire = Make(Depicts::Wire, column.string);
         wire.shapes.push_back(Joint({x, kTopRail}));
-        wire.shapes.push_back(WireLine({x, kTopRail}, {x, kResistorTop}));
-        wire.shapes.push_back(WireLine({x, kResistorTop + kResistorHeight}, {x, kFirstCellTop}));
-        const double end = kFirstCellTop + StringHeight(column.leds);
+        wire.shapes.push_back(WireLine({x, kTopRail}, {x, kPartTop}));
+        wire.shapes.push_back(WireLine({x, kPartTop + layout.partHeight}, {x, firstCellTop}));
+        const double end = firstCellTop + StringHeight(column.leds);
         wire.shapes.push_back(WireLine({x, end}, {x, bottomRail}));
         wire.shapes.push_back(Joint({x, bottomRail}));
         drawing.groups.push_back(std::move(wire));
 
-        AddResistor(drawing.groups, x, column.string, *column.wiring, conditions.series);
+        part(drawing.groups, x, column.string, column.shortString);
 
-        double top = kFirstCellTop;
+        double top = firstCellTop;
         for (int place : LedsShown(column.leds)) {
             if (place == 0) {
                 drawing.groups.push_back(LedsLeftOut(x, top, column.string,
@@ -382,7 +486,7 @@ Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
                 top += kLedCellHeight;
             }
         }
-        x += kColumnPitch;
+        x += layout.columnPitch;
     }
 
     drawing.width =
@@ -391,6 +495,79 @@ Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
     drawing.height = bottomRail + 2 * kMargin;
     drawing.background = kBlack;
     return drawing;
+}
+
+} // namespace
+
+std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments)
+{
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto argument = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (argument < arguments.size()) {
+                out += arguments[argument];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
+             const DrawingTexts& texts)
+{
+    std::string strings = StringsCaption(arrangement.fullStrings, arrangement.ledsPerString,
+                                         Ohms(arrangement.full.ohms), texts);
+    if (arrangement.shortString)
+        strings += " + " + StringsCaption(1, arrangement.shortString->leds,
+                                          Ohms(arrangement.shortString->ohms), texts);
+    const PartDrawer resistor = [&](std::vector<Group>& groups, double x, int string,
+                                    bool shortString) {
+        const LedString& wiring = shortString ? *arrangement.shortString : arrangement.full;
+        AddResistor(groups, x, kPartTop, string, StringResistor(wiring), conditions.series);
+    };
+    return DrawStrings(conditions, arrangement.fullStrings, arrangement.ledsPerString,
+                       arrangement.shortString ? arrangement.shortString->leds : 0, strings,
+                       Layout{}, resistor, texts);
+}
+
+Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDesign& design,
+             const DriverArrangement& arrangement, const DrawingTexts& texts)
+{
+    const StringFigures& full = FullString(design, arrangement);
+    const StringFigures* shortString = ShortString(design, arrangement);
+    const std::string name =
+        texts.driverName.empty() ? std::string(driver.spanishName) : texts.driverName;
+    std::string strings =
+        StringsCaption(arrangement.fullStrings, arrangement.ledsPerString, name, texts);
+    if (shortString)
+        strings += " + " + StringsCaption(1, shortString->leds, name, texts);
+
+    // Each string drawn with its own part: the short string's differs in a resistor's value,
+    // a CCR's current or a sense resistor's rating.
+    const PartDrawer part = [&](std::vector<Group>& groups, double x, int string, bool isShort) {
+        const StringFigures& figures = isShort ? *shortString : full;
+        if (const auto* wiring = std::get_if<LedString>(&figures.part))
+            AddResistor(groups, x, kPartTop, string, StringResistor(*wiring), conditions.series);
+        else if (const auto* regulator = std::get_if<RegulatorFigures>(&figures.part))
+            AddRegulator(groups, x, string, driver.name, *regulator, conditions.series);
+        else
+            AddCcr(groups, x, string, figures.amperes);
+    };
+    Layout layout;
+    if (std::holds_alternative<RegulatorFigures>(full.part)) {
+        // Room on the left of the first string for its ADJ wire, beside the supply's voltage,
+        // and between the strings for the sense resistor's value.
+        layout.firstColumnX = kFirstColumnX + 30;
+        layout.columnPitch = kColumnPitch + 20;
+        layout.partHeight = kRegulatorJoint;
+    }
+    return DrawStrings(conditions, arrangement.fullStrings, arrangement.ledsPerString,
+                       arrangement.shortLeds, strings, layout, part, texts);
 }
 
 std::string Caption(const Drawing& drawing)

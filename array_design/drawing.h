@@ -1,6 +1,8 @@
 #pragma once
 
 #include "design.h"
+#include "driver.h"
+#include "driver_design.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +12,10 @@
 
 // The picture of one arrangement, as data that an SVG writer or a painter turns into an
 // image: the supply between its + and − rails, the strings side by side between the rails,
-// each with its resistor (a through-hole resistor with its colour bands and its value) and
-// its LEDs, and a caption naming the arrangement and the supply. Long strings and many
+// each with its dropping part and its LEDs, and a caption naming the arrangement and the
+// supply. The dropping part is a through-hole resistor with its colour bands and its value;
+// or an adjustable regulator wired as a current source, its sense resistor between OUT and
+// ADJ; or a two-terminal constant-current regulator with its current. Long strings and many
 // strings are shortened with a mark that says how many are left out, so that even 100000
 // LEDs make a picture of a few columns. No Qt.
 //
@@ -86,6 +90,12 @@ enum class Depicts {
     ResistorValue,  // the resistor's value beside it, and the rating to order under it
     LedsLeftOut,    // "⋮ 46 más": LEDs of a long string not drawn
     StringsLeftOut, // "… × 196": strings not drawn
+    // A regulator's box, its name and its pins' names (IN, OUT, ADJ), and the wire from its
+    // ADJ pin to the string.
+    Regulator,
+    SenseResistor,    // a regulator's sense resistor, leads and body; its Bands follow it
+    CurrentRegulator, // a two-terminal constant-current regulator's symbol and leads
+    DriverValue,      // beside the sense resistor its value and rating; beside a CCR its current
 };
 
 // Shapes that together depict one thing, drawn in order.
@@ -119,6 +129,9 @@ struct DrawingTexts {
     std::string supply;       // "Alimentación: %1": a supply without a range
     std::string supplyRange;  // "Alimentación: %1 (%2 a %3)": nominal, low, high
     std::string ledsLeftOut;  // "%1 más": beside the mark of a long string
+    // The driver's name in the reader's language, in place of the resistor in `strings` and
+    // `stringsOfOne` for a constant-current arrangement; empty: Driver::spanishName.
+    std::string driverName;
 };
 
 // Drawn in full: strings of up to this many LEDs, and up to this many full strings.
@@ -133,6 +146,10 @@ inline constexpr int kFirstStringsShown = 3;
 // their supply the caption).
 Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
              const DrawingTexts& texts);
+// The drawing of an arrangement of `design`, the design of `driver`, a constant-current driver,
+// under `conditions`: each string on its regulator and sense resistor, or on its CCR.
+Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDesign& design,
+             const DriverArrangement& arrangement, const DrawingTexts& texts);
 
 // `pattern` with each %1 to %9 replaced by the argument of that number; a marker without
 // an argument stays as it is.

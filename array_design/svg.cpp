@@ -111,6 +111,14 @@ std::string_view ClassOf(Depicts depicts)
         return "leds-left-out";
     case Depicts::StringsLeftOut:
         return "strings-left-out";
+    case Depicts::Regulator:
+        return "regulator";
+    case Depicts::SenseResistor:
+        return "sense-resistor";
+    case Depicts::CurrentRegulator:
+        return "current-regulator";
+    case Depicts::DriverValue:
+        return "driver-value";
     }
     return "";
 }

@@ -1,12 +1,20 @@
 // How long the LED array designer takes to work out every arrangement, as the window does on
-// each keystroke: printed per case, with the ratio to one frame at 60 Hz (16 ms). Figures to
-// read, not a test. bench/recompute builds and runs it.
+// each keystroke: printed per case, with the ratio to one frame at 60 Hz (16 ms). First the
+// resistor design alone, then everything the window recomputes when every driver is shown:
+// the resistor design, every constant-current preset's arrangements ranked, and the
+// comparison of the drivers' best. Figures to read, not a test. bench/recompute builds and
+// runs it.
+#include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/design.h"
+#include "array_design/driver.h"
+#include "array_design/driver_design.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,6 +30,52 @@ struct Case {
 double Milliseconds(Clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The first (cold) run apart, then the median and the best of the others.
+struct Timing {
+    double first = 0;
+    std::vector<double> runs;
+
+    double Median()
+    {
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    }
+    double Best()
+    {
+        std::sort(runs.begin(), runs.end());
+        return runs.front();
+    }
+};
+
+// Times `work` runs + 1 times, the first cold.
+template <typename Work> Timing Time(int runs, Work&& work)
+{
+    Timing timing;
+    for (int run = 0; run <= runs; ++run) {
+        const auto start = Clock::now();
+        work();
+        const double ms = Milliseconds(Clock::now() - start);
+        if (run == 0)
+            timing.first = ms;
+        else
+            timing.runs.push_back(ms);
+    }
+    return timing;
+}
+
+void PrintRow(const std::string& name, std::size_t arrangements, Timing timing)
+{
+    const double median = timing.Median();
+    std::printf("%-72s %12zu %9.2f %9.2f %9.2f %9.2f\n", name.c_str(), arrangements, timing.first,
+                median, timing.Best(), median / kFrameMs);
+}
+
+void PrintHeader()
+{
+    std::printf("%-72s %12s %9s %9s %9s %9s\n", "case", "arrangements", "first ms", "median ms",
+                "best ms", "x frame");
 }
 
 } // namespace
@@ -48,32 +102,63 @@ int main(int argc, char* argv[])
          Request{20, 12, std::nullopt, 2, std::nullopt, 20, std::nullopt, Series::E24}},
     };
     std::printf("Recomputing the arrangements: %d runs per case, the first (cold) apart\n", runs);
-    std::printf("%-72s %12s %9s %9s %9s %9s\n", "case", "arrangements", "first ms", "median ms",
-                "best ms", "x frame");
+    std::printf("\nThe resistor design alone\n");
+    PrintHeader();
     for (const Case& c : cases) {
-        std::vector<double> times;
         std::size_t arrangements = 0;
-        double first = 0;
-        for (int run = 0; run <= runs; ++run) {
-            const auto start = Clock::now();
-            const array_design::Design design = array_design::DesignArrangements(c.request);
-            const double ms = Milliseconds(Clock::now() - start);
-            arrangements = design.arrangements.size();
-            if (run == 0)
-                first = ms;
-            else
-                times.push_back(ms);
-        }
-        std::sort(times.begin(), times.end());
-        const double median = times[times.size() / 2];
-        std::printf("%-72s %12zu %9.2f %9.2f %9.2f %9.2f\n", c.name, arrangements, first, median,
-                    times.front(), median / kFrameMs);
+        const Timing timing = Time(runs, [&] {
+            arrangements = array_design::DesignArrangements(c.request).arrangements.size();
+        });
+        PrintRow(c.name, arrangements, timing);
     }
+
+    // Every driver shown: the resistor design, each constant-current preset's design, and the
+    // comparison from those designs, one after the other as the window recomputes them; then
+    // each piece alone, to see where the time goes, and the comparison on its own quick path,
+    // as the command line's --compare makes it.
+    const auto presets = array_design::DriverPresets();
+    const double ambient = array_design::kDefaultAmbientCelsius;
+    std::printf("\nEvery driver together: the resistor design, every constant-current preset's "
+                "arrangements ranked, and the comparison\n");
+    PrintHeader();
+    for (const Case& c : cases) {
+        std::size_t arrangements = 0;
+        const Timing all = Time(runs, [&] {
+            const array_design::Design design = array_design::DesignArrangements(c.request);
+            arrangements = design.arrangements.size();
+            std::vector<array_design::DriverDesign> designs(presets.size());
+            for (std::size_t i = 0; i < presets.size(); ++i) {
+                if (!presets[i].source)
+                    continue;
+                designs[i] =
+                    array_design::DesignWith(design.conditions, *presets[i].source, ambient);
+                arrangements += designs[i].arrangements.size();
+            }
+            (void)array_design::Compare(design, presets, designs);
+        });
+        PrintRow(std::string(c.name) + ", all drivers", arrangements, all);
+
+        const array_design::Design design = array_design::DesignArrangements(c.request);
+        for (const array_design::Driver& driver : presets) {
+            if (!driver.source)
+                continue;
+            std::size_t count = 0;
+            const Timing piece = Time(runs, [&] {
+                count = array_design::DesignWith(design.conditions, *driver.source, ambient)
+                            .arrangements.size();
+            });
+            PrintRow(std::string("  ") + std::string(driver.name), count, piece);
+        }
+        const Timing comparing =
+            Time(runs, [&] { (void)array_design::Compare(design, presets, ambient); });
+        PrintRow("  comparison on its own (--compare)", presets.size(), comparing);
+    }
+
     // The command line's --csv writes every arrangement as well.
     const array_design::Design design = array_design::DesignArrangements(cases[0].request);
     const auto start = Clock::now();
     const std::string csv = array_design::Csv(design.arrangements);
-    std::printf("CSV of the first case: %zu bytes in %.2f ms\n", csv.size(),
+    std::printf("\nCSV of the first case: %zu bytes in %.2f ms\n", csv.size(),
                 Milliseconds(Clock::now() - start));
     return 0;
 }

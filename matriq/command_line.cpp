@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -638,26 +639,60 @@ QString Watts(double watts)
     return QString::fromStdString(numeric::FormatReadable(watts, numeric::Unit::Watt));
 }
 
-QString FromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 //: The title of the comparison's column of drivers.
 QString DriverTitle()
 {
     return MatriqCommandLine::tr("Controlador");
 }
 
-// The titles of DriverCells' columns.
-QStringList DriverTitles()
+// The titles of DriverCells' columns in two lines, `first` leading each line, so that each
+// column is about as narrow as its figures and the comparison's rows fit a terminal.
+std::vector<QStringList> DriverTitles(const QString& first)
 {
-    //: The titles of a driver's arrangements: how many strings of how many LEDs; the lowest
-    //: and highest current; the efficiency; the most one string's driver dissipates; the
-    //: heatsink; the parts; the note, or why there is no arrangement.
-    return MatriqCommandLine::tr("Cadenas × LEDs|Corriente|Rendimiento|Disipación|Disipador|"
-                                 "Piezas|Nota")
-        .split(QLatin1Char('|'));
+    //: The titles of a driver's arrangements, two lines of ten columns apart by |: how many
+    //: strings of how many LEDs; the lowest to the highest current; the highest over the lowest;
+    //: the efficiency at the nominal supply, and at its highest voltage; the most one string's
+    //: dropping parts dissipate, and all strings'; the heatsink; the parts of one string; the
+    //: note, or why there is no arrangement. Each title about as narrow as its figures.
+    const QStringList lines = MatriqCommandLine::tr("Cadenas|Corriente|Máx/|Rend.|Rend.|W por|W|"
+                                                    "Disipador|Piezas|Nota\n"
+                                                    "× LEDs|mín–máx|mín|nominal|a Vmáx|cadena|"
+                                                    "total||/cadena|")
+                                  .split(QLatin1Char('\n'));
+    // The first line's first cell is `first`, the second's empty; a translation with fewer
+    // columns is padded, with more cut.
+    constexpr qsizetype kColumns = 11;
+    std::vector<QStringList> rows;
+    for (qsizetype l = 0; l < 2; ++l) {
+        QStringList titles{l == 0 ? first : QString()};
+        titles += lines.value(l).split(QLatin1Char('|'));
+        while (titles.size() < kColumns)
+            titles << QString();
+        rows.push_back(titles.mid(0, kColumns));
+    }
+    return rows;
+}
+
+// Which of DriverTitles' columns are flush right: the first as `first` says, then those of
+// figures.
+std::vector<bool> DriverRightColumns(bool first)
+{
+    return {first, false, true, true, true, true, true, true, true, true, false};
+}
+
+// "16.81–20.22 mA", the unit once when both ends share it.
+QString CurrentRange(double lowest, double highest)
+{
+    const numeric::Readable low = numeric::ReadableFigure(lowest, numeric::Unit::Ampere);
+    const numeric::Readable high = numeric::ReadableFigure(highest, numeric::Unit::Ampere);
+    if (low.finite && high.finite && low.unit == high.unit)
+        return QString::fromStdString(low.text + "–" + high.withUnit());
+    return QString::fromStdString(low.withUnit() + " – " + high.withUnit());
+}
+
+QString Percent(double fraction)
+{
+    return QString::fromStdString(numeric::FormatReadable(fraction * 100, numeric::Unit::Percent));
 }
 
 // A constant-current or resistor arrangement's cells, as DriverTitles names them.
@@ -666,14 +701,28 @@ QStringList DriverCells(const array_design::DriverArrangement& a)
     QString strings = QStringLiteral("%1 × %2").arg(a.fullStrings).arg(a.ledsPerString);
     if (a.shortLeds > 0)
         strings += QStringLiteral(" + 1 × %1").arg(a.shortLeds);
-    return {
-        strings,
-        Amperes(a.amperesLowest) + QStringLiteral(" – ") + Amperes(a.amperesHighest),
-        QString::fromStdString(numeric::FormatReadable(a.efficiency * 100, numeric::Unit::Percent)),
-        Watts(a.wattsPerString),
-        a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString(),
-        QString::number(a.parts),
-        array_window::NoteWords(a.note)};
+    const double ratio = array_design::CurrentRatio(a);
+    // Four significant digits, as every other figure; a string that may not light has none.
+    const QString ratioText =
+        std::isfinite(ratio)
+            ? QString::fromStdString(numeric::ReadableFigure(ratio, numeric::Unit::Percent).text)
+            : QStringLiteral("∞");
+    return {strings,
+            CurrentRange(a.amperesLowest, a.amperesHighest),
+            ratioText,
+            Percent(a.efficiency),
+            Percent(a.efficiencyAtHighest),
+            Watts(a.wattsPerString),
+            Watts(a.wattsTotal),
+            a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString(),
+            QString::number(a.partsPerString),
+            array_window::NoteWords(a.note)};
+}
+
+// A driver's name as the reader reads it: "LM317 (TO-220)", "resistencia".
+QString DisplayName(const array_design::Driver& driver)
+{
+    return array_window::PresetName(driver.spanishName);
 }
 
 // The drivers to compare: the presets, and the user's CCR when one is given.
@@ -695,19 +744,20 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
     if (std::none_of(comparison.rows.begin(), comparison.rows.end(),
                      [](const array_design::DriverRow& row) { return row.best.has_value(); }))
         return {};
-    std::vector<QStringList> rows;
-    rows.push_back(QStringList{DriverTitle()} + DriverTitles());
+    std::vector<QStringList> rows = DriverTitles(DriverTitle());
     for (const array_design::DriverRow& row : comparison.rows) {
-        QStringList cells{FromStd(row.driver.name)};
+        QStringList cells{DisplayName(row.driver)};
         if (!row.best) {
-            cells << QString() << QString() << QString() << QString() << QString() << QString()
-                  << LeftOutWords(array_design::MostCommon(row.leftOut));
+            // Blank figures, and why in the note's column.
+            for (qsizetype c = 1; c < rows.front().size() - 1; ++c)
+                cells << QString();
+            cells << LeftOutWords(array_design::MostCommon(row.leftOut));
             rows.push_back(cells);
             continue;
         }
         rows.push_back(cells + DriverCells(*row.best));
     }
-    const QString text = Aligned(rows, {});
+    const QString text = Aligned(rows, DriverRightColumns(false));
     using Choice = array_design::Recommendation::Choice;
     const array_design::Recommendation& r = comparison.recommendation;
     QString sentence;
@@ -718,7 +768,7 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
     else if (r.choice == Choice::ConstantCurrent)
         sentence = MatriqCommandLine::tr("Recomendación: %1, el controlador de corriente "
                                          "constante correcto de mejor rendimiento.")
-                       .arg(FromStd(comparison.rows[r.row].driver.name));
+                       .arg(DisplayName(comparison.rows[r.row].driver));
     else
         sentence = MatriqCommandLine::tr("Ningún controlador da una disposición correcta; cada "
                                          "fila dice por qué.");
@@ -728,57 +778,10 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
            QLatin1Char('\n') + sentence + QLatin1Char('\n');
 }
 
-// A constant-current driver's arrangements, as the CSV or as a table.
-Answer CarryDriver(const Job& job, const array_design::Design& design,
-                   const ProgramIdentity& identity)
-{
-    const array_design::DriverDesign driverDesign =
-        array_design::DesignWith(design.conditions, *job.driver.source, job.ambientCelsius);
-    int leftOut = 0;
-    for (int count : driverDesign.leftOut)
-        leftOut += count;
-    const QString why = LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
-    if (driverDesign.status != array_design::DriverDesignStatus::Ok)
-        return {1, QString(),
-                QString::fromUtf8(identity.command) + QStringLiteral(": ") +
-                    MatriqCommandLine::tr("ninguna disposición con %1: %2")
-                        .arg(FromStd(job.driver.name), why) +
-                    QLatin1Char('\n')};
-    if (job.output == Output::Csv)
-        return {0, QString::fromStdString(array_design::Csv(driverDesign, job.driver.name)),
-                QString()};
-    QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
-                      ArrangementsLine(int(driverDesign.arrangements.size())) + QLatin1Char('\n') +
-                      MatriqCommandLine::tr("Controlador: %1; temperatura ambiente: %2 °C.")
-                          .arg(FromStd(job.driver.name))
-                          .arg(job.ambientCelsius) +
-                      QLatin1Char('\n');
-    if (leftOut > 0)
-        //: How many string lengths were left out %1, and the reason for most of them %2.
-        heading +=
-            MatriqCommandLine::tr("Longitudes de cadena descartadas: %1; la mayoría por: %2.")
-                .arg(leftOut)
-                .arg(why) +
-            QLatin1Char('\n');
-    std::vector<QStringList> rows{
-        QStringList{array_window::ColumnTitle(array_window::Column::Rank)} + DriverTitles()};
-    const qsizetype shown =
-        std::min<qsizetype>(kRowsShown, qsizetype(driverDesign.arrangements.size()));
-    for (qsizetype i = 0; i < shown; ++i)
-        rows.push_back(QStringList{QString::number(i + 1)} +
-                       DriverCells(driverDesign.arrangements[size_t(i)]));
-    QString table = Aligned(rows, {});
-    if (const qsizetype more = qsizetype(driverDesign.arrangements.size()) - shown; more > 0)
-        table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
-                 QLatin1Char('\n');
-    return {0, heading + QLatin1Char('\n') + table, QString()};
-}
-
-Answer WriteDrawing(const Job& job, const array_design::Design& design,
+// The drawing saved as the job asks, and where it went said; or why it could not be written.
+Answer WriteDrawing(const Job& job, const array_design::Drawing& drawing,
                     const ProgramIdentity& identity)
 {
-    const array_design::Drawing drawing = array_design::Draw(
-        design.conditions, design.arrangements.front(), array_window::CaptionTexts());
     QString error;
     const bool written = job.output == Output::Svg
                              ? array_window::SaveSvg(drawing, job.file, &error)
@@ -794,6 +797,60 @@ Answer WriteDrawing(const Job& job, const array_design::Design& design,
             MatriqCommandLine::tr("Dibujo guardado en %1").arg(QuotedInFull(path)) +
                 QLatin1Char('\n'),
             QString()};
+}
+
+// A constant-current driver's arrangements, as the CSV, as a table, or the best one's drawing.
+Answer CarryDriver(const Job& job, const array_design::Design& design,
+                   const ProgramIdentity& identity)
+{
+    const array_design::DriverDesign driverDesign =
+        array_design::DesignWith(design.conditions, *job.driver.source, job.ambientCelsius);
+    int leftOut = 0;
+    for (int count : driverDesign.leftOut)
+        leftOut += count;
+    const QString why = LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
+    if (driverDesign.status != array_design::DriverDesignStatus::Ok)
+        return {1, QString(),
+                QString::fromUtf8(identity.command) + QStringLiteral(": ") +
+                    MatriqCommandLine::tr("ninguna disposición con %1: %2")
+                        .arg(DisplayName(job.driver), why) +
+                    QLatin1Char('\n')};
+    if (job.output == Output::Csv)
+        return {0, QString::fromStdString(array_design::Csv(driverDesign, job.driver.name)),
+                QString()};
+    if (job.output == Output::Svg || job.output == Output::Png) {
+        array_design::DrawingTexts texts = array_window::CaptionTexts();
+        texts.driverName = DisplayName(job.driver).toStdString();
+        return WriteDrawing(job,
+                            array_design::Draw(design.conditions, job.driver, driverDesign,
+                                               driverDesign.arrangements.front(), texts),
+                            identity);
+    }
+    QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
+                      ArrangementsLine(int(driverDesign.arrangements.size())) + QLatin1Char('\n') +
+                      MatriqCommandLine::tr("Controlador: %1; temperatura ambiente: %2 °C.")
+                          .arg(DisplayName(job.driver))
+                          .arg(job.ambientCelsius) +
+                      QLatin1Char('\n');
+    if (leftOut > 0)
+        //: How many string lengths were left out %1, and the reason for most of them %2.
+        heading +=
+            MatriqCommandLine::tr("Longitudes de cadena descartadas: %1; la mayoría por: %2.")
+                .arg(leftOut)
+                .arg(why) +
+            QLatin1Char('\n');
+    std::vector<QStringList> rows =
+        DriverTitles(array_window::ColumnTitle(array_window::Column::Rank));
+    const qsizetype shown =
+        std::min<qsizetype>(kRowsShown, qsizetype(driverDesign.arrangements.size()));
+    for (qsizetype i = 0; i < shown; ++i)
+        rows.push_back(QStringList{QString::number(i + 1)} +
+                       DriverCells(driverDesign.arrangements[size_t(i)]));
+    QString table = Aligned(rows, DriverRightColumns(true));
+    if (const qsizetype more = qsizetype(driverDesign.arrangements.size()) - shown; more > 0)
+        table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
+                 QLatin1Char('\n');
+    return {0, heading + QLatin1Char('\n') + table, QString()};
 }
 
 QtMessageHandler gQtHandler = nullptr;
@@ -961,13 +1018,6 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
             return Mistake(identity, *problem);
         job.driver = std::get<array_design::Driver>(ccr);
     }
-    // The drawing shows resistors only.
-    if (job.driver.source && (output == QLatin1String("svg") || output == QLatin1String("png")))
-        return Mistake(identity,
-                       MatriqCommandLine::tr("%1: no se puede usar junto con %2")
-                           .arg(Dashed(output), Dashed(given.contains(QStringLiteral("ccr"))
-                                                           ? QStringLiteral("ccr")
-                                                           : QStringLiteral("driver"))));
     if (output == QLatin1String("compare")) {
         job.output = Output::Compare;
     } else if (output == QLatin1String("csv")) {
@@ -1005,7 +1055,10 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
         return {0, QString::fromStdString(array_design::Csv(design.arrangements)), QString()};
     case Output::Svg:
     case Output::Png:
-        return WriteDrawing(job, design, identity);
+        return WriteDrawing(job,
+                            array_design::Draw(design.conditions, design.arrangements.front(),
+                                               array_window::CaptionTexts()),
+                            identity);
     case Output::Table:
         break;
     }

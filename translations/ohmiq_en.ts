@@ -1477,11 +1477,6 @@ Possible arrangements: 5, best first.
         <translation>Driver</translation>
     </message>
     <message>
-        <source>Cadenas × LEDs|Corriente|Rendimiento|Disipación|Disipador|Piezas|Nota</source>
-        <extracomment>The titles of a driver&apos;s arrangements: how many strings of how many LEDs; the lowest and highest current; the efficiency; the most one string&apos;s driver dissipates; the heatsink; the parts; the note, or why there is no arrangement.</extracomment>
-        <translation>Strings × LEDs|Current|Efficiency|Dissipation|Heatsink|Parts|Note</translation>
-    </message>
-    <message>
         <source>ninguna disposición con %1: %2</source>
         <translation>no arrangement with %1: %2</translation>
     </message>
@@ -1497,6 +1492,13 @@ Possible arrangements: 5, best first.
     <message>
         <source>%1: %2 no es un controlador conocido (%3)</source>
         <translation>%1: %2 is not a known driver (%3)</translation>
+    </message>
+    <message>
+        <source>Cadenas|Corriente|Máx/|Rend.|Rend.|W por|W|Disipador|Piezas|Nota
+× LEDs|mín–máx|mín|nominal|a Vmáx|cadena|total||/cadena|</source>
+        <extracomment>The titles of a driver&apos;s arrangements, two lines of ten columns apart by |: how many strings of how many LEDs; the lowest to the highest current; the highest over the lowest; the efficiency at the nominal supply, and at its highest voltage; the most one string&apos;s dropping parts dissipate, and all strings&apos;; the heatsink; the parts of one string; the note, or why there is no arrangement. Each title about as narrow as its figures.</extracomment>
+        <translation>Strings|Current|High/|Eff.|Eff.|W per|W|Heatsink|Parts|Note
+× LEDs|low–high|low|nominal|at Vmax|string|total||/string|</translation>
     </message>
 </context>
 <context>

@@ -28,8 +28,8 @@ namespace {
 // Templates as a caller passes them in, Spanish as the window's are.
 DrawingTexts Texts()
 {
-    return {"%1 × %2 LEDs, %3", "%1 × 1 LED, %2", "Alimentación: %1", "Alimentación: %1 (%2 a %3)",
-            "%1 más"};
+    return {"%1 × %2 LEDs, %3",           "%1 × 1 LED, %2", "Alimentación: %1",
+            "Alimentación: %1 (%2 a %3)", "%1 más",         ""};
 }
 
 Request Plain(int leds, double supplyVolts, Series series = Series::E24)
@@ -58,6 +58,30 @@ Designed Pick(const Request& request, int n)
     qFatal("no arrangement of strings of %d", n);
 }
 
+// 2 V LEDs at 20 mA that take up to 30 mA, as a red LED: room for a CCR's tolerance.
+Request RedLeds(int leds, double supplyVolts, Series series = Series::E24)
+{
+    Request r = Plain(leds, supplyVolts, series);
+    r.maxMilliamps = 30;
+    return r;
+}
+
+// The drawing of the arrangement of strings of n on the preset driver of that name.
+Drawing DrawDriver(const Request& request, const char* name, int n,
+                   const DrawingTexts& texts = Texts())
+{
+    const Design resistors = DesignArrangements(request);
+    const Driver* driver = DriverPresetNamed(name);
+    if (!driver || !driver->source)
+        qFatal("no constant-current driver named %s", name);
+    const DriverDesign design =
+        DesignWith(resistors.conditions, *driver->source, kDefaultAmbientCelsius);
+    for (const DriverArrangement& a : design.arrangements)
+        if (a.ledsPerString == n)
+            return Draw(resistors.conditions, *driver, design, a, texts);
+    qFatal("no arrangement of strings of %d on %s", n, name);
+}
+
 // What each string drawn shows: its LEDs' places, its resistor's value and band colours,
 // and how many LEDs its mark leaves out (0: no mark).
 struct StringDrawn {
@@ -68,6 +92,11 @@ struct StringDrawn {
     std::vector<Rgb> bandFills;
     int ledsLeftOut = 0;
     int ledsMarks = 0;
+    int regulators = 0;
+    QStringList regulatorTexts; // the regulator's name and its pins'
+    int senseResistors = 0;
+    int currentRegulators = 0;
+    QStringList driverValues;
 };
 
 std::map<int, StringDrawn> Strings(const Drawing& drawing)
@@ -101,6 +130,23 @@ std::map<int, StringDrawn> Strings(const Drawing& drawing)
             s.ledsLeftOut = group.leftOut;
             ++s.ledsMarks;
             break;
+        case Depicts::Regulator:
+            ++s.regulators;
+            for (const Shape& shape : group.shapes)
+                if (const auto* text = std::get_if<Text>(&shape))
+                    s.regulatorTexts << QString::fromStdString(text->text);
+            break;
+        case Depicts::SenseResistor:
+            ++s.senseResistors;
+            break;
+        case Depicts::CurrentRegulator:
+            ++s.currentRegulators;
+            break;
+        case Depicts::DriverValue:
+            for (const Shape& shape : group.shapes)
+                if (const auto* text = std::get_if<Text>(&shape))
+                    s.driverValues << QString::fromStdString(text->text);
+            break;
         default:
             break;
         }
@@ -128,6 +174,44 @@ std::vector<int> StringsLeftOut(const Drawing& drawing)
     return counts;
 }
 
+// The strings drawn in order, each with the LEDs it shows and the mark of those it leaves out,
+// and the mark of the strings left out: the full strings `full`, each showing `leds` and a mark
+// for `ledsLeftOut`, then the short string `shortString` (0: none) showing `shortLeds`, and a
+// mark for `stringsLeftOut` strings (0: none). The same for every part a string stands on.
+void CheckStringsDrawn(const Drawing& drawing, const std::vector<int>& full,
+                       const std::vector<int>& leds, int ledsLeftOut, int stringsLeftOut,
+                       int shortString, const std::vector<int>& shortLeds)
+{
+    const std::map<int, StringDrawn> strings = Strings(drawing);
+    std::vector<int> numbers;
+    for (const auto& [number, s] : strings)
+        numbers.push_back(number);
+    std::vector<int> expectedNumbers = full;
+    if (shortString)
+        expectedNumbers.push_back(shortString);
+    QCOMPARE(numbers, expectedNumbers);
+    for (const auto& [number, s] : strings) {
+        const bool isShort = number == shortString;
+        QVERIFY2(s.leds == (isShort ? shortLeds : leds), "string " + QByteArray::number(number));
+        QCOMPARE(s.ledsLeftOut, isShort ? 0 : ledsLeftOut);
+        QCOMPARE(s.ledsMarks, s.ledsLeftOut > 0 ? 1 : 0);
+    }
+    const std::vector<int> stringMarks = StringsLeftOut(drawing);
+    QCOMPARE(stringMarks.size(), std::size_t(stringsLeftOut > 0 ? 1 : 0));
+    if (stringsLeftOut > 0)
+        QCOMPARE(stringMarks.front(), stringsLeftOut);
+}
+
+// A resistor's bands, of these colours and filled with them.
+void CheckBands(const StringDrawn& s, const std::vector<Colour>& bands, const QByteArray& which)
+{
+    QVERIFY2(s.bands == bands, which);
+    std::vector<Rgb> fills;
+    for (Colour colour : bands)
+        fills.push_back(standard_values::Rgb(colour));
+    QVERIFY2(s.bandFills == fills, which + ": the bands are not filled with their colours");
+}
+
 std::vector<int> Range(int from, int to)
 {
     std::vector<int> values;
@@ -150,10 +234,52 @@ struct Expected {
     QString caption;
 };
 
+// What a constant-current drawing shows.
+struct DriverExpected {
+    std::vector<int> strings; // the strings drawn
+    std::vector<int> leds;    // the LEDs drawn in each full string
+    int ledsLeftOut = 0;      // by each full string's mark
+    int stringsLeftOut = 0;   // by the strings' mark; 0: none
+    int shortString = 0;      // its number; 0: none
+    std::vector<int> shortLeds;
+    QStringList regulatorTexts; // in each string's regulator; empty for a CCR
+    QStringList values;         // beside each string's part: sense value and rating, or current
+    std::vector<Colour> bands;  // of each string's sense resistor
+    QString caption;
+};
+
+// Every point of every shape: the ends of lines, the corners of rectangles, circles' boxes
+// and the top and baseline of texts.
+std::vector<Point> PointsOf(const Drawing& drawing)
+{
+    std::vector<Point> points;
+    for (const Group& group : drawing.groups) {
+        for (const Shape& shape : group.shapes) {
+            if (const auto* line = std::get_if<Line>(&shape)) {
+                points.insert(points.end(), {line->from, line->to});
+            } else if (const auto* r = std::get_if<Rectangle>(&shape)) {
+                points.insert(points.end(),
+                              {r->topLeft, {r->topLeft.x + r->width, r->topLeft.y + r->height}});
+            } else if (const auto* polygon = std::get_if<Polygon>(&shape)) {
+                points.insert(points.end(), polygon->points.begin(), polygon->points.end());
+            } else if (const auto* circle = std::get_if<Circle>(&shape)) {
+                const Point c = circle->centre;
+                points.insert(points.end(), {{c.x - circle->radius, c.y - circle->radius},
+                                             {c.x + circle->radius, c.y + circle->radius}});
+            } else if (const auto* text = std::get_if<Text>(&shape)) {
+                points.push_back({text->baseline.x, text->baseline.y - text->size});
+                points.push_back(text->baseline);
+            }
+        }
+    }
+    return points;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(array_design::Request)
 Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(DriverExpected)
 
 class DrawingTest : public QObject {
     Q_OBJECT
@@ -163,10 +289,16 @@ private slots:
     void structure();
     void supplyCaption_data();
     void supplyCaption();
+    void driverStructure_data();
+    void driverStructure();
+    void driverCaptionTakesTheNameGiven();
+    void driverPartsDoNotOverlap_data();
+    void driverPartsDoNotOverlap();
     void everythingWithinTheDrawing();
     void fill_data();
     void fill();
     void svgIsWellFormed();
+    void svgClassesDriverParts();
     void svgEscapesTexts();
     void svgNumbersUsePointUnderSpanish();
 };
@@ -288,37 +420,20 @@ void DrawingTest::structure()
     QFETCH(Expected, expected);
     const Designed designed = Pick(request, ledsPerString);
     const Drawing drawing = Draw(designed.conditions, designed.arrangement, Texts());
-    const std::map<int, StringDrawn> strings = Strings(drawing);
-
-    std::vector<int> numbers;
-    for (const auto& [number, s] : strings)
-        numbers.push_back(number);
-    std::vector<int> expectedNumbers = expected.strings;
-    if (expected.shortString)
-        expectedNumbers.push_back(expected.shortString);
-    QCOMPARE(numbers, expectedNumbers);
-
-    const std::vector<Rgb> noFills;
-    for (const auto& [number, s] : strings) {
+    CheckStringsDrawn(drawing, expected.strings, expected.leds, expected.ledsLeftOut,
+                      expected.stringsLeftOut, expected.shortString, expected.shortLeds);
+    if (QTest::currentTestFailed())
+        return;
+    for (const auto& [number, s] : Strings(drawing)) {
         const bool isShort = number == expected.shortString;
         const QByteArray which = "string " + QByteArray::number(number);
-        QVERIFY2(s.leds == (isShort ? expected.shortLeds : expected.leds), which);
         QVERIFY2(s.resistors == 1, which);
         QCOMPARE(s.values.value(0), isShort ? expected.shortValue : expected.value);
-        const std::vector<Colour>& bands = isShort ? expected.shortBands : expected.bands;
-        QVERIFY2(s.bands == bands, which);
-        std::vector<Rgb> fills;
-        for (Colour colour : bands)
-            fills.push_back(standard_values::Rgb(colour));
-        QVERIFY2(s.bandFills == fills, which + ": the bands are not filled with their colours");
-        QCOMPARE(s.ledsLeftOut, isShort ? 0 : expected.ledsLeftOut);
-        QCOMPARE(s.ledsMarks, s.ledsLeftOut > 0 ? 1 : 0);
+        CheckBands(s, isShort ? expected.shortBands : expected.bands, which);
+        if (QTest::currentTestFailed())
+            return;
     }
-
-    const std::vector<int> stringMarks = StringsLeftOut(drawing);
-    QCOMPARE(stringMarks.size(), std::size_t(expected.stringsLeftOut > 0 ? 1 : 0));
     if (expected.stringsLeftOut > 0) {
-        QCOMPARE(stringMarks.front(), expected.stringsLeftOut);
         QCOMPARE(TextsOf(drawing, Depicts::StringsLeftOut),
                  QStringList{QStringLiteral("… × %1").arg(expected.stringsLeftOut)});
     }
@@ -327,6 +442,218 @@ void DrawingTest::structure()
                      .contains(QStringLiteral("%1 más").arg(expected.ledsLeftOut)),
                  qPrintable(TextsOf(drawing, Depicts::LedsLeftOut).join(" | ")));
     QCOMPARE(TextsOf(drawing, Depicts::Caption).value(0), expected.caption);
+}
+
+void DrawingTest::driverStructure_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<DriverExpected>("expected");
+
+    using enum Colour;
+    const QStringList lm317{"LM317", "IN", "OUT", "ADJ"};
+    // The sense resistor for 20 mA, at most 30 mA: 1.25 V / (20 mA - 50 uA) = 62.7 ohm, and
+    // 1.30 V / (0.95 x (30 mA - 100 uA)) = 45.8 ohm; the larger, 62.7 ohm, makes 68 ohm in E24
+    // (blue grey black gold), 2 x 1.30^2 / (68 x 0.95) = 52 mW to order as 1/8 W.
+    QTest::newRow("lm317: 4 × 3, all drawn") << RedLeds(12, 12) << "lm317" << 3
+                                             << DriverExpected{Range(1, 4),
+                                                               Range(1, 3),
+                                                               0,
+                                                               0,
+                                                               0,
+                                                               {},
+                                                               lm317,
+                                                               {"68 Ω", "1/8 W"},
+                                                               {Blue, Grey, Black, Gold},
+                                                               "4 × 3 LEDs, LM317 (TO-220)"};
+    // In E96, 62.7 ohm makes 63.4 ohm: five bands, the multiplier gold (x 0.1).
+    QTest::newRow("lm317 in E96: five bands") << RedLeds(12, 12, Series::E96) << "lm317" << 3
+                                              << DriverExpected{Range(1, 4),
+                                                                Range(1, 3),
+                                                                0,
+                                                                0,
+                                                                0,
+                                                                {},
+                                                                lm317,
+                                                                {"63.4 Ω", "1/8 W"},
+                                                                {Blue, Orange, Yellow, Gold, Brown},
+                                                                "4 × 3 LEDs, LM317 (TO-220)"};
+    // 14 = 4 x 3 + 2: the short string on a regulator of its own, the same sense resistor.
+    QTest::newRow("lm317l: a short string of 2")
+        << RedLeds(14, 12) << "lm317l" << 3
+        << DriverExpected{Range(1, 4),
+                          Range(1, 3),
+                          0,
+                          0,
+                          5,
+                          Range(1, 2),
+                          {"LM317L", "IN", "OUT", "ADJ"},
+                          {"68 Ω", "1/8 W"},
+                          {Blue, Grey, Black, Gold},
+                          "4 × 3 LEDs, LM317L (TO-92) + 1 × 2 LEDs, LM317L (TO-92)"};
+    // 601 = 200 x 3 + 1: three strings, the mark for 196, the last, then the short one.
+    QTest::newRow("lm338: 200 strings and a short string of one")
+        << RedLeds(601, 12) << "lm338" << 3
+        << DriverExpected{{1, 2, 3, 200},
+                          Range(1, 3),
+                          0,
+                          196,
+                          201,
+                          {1},
+                          {"LM338", "IN", "OUT", "ADJ"},
+                          {"68 Ω", "1/8 W"},
+                          {Blue, Grey, Black, Gold},
+                          "200 × 3 LEDs, LM338 (TO-220) + 1 × 1 LED, LM338 (TO-220)"};
+    // 120 V: 20 strings of 50, each showing two LEDs at each end and a mark for 46.
+    QTest::newRow("lm317: 1000 LEDs in strings of 50")
+        << RedLeds(1000, 120) << "lm317" << 50
+        << DriverExpected{{1, 2, 3, 20},
+                          {1, 2, 49, 50},
+                          46,
+                          16,
+                          0,
+                          {},
+                          lm317,
+                          {"68 Ω", "1/8 W"},
+                          {Blue, Grey, Black, Gold},
+                          "20 × 50 LEDs, LM317 (TO-220)"};
+    QTest::newRow("ccr15: 4 × 3, its current beside each")
+        << RedLeds(12, 12) << "ccr15" << 3
+        << DriverExpected{
+               Range(1, 4), Range(1, 3), 0,         0,  0,
+               {},          {},          {"20 mA"}, {}, "4 × 3 LEDs, regulador de corriente ±15 %"};
+    QTest::newRow("ccr5: 200 strings and a short string of one")
+        << RedLeds(601, 12) << "ccr5" << 3
+        << DriverExpected{{1, 2, 3, 200},
+                          Range(1, 3),
+                          0,
+                          196,
+                          201,
+                          {1},
+                          {},
+                          {"20 mA"},
+                          {},
+                          "200 × 3 LEDs, regulador de corriente ±5 % + 1 × 1 LED, regulador de "
+                          "corriente ±5 %"};
+}
+
+// Each string drawn with its own driver: a regulator with its pins named and its sense
+// resistor's value and bands, or a CCR with its current; no string resistor; strings and LEDs
+// left out counted as for resistors.
+void DrawingTest::driverStructure()
+{
+    QFETCH(Request, request);
+    QFETCH(QString, driver);
+    QFETCH(int, ledsPerString);
+    QFETCH(DriverExpected, expected);
+    const Drawing drawing = DrawDriver(request, qPrintable(driver), ledsPerString);
+    CheckStringsDrawn(drawing, expected.strings, expected.leds, expected.ledsLeftOut,
+                      expected.stringsLeftOut, expected.shortString, expected.shortLeds);
+    if (QTest::currentTestFailed())
+        return;
+    const bool regulator = !expected.regulatorTexts.isEmpty();
+    for (const auto& [number, s] : Strings(drawing)) {
+        const QByteArray which = "string " + QByteArray::number(number);
+        QVERIFY2(s.resistors == 0, which + ": a string resistor beside the driver");
+        QVERIFY2(s.regulators == (regulator ? 1 : 0), which);
+        QVERIFY2(s.senseResistors == (regulator ? 1 : 0), which);
+        QVERIFY2(s.currentRegulators == (regulator ? 0 : 1), which);
+        QCOMPARE(s.regulatorTexts, expected.regulatorTexts);
+        QCOMPARE(s.driverValues, expected.values);
+        CheckBands(s, expected.bands, which);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(TextsOf(drawing, Depicts::Caption).value(0), expected.caption);
+}
+
+// The caption names the driver as the caller translated it, and Spanish when given none.
+void DrawingTest::driverCaptionTakesTheNameGiven()
+{
+    DrawingTexts texts = Texts();
+    texts.driverName = "LM317 regulator";
+    QCOMPARE(TextsOf(DrawDriver(RedLeds(12, 12), "lm317", 3, texts), Depicts::Caption).value(0),
+             QStringLiteral("4 × 3 LEDs, LM317 regulator"));
+}
+
+void DrawingTest::driverPartsDoNotOverlap_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<int>("leds");
+    QTest::addColumn<double>("supply");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::newRow("lm317l, a short string") << "lm317l" << 14 << 12.0 << 3;
+    QTest::newRow("lm338, 200 strings") << "lm338" << 601 << 12.0 << 3;
+    QTest::newRow("lm317, strings of 50") << "lm317" << 1000 << 120.0 << 50;
+    QTest::newRow("ccr15, a short string") << "ccr15" << 13 << 12.0 << 3;
+}
+
+// Top to bottom in each string, the regulator's box, its sense resistor, the CCR and each LED
+// stand apart, none over another; and the texts in a regulator's box (its name and pins), as
+// wide as Liberation Sans sets them at most, do not run into each other.
+void DrawingTest::driverPartsDoNotOverlap()
+{
+    QFETCH(QString, driver);
+    QFETCH(int, leds);
+    QFETCH(double, supply);
+    QFETCH(int, ledsPerString);
+    const Drawing drawing = DrawDriver(RedLeds(leds, supply), qPrintable(driver), ledsPerString);
+    struct Box {
+        double left, top, right, bottom;
+        QByteArray what;
+    };
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    std::map<int, std::vector<Box>> parts;
+    std::map<int, std::vector<Box>> boxTexts;
+    for (const Group& group : drawing.groups) {
+        for (const Shape& shape : group.shapes) {
+            if (group.depicts == Depicts::Regulator) {
+                if (const auto* r = std::get_if<Rectangle>(&shape))
+                    parts[group.string].push_back({r->topLeft.x, r->topLeft.y,
+                                                   r->topLeft.x + r->width,
+                                                   r->topLeft.y + r->height, "regulator"});
+                if (const auto* t = std::get_if<Text>(&shape)) {
+                    // Capitals of Liberation Sans are at most 0.72 of the size wide.
+                    const double width = 0.72 * t->size * static_cast<double>(t->text.size());
+                    const double left = t->anchor == Anchor::Start    ? t->baseline.x
+                                        : t->anchor == Anchor::Middle ? t->baseline.x - width / 2
+                                                                      : t->baseline.x - width;
+                    boxTexts[group.string].push_back({left, t->baseline.y - 0.72 * t->size,
+                                                      left + width, t->baseline.y,
+                                                      QByteArray::fromStdString(t->text)});
+                }
+            } else if (group.depicts == Depicts::SenseResistor) {
+                if (const auto* r = std::get_if<Rectangle>(&shape))
+                    parts[group.string].push_back({r->topLeft.x, r->topLeft.y,
+                                                   r->topLeft.x + r->width,
+                                                   r->topLeft.y + r->height, "sense resistor"});
+            } else if (group.depicts == Depicts::CurrentRegulator) {
+                if (const auto* c = std::get_if<Circle>(&shape))
+                    parts[group.string].push_back({c->centre.x - c->radius, c->centre.y - c->radius,
+                                                   c->centre.x + c->radius, c->centre.y + c->radius,
+                                                   "CCR"});
+            } else if (group.depicts == Depicts::Led) {
+                if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3)
+                    parts[group.string].push_back({p->points[0].x, p->points[0].y, p->points[1].x,
+                                                   p->points[2].y,
+                                                   "LED " + QByteArray::number(group.led)});
+            }
+        }
+    }
+    QVERIFY(!parts.empty());
+    for (const auto& [string, boxes] : parts)
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(apart(boxes[i], boxes[j]), "string " + QByteArray::number(string) + ": " +
+                                                        boxes[i].what + " over " + boxes[j].what);
+    for (const auto& [string, texts] : boxTexts)
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(apart(texts[i], texts[j]), "string " + QByteArray::number(string) + ": " +
+                                                        texts[i].what + " over " + texts[j].what);
 }
 
 void DrawingTest::supplyCaption_data()
@@ -364,34 +691,24 @@ void DrawingTest::supplyCaption()
 // many strings, so nothing is cut off when it is scaled to fit.
 void DrawingTest::everythingWithinTheDrawing()
 {
+    std::vector<std::pair<QByteArray, Drawing>> drawings;
     for (const auto& [leds, supply, n] : std::vector<std::tuple<int, double, int>>{
              {1, 3, 1}, {23, 12, 5}, {1000, 120, 50}, {1001, 12, 5}, {100000, 12, 5}}) {
         const Designed designed = Pick(Plain(leds, supply), n);
-        const Drawing drawing = Draw(designed.conditions, designed.arrangement, Texts());
-        const QByteArray which =
-            QByteArray::number(leds) + " LEDs in strings of " + QByteArray::number(n);
-        std::vector<Point> points;
-        for (const Group& group : drawing.groups) {
-            for (const Shape& shape : group.shapes) {
-                if (const auto* line = std::get_if<Line>(&shape)) {
-                    points.insert(points.end(), {line->from, line->to});
-                } else if (const auto* r = std::get_if<Rectangle>(&shape)) {
-                    points.insert(
-                        points.end(),
-                        {r->topLeft, {r->topLeft.x + r->width, r->topLeft.y + r->height}});
-                } else if (const auto* polygon = std::get_if<Polygon>(&shape)) {
-                    points.insert(points.end(), polygon->points.begin(), polygon->points.end());
-                } else if (const auto* circle = std::get_if<Circle>(&shape)) {
-                    const Point c = circle->centre;
-                    points.insert(points.end(), {{c.x - circle->radius, c.y - circle->radius},
-                                                 {c.x + circle->radius, c.y + circle->radius}});
-                } else if (const auto* text = std::get_if<Text>(&shape)) {
-                    points.push_back({text->baseline.x, text->baseline.y - text->size});
-                    points.push_back(text->baseline);
-                }
-            }
-        }
-        for (const Point& p : points)
+        drawings.emplace_back(QByteArray::number(leds) + " LEDs in strings of " +
+                                  QByteArray::number(n),
+                              Draw(designed.conditions, designed.arrangement, Texts()));
+    }
+    for (const char* driver : {"lm317", "ccr5"}) {
+        drawings.emplace_back(QByteArray(driver) + ": 1 LED",
+                              DrawDriver(RedLeds(1, 12), driver, 1));
+        drawings.emplace_back(QByteArray(driver) + ": 601 LEDs, a short string",
+                              DrawDriver(RedLeds(601, 12), driver, 3));
+        drawings.emplace_back(QByteArray(driver) + ": 1000 LEDs in strings of 50",
+                              DrawDriver(RedLeds(1000, 120), driver, 50));
+    }
+    for (const auto& [which, drawing] : drawings) {
+        for (const Point& p : PointsOf(drawing))
             QVERIFY2(p.x >= 0 && p.y >= 0 && p.x <= drawing.width && p.y <= drawing.height,
                      which + ": a point at " + QByteArray::number(p.x) + ", " +
                          QByteArray::number(p.y) + " outside " + QByteArray::number(drawing.width) +
@@ -470,6 +787,29 @@ void DrawingTest::svgIsWellFormed()
     QCOMPARE(classes["strings-left-out"], 1);
     QVERIFY2(texts.contains("… × 196"), qPrintable(texts.join(" | ")));
     QVERIFY2(texts.contains("560 Ω"), qPrintable(texts.join(" | ")));
+}
+
+// A driver's parts are classed in the SVG as they are in the drawing.
+void DrawingTest::svgClassesDriverParts()
+{
+    std::map<QString, int> classes;
+    for (const char* driver : {"lm317", "ccr15"}) {
+        QXmlStreamReader xml(
+            QByteArray::fromStdString(Svg(DrawDriver(RedLeds(12, 12), driver, 3))));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("g"))
+                ++classes[xml.attributes().value("class").toString()];
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+    // Four strings on each driver.
+    QCOMPARE(classes["regulator"], 4);
+    QCOMPARE(classes["sense-resistor"], 4);
+    QCOMPARE(classes["band"], 16);
+    QCOMPARE(classes["current-regulator"], 4);
+    QCOMPARE(classes["driver-value"], 8);
+    QCOMPARE(classes["resistor"], 0);
 }
 
 void DrawingTest::svgEscapesTexts()

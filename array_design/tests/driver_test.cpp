@@ -166,6 +166,8 @@ private slots:
     void carComparison();
     void comparisons_data();
     void comparisons();
+    void comparisonFromDesigns_data();
+    void comparisonFromDesigns();
     void recommend_data();
     void recommend();
     void resistorRow();
@@ -1212,6 +1214,54 @@ void DriverTest::comparisons()
     QCOMPARE(comparison.recommendation.choice, choice);
     if (choice != Recommendation::Choice::None)
         QCOMPARE(comparison.rows[comparison.recommendation.row].driver.name, driver.toStdString());
+}
+
+void DriverTest::comparisonFromDesigns_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::newRow("car") << Car(13);
+    QTest::newRow("9-16 V") << Red(12, 12, 9, 16);
+    QTest::newRow("48 V, lengths left out") << Red(23, 48, 46, 50);
+    QTest::newRow("heat") << Power(3);
+    QTest::newRow("no constant-current arrangement") << Red(20, 2.5, 2.4, 2.6);
+}
+
+// The comparison from the drivers' designs, as the window makes it, has the rows and the
+// recommendation of the comparison's own quick path, bit for bit.
+void DriverTest::comparisonFromDesigns()
+{
+    QFETCH(Request, request);
+    const Design resistors = DesignArrangements(request);
+    std::vector<DriverDesign> designs;
+    for (const Driver& driver : DriverPresets())
+        designs.push_back(driver.source ? DesignWith(resistors.conditions, *driver.source, 40)
+                                        : DriverDesign{});
+    const Comparison quick = Compare(resistors, DriverPresets(), 40);
+    const Comparison fromDesigns = Compare(resistors, DriverPresets(), designs);
+    QCOMPARE(fromDesigns.rows.size(), quick.rows.size());
+    for (std::size_t i = 0; i < quick.rows.size(); ++i) {
+        const DriverRow& a = quick.rows[i];
+        const DriverRow& b = fromDesigns.rows[i];
+        QCOMPARE(b.driver.name, a.driver.name);
+        QCOMPARE(b.leftOut, a.leftOut);
+        QCOMPARE(b.best.has_value(), a.best.has_value());
+        if (!a.best)
+            continue;
+        QCOMPARE(b.best->ledsPerString, a.best->ledsPerString);
+        QCOMPARE(b.best->shortLeds, a.best->shortLeds);
+        QCOMPARE(b.best->note, a.best->note);
+        QCOMPARE(b.best->parts, a.best->parts);
+        QCOMPARE(b.best->partsPerString, a.best->partsPerString);
+        COMPARE_EXACT(b.best->amperesLowest, a.best->amperesLowest);
+        COMPARE_EXACT(b.best->amperesHighest, a.best->amperesHighest);
+        COMPARE_EXACT(b.best->efficiency, a.best->efficiency);
+        COMPARE_EXACT(b.best->efficiencyAtHighest, a.best->efficiencyAtHighest);
+        COMPARE_EXACT(b.best->wattsPerString, a.best->wattsPerString);
+        COMPARE_EXACT(b.best->wattsTotal, a.best->wattsTotal);
+        COMPARE_EXACT(b.best->heatsink.value_or(-1), a.best->heatsink.value_or(-1));
+    }
+    QCOMPARE(fromDesigns.recommendation.choice, quick.recommendation.choice);
+    QCOMPARE(fromDesigns.recommendation.row, quick.recommendation.row);
 }
 
 namespace {

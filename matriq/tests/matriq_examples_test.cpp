@@ -129,6 +129,7 @@ QString Unescaped(QString line)
     static const std::pair<const char*, const char*> kEscapes[] = {
         {"\\-", "-"},       {"\\&", ""},    {"\\(mu", "×"}, {"\\[*W]", "Ω"},
         {"\\[u2026]", "…"}, {"\\(lq", "“"}, {"\\(rq", "”"}, {"\\e", "\\"},
+        {"\\(en", "–"},     {"\\(+-", "±"}, {"\\(de", "°"},
     };
     for (const auto& [escape, character] : kEscapes)
         line.replace(QString::fromUtf8(escape), QString::fromUtf8(character));

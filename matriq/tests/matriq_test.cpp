@@ -3,6 +3,7 @@
 // case sets.
 #include "array_design/csv.h"
 #include "array_design/drawing.h"
+#include "array_design/driver_design.h"
 #include "array_window/texts.h"
 #include "matriq/command_line.h"
 #include "test_support/spanish_locale.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <map>
 
 namespace {
 
@@ -79,6 +82,8 @@ private slots:
     void compareDrivers();
     void drawingFiles_data();
     void drawingFiles();
+    void driverDrawingFiles_data();
+    void driverDrawingFiles();
     void unwritableFile_data();
     void unwritableFile();
     void qtOptionsAccepted_data();
@@ -344,8 +349,6 @@ void MatriqTest::mistakes_data()
         << red({"--ccr", "10:2:40:0"}) << c << 2 << L{"la potencia no es mayor que 0 W"};
     QTest::newRow("driver and CCR") << red({"--driver", "lm317", "--ccr", "10:2:40:1"}) << c << 2
                                     << L{"--ccr: no se puede usar junto con --driver"};
-    QTest::newRow("drawing of a regulator") << red({"--driver", "lm317", "--svg", "x.svg"}) << c
-                                            << 2 << L{"--svg: no se puede usar junto con --driver"};
     QTest::newRow("compare and CSV") << red({"--csv", "--compare"}) << c << 2
                                      << L{"--compare: no se puede usar junto con --csv"};
 
@@ -353,7 +356,7 @@ void MatriqTest::mistakes_data()
     // 48 - 1.8 - 1.2 = 45 V across the regulator, above its 40 V.
     QTest::newRow("regulator over its voltage")
         << L{"--leds", "1", "--supply", "48", "--led", "red", "--driver", "lm317"} << c << 1
-        << L{"matriq: ninguna disposición con lm317: más tensión de la que aguanta"};
+        << L{"matriq: ninguna disposición con LM317 (TO-220): más tensión de la que aguanta"};
     QTest::newRow("no driver drives one LED")
         << L{"--leds", "20", "--supply", "2", "--led-volts", "2", "--compare"} << c << 1
         << L{"matriq: La alimentación (2 V) no supera la tensión de un LED (2 V)"};
@@ -637,25 +640,31 @@ void MatriqTest::driverTable_data()
 
     using L = QStringList;
     const L car{"--leds", "12", "--supply", "car", "--led", "red"};
-    // The car's regulators and CCRs as compareDrivers works them out, ranked.
+    // The car's regulators and CCRs as compareDrivers works them out, ranked, the driver named
+    // as the reader reads it.
     QTest::newRow("lm317") << car + L{"--driver", "lm317"}
                            << L{"Disposiciones posibles: 5, de la mejor a la peor.",
-                                "Controlador: lm317; temperatura ambiente: 40 °C.",
-                                "1 4 × 3 16.81 mA – 20.22 mA 50 % 0.1839 W 8 correcta"};
+                                "Controlador: LM317 (TO-220); temperatura ambiente: 40 °C.",
+                                "1 4 × 3 16.81–20.22 mA 1.203 50 % 41.67 % 0.1839 W 0.7356 W 2 "
+                                "correcta"};
     QTest::newRow("ccr5") << car + L{"--driver", "ccr5"}
-                          << L{"Controlador: ccr5; temperatura ambiente: 40 °C.",
-                               "1 3 × 4 19 mA – 21 mA 66.67 % 0.1512 W 3 correcta"};
-    // A CCR of +-10 % from 2 V: 18 to 22 mA; four LEDs from 8.8 + 2 = 10.8 V; 7.2 V x 22 mA =
-    // 0.1584 W.
+                          << L{"Controlador: regulador de corriente ±5 %; temperatura ambiente: "
+                               "40 °C.",
+                               "1 3 × 4 19–21 mA 1.105 66.67 % 55.56 % 0.1512 W 0.4536 W 1 "
+                               "correcta"};
+    // A CCR of +-10 % from 2 V: 18 to 22 mA, 22 / 18 = 1.222 times; four LEDs from 8.8 + 2 =
+    // 10.8 V; 7.2 V x 22 mA = 0.1584 W, three strings 0.4752 W.
     QTest::newRow("own CCR") << car + L{"--ccr", "10:2:40:1"}
-                             << L{"Controlador: ccr; temperatura ambiente: 40 °C.",
-                                  "1 3 × 4 18 mA – 22 mA 66.67 % 0.1584 W 3 correcta"};
+                             << L{"Controlador: regulador de corriente propio; temperatura "
+                                  "ambiente: 40 °C.",
+                                  "1 3 × 4 18–22 mA 1.222 66.67 % 55.56 % 0.1584 W 0.4752 W 1 "
+                                  "correcta"};
     // On 48 V strings of 1 to 3 LEDs leave more than 40 V across the regulator
     // (48 - 3 x 1.8 - 1.2 = 41.4 V): n = 1, 2, 3 and, by their short strings, 5, 9, 10, 11.
     QTest::newRow("lengths left out")
         << L{"--leds", "12", "--supply", "48", "--led", "red", "--driver", "lm317"}
         << L{"Longitudes de cadena descartadas: 7; la mayoría por: más tensión de la que aguanta.",
-             "1 1 × 12 16.81 mA – 20.22 mA 50 % 0.5358 W 2 correcta"};
+             "1 1 × 12 16.81–20.22 mA 1.203 50 % 50 % 0.5358 W 0.5358 W 2 correcta"};
 }
 
 void MatriqTest::driverTable()
@@ -695,16 +704,19 @@ void MatriqTest::driverCsv()
 
 // 12 red LEDs (2.0 V, 1.8 to 2.2 V, 20 mA, 30 mA at most) on a car's 12 V (11.5 to 14.4 V),
 // E24, worked out by hand:
-// - resistor: 4 strings of 3 on 330 ohm, 4.9 / 346.5 = 14.14 mA to 9 / 313.5 = 28.71 mA;
-//   6 / 12 = 50 %; 81 / 313.5 = 0.2584 W; 4 resistors.
-// - regulators: 68 ohm sense resistor, 1.20 / 71.4 = 16.81 mA to 1.30 / 64.6 + 0.1 = 20.22 mA;
-//   three LEDs regulate from 3 x 2.2 + 1.3 + 3 = 10.9 V, four would need 13.1 V; at 40 degC
-//   0.1839 W needs no heatsink; regulator and sense resistor, 8 parts.
+// - resistor: 4 strings of 3 on 330 ohm, 4.9 / 346.5 = 14.14 mA to 9 / 313.5 = 28.71 mA,
+//   2.03 times; 6 / 12 = 50 %, at 14.4 V 6 / 14.4 = 41.67 %; 81 / 313.5 = 0.2584 W a string,
+//   1.033 W the four; 1 resistor a string.
+// - regulators: 68 ohm sense resistor, 1.20 / 71.4 = 16.81 mA to 1.30 / 64.6 + 0.1 = 20.22 mA,
+//   1.203 times; three LEDs regulate from 3 x 2.2 + 1.3 + 3 = 10.9 V, four would need 13.1 V;
+//   50 % and 41.67 % as the resistor's; at 40 degC 0.1839 W needs no heatsink, 0.7356 W the
+//   four; regulator and sense resistor, 2 parts a string.
 // - CCRs: four LEDs regulate (8.8 + 1.8 = 10.6 V, 8.8 + 2.5 = 11.3 V): 3 strings of 4,
-//   17 to 23 mA and 19 to 21 mA; 8 / 12 = 66.67 %; 7.2 V x 23 mA = 0.1656 W and x 21 mA =
-//   0.1512 W; 3 parts.
+//   17 to 23 mA (1.353 times) and 19 to 21 mA (1.105 times); 8 / 12 = 66.67 %, at 14.4 V
+//   8 / 14.4 = 55.56 %; 7.2 V x 23 mA = 0.1656 W and x 21 mA = 0.1512 W, 0.4968 W and
+//   0.4536 W the three; 1 part a string.
 // The resistor's current changes 2.03 times (above 1.5); the CCRs tie on efficiency and parts,
-// and the +-5 % one is steadier (1.11 against 1.35 times): ccr5. At 125 degC no regulator may
+// and the +-5 % one is steadier: regulador de corriente ±5 %. At 125 degC no regulator may
 // dissipate at all: the TO-92 takes no heatsink, a TO-220 would need one of 0 / P - 5 - 0.5.
 void MatriqTest::compareDrivers_data()
 {
@@ -715,19 +727,25 @@ void MatriqTest::compareDrivers_data()
     using L = QStringList;
     QTest::newRow("car at 40 degC")
         << L{} << Language::C
-        << L{"resistor 4 × 3 14.14 mA – 28.71 mA 50 % 0.2584 W 4 correcta",
-             "lm317l 4 × 3 16.81 mA – 20.22 mA 50 % 0.1839 W 8 correcta",
-             "lm338 4 × 3 16.81 mA – 20.22 mA 50 % 0.1839 W 8 correcta",
-             "ccr15 3 × 4 17 mA – 23 mA 66.67 % 0.1656 W 3 correcta",
-             "ccr5 3 × 4 19 mA – 21 mA 66.67 % 0.1512 W 3 correcta",
+        << L{"Controlador Cadenas Corriente Máx/ Rend. Rend. W por W Disipador Piezas Nota",
+             "× LEDs mín–máx mín nominal a Vmáx cadena total /cadena",
+             "resistencia 4 × 3 14.14–28.71 mA 2.03 50 % 41.67 % 0.2584 W 1.033 W 1 correcta",
+             "LM317L (TO-92) 4 × 3 16.81–20.22 mA 1.203 50 % 41.67 % 0.1839 W 0.7356 W 2 correcta",
+             "LM338 (TO-220) 4 × 3 16.81–20.22 mA 1.203 50 % 41.67 % 0.1839 W 0.7356 W 2 correcta",
+             "regulador de corriente ±15 % 3 × 4 17–23 mA 1.353 66.67 % 55.56 % 0.1656 W "
+             "0.4968 W 1 correcta",
+             "regulador de corriente ±5 % 3 × 4 19–21 mA 1.105 66.67 % 55.56 % 0.1512 W 0.4536 W "
+             "1 correcta",
              "Temperatura ambiente: 40 °C.",
-             "Recomendación: ccr5, el controlador de corriente constante correcto de mejor "
-             "rendimiento."};
+             "Recomendación: regulador de corriente ±5 %, el controlador de corriente constante "
+             "correcto de mejor rendimiento."};
     QTest::newRow("car at 125 degC, in English")
         << L{"--ambient", "125"} << Language::English
-        << L{"lm317l needs a heatsink it cannot take", "lm317 heatsink below 2 °C/W",
-             "Ambient temperature: 125 °C.",
-             "Recommended: ccr5, the sound constant-current driver of the highest efficiency."};
+        << L{"resistor 4 × 3 14.14–28.71 mA 2.03 50 % 41.67 % 0.2584 W 1.033 W 1 fine",
+             "LM317L (TO-92) needs a heatsink it cannot take",
+             "LM317 (TO-220) heatsink below 2 °C/W", "Ambient temperature: 125 °C.",
+             "Recommended: current regulator ±5 %, the sound constant-current driver of the "
+             "highest efficiency."};
 }
 
 void MatriqTest::compareDrivers()
@@ -818,6 +836,94 @@ void MatriqTest::drawingFiles()
                 lit += qGray(image.pixel(x, y)) > 100;
         QVERIFY2(lit > 1000, "the picture is almost all black");
     }
+}
+
+void MatriqTest::driverDrawingFiles_data()
+{
+    QTest::addColumn<QStringList>("driver");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("classes"); // each class of <g> wanted, with its count
+    QTest::addColumn<QStringList>("texts");   // among the drawing's texts
+
+    using L = QStringList;
+    // The car's 12 red LEDs, as compareDrivers works them out: 4 strings of 3 on LM317s with
+    // 68 ohm sense resistors (1/8 W); 3 strings of 4 on CCRs of 20 mA.
+    QTest::newRow("lm317, svg")
+        << L{"--driver", "lm317"} << "lm317.svg" << Language::C
+        << L{"regulator 4", "sense-resistor 4", "band 16", "led 12", "resistor 0"}
+        << L{"4 × 3 LEDs, LM317 (TO-220)", "LM317", "IN", "OUT", "ADJ", "68 Ω", "1/8 W"};
+    QTest::newRow("ccr5, svg, in English")
+        << L{"--driver", "ccr5"} << "ccr5.svg" << Language::English
+        << L{"current-regulator 3", "driver-value 3", "led 12", "regulator 0", "resistor 0"}
+        << L{"3 × 4 LEDs, current regulator ±5 %", "20 mA"};
+    QTest::newRow("own CCR, svg") << L{"--ccr", "10:2:40:1"} << "propio.svg" << Language::C
+                                  << L{"current-regulator 3", "led 12"}
+                                  << L{"3 × 4 LEDs, regulador de corriente propio", "20 mA"};
+    QTest::newRow("lm317l, png") << L{"--driver", "lm317l"} << "lm317l.png" << Language::C << L{}
+                                 << L{};
+}
+
+// With a constant-current driver the drawing shows the best arrangement on that driver.
+void MatriqTest::driverDrawingFiles()
+{
+    QFETCH(QStringList, driver);
+    QFETCH(QString, file);
+    QFETCH(Language, language);
+    QFETCH(QStringList, classes);
+    QFETCH(QStringList, texts);
+    const QString path = QDir(folder_.path()).absoluteFilePath(file);
+    QFile::remove(path);
+    const QString option = file.endsWith(".svg") ? "--svg" : "--png";
+    const Run r = run(QStringList{"--leds", "12", "--supply", "car", "--led", "red"} + driver +
+                          QStringList{option, file},
+                      language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY2(r.out.contains(path), qPrintable(r.out));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    if (option == "--png") {
+        // Two pixels a unit, for the drawing of the LM317L's best arrangement.
+        array_design::Request request;
+        request.leds = 12;
+        request.supplyVolts = 12;
+        request.supplyRange = array_design::VoltRange{11.5, 14.4};
+        request.ledVolts = 2;
+        request.ledRange = array_design::VoltRange{1.8, 2.2};
+        request.wantedMilliamps = 20;
+        request.maxMilliamps = 30;
+        const array_design::Design design = array_design::DesignArrangements(request);
+        const array_design::Driver& lm317l = *array_design::DriverPresetNamed("lm317l");
+        const array_design::DriverDesign driverDesign = array_design::DesignWith(
+            design.conditions, *lm317l.source, array_design::kDefaultAmbientCelsius);
+        const array_design::Drawing drawing =
+            array_design::Draw(design.conditions, lm317l, driverDesign,
+                               driverDesign.arrangements.front(), array_window::CaptionTexts());
+        QImage image;
+        QVERIFY(image.load(&written, "PNG"));
+        QCOMPARE(image.size(),
+                 QSize(int(std::ceil(2 * drawing.width)), int(std::ceil(2 * drawing.height))));
+        return;
+    }
+    QXmlStreamReader xml(&written);
+    std::map<QString, int> counted;
+    QStringList read;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
+            ++counted[xml.attributes().value("class").toString()];
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            read << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const QString& wanted : classes) {
+        const QStringList parts = wanted.split(' ');
+        QVERIFY2(counted[parts[0]] == parts[1].toInt(),
+                 qPrintable(wanted + ": " + QString::number(counted[parts[0]])));
+    }
+    for (const QString& text : texts)
+        QVERIFY2(read.contains(text), qPrintable(text + " not in: " + read.join(" | ")));
 }
 
 void MatriqTest::unwritableFile_data()
