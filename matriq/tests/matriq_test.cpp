@@ -403,9 +403,9 @@ void MatriqTest::csvEndToEnd()
         "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
         "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
         "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
-        "heatsink_c_per_w,regulation_v");
+        "heatsink_c_per_w,regulation_v,run_time_h");
     const QStringList first = lines.value(1).split(',');
-    QCOMPARE(first.size(), 22);
+    QCOMPARE(first.size(), 23);
     QCOMPARE(first.mid(0, 6), (QStringList{"1", "5", "4", "", "110", ""}));
     // 2 V / 110 ohm and 2² / 104.5 ohm, to 12 significant digits.
     QCOMPARE(first[8], "18.1818181818");
@@ -674,7 +674,7 @@ void MatriqTest::driverCsv()
         run({"--leds", "12", "--supply", "car", "--led", "red", "--driver", "ccr15", "--csv"});
     QCOMPARE(ccr.status, 0);
     QCOMPARE(ccr.outLines().value(1), "1,4,3,,,,,,20,17,23,60,0.72,66.6666666667,0,ok,0.1656,,"
-                                      "ccr15,0.1656,,10.6");
+                                      "ccr15,0.1656,,10.6,");
     // One 3 V LED at 500 mA on 20 V through an LM317: 1.30 / (0.95 x 0.4999) = 2.737 ohm, so
     // 3 ohm; at most 1.30 / 2.85 + 0.1 mA = 456.24 mA with 20 - 3 - 1.2 = 15.8 V across it,
     // 7.2087 W; with the sense resistor's 1.3² / 2.85 = 0.59298 W, 7.8017 W. At 40 degC its
