@@ -263,6 +263,30 @@ QString HelpText(const ProgramIdentity& identity)
                        .arg(array_design::kLowestAmbientCelsius)
                        .arg(array_design::kHighestAmbientCelsius)
                        .arg(array_design::kDefaultAmbientCelsius));
+    help += option(MatriqCommandLine::tr("--supply-limit MA"),
+                   MatriqCommandLine::tr("Lo más que da la fuente, en miliamperios: la "
+                                         "disposición que lo pase a su corriente más alta "
+                                         "«excede la fuente» y va después de todas las demás. "
+                                         "Las fuentes conocidas traen el suyo."));
+    help += option(MatriqCommandLine::tr("--capacity MAH"),
+                   MatriqCommandLine::tr("La capacidad de la batería, en mAh: da su duración a "
+                                         "la corriente nominal, con el %1 % de ella, lo que se "
+                                         "aprovecha.")
+                       .arg(array_design::kUsableCapacityShare * 100));
+    help += option(MatriqCommandLine::tr("--internal-ohms OHM"),
+                   MatriqCommandLine::tr("La resistencia interna de la fuente, en ohmios, que "
+                                         "comparten todas las cadenas: una pila de botón, la "
+                                         "patilla de un microcontrolador."));
+    help += option(MatriqCommandLine::tr("--switch NOMBRE"),
+                   MatriqCommandLine::tr("El interruptor que mueve la patilla cuando los LEDs "
+                                         "excederían la fuente: %1 (npn si no se da). Con él, "
+                                         "se propone siempre.")
+                       .arg(SwitchNames()));
+    help += option(MatriqCommandLine::tr("--switch-supply V|NOMBRE"),
+                   MatriqCommandLine::tr("La fuente de la que los LEDs toman su corriente a "
+                                         "través del interruptor: una tensión o una fuente "
+                                         "conocida (la de la placa de la patilla si no se "
+                                         "da)."));
     help +=
         QLatin1Char('\n') +
         Wrapped(MatriqCommandLine::tr(

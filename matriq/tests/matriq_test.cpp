@@ -61,6 +61,9 @@ private slots:
     void helpNamesEveryOption();
     void mistakes_data();
     void mistakes();
+    void supplyLimits_data();
+    void supplyLimits();
+    void supplyOptionsInHelp();
     void csvEndToEnd();
     void csvIsTheSameInEveryLanguage();
     void numbersAsPeopleTypeThem_data();
@@ -368,6 +371,26 @@ void MatriqTest::mistakes_data()
     QTest::newRow("figures beyond a double")
         << L{"--leds", "1", "--supply", "1e200", "--led-volts", "1", "--current", "1e197"} << c << 1
         << L{"sus cifras quedan fuera de lo que se puede calcular"};
+    QTest::newRow("negative supply limit")
+        << red({"--supply-limit", "-5"}) << c << 2
+        << L{"matriq: --supply-limit: «-5» no es una corriente mayor que 0 mA"};
+    QTest::newRow("supply limit not a number") << red({"--supply-limit", "mucho"}) << c << 2
+                                               << L{"--supply-limit: «mucho» no es un número"};
+    QTest::newRow("zero capacity") << red({"--capacity", "0"}) << c << 2
+                                   << L{"--capacity: «0» no es una capacidad mayor que 0 mAh"};
+    QTest::newRow("negative internal resistance, in English")
+        << red({"--internal-ohms", "-1"}) << Language::English << 2
+        << L{"--internal-ohms: “-1” is a negative resistance"};
+    QTest::newRow("internal resistance not a number")
+        << red({"--internal-ohms", "x"}) << c << 2 << L{"--internal-ohms: «x» no es un número"};
+    QTest::newRow("unknown switch")
+        << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red", "--switch", "relay"} << c
+        << 2 << L{"--switch: «relay» no es un interruptor conocido", "2n2222a"};
+    QTest::newRow("a switch without a pin or its supply")
+        << red({"--switch", "npn"}) << c << 2 << L{"--switch: falta --switch-supply"};
+    QTest::newRow("switch supply not above 0 V")
+        << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red", "--switch-supply", "0"}
+        << c << 2 << L{"--switch-supply: «0» no es una tensión mayor que 0 V"};
 }
 
 // Each mistake: the exit status, one line on standard error naming the option and the value,
@@ -388,6 +411,78 @@ void MatriqTest::mistakes()
     for (const QString& word : words)
         QVERIFY2(r.err.contains(word), qPrintable(r.err));
     QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+// What the table says of a supply with limits, below it: the figures are array_design's
+// (worked by hand in supply_test); here, that each is said, in both languages.
+void MatriqTest::supplyLimits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("lines"); // each a whole line of the answer
+    using L = QStringList;
+    const L pin{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red"};
+    QTest::newRow("a pin over its limit, and the switch")
+        << pin << Language::C
+        << L{"Fuente: da hasta 20 mA, resistencia interna de 40 Ω.",
+             "Todas exceden la fuente: la mejor pide hasta 38.34 mA, 18.34 mA más de los 20 mA "
+             "que da.",
+             "Interruptor: la patilla mueve un 2N2222A y los LEDs toman su corriente de otra "
+             "fuente (5 V, hasta 450 mA).",
+             "Resistencia de base: 270 Ω (hFE mín. 40 a 257.9 mA; corriente de base hasta 15.35 "
+             "mA). VCE(sat) de 1 V, restados a la tensión de los LEDs."};
+    QTest::newRow("a MOSFET asked for, in English")
+        << (pin + L{"--switch", "irlz44n"}) << Language::English
+        << L{"Gate resistor: 150 Ω from the pin, and 10 kΩ from the gate to ground. R_DS(on) "
+             "0.035 Ω with 4.75 V on the gate, in series with the LEDs."};
+    QTest::newRow("a USB port before the device asks for more")
+        << L{"--leds", "6", "--supply", "usb", "--led", "white"} << Language::C
+        << L{"Fuente: da hasta 500 mA, 100 mA antes de que el dispositivo pida más.",
+             "La mejor pide hasta 170 mA: más de los 100 mA que un puerto USB da antes de que el "
+             "dispositivo pida más; el dispositivo debe pedírselos."};
+    QTest::newRow("a coin cell's run time, in English")
+        << L{"--leds",      "1",   "--supply",          "cr2032",
+             "--led-volts", "2.8", "--led-volts-range", "2.6:3",
+             "--current",   "3",   "--max-current",     "20"}
+        << Language::English
+        << L{"Battery run time: 59.2 h at 2.778 mA (70 % of its 235 mAh, the share that can be "
+             "used)."};
+    QTest::newRow("a capacity and a limit typed")
+        << L{"--leds",     "4",    "--supply",       "12", "--led",           "red",
+             "--capacity", "1000", "--supply-limit", "60", "--internal-ohms", "0.5"}
+        << Language::C
+        << L{"Fuente: da hasta 60 mA, resistencia interna de 0.5 Ω, capacidad de 1000 mAh."};
+}
+
+void MatriqTest::supplyLimits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(QStringList, lines);
+    const Run r = run(arguments, language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    const QStringList out = r.outLines();
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + "\n--- not in ---\n" + r.out));
+    // The CSV's last column, the run time, at the nominal supply current; empty without a
+    // capacity.
+    const Run csv = run(arguments + QStringList{"--csv"}, language);
+    const QString runTime = csv.outLines().value(1).section(',', 22);
+    QCOMPARE(runTime.isEmpty(), !arguments.contains("--capacity") && !arguments.contains("cr2032"));
+}
+
+// The options of the supply's limits and the switch, in the help of both languages.
+void MatriqTest::supplyOptionsInHelp()
+{
+    for (Language language : {Language::C, Language::English}) {
+        const Run r = run({"--help"}, language);
+        for (const char* option : {"--supply-limit", "--capacity", "--internal-ohms", "--switch",
+                                   "--switch-supply", "atmega328p-pin", "cr2032", "2n2222a"})
+            QVERIFY2(r.out.contains(QLatin1String(option)), option);
+        for (const QString& line : r.out.split('\n'))
+            QVERIFY2(line.size() <= 79, qPrintable("longer than 79 columns: " + line));
+    }
 }
 
 // 20 LEDs of 2.0 V on 12 V at 20 mA, E24: the best is four strings of five on 110 ohm, each
@@ -414,8 +509,8 @@ void MatriqTest::csvEndToEnd()
     QCOMPARE(first[16], "0.0382775119617");
     QCOMPARE(first[17], "");
     // The driver's columns at the end: the resistor's highest dissipation, no heatsink, no
-    // regulation voltage.
-    QCOMPARE(first.mid(18), (QStringList{"resistor", "0.0382775119617", "", ""}));
+    // regulation voltage; no run time without a capacity.
+    QCOMPARE(first.mid(18), (QStringList{"resistor", "0.0382775119617", "", "", ""}));
     // Strings of 1 to 5 LEDs: five rows, each line ended.
     QCOMPARE(lines.size(), 1 + 5 + 1);
     QCOMPARE(lines.last(), QString());
@@ -683,7 +778,7 @@ void MatriqTest::driverCsv()
                          "--driver", "lm317", "--csv"});
     QCOMPARE(hot.status, 0);
     const QStringList f = hot.outLines().value(1).split(',');
-    QCOMPARE(f.size(), 22);
+    QCOMPARE(f.size(), 23);
     QCOMPARE(f.mid(4, 4), (QStringList{"3", "", "2", ""}));
     QCOMPARE(f[14], "1");
     QCOMPARE(f[18], "lm317");
