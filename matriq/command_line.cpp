@@ -724,11 +724,17 @@ QString OverLimitWords()
     return MatriqCommandLine::tr("excede la fuente");
 }
 
+// A note in words, over the supply's limit included.
+QString NoteText(array_design::Note note)
+{
+    return note == array_design::Note::OverLimit ? OverLimitWords() : array_window::NoteWords(note);
+}
+
 // A cell of the table, the note of an arrangement over the supply's limit in words.
 QString NoteAware(array_window::Column column, int rank, const array_design::Arrangement& a)
 {
-    if (column == array_window::Column::Note && a.note == array_design::Note::OverLimit)
-        return OverLimitWords();
+    if (column == array_window::Column::Note)
+        return NoteText(a.note);
     return array_window::Cell(column, rank, a);
 }
 
@@ -829,7 +835,7 @@ QStringList DriverCells(const array_design::DriverArrangement& a)
         Watts(a.wattsPerString),
         a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString(),
         QString::number(a.parts),
-        array_window::NoteWords(a.note)};
+        NoteText(a.note)};
 }
 
 // The drivers to compare: the presets, and the user's CCR when one is given.
@@ -906,6 +912,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                                                          design.conditions.capacityAmpereHours)),
                 QString()};
     QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
+                      SupplyLimitsLine(design.conditions) +
                       ArrangementsLine(int(driverDesign.arrangements.size())) + QLatin1Char('\n') +
                       MatriqCommandLine::tr("Controlador: %1; temperatura ambiente: %2 °C.")
                           .arg(FromStd(job.driver.name))

@@ -2,6 +2,7 @@
 // on microcontroller pins, USB ports and coin cells, the over-limit note, the run time and
 // the low-side switch. The figures are the presets' datasheet figures, worked by hand.
 #include "array_design/design.h"
+#include "array_design/driver_design.h"
 #include "array_design/low_side_switch.h"
 #include "array_design/presets.h"
 #include "array_design/shared_supply.h"
@@ -21,6 +22,7 @@ Q_DECLARE_METATYPE(array_design::SwitchStatus)
 Q_DECLARE_METATYPE(std::vector<array_design::StringGroup>)
 Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -80,6 +82,8 @@ private slots:
     void noResistor();
     void switches_data();
     void switches();
+    void driverSag_data();
+    void driverSag();
 };
 
 void SupplyTest::operatingPoint_data()
@@ -404,6 +408,42 @@ void SupplyTest::switches()
         COMPARE_EXACT(p->saturationVolts, 1.0);
     }
     QVERIFY(!ProposeSwitchNamed(pinDesign.conditions, "bc547", rail));
+}
+
+void SupplyTest::driverSag_data()
+{
+    QTest::addColumn<double>("internalOhms");
+    QTest::addColumn<std::optional<double>>("limit");
+    QTest::addColumn<Note>("note");
+    // The car's 12 red LEDs as three strings of four on +-15 % CCRs: they regulate from
+    // 4 x 2.2 + 1.8 = 10.6 V and draw at most 3 x 23 = 69 mA, whatever the supply. From the
+    // low end, 11.5 V, a resistance up to 0.9 V / 69 mA = 13.04 ohm leaves them regulating.
+    QTest::newRow("13 ohm: still regulating") << 13.0 << std::optional<double>() << Note::Ok;
+    QTest::newRow("14 ohm: may not regulate")
+        << 14.0 << std::optional<double>() << Note::NoHeadroom;
+    QTest::newRow("69 mA over a limit of 60 mA")
+        << 0.0 << std::optional<double>(60) << Note::OverLimit;
+    QTest::newRow("69 mA within a limit of 69 mA") << 0.0 << std::optional<double>(69) << Note::Ok;
+}
+
+// Constant-current drivers lose headroom to the supply's sag, and count against its limit.
+void SupplyTest::driverSag()
+{
+    QFETCH(double, internalOhms);
+    QFETCH(std::optional<double>, limit);
+    QFETCH(Note, note);
+    Request r = Car(12);
+    r.internalOhms = internalOhms;
+    r.supplyLimitMilliamps = limit;
+    const Design resistors = DesignArrangements(r);
+    const DriverChoice ccr = ChoosePreset("ccr15", kDefaultAmbientCelsius);
+    const DriverDesign design =
+        DesignWith(resistors.conditions, *ccr.driver.source, kDefaultAmbientCelsius);
+    const auto fours =
+        std::find_if(design.arrangements.begin(), design.arrangements.end(),
+                     [](const DriverArrangement& a) { return a.ledsPerString == 4; });
+    QVERIFY(fours != design.arrangements.end());
+    QCOMPARE(fours->note, note);
 }
 
 QTEST_APPLESS_MAIN(SupplyTest)
