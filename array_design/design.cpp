@@ -202,9 +202,12 @@ struct Totals {
 // out beforehand; on a sagging one, their figures at the operating points with every string
 // in place (Sag).
 struct Placed {
-    LedString full;
-    std::optional<LedString> shortString;
-    double supplyAmperesHighest = 0; // on a sagging supply: all strings at their highest
+    const LedString* full = nullptr;
+    const LedString* shortString = nullptr; // nullptr when there is none
+    double supplyAmperesHighest = 0;        // on a sagging supply: all strings at their highest
+    // On a sagging supply, the strings' figures in place, which full and shortString point to.
+    LedString saggedFull;
+    LedString saggedShort;
 };
 
 // The figures of a string on `ohms` whose highest current is amperesHighest, its lowest
@@ -240,7 +243,8 @@ void FillSagged(const Conditions& c, double amperes, double amperesLowest, doubl
 // - a string's lowest: the opposite, the supply low, its LEDs at Fmax and R (1 + t), the others
 //   at Fmin and R (1 - t), so that they sag it the most;
 // - the supply's highest: the supply high, every string at Fmin and R (1 - t).
-Placed Sag(int n, const LedString& full, const LedString* shortString, const Conditions& c)
+void Sag(int n, const LedString& full, const LedString* shortString, const Conditions& c,
+         Placed& placed)
 {
     const double t = c.tolerance;
     const double r = c.internalOhms;
@@ -264,33 +268,34 @@ Placed Sag(int n, const LedString& full, const LedString* shortString, const Con
                                                   {shorts, rest * fmin, rs * (1 - t)}});
     const auto all = solve(c.supplyVoltsHigh,
                            {{m, n * fmin, rf * (1 - t)}, {shorts, rest * fmin, rs * (1 - t)}});
-    Placed placed;
-    placed.full = full;
-    FillSagged(c, nominal[0], fullLow[0], fullHigh[0], placed.full);
+    placed.saggedFull = full;
+    FillSagged(c, nominal[0], fullLow[0], fullHigh[0], placed.saggedFull);
+    placed.full = &placed.saggedFull;
+    placed.shortString = nullptr;
     placed.supplyAmperesHighest = m * all[0] + shorts * all[1];
     if (shortString) {
         const auto shortHigh =
             solve(c.supplyVoltsHigh, {{1, rest * fmin, rs * (1 - t)}, {m, n * fmax, rf * (1 + t)}});
         const auto shortLow =
             solve(c.supplyVoltsLow, {{1, rest * fmax, rs * (1 + t)}, {m, n * fmin, rf * (1 - t)}});
-        placed.shortString = *shortString;
-        FillSagged(c, nominal[1], shortLow[0], shortHigh[0], *placed.shortString);
+        placed.saggedShort = *shortString;
+        FillSagged(c, nominal[1], shortLow[0], shortHigh[0], placed.saggedShort);
+        placed.shortString = &placed.saggedShort;
     }
-    return placed;
 }
 
-Placed PlacedOf(int n, const StringTable& strings, const Conditions& c)
+void Place(int n, const StringTable& strings, const Conditions& c, Placed& placed)
 {
     const LedString& full = strings.byLength[static_cast<std::size_t>(n - 1)];
     const int rest = c.leds % n;
     const LedString* shortString =
         rest > 0 ? &strings.byLength[static_cast<std::size_t>(rest - 1)] : nullptr;
-    if (c.internalOhms > 0)
-        return Sag(n, full, shortString, c);
-    Placed placed{full, std::nullopt, 0};
-    if (shortString)
-        placed.shortString = *shortString;
-    return placed;
+    if (c.internalOhms > 0) {
+        Sag(n, full, shortString, c, placed);
+        return;
+    }
+    placed.full = &full;
+    placed.shortString = shortString;
 }
 
 Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& placed)
@@ -304,8 +309,8 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& 
             return t;
         }
     }
-    placed = PlacedOf(n, strings, c);
-    const LedString& full = placed.full;
+    Place(n, strings, c, placed);
+    const LedString& full = *placed.full;
     t.amperesLowest = full.amperesLowest;
     t.amperesHighest = full.amperesHighest;
     t.supplyAmperes = fullStrings * full.amperes;
@@ -342,8 +347,9 @@ Arrangement ArrangementOf(int n, const Placed& placed, const Conditions& c, cons
     Arrangement a;
     a.ledsPerString = n;
     a.fullStrings = c.leds / n;
-    a.full = placed.full;
-    a.shortString = placed.shortString;
+    a.full = *placed.full;
+    if (placed.shortString)
+        a.shortString = *placed.shortString;
     a.amperesLowest = t.amperesLowest;
     a.amperesHighest = t.amperesHighest;
     a.supplyAmperes = t.supplyAmperes;
@@ -540,7 +546,8 @@ Design DesignArrangements(const Request& request)
 
     // Each string once; then each arrangement's totals twice, from those strings: once for
     // its rank, then again in rank order straight into the result. That costs less than
-    // keeping the arrangements in a second vector and moving them about.
+    // keeping the arrangements in a second vector and moving them about (on a sagging supply
+    // too, where each costs six operating points: measured).
     const StringTable strings = AllStrings(longest, c);
     std::vector<RankKey> keys;
     keys.reserve(static_cast<std::size_t>(longest));
