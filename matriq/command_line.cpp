@@ -397,6 +397,30 @@ std::variant<array_design::Driver, QString> ReadCcr(const QString& text, double 
     return MatriqCommandLine::tr("un número no es finito");
 }
 
+// A supply typed as volts or as a known supply's name, into the request (a preset brings its
+// range and limits); or the problem.
+std::optional<QString> ReadSupply(const QString& option, const QString& text,
+                                  array_design::Request& request)
+{
+    if (numeric::ConvertNumber(text.toStdString()).ok) {
+        const Number supply = ReadNumber(option, text);
+        if (supply.problem)
+            return supply.problem;
+        request.supplyVolts = supply.value;
+        return std::nullopt;
+    }
+    const array_design::SupplyPreset* preset = array_design::SupplyPresetNamed(text.toStdString());
+    if (preset && !preset->fixed)
+        return MatriqCommandLine::tr("%1: %2 no da una tensión: escriba la tensión con --supply y "
+                                     "añada --supply-range regulated")
+            .arg(Dashed(option), Quoted(text));
+    if (!preset)
+        return MatriqCommandLine::tr("%1: %2 no es un número ni una fuente conocida (%3)")
+            .arg(Dashed(option), Quoted(text), Names(array_design::SupplyPresets()));
+    array_design::ApplySupply(*preset, 0, request);
+    return std::nullopt;
+}
+
 // --switch and --switch-supply into the job, the pin's board rail by default; or the problem.
 std::optional<QString> ReadSwitch(const QMap<QString, QString>& given, Job& job)
 {
@@ -430,22 +454,11 @@ std::optional<QString> ReadSwitch(const QMap<QString, QString>& given, Job& job)
     rail.capacityMilliampHours.reset();
     rail.internalOhms = 0;
     const QString option = QStringLiteral("switch-supply");
-    if (numeric::ConvertNumber(railText.toStdString()).ok) {
-        const Number volts = ReadNumber(option, railText);
-        if (volts.problem)
-            return volts.problem;
-        if (!(volts.value > 0))
-            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
-                .arg(Dashed(option), Quoted(railText));
-        rail.supplyVolts = volts.value;
-    } else {
-        const array_design::SupplyPreset* preset =
-            array_design::SupplyPresetNamed(railText.toStdString());
-        if (!preset || !preset->fixed)
-            return MatriqCommandLine::tr("%1: %2 no es un número ni una fuente conocida (%3)")
-                .arg(Dashed(option), Quoted(railText), Names(array_design::SupplyPresets()));
-        array_design::ApplySupply(*preset, 0, rail);
-    }
+    if (const std::optional<QString> problem = ReadSupply(option, railText, rail))
+        return problem;
+    if (!(rail.supplyVolts > 0))
+        return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
+            .arg(Dashed(option), Quoted(railText));
     job.switchRail = rail;
     return std::nullopt;
 }
@@ -462,27 +475,9 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
     request.leds = leds.value;
 
     // The supply: a number, or a preset's nominal and range.
-    const QString supplyText = given.value(QStringLiteral("supply"));
-    const numeric::NumberText supplyNumber = numeric::ConvertNumber(supplyText.toStdString());
-    if (supplyNumber.ok) {
-        const Number supply = ReadNumber(QStringLiteral("supply"), supplyText);
-        if (supply.problem)
-            return *supply.problem;
-        request.supplyVolts = supply.value;
-    } else {
-        const array_design::SupplyPreset* preset =
-            array_design::SupplyPresetNamed(supplyText.toStdString());
-        if (preset && !preset->fixed)
-            return MatriqCommandLine::tr(
-                       "%1: %2 no da una tensión: escriba la tensión con --supply y añada "
-                       "--supply-range regulated")
-                .arg(Dashed(QStringLiteral("supply")), Quoted(supplyText));
-        if (!preset)
-            return MatriqCommandLine::tr("%1: %2 no es un número ni una fuente conocida (%3)")
-                .arg(Dashed(QStringLiteral("supply")), Quoted(supplyText),
-                     Names(array_design::SupplyPresets()));
-        array_design::ApplySupply(*preset, 0, request);
-    }
+    if (const std::optional<QString> problem =
+            ReadSupply(QStringLiteral("supply"), given.value(QStringLiteral("supply")), request))
+        return *problem;
     // What the supply can give, beyond or in place of its preset's figures.
     for (const auto& [option, field] : {std::pair{"supply-limit", &Request::supplyLimitMilliamps},
                                         std::pair{"capacity", &Request::capacityMilliampHours}}) {
