@@ -725,11 +725,20 @@ QString NoteText(array_design::Note note)
     return note == array_design::Note::OverLimit ? OverLimitWords() : array_window::NoteWords(note);
 }
 
-// A cell of the table, the note of an arrangement over the supply's limit in words.
+// A cell of the table: the note of an arrangement over the supply's limit in words, and the
+// resistor's cells of one whose strings need none (the supply's internal resistance holds
+// their current).
 QString NoteAware(array_window::Column column, int rank, const array_design::Arrangement& a)
 {
-    if (column == array_window::Column::Note)
+    using array_window::Column;
+    if (column == Column::Note)
         return NoteText(a.note);
+    const bool noResistor = a.full.ohms == 0 && (!a.shortString || a.shortString->ohms == 0);
+    if (noResistor && column == Column::Resistors)
+        //: In the resistor's column: the supply's internal resistance alone holds the current.
+        return MatriqCommandLine::tr("ninguna");
+    if (noResistor && (column == Column::Rating || column == Column::Dissipation))
+        return QString();
     return array_window::Cell(column, rank, a);
 }
 
@@ -1028,6 +1037,11 @@ QString SupplyText(const Job& job, const array_design::Design& design)
                                       "antes de que el dispositivo pida más; el dispositivo debe "
                                       "pedírselos.")
                     .arg(Amperes(best.supplyAmperesHighest), Amperes(*c.lowPowerAmperes)) +
+                QLatin1Char('\n');
+    if (best.resistors == 0)
+        text += MatriqCommandLine::tr("La mejor no lleva resistencias: la resistencia interna de "
+                                      "la fuente, %1, basta para sujetar su corriente.")
+                    .arg(Ohms(c.internalOhms)) +
                 QLatin1Char('\n');
     if (const std::optional<double> hours =
             array_design::RunTimeHours(c.capacityAmpereHours, best.supplyAmperes))

@@ -1636,6 +1636,15 @@ Possible arrangements: 5, best first.
         <extracomment>The run time %1 in hours at the best arrangement&apos;s nominal current %2; the usable share %3 (70) of the capacity %4 in mAh.</extracomment>
         <translation>Battery run time: %1 h at %2 (%3 % of its %4 mAh, the share that can be used).</translation>
     </message>
+    <message>
+        <source>ninguna</source>
+        <extracomment>In the resistor&apos;s column: the supply&apos;s internal resistance alone holds the current.</extracomment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>La mejor no lleva resistencias: la resistencia interna de la fuente, %1, basta para sujetar su corriente.</source>
+        <translation>The best needs no resistors: the supply&apos;s internal resistance, %1, holds its current alone.</translation>
+    </message>
 </context>
 <context>
     <name>MatriqWindow</name>

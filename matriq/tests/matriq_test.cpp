@@ -447,6 +447,14 @@ void MatriqTest::supplyLimits_data()
         << Language::English
         << L{"Battery run time: 59.2 h at 2.778 mA (70 % of its 235 mAh, the share that can be "
              "used)."};
+    // (3 - 2.95) / 20 mA and (3.2 - 2.95) / 30 mA are both below the cell's 10 ohm.
+    QTest::newRow("no resistor on a coin cell")
+        << L{"--leds",        "1",    "--supply",          "cr2032",
+             "--led-volts",   "2.95", "--led-volts-range", "2.95:3.1",
+             "--max-current", "30"}
+        << Language::C
+        << L{"La mejor no lleva resistencias: la resistencia interna de la fuente, 10 Ω, basta "
+             "para sujetar su corriente."};
     QTest::newRow("a capacity and a limit typed")
         << L{"--leds",     "4",    "--supply",       "12", "--led",           "red",
              "--capacity", "1000", "--supply-limit", "60", "--internal-ohms", "0.5"}
