@@ -21,7 +21,9 @@ namespace {
 //   range and need protection of their own.
 // A battery's internal resistance grows as it runs down; the presets take a fresh one's,
 // the least, which gives the highest current, the one the limits are about. A pin's is
-// (Vcc - VOH) / IOH from its datasheet's guaranteed output voltage at its rated current.
+// (Vcc - VOH) / IOH from its datasheet's guaranteed output voltage at its rated current: the
+// most it may have, as the datasheets give no least; a stronger pin sags less and passes
+// somewhat more.
 // A board's 3.3 V rail is taken as regulated, +-5 %, like the regulated preset.
 constexpr double kMilli = 0.001;
 constexpr double kUsbLow = 4.75;  // USB 2.0, VBUS at the port
