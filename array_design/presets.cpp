@@ -45,36 +45,34 @@ constexpr std::array<SupplyPreset, 16> kSupplies{{
     // drains to that end; 150 to 300 mohm a cell fresh (0.3 ohm the pair). At 1 A their
     // capacity has fallen to about half: a sensible continuous drain.
     {"2aa",
-     QT_TRANSLATE_NOOP("Presets", "dos pilas AA alcalinas (3 V)"),
+     QT_TRANSLATE_NOOP("Presets", "dos pilas AA (3 V)"),
      Supply{3.0, {2.0, 3.2}},
      SupplyLimits{1000, std::nullopt, 2500, 0.3},
      {}},
     // RP2040 datasheet, GPIO electrical characteristics at IOVDD = 3.3 V: at the strongest
     // drive, 12 mA, VOH at least 2.62 V; the total sourced by all GPIO at most 50 mA. The
     // Pico's 3.3 V rail as IOVDD.
-    {"rp2040-pin", QT_TRANSLATE_NOOP("Presets", "patilla de RP2040 a 3.3 V (Pico, 12 mA)"),
-     Supply{3.3, kRail3V3},
+    {"rp2040-pin", QT_TRANSLATE_NOOP("Presets", "patilla de RP2040 (3.3 V)"), Supply{3.3, kRail3V3},
      SupplyLimits{12, std::nullopt, std::nullopt, (3.3 - 2.62) / (12 * kMilli)},
      PinFigures{12, 50, "pico-3v3"}},
     // ESP32 datasheet, DC characteristics at VDD = 3.3 V: at the strongest drive a pin
     // sources 40 mA with VOH at least 0.8 VDD (2.64 V); 20 mA, the default drive, is the
     // current to design for; the cumulative I/O output current at most 1100 mA (absolute
     // maximum ratings).
-    {"esp32-pin", QT_TRANSLATE_NOOP("Presets", "patilla de ESP32 a 3.3 V (20 mA)"),
-     Supply{3.3, kRail3V3},
+    {"esp32-pin", QT_TRANSLATE_NOOP("Presets", "patilla de ESP32 (3.3 V)"), Supply{3.3, kRail3V3},
      SupplyLimits{20, std::nullopt, std::nullopt, 16.5}, // (3.3 - 2.64 V) / 40 mA
      PinFigures{40, 1100, "esp32-3v3"}},
     // The Pico's 3.3 V rail (Raspberry Pi Pico datasheet): keep the external load under
     // 300 mA.
     {"pico-3v3",
-     QT_TRANSLATE_NOOP("Presets", "3.3 V de la Pico (300 mA)"),
+     QT_TRANSLATE_NOOP("Presets", "3.3 V de la Pico"),
      Supply{3.3, kRail3V3},
      SupplyLimits{300, std::nullopt, std::nullopt, 0},
      {}},
     // An ESP32 DevKitC's 3.3 V rail: its AMS1117-3.3 gives 1 A (AMS1117 datasheet), of
     // which the module's radio takes up to 500 mA in bursts (ESP32 datasheet).
     {"esp32-3v3",
-     QT_TRANSLATE_NOOP("Presets", "3.3 V de una placa ESP32 (500 mA)"),
+     QT_TRANSLATE_NOOP("Presets", "3.3 V de placa ESP32"),
      Supply{3.3, kRail3V3},
      SupplyLimits{500, std::nullopt, std::nullopt, 0},
      {}},
@@ -90,15 +88,14 @@ constexpr std::array<SupplyPreset, 16> kSupplies{{
     // the current the pin is rated at (pins are not guaranteed to source more); 40 mA the
     // absolute maximum per pin; 100 mA for a port group's pins together (PDIP notes), the
     // Arduino Uno's. VCC from USB, as the Uno's 5 V rail.
-    {"atmega328p-pin",
-     QT_TRANSLATE_NOOP("Presets", "patilla de ATmega328P a 5 V (Arduino Uno, 20 mA)"),
+    {"atmega328p-pin", QT_TRANSLATE_NOOP("Presets", "patilla de ATmega328P (5 V)"),
      Supply{5.0, {kUsbLow, kUsbHigh}},
      SupplyLimits{20, std::nullopt, std::nullopt, 40}, // (5.0 - 4.2 V) / 20 mA
      PinFigures{40, 100, "uno-5v"}},
     // The Arduino Uno's 5 V rail on USB: the port's 500 mA through the board's 500 mA
     // resettable fuse, less about 50 mA the board itself takes.
     {"uno-5v",
-     QT_TRANSLATE_NOOP("Presets", "5 V del Arduino Uno (450 mA)"),
+     QT_TRANSLATE_NOOP("Presets", "5 V del Arduino Uno"),
      Supply{5.0, {kUsbLow, kUsbHigh}},
      SupplyLimits{450, std::nullopt, std::nullopt, 0},
      {}},

@@ -1955,32 +1955,32 @@ Possible arrangements: 5, best first.
         <translation>CR2032 coin cell (3 V)</translation>
     </message>
     <message>
-        <source>dos pilas AA alcalinas (3 V)</source>
-        <translation>two alkaline AA cells (3 V)</translation>
+        <source>dos pilas AA (3 V)</source>
+        <translation>two AA cells (3 V)</translation>
     </message>
     <message>
-        <source>patilla de RP2040 a 3.3 V (Pico, 12 mA)</source>
-        <translation>RP2040 pin at 3.3 V (Pico, 12 mA)</translation>
+        <source>patilla de RP2040 (3.3 V)</source>
+        <translation>RP2040 pin (3.3 V)</translation>
     </message>
     <message>
-        <source>patilla de ESP32 a 3.3 V (20 mA)</source>
-        <translation>ESP32 pin at 3.3 V (20 mA)</translation>
+        <source>patilla de ESP32 (3.3 V)</source>
+        <translation>ESP32 pin (3.3 V)</translation>
     </message>
     <message>
-        <source>3.3 V de la Pico (300 mA)</source>
-        <translation>the Pico&apos;s 3.3 V (300 mA)</translation>
+        <source>3.3 V de la Pico</source>
+        <translation>the Pico&apos;s 3.3 V</translation>
     </message>
     <message>
-        <source>3.3 V de una placa ESP32 (500 mA)</source>
-        <translation>an ESP32 board&apos;s 3.3 V (500 mA)</translation>
+        <source>3.3 V de placa ESP32</source>
+        <translation>ESP32 board&apos;s 3.3 V</translation>
     </message>
     <message>
-        <source>patilla de ATmega328P a 5 V (Arduino Uno, 20 mA)</source>
-        <translation>ATmega328P pin at 5 V (Arduino Uno, 20 mA)</translation>
+        <source>patilla de ATmega328P (5 V)</source>
+        <translation>ATmega328P pin (5 V)</translation>
     </message>
     <message>
-        <source>5 V del Arduino Uno (450 mA)</source>
-        <translation>the Arduino Uno&apos;s 5 V (450 mA)</translation>
+        <source>5 V del Arduino Uno</source>
+        <translation>the Arduino Uno&apos;s 5 V</translation>
     </message>
     <message>
         <source>USB 2.0 (5 V, 500 mA)</source>
