@@ -243,8 +243,19 @@ void FillSagged(const Conditions& c, double amperes, double amperesLowest, doubl
 // - a string's lowest: the opposite, the supply low, its LEDs at Fmax and R (1 + t), the others
 //   at Fmin and R (1 - t), so that they sag it the most;
 // - the supply's highest: the supply high, every string at Fmin and R (1 - t).
-void Sag(int n, const LedString& full, const LedString* shortString, const Conditions& c,
-         Placed& placed)
+// The operating points of an arrangement on a sagging supply, in amperes: each string's
+// nominal, highest and lowest current, and the supply's highest.
+struct SagPoints {
+    double fullNominal = 0;
+    double fullHighest = 0;
+    double fullLowest = 0;
+    double shortNominal = 0;
+    double shortHighest = 0;
+    double shortLowest = 0;
+    double supplyHighest = 0;
+};
+
+SagPoints PointsOf(int n, const LedString& full, const LedString* shortString, const Conditions& c)
 {
     const double t = c.tolerance;
     const double r = c.internalOhms;
@@ -260,45 +271,70 @@ void Sag(int n, const LedString& full, const LedString* shortString, const Condi
     const double fmax = c.ledVoltsHigh;
     const auto nominal =
         solve(c.supplyVolts, {{m, n * c.ledVolts, rf}, {shorts, rest * c.ledVolts, rs}});
-    const auto fullHigh = solve(c.supplyVoltsHigh, {{1, n * fmin, rf * (1 - t)},
-                                                    {m - 1, n * fmax, rf * (1 + t)},
-                                                    {shorts, rest * fmax, rs * (1 + t)}});
-    const auto fullLow = solve(c.supplyVoltsLow, {{1, n * fmax, rf * (1 + t)},
-                                                  {m - 1, n * fmin, rf * (1 - t)},
-                                                  {shorts, rest * fmin, rs * (1 - t)}});
     const auto all = solve(c.supplyVoltsHigh,
                            {{m, n * fmin, rf * (1 - t)}, {shorts, rest * fmin, rs * (1 - t)}});
+    SagPoints points;
+    points.fullNominal = nominal[0];
+    points.shortNominal = nominal[1];
+    points.supplyHighest = m * all[0] + shorts * all[1];
+    points.fullHighest = solve(c.supplyVoltsHigh, {{1, n * fmin, rf * (1 - t)},
+                                                   {m - 1, n * fmax, rf * (1 + t)},
+                                                   {shorts, rest * fmax, rs * (1 + t)}})[0];
+    points.fullLowest = solve(c.supplyVoltsLow, {{1, n * fmax, rf * (1 + t)},
+                                                 {m - 1, n * fmin, rf * (1 - t)},
+                                                 {shorts, rest * fmin, rs * (1 - t)}})[0];
+    if (shortString) {
+        points.shortHighest = solve(
+            c.supplyVoltsHigh, {{1, rest * fmin, rs * (1 - t)}, {m, n * fmax, rf * (1 + t)}})[0];
+        points.shortLowest = solve(
+            c.supplyVoltsLow, {{1, rest * fmax, rs * (1 + t)}, {m, n * fmin, rf * (1 - t)}})[0];
+    }
+    return points;
+}
+
+// The arrangement's strings at their operating points on the sagging supply.
+void Sag(const LedString& full, const LedString* shortString, const SagPoints& points,
+         const Conditions& c, Placed& placed)
+{
     placed.saggedFull = full;
-    FillSagged(c, nominal[0], fullLow[0], fullHigh[0], placed.saggedFull);
+    FillSagged(c, points.fullNominal, points.fullLowest, points.fullHighest, placed.saggedFull);
     placed.full = &placed.saggedFull;
     placed.shortString = nullptr;
-    placed.supplyAmperesHighest = m * all[0] + shorts * all[1];
+    placed.supplyAmperesHighest = points.supplyHighest;
     if (shortString) {
-        const auto shortHigh =
-            solve(c.supplyVoltsHigh, {{1, rest * fmin, rs * (1 - t)}, {m, n * fmax, rf * (1 + t)}});
-        const auto shortLow =
-            solve(c.supplyVoltsLow, {{1, rest * fmax, rs * (1 + t)}, {m, n * fmin, rf * (1 - t)}});
         placed.saggedShort = *shortString;
-        FillSagged(c, nominal[1], shortLow[0], shortHigh[0], placed.saggedShort);
+        FillSagged(c, points.shortNominal, points.shortLowest, points.shortHighest,
+                   placed.saggedShort);
         placed.shortString = &placed.saggedShort;
     }
 }
 
-void Place(int n, const StringTable& strings, const Conditions& c, Placed& placed)
+// On a sagging supply, each arrangement's operating points by length, worked out in the
+// ranking pass and read again in the pass that writes the arrangements in rank order.
+struct SagCache {
+    std::vector<SagPoints> byLength;
+    bool filled = false; // the second pass
+};
+
+void Place(int n, const StringTable& strings, const Conditions& c, SagCache& cache, Placed& placed)
 {
     const LedString& full = strings.byLength[static_cast<std::size_t>(n - 1)];
     const int rest = c.leds % n;
     const LedString* shortString =
         rest > 0 ? &strings.byLength[static_cast<std::size_t>(rest - 1)] : nullptr;
     if (c.internalOhms > 0) {
-        Sag(n, full, shortString, c, placed);
+        SagPoints& points = cache.byLength[static_cast<std::size_t>(n - 1)];
+        if (!cache.filled)
+            points = PointsOf(n, full, shortString, c);
+        Sag(full, shortString, points, c, placed);
         return;
     }
     placed.full = &full;
     placed.shortString = shortString;
 }
 
-Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& placed)
+Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, SagCache& cache,
+                Placed& placed)
 {
     Totals t;
     const int fullStrings = c.leds / n;
@@ -309,7 +345,7 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& 
             return t;
         }
     }
-    Place(n, strings, c, placed);
+    Place(n, strings, c, cache, placed);
     const LedString& full = *placed.full;
     t.amperesLowest = full.amperesLowest;
     t.amperesHighest = full.amperesHighest;
@@ -546,14 +582,17 @@ Design DesignArrangements(const Request& request)
 
     // Each string once; then each arrangement's totals twice, from those strings: once for
     // its rank, then again in rank order straight into the result. That costs less than
-    // keeping the arrangements in a second vector and moving them about (on a sagging supply
-    // too, where each costs six operating points: measured).
+    // keeping the arrangements in a second vector and moving them about. On a sagging supply
+    // each arrangement's six operating points are kept from the first pass for the second.
     const StringTable strings = AllStrings(longest, c);
     std::vector<RankKey> keys;
     keys.reserve(static_cast<std::size_t>(longest));
+    SagCache cache;
+    if (c.internalOhms > 0)
+        cache.byLength.resize(static_cast<std::size_t>(longest));
     Placed placed;
     for (int n = 1; n <= longest; ++n) {
-        const Totals t = TotalsOf(n, strings, c, placed);
+        const Totals t = TotalsOf(n, strings, c, cache, placed);
         switch (t.outcome) {
         case Outcome::NoResistor:
             ++design.leftOutNoResistor;
@@ -572,10 +611,11 @@ Design DesignArrangements(const Request& request)
         return design;
     }
     std::sort(keys.begin(), keys.end());
+    cache.filled = true;
     design.arrangements.reserve(keys.size());
     for (const RankKey& key : keys) {
         const int n = key.ledsPerString();
-        const Totals t = TotalsOf(n, strings, c, placed);
+        const Totals t = TotalsOf(n, strings, c, cache, placed);
         design.arrangements.push_back(ArrangementOf(n, placed, c, t));
     }
     return design;
