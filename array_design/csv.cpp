@@ -68,9 +68,20 @@ void AppendCurrents(std::string& out, double fullAmperes, const AnyArrangement& 
     }
 }
 
+// The run time's cell, its comma before it, and the line's end.
+void AppendRunTime(std::string& out, std::optional<double> capacityAmpereHours,
+                   double supplyAmperes)
+{
+    out += ',';
+    if (const std::optional<double> hours = RunTimeHours(capacityAmpereHours, supplyAmperes))
+        AppendNumber(out, *hours);
+    out += '\n';
+}
+
 } // namespace
 
-std::string Csv(std::span<const Arrangement> arrangements)
+std::string Csv(std::span<const Arrangement> arrangements,
+                std::optional<double> capacityAmpereHours)
 {
     std::string out(kCsvHeader);
     out += '\n';
@@ -108,12 +119,14 @@ std::string Csv(std::span<const Arrangement> arrangements)
         out += ",resistor,";
         AppendNumber(out,
                      std::max(a.full.wattsHighest, shortString ? shortString->wattsHighest : 0.0));
-        out += ",,\n";
+        out += ",,";
+        AppendRunTime(out, capacityAmpereHours, a.supplyAmperes);
     }
     return out;
 }
 
-std::string Csv(const DriverDesign& design, std::string_view driverName)
+std::string Csv(const DriverDesign& design, std::string_view driverName,
+                std::optional<double> capacityAmpereHours)
 {
     std::string out(kCsvHeader);
     out += '\n';
@@ -166,7 +179,7 @@ std::string Csv(const DriverDesign& design, std::string_view driverName)
         out += ',';
         if (a.regulationVolts)
             AppendNumber(out, *a.regulationVolts);
-        out += '\n';
+        AppendRunTime(out, capacityAmpereHours, a.supplyAmperes);
     }
     return out;
 }

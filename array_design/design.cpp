@@ -1,5 +1,7 @@
 #include "design.h"
 
+#include "shared_supply.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -50,6 +52,20 @@ Status Check(const Request& r)
         return Status::CurrentNotPositive;
     if (maxMilliamps < r.wantedMilliamps)
         return Status::MaxCurrentBelowWanted;
+    for (const std::optional<double>& limit : {r.supplyLimitMilliamps, r.lowPowerMilliamps}) {
+        if (limit && !std::isfinite(*limit))
+            return Status::NotFinite;
+        if (limit && !(*limit > 0))
+            return Status::SupplyLimitNotPositive;
+    }
+    if (r.capacityMilliampHours && !std::isfinite(*r.capacityMilliampHours))
+        return Status::NotFinite;
+    if (r.capacityMilliampHours && !(*r.capacityMilliampHours > 0))
+        return Status::CapacityNotPositive;
+    if (!std::isfinite(r.internalOhms))
+        return Status::NotFinite;
+    if (r.internalOhms < 0)
+        return Status::InternalOhmsNegative;
     if (r.supplyVolts <= r.ledVolts)
         return Status::SupplyTooLow;
     return Status::Ok;
@@ -71,6 +87,15 @@ Conditions ConditionsOf(const Request& r)
     c.amperesMax = MaxMilliampsOf(r) / kMilliampsPerAmpere;
     c.series = r.series;
     c.tolerance = standard_values::Tolerance(r.series);
+    c.internalOhms = r.internalOhms;
+    const auto amperes = [](std::optional<double> milli) -> std::optional<double> {
+        if (!milli)
+            return std::nullopt;
+        return *milli / kMilliampsPerAmpere;
+    };
+    c.supplyLimitAmperes = amperes(r.supplyLimitMilliamps);
+    c.lowPowerAmperes = amperes(r.lowPowerMilliamps);
+    c.capacityAmpereHours = amperes(r.capacityMilliampHours);
     return c;
 }
 
@@ -82,6 +107,20 @@ bool IsDim(const Conditions& c, double amperesLowest)
 
 enum class Outcome : std::uint8_t { Found, NoResistor, OutOfRange };
 
+// The string of k LEDs on `ohms` with its figures as if alone on the sagging supply; an
+// arrangement puts its strings together (Sag) before anything is shown of them.
+Outcome SaggedStringOf(int k, double ohms, const Conditions& c, LedString& s)
+{
+    s = LedString{};
+    s.leds = k;
+    s.ohms = ohms;
+    const StringGroup alone[] = {{1, k * c.ledVolts, ohms}};
+    s.amperes = SolveShared(c.supplyVolts, c.internalOhms, alone).amperes[0];
+    if (!std::isfinite(s.amperes) || !(s.amperes > 0))
+        return Outcome::OutOfRange;
+    return Outcome::Found;
+}
+
 // The string of k LEDs, and whether it can be used.
 Outcome StringOf(int k, const Conditions& c, LedString& s)
 {
@@ -92,11 +131,19 @@ Outcome StringOf(int k, const Conditions& c, LedString& s)
     // At most the wanted current at the nominal voltages, and at most the maximum current
     // at the highest voltage across the resistor with the resistor at its low end. The 0.1
     // ohm floor is the table's first value.
+    const double r = c.internalOhms;
     const double neededOhms =
-        std::max(nominalVolts / c.amperes, highestVolts / ((1 - t) * c.amperesMax));
-    const std::optional<double> ohms = standard_values::SmallestAtLeast(neededOhms, c.series);
+        r == 0
+            ? std::max(nominalVolts / c.amperes, highestVolts / ((1 - t) * c.amperesMax))
+            : std::max(nominalVolts / c.amperes - r, (highestVolts / c.amperesMax - r) / (1 - t));
+    // Where the internal resistance alone holds the current, the string needs no resistor.
+    const std::optional<double> ohms = r > 0 && neededOhms <= 0
+                                           ? std::optional<double>(0.0)
+                                           : standard_values::SmallestAtLeast(neededOhms, c.series);
     if (!ohms)
         return Outcome::NoResistor;
+    if (r > 0)
+        return SaggedStringOf(k, *ohms, c, s);
     s.leds = k;
     s.headroom = c.supplyVoltsLow > k * c.ledVoltsHigh;
     s.ohms = *ohms;
@@ -140,6 +187,7 @@ struct Totals {
     Note note = Note::Ok;
     bool dim = false;
     bool hot = false;
+    bool overLowPower = false;
     int resistors = 0;
     double amperesLowest = 0;
     double amperesHighest = 0;
@@ -150,7 +198,143 @@ struct Totals {
     double efficiency = 0;
 };
 
-Totals TotalsOf(int n, const StringTable& strings, const Conditions& c)
+// An arrangement's strings as they share the supply: on an ideal supply the strings worked
+// out beforehand; on a sagging one, their figures at the operating points with every string
+// in place (Sag).
+struct Placed {
+    const LedString* full = nullptr;
+    const LedString* shortString = nullptr; // nullptr when there is none
+    double supplyAmperesHighest = 0;        // on a sagging supply: all strings at their highest
+    // On a sagging supply, the strings' figures in place, which full and shortString point to.
+    LedString saggedFull;
+    LedString saggedShort;
+};
+
+// The figures of a string on `ohms` whose highest current is amperesHighest, its lowest
+// amperesLowest and its nominal amperes, as StringOf gives them on an ideal supply.
+void FillSagged(const Conditions& c, double amperes, double amperesLowest, double amperesHighest,
+                LedString& s)
+{
+    const double t = c.tolerance;
+    s.amperes = amperes;
+    s.amperesLowest = amperesLowest;
+    s.amperesHighest = amperesHighest;
+    s.headroom = amperesLowest > 0;
+    s.rating.reset();
+    s.shared.reset();
+    if (s.ohms == 0) {
+        s.wattsHighest = 0;
+        return;
+    }
+    const standard_values::Load load =
+        standard_values::LoadOf(amperesHighest * s.ohms * (1 - t), s.ohms, t);
+    s.wattsHighest = load.wattsHighest;
+    if (load.rating.status == standard_values::Rating::Status::Found)
+        s.rating = standard_values::RatingStep{load.rating.watts, load.rating.label};
+    else
+        s.shared = standard_values::ShareLoad(s.ohms, s.wattsHighest, c.series);
+}
+
+// The full strings (m of them, k = n, resistor Rf) and the short one (k = rest, Rs) on the
+// sagging supply, every figure at its worst case with all strings in place:
+// - nominal: the nominal supply, every LED at Vf, every resistor at R;
+// - a string's highest: the supply high, its LEDs at Fmin and its resistor at R (1 - t), the
+//   other strings at Fmax and R (1 + t), so that they sag the supply the least;
+// - a string's lowest: the opposite, the supply low, its LEDs at Fmax and R (1 + t), the others
+//   at Fmin and R (1 - t), so that they sag it the most;
+// - the supply's highest: the supply high, every string at Fmin and R (1 - t).
+// The operating points of an arrangement on a sagging supply, in amperes: each string's
+// nominal, highest and lowest current, and the supply's highest.
+struct SagPoints {
+    double fullNominal = 0;
+    double fullHighest = 0;
+    double fullLowest = 0;
+    double shortNominal = 0;
+    double shortHighest = 0;
+    double shortLowest = 0;
+    double supplyHighest = 0;
+};
+
+SagPoints PointsOf(int n, const LedString& full, const LedString* shortString, const Conditions& c)
+{
+    const double t = c.tolerance;
+    const double r = c.internalOhms;
+    const int m = c.leds / n;
+    const int rest = shortString ? shortString->leds : 0;
+    const double rf = full.ohms;
+    const double rs = shortString ? shortString->ohms : 0;
+    const int shorts = shortString ? 1 : 0;
+    const auto solve = [&](double volts, std::initializer_list<StringGroup> groups) {
+        return SolveShared(volts, r, std::span(groups.begin(), groups.size())).amperes;
+    };
+    const double fmin = c.ledVoltsLow;
+    const double fmax = c.ledVoltsHigh;
+    const auto nominal =
+        solve(c.supplyVolts, {{m, n * c.ledVolts, rf}, {shorts, rest * c.ledVolts, rs}});
+    const auto all = solve(c.supplyVoltsHigh,
+                           {{m, n * fmin, rf * (1 - t)}, {shorts, rest * fmin, rs * (1 - t)}});
+    SagPoints points;
+    points.fullNominal = nominal[0];
+    points.shortNominal = nominal[1];
+    points.supplyHighest = m * all[0] + shorts * all[1];
+    points.fullHighest = solve(c.supplyVoltsHigh, {{1, n * fmin, rf * (1 - t)},
+                                                   {m - 1, n * fmax, rf * (1 + t)},
+                                                   {shorts, rest * fmax, rs * (1 + t)}})[0];
+    points.fullLowest = solve(c.supplyVoltsLow, {{1, n * fmax, rf * (1 + t)},
+                                                 {m - 1, n * fmin, rf * (1 - t)},
+                                                 {shorts, rest * fmin, rs * (1 - t)}})[0];
+    if (shortString) {
+        points.shortHighest = solve(
+            c.supplyVoltsHigh, {{1, rest * fmin, rs * (1 - t)}, {m, n * fmax, rf * (1 + t)}})[0];
+        points.shortLowest = solve(
+            c.supplyVoltsLow, {{1, rest * fmax, rs * (1 + t)}, {m, n * fmin, rf * (1 - t)}})[0];
+    }
+    return points;
+}
+
+// The arrangement's strings at their operating points on the sagging supply.
+void Sag(const LedString& full, const LedString* shortString, const SagPoints& points,
+         const Conditions& c, Placed& placed)
+{
+    placed.saggedFull = full;
+    FillSagged(c, points.fullNominal, points.fullLowest, points.fullHighest, placed.saggedFull);
+    placed.full = &placed.saggedFull;
+    placed.shortString = nullptr;
+    placed.supplyAmperesHighest = points.supplyHighest;
+    if (shortString) {
+        placed.saggedShort = *shortString;
+        FillSagged(c, points.shortNominal, points.shortLowest, points.shortHighest,
+                   placed.saggedShort);
+        placed.shortString = &placed.saggedShort;
+    }
+}
+
+// On a sagging supply, each arrangement's operating points by length, worked out in the
+// ranking pass and read again in the pass that writes the arrangements in rank order.
+struct SagCache {
+    std::vector<SagPoints> byLength;
+    bool filled = false; // the second pass
+};
+
+void Place(int n, const StringTable& strings, const Conditions& c, SagCache& cache, Placed& placed)
+{
+    const LedString& full = strings.byLength[static_cast<std::size_t>(n - 1)];
+    const int rest = c.leds % n;
+    const LedString* shortString =
+        rest > 0 ? &strings.byLength[static_cast<std::size_t>(rest - 1)] : nullptr;
+    if (c.internalOhms > 0) {
+        SagPoints& points = cache.byLength[static_cast<std::size_t>(n - 1)];
+        if (!cache.filled)
+            points = PointsOf(n, full, shortString, c);
+        Sag(full, shortString, points, c, placed);
+        return;
+    }
+    placed.full = &full;
+    placed.shortString = shortString;
+}
+
+Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, SagCache& cache,
+                Placed& placed)
 {
     Totals t;
     const int fullStrings = c.leds / n;
@@ -161,43 +345,47 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c)
             return t;
         }
     }
-    const LedString& full = strings.byLength[static_cast<std::size_t>(n - 1)];
+    Place(n, strings, c, cache, placed);
+    const LedString& full = *placed.full;
     t.amperesLowest = full.amperesLowest;
     t.amperesHighest = full.amperesHighest;
     t.supplyAmperes = fullStrings * full.amperes;
     t.supplyAmperesHighest = fullStrings * full.amperesHighest;
     t.ledWatts = fullStrings * (n * c.ledVolts * full.amperes);
-    t.resistors = fullStrings;
+    t.resistors = full.ohms > 0 ? fullStrings : 0;
     bool headroom = full.headroom;
-    t.hot = !full.rating;
+    t.hot = !full.rating && full.ohms > 0;
     if (rest > 0) {
-        const LedString& s = strings.byLength[static_cast<std::size_t>(rest - 1)];
+        const LedString& s = *placed.shortString;
         t.amperesLowest = std::min(t.amperesLowest, s.amperesLowest);
         t.amperesHighest = std::max(t.amperesHighest, s.amperesHighest);
         t.supplyAmperes += s.amperes;
         t.supplyAmperesHighest += s.amperesHighest;
         t.ledWatts += rest * c.ledVolts * s.amperes;
-        t.resistors += 1;
+        t.resistors += s.ohms > 0 ? 1 : 0;
         headroom = headroom && s.headroom;
-        t.hot = t.hot || !s.rating;
+        t.hot = t.hot || (!s.rating && s.ohms > 0);
     }
+    if (c.internalOhms > 0)
+        t.supplyAmperesHighest = placed.supplyAmperesHighest;
     t.supplyWatts = c.supplyVolts * t.supplyAmperes;
     t.efficiency = t.ledWatts / t.supplyWatts;
     t.dim = IsDim(c, t.amperesLowest);
-    t.note = NoteOf(c, headroom, t.hot, t.amperesLowest);
+    t.note = NoteWithLimit(c, NoteOf(c, headroom, t.hot, t.amperesLowest), t.supplyAmperesHighest);
+    t.overLowPower = c.lowPowerAmperes && t.supplyAmperesHighest > *c.lowPowerAmperes;
     if (!AllFinite({t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency}))
         t.outcome = Outcome::OutOfRange;
     return t;
 }
 
-Arrangement ArrangementOf(int n, const StringTable& strings, const Conditions& c, const Totals& t)
+Arrangement ArrangementOf(int n, const Placed& placed, const Conditions& c, const Totals& t)
 {
     Arrangement a;
     a.ledsPerString = n;
     a.fullStrings = c.leds / n;
-    a.full = strings.byLength[static_cast<std::size_t>(n - 1)];
-    if (const int rest = c.leds % n; rest > 0)
-        a.shortString = strings.byLength[static_cast<std::size_t>(rest - 1)];
+    a.full = *placed.full;
+    if (placed.shortString)
+        a.shortString = *placed.shortString;
     a.amperesLowest = t.amperesLowest;
     a.amperesHighest = t.amperesHighest;
     a.supplyAmperes = t.supplyAmperes;
@@ -209,6 +397,7 @@ Arrangement ArrangementOf(int n, const StringTable& strings, const Conditions& c
     a.note = t.note;
     a.dim = t.dim;
     a.hot = t.hot;
+    a.overLowPower = t.overLowPower;
     return a;
 }
 
@@ -254,6 +443,9 @@ bool IsMalformed(Status status)
     case Status::LedRangeWrong:
     case Status::CurrentNotPositive:
     case Status::MaxCurrentBelowWanted:
+    case Status::SupplyLimitNotPositive:
+    case Status::CapacityNotPositive:
+    case Status::InternalOhmsNegative:
         return true;
     }
     return true;
@@ -277,8 +469,8 @@ bool IsTooSmall(double value)
 }
 
 RankKey::RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
-    : first_((static_cast<std::uint64_t>(note) << 62) |
-             (kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency)))
+    : note_(static_cast<std::uint32_t>(note))
+    , first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
     , parts_(parts)
     , ledsPerString_(ledsPerString)
 {
@@ -303,6 +495,8 @@ std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
     std::vector<ResistorPart> parts;
     for (const Place& place : places) {
         const LedString& s = *place.string;
+        if (s.ohms == 0)
+            continue; // the supply's internal resistance alone holds the current
         ResistorPart part{s.ohms, place.strings, s.rating};
         if (s.shared)
             part = {s.shared->eachOhms, s.shared->count * place.strings,
@@ -333,6 +527,20 @@ Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double ampere
     return Note::Ok;
 }
 
+std::optional<double> RunTimeHours(std::optional<double> capacityAmpereHours, double supplyAmperes)
+{
+    if (!capacityAmpereHours)
+        return std::nullopt;
+    return *capacityAmpereHours * kUsableCapacityShare / supplyAmperes;
+}
+
+Note NoteWithLimit(const Conditions& conditions, Note note, double supplyAmperesHighest)
+{
+    if (conditions.supplyLimitAmperes && supplyAmperesHighest > *conditions.supplyLimitAmperes)
+        return Note::OverLimit;
+    return note;
+}
+
 int LongestString(const Conditions& conditions)
 {
     int longest = 0;
@@ -353,6 +561,8 @@ std::string_view NoteName(Note note)
         return "hot";
     case Note::NoHeadroom:
         return "no-headroom";
+    case Note::OverLimit:
+        return "over-limit";
     }
     return {};
 }
@@ -372,12 +582,17 @@ Design DesignArrangements(const Request& request)
 
     // Each string once; then each arrangement's totals twice, from those strings: once for
     // its rank, then again in rank order straight into the result. That costs less than
-    // keeping the arrangements in a second vector and moving them about.
+    // keeping the arrangements in a second vector and moving them about. On a sagging supply
+    // each arrangement's six operating points are kept from the first pass for the second.
     const StringTable strings = AllStrings(longest, c);
     std::vector<RankKey> keys;
     keys.reserve(static_cast<std::size_t>(longest));
+    SagCache cache;
+    if (c.internalOhms > 0)
+        cache.byLength.resize(static_cast<std::size_t>(longest));
+    Placed placed;
     for (int n = 1; n <= longest; ++n) {
-        const Totals t = TotalsOf(n, strings, c);
+        const Totals t = TotalsOf(n, strings, c, cache, placed);
         switch (t.outcome) {
         case Outcome::NoResistor:
             ++design.leftOutNoResistor;
@@ -396,10 +611,12 @@ Design DesignArrangements(const Request& request)
         return design;
     }
     std::sort(keys.begin(), keys.end());
+    cache.filled = true;
     design.arrangements.reserve(keys.size());
     for (const RankKey& key : keys) {
         const int n = key.ledsPerString();
-        design.arrangements.push_back(ArrangementOf(n, strings, c, TotalsOf(n, strings, c)));
+        const Totals t = TotalsOf(n, strings, c, cache, placed);
+        design.arrangements.push_back(ArrangementOf(n, placed, c, t));
     }
     return design;
 }

@@ -34,6 +34,17 @@ struct Request {
     double wantedMilliamps = 0;           // per LED, at the nominal voltages
     std::optional<double> maxMilliamps;   // per LED, never to be passed; empty: wantedMilliamps
     Series series = Series::E24;
+    // What the supply can give. The limit is the most current it may deliver (a port's, a
+    // pin's, a cell's continuous rating); empty: no limit. The low-power limit is what it
+    // gives before the device asks for more (a USB port's one unit load): passing it is said,
+    // not refused. The capacity, of a battery, gives the run time; empty: not a battery.
+    std::optional<double> supplyLimitMilliamps;
+    std::optional<double> lowPowerMilliamps;
+    std::optional<double> capacityMilliampHours;
+    // In series with every string, shared by all of them (a cell's, a pin's output
+    // resistance): the voltage the strings get sags by it times the total current. 0 for an
+    // ideal supply, which gives exactly the figures of a supply without it.
+    double internalOhms = 0;
 };
 // The request's figures with their defaults: a range left empty is the nominal at both ends,
 // a maximum current left empty the wanted one.
@@ -46,18 +57,21 @@ inline constexpr int kMostLeds = 100000;
 enum class Status {
     Ok,
     // The request is malformed (the command line exits with 2):
-    NotFinite,             // a number is infinite or not a number
-    TooSmall,              // a number is not 0 but below IsTooSmall's limit: it would read as 0
-    LedCountNotWhole,      // N has a fraction
-    LedCountOutOfRange,    // N below 1 or above kMostLeds
-    SupplyNotPositive,     // the nominal supply or the low end of its range is not above 0
-    SupplyRangeReversed,   // the range's ends are swapped: high < nominal < low
-    SupplyRangeWrong,      // the nominal is not within the range (low <= nominal <= high)
-    LedVoltsNotPositive,   // the LED's voltage or the low end of its range is not above 0
-    LedRangeReversed,      // the LED's range is swapped likewise
-    LedRangeWrong,         // the LED's voltage is not within its range
-    CurrentNotPositive,    // the wanted current is not above 0
-    MaxCurrentBelowWanted, // the maximum current is below the wanted one
+    NotFinite,              // a number is infinite or not a number
+    TooSmall,               // a number is not 0 but below IsTooSmall's limit: it would read as 0
+    LedCountNotWhole,       // N has a fraction
+    LedCountOutOfRange,     // N below 1 or above kMostLeds
+    SupplyNotPositive,      // the nominal supply or the low end of its range is not above 0
+    SupplyRangeReversed,    // the range's ends are swapped: high < nominal < low
+    SupplyRangeWrong,       // the nominal is not within the range (low <= nominal <= high)
+    LedVoltsNotPositive,    // the LED's voltage or the low end of its range is not above 0
+    LedRangeReversed,       // the LED's range is swapped likewise
+    LedRangeWrong,          // the LED's voltage is not within its range
+    CurrentNotPositive,     // the wanted current is not above 0
+    MaxCurrentBelowWanted,  // the maximum current is below the wanted one
+    SupplyLimitNotPositive, // the supply's limit or low-power limit is not above 0
+    CapacityNotPositive,    // the battery's capacity is not above 0
+    InternalOhmsNegative,   // the supply's internal resistance is below 0
     // Well formed, but no arrangement can be given (the command line exits with 1):
     SupplyTooLow,       // the supply does not exceed one LED's typical voltage
     NoStandardResistor, // every arrangement would need a resistor above the highest standard
@@ -85,6 +99,10 @@ struct Conditions {
     double amperesMax = 0; // maxMilliamps / 1000
     Series series = Series::E24;
     double tolerance = 0; // of the series' resistors, as a fraction
+    double internalOhms = 0;
+    std::optional<double> supplyLimitAmperes;
+    std::optional<double> lowPowerAmperes;
+    std::optional<double> capacityAmpereHours;
 };
 
 // One string of LEDs in series with its resistor. Its LEDs all carry the string's current.
@@ -94,7 +112,10 @@ struct LedString {
     // voltage.
     bool headroom = false;
     // The smallest standard value of the series at least 0.1 ohm, (Vs - k Vf) / I and
-    // (Vmax - k Fmin) / ((1 - t) Imax).
+    // (Vmax - k Fmin) / ((1 - t) Imax). On a supply of internal resistance r, the smallest at
+    // least (Vs - k Vf) / I - r and ((Vmax - k Fmin) / Imax - r) / (1 - t): the string's
+    // current through r alone, so that the current stays within both however little the
+    // other strings sag the supply; 0 where r alone holds it (no resistor).
     double ohms = 0;
     double amperes = 0;        // nominal: (Vs - k Vf) / R
     double amperesLowest = 0;  // max(0, (Vmin - k Fmax) / (R (1 + t)))
@@ -143,14 +164,19 @@ enum class Note {
     // lights fully at the nominal supply.
     Hot,
     NoHeadroom, // some string may not light: Vmin <= k Fmax
+    // The supply's current at its highest passes the supply's limit: it may trip a port or
+    // damage a pin, so it ranks after everything that works.
+    OverLimit,
 };
-// "ok", "dim", "hot", "no-headroom".
+// "ok", "dim", "hot", "no-headroom", "over-limit".
 std::string_view NoteName(Note note);
 
 // The note of an arrangement whose strings all have headroom or not, some of whose resistor
 // strings are hot or not, and whose lowest current over all strings is amperesLowest: the
 // worst that applies, in Note's order.
 Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest);
+// The note with the supply's limit: OverLimit where the supply's highest current passes it.
+Note NoteWithLimit(const Conditions& conditions, Note note, double supplyAmperesHighest);
 
 // The longest string the supply drives at the LEDs' typical voltage: the largest n up to N
 // with n Vf < Vs, 0 when even one LED needs more.
@@ -166,7 +192,8 @@ struct Arrangement {
     double amperesHighest = 0;            // the highest over all strings
     double supplyAmperes = 0;             // the sum of all strings' nominal currents
     // What the supply must give at its highest voltage: the sum of all strings' highest
-    // currents.
+    // currents; on a supply of internal resistance, all strings at their highest together
+    // (the supply high, the LEDs low, every resistor at R (1 - t)), the sag counted.
     double supplyAmperesHighest = 0;
     double supplyWatts = 0; // Vs x supplyAmperes
     double ledWatts = 0;    // the sum over strings of k Vf x the string's current
@@ -175,12 +202,15 @@ struct Arrangement {
     Note note = Note::Ok;
     bool dim = false; // the lowest current is below half the wanted one, whatever the note
     bool hot = false; // some string has no single rating, whatever the note
+    // The supply's highest current passes its low-power limit (a USB port before the device
+    // asks for more), whatever the note.
+    bool overLowPower = false;
 };
 
 // The ranking of every driver's arrangements: by note (Note's order), then higher
 // efficiency first, then fewer parts (a resistor arrangement counts its resistors, one per
 // string), then shorter strings, so that the order never depends on the sort. Packed so
-// that up to 100000 arrangements sort quickly: the note in the top two bits, then the
+// that up to 100000 arrangements sort quickly: the note in a word of its own above the
 // efficiency descending, which is finite, at least 0 and below 2 (at most 1 but for
 // rounding), where the bits of a double order as its values do and use the lower 62 bits.
 class RankKey {
@@ -189,6 +219,8 @@ public:
     int ledsPerString() const { return ledsPerString_; }
     bool operator<(const RankKey& other) const
     {
+        if (note_ != other.note_)
+            return note_ < other.note_;
         if (first_ != other.first_)
             return first_ < other.first_;
         return parts_ != other.parts_ ? parts_ < other.parts_
@@ -197,8 +229,8 @@ public:
 
 private:
     static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
-    static_assert(static_cast<int>(Note::NoHeadroom) < 4, "the note has two bits of the key");
-    std::uint64_t first_;
+    std::uint32_t note_;
+    std::uint64_t first_; // the efficiency descending
     std::int64_t parts_;
     int ledsPerString_;
 };
@@ -219,6 +251,13 @@ struct ResistorPart {
 // value, for every string that needs them. Equal values with a rating are one part, ordered
 // at the larger rating of their places.
 std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement);
+
+// A battery gives about this share of its rated capacity before the LEDs dim beyond use:
+// ratings are taken at light drains to a low cut-off, LEDs draw more and stop sooner.
+inline constexpr double kUsableCapacityShare = 0.7;
+// How long a battery of that capacity runs at supplyAmperes: capacity x 0.7 / supplyAmperes,
+// in hours; empty without a capacity.
+std::optional<double> RunTimeHours(std::optional<double> capacityAmpereHours, double supplyAmperes);
 
 struct Design {
     Status status = Status::NotFinite;

@@ -145,7 +145,16 @@ LeftOut ArrangementOf(const Conditions& c, const StringFigures& full,
     a.supplyWatts = c.supplyVolts * a.supplyAmperes;
     a.efficiency = a.ledWatts / a.supplyWatts;
     a.efficiencyAtHighest = ledWattsAtHighest / (c.supplyVoltsHigh * amperesAtHighest);
-    a.note = NoteOf(c, headroom, hot, a.amperesLowest);
+    // The most the strings draw together, each at its highest.
+    const double totalHighest =
+        a.fullStrings * full.amperesHighest + (shortString ? shortString->amperesHighest : 0);
+    // A constant-current string draws its current whatever the supply, so on a supply of
+    // internal resistance r the strings regulate from the low end less r times that total;
+    // below their regulation voltage they may not light as designed.
+    if (c.internalOhms > 0 && a.regulationVolts &&
+        c.supplyVoltsLow - c.internalOhms * totalHighest < *a.regulationVolts)
+        headroom = false;
+    a.note = NoteWithLimit(c, NoteOf(c, headroom, hot, a.amperesLowest), totalHighest);
     if (!AllFinite(a.supplyWatts, a.ledWatts, a.efficiency, a.efficiencyAtHighest, a.wattsTotal))
         return LeftOut::OutOfRange;
     return LeftOut::None;

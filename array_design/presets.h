@@ -16,17 +16,41 @@ struct Supply {
     VoltRange range;  // what the supply may give in use, the nominal within
 };
 
+// What a supply can give, as Request takes it (see there); none of it for an ideal supply.
+struct SupplyLimits {
+    std::optional<double> milliamps;         // the most it gives
+    std::optional<double> lowPowerMilliamps; // before the device asks for more (USB)
+    std::optional<double> capacityMilliampHours;
+    double internalOhms = 0;
+};
+
+// A microcontroller's output pin as a supply: its limit is the current the datasheet rates
+// the pin's output voltage at, its internal resistance (Vcc - VOH) / that current.
+struct PinFigures {
+    double absoluteMilliamps = 0; // per pin, the absolute maximum rating
+    double allPinsMilliamps = 0;  // all the chip's pins together
+    // The board's rail (a supply preset's name) that a switch on the pin takes the LEDs'
+    // current from.
+    std::string_view boardSupply;
+};
+
 struct SupplyPreset {
-    std::string_view name;        // "regulated", "usb", "li-ion", "9v", "car"
+    std::string_view name;        // "regulated", "usb", "li-ion", "9v", "car", ...
     std::string_view spanishName; // "fuente regulada (±5 %)", ...
     // The figures; empty for the regulated supply, whose nominal is the user's
     // (RegulatedSupply).
     std::optional<Supply> fixed;
+    SupplyLimits limits;
+    std::optional<PinFigures> pin; // for a microcontroller's pin
 };
-// In the order a list shows them: regulated first, then by rising voltage.
+// In the order a list shows them: regulated first, then by rising voltage, the larger limit
+// after the smaller at one voltage.
 std::span<const SupplyPreset> SupplyPresets();
 // The preset of that machine name, exactly as written; nullptr for anything else.
 const SupplyPreset* SupplyPresetNamed(std::string_view name);
+// The request's supply from the preset: its voltage, range and limits (the regulated one's
+// nominal is nominalVolts).
+void ApplySupply(const SupplyPreset& preset, double nominalVolts, Request& request);
 
 // A regulated supply's voltage stays within this fraction of its nominal.
 inline constexpr double kRegulatedTolerance = 0.05;

@@ -3,6 +3,7 @@
 #include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/drawing.h"
+#include "array_design/low_side_switch.h"
 #include "array_design/presets.h"
 #include "array_window/painter.h"
 #include "array_window/texts.h"
@@ -45,12 +46,14 @@ struct OptionName {
 };
 
 constexpr OptionName kOptions[] = {
-    {"leds", true},     {"supply", true},      {"supply-range", true},
-    {"led", true},      {"led-volts", true},   {"led-volts-range", true},
-    {"current", true},  {"max-current", true}, {"series", true},
-    {"csv", false},     {"svg", true},         {"png", true},
-    {"driver", true},   {"ccr", true},         {"ambient", true},
-    {"compare", false}, {"help", false},       {"version", false},
+    {"leds", true},         {"supply", true},        {"supply-range", true},
+    {"led", true},          {"led-volts", true},     {"led-volts-range", true},
+    {"current", true},      {"max-current", true},   {"series", true},
+    {"csv", false},         {"svg", true},           {"png", true},
+    {"driver", true},       {"ccr", true},           {"ambient", true},
+    {"compare", false},     {"help", false},         {"version", false},
+    {"supply-limit", true}, {"capacity", true},      {"internal-ohms", true},
+    {"switch", true},       {"switch-supply", true},
 };
 
 const OptionName* OptionNamed(const QString& name)
@@ -115,8 +118,22 @@ QString Amperes(double amperes)
     return QString::fromStdString(numeric::FormatReadable(amperes, numeric::Unit::Ampere));
 }
 
+QString Ohms(double ohms)
+{
+    return QString::fromStdString(numeric::FormatReadable(ohms, numeric::Unit::Ohm));
+}
+
 // The request's currents are typed in milliamperes.
 constexpr double kMilliampsPerAmpere = 1000;
+
+// The switches --switch knows: a kind, or a part.
+QString SwitchNames()
+{
+    QStringList names{QStringLiteral("npn"), QStringLiteral("mosfet")};
+    for (const array_design::SwitchPreset& part : array_design::SwitchPresets())
+        names << QString::fromUtf8(part.name.data(), qsizetype(part.name.size()));
+    return names.join(QStringLiteral(", "));
+}
 // The current of an LED given by its voltage alone, the usual indicator LED's.
 constexpr double kMilliampsWithLedVolts = 20;
 
@@ -247,6 +264,30 @@ QString HelpText(const ProgramIdentity& identity)
                        .arg(array_design::kLowestAmbientCelsius)
                        .arg(array_design::kHighestAmbientCelsius)
                        .arg(array_design::kDefaultAmbientCelsius));
+    help += option(MatriqCommandLine::tr("--supply-limit MA"),
+                   MatriqCommandLine::tr("Lo más que da la fuente, en miliamperios: la "
+                                         "disposición que lo pase a su corriente más alta "
+                                         "«excede la fuente» y va después de todas las demás. "
+                                         "Las fuentes conocidas traen el suyo."));
+    help += option(MatriqCommandLine::tr("--capacity MAH"),
+                   MatriqCommandLine::tr("La capacidad de la batería, en mAh: da su duración a "
+                                         "la corriente nominal, con el %1 % de ella, lo que se "
+                                         "aprovecha.")
+                       .arg(array_design::kUsableCapacityShare * 100));
+    help += option(MatriqCommandLine::tr("--internal-ohms OHM"),
+                   MatriqCommandLine::tr("La resistencia interna de la fuente, en ohmios, que "
+                                         "comparten todas las cadenas: una pila de botón, la "
+                                         "patilla de un microcontrolador."));
+    help += option(MatriqCommandLine::tr("--switch NOMBRE"),
+                   MatriqCommandLine::tr("El interruptor que mueve la patilla cuando los LEDs "
+                                         "excederían la fuente: %1 (npn si no se da). Con él, "
+                                         "se propone siempre.")
+                       .arg(SwitchNames()));
+    help += option(MatriqCommandLine::tr("--switch-supply V|NOMBRE"),
+                   MatriqCommandLine::tr("La fuente de la que los LEDs toman su corriente a "
+                                         "través del interruptor: una tensión o una fuente "
+                                         "conocida (la de la placa de la patilla si no se "
+                                         "da)."));
     help +=
         QLatin1Char('\n') +
         Wrapped(MatriqCommandLine::tr(
@@ -357,6 +398,72 @@ std::variant<array_design::Driver, QString> ReadCcr(const QString& text, double 
     return MatriqCommandLine::tr("un número no es finito");
 }
 
+// A supply typed as volts or as a known supply's name, into the request (a preset brings its
+// range and limits); or the problem.
+std::optional<QString> ReadSupply(const QString& option, const QString& text,
+                                  array_design::Request& request)
+{
+    if (numeric::ConvertNumber(text.toStdString()).ok) {
+        const Number supply = ReadNumber(option, text);
+        if (supply.problem)
+            return supply.problem;
+        request.supplyVolts = supply.value;
+        return std::nullopt;
+    }
+    const array_design::SupplyPreset* preset = array_design::SupplyPresetNamed(text.toStdString());
+    if (preset && !preset->fixed)
+        return MatriqCommandLine::tr("%1: %2 no da una tensión: escriba la tensión con --supply y "
+                                     "añada --supply-range regulated")
+            .arg(Dashed(option), Quoted(text));
+    if (!preset)
+        return MatriqCommandLine::tr("%1: %2 no es un número ni una fuente conocida (%3)")
+            .arg(Dashed(option), Quoted(text), Names(array_design::SupplyPresets()));
+    array_design::ApplySupply(*preset, 0, request);
+    return std::nullopt;
+}
+
+// --switch and --switch-supply into the job, the pin's board rail by default; or the problem.
+std::optional<QString> ReadSwitch(const QMap<QString, QString>& given, Job& job)
+{
+    if (given.contains(QStringLiteral("switch"))) {
+        const QString name = given.value(QStringLiteral("switch")).toLower();
+        if (name != QLatin1String("npn") && name != QLatin1String("mosfet") &&
+            !array_design::SwitchPresetNamed(name.toStdString()))
+            return MatriqCommandLine::tr("%1: %2 no es un interruptor conocido (%3)")
+                .arg(Dashed(QStringLiteral("switch")),
+                     Quoted(given.value(QStringLiteral("switch"))), SwitchNames());
+        job.switchName = name;
+    }
+    const array_design::SupplyPreset* pin =
+        array_design::SupplyPresetNamed(given.value(QStringLiteral("supply")).toStdString());
+    QString railText = given.value(QStringLiteral("switch-supply"));
+    if (railText.isEmpty() && pin && pin->pin)
+        railText = QString::fromUtf8(pin->pin->boardSupply.data(),
+                                     qsizetype(pin->pin->boardSupply.size()));
+    if (railText.isEmpty()) {
+        if (given.contains(QStringLiteral("switch")))
+            return MatriqCommandLine::tr("%1: falta %2: la fuente no es la patilla de un "
+                                         "microcontrolador conocido")
+                .arg(Dashed(QStringLiteral("switch")), Dashed(QStringLiteral("switch-supply")));
+        return std::nullopt;
+    }
+    // The LEDs as requested, on the rail's supply alone.
+    array_design::Request rail = job.request;
+    rail.supplyRange.reset();
+    rail.supplyLimitMilliamps.reset();
+    rail.lowPowerMilliamps.reset();
+    rail.capacityMilliampHours.reset();
+    rail.internalOhms = 0;
+    const QString option = QStringLiteral("switch-supply");
+    if (const std::optional<QString> problem = ReadSupply(option, railText, rail))
+        return problem;
+    if (!(rail.supplyVolts > 0))
+        return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
+            .arg(Dashed(option), Quoted(railText));
+    job.switchRail = rail;
+    return std::nullopt;
+}
+
 // The request from the options given, the defaults filled in; or the first problem found.
 std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QString>& given)
 {
@@ -369,27 +476,25 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
     request.leds = leds.value;
 
     // The supply: a number, or a preset's nominal and range.
-    const QString supplyText = given.value(QStringLiteral("supply"));
-    const numeric::NumberText supplyNumber = numeric::ConvertNumber(supplyText.toStdString());
-    if (supplyNumber.ok) {
-        const Number supply = ReadNumber(QStringLiteral("supply"), supplyText);
-        if (supply.problem)
-            return *supply.problem;
-        request.supplyVolts = supply.value;
-    } else {
-        const array_design::SupplyPreset* preset =
-            array_design::SupplyPresetNamed(supplyText.toStdString());
-        if (preset && !preset->fixed)
-            return MatriqCommandLine::tr(
-                       "%1: %2 no da una tensión: escriba la tensión con --supply y añada "
-                       "--supply-range regulated")
-                .arg(Dashed(QStringLiteral("supply")), Quoted(supplyText));
-        if (!preset)
-            return MatriqCommandLine::tr("%1: %2 no es un número ni una fuente conocida (%3)")
-                .arg(Dashed(QStringLiteral("supply")), Quoted(supplyText),
-                     Names(array_design::SupplyPresets()));
-        request.supplyVolts = preset->fixed->volts;
-        request.supplyRange = preset->fixed->range;
+    if (const std::optional<QString> problem =
+            ReadSupply(QStringLiteral("supply"), given.value(QStringLiteral("supply")), request))
+        return *problem;
+    // What the supply can give, beyond or in place of its preset's figures.
+    for (const auto& [option, field] : {std::pair{"supply-limit", &Request::supplyLimitMilliamps},
+                                        std::pair{"capacity", &Request::capacityMilliampHours}}) {
+        if (!given.contains(QLatin1String(option)))
+            continue;
+        const Number read = ReadNumber(QLatin1String(option), given.value(QLatin1String(option)));
+        if (read.problem)
+            return *read.problem;
+        request.*field = read.value;
+    }
+    if (given.contains(QStringLiteral("internal-ohms"))) {
+        const Number read = ReadNumber(QStringLiteral("internal-ohms"),
+                                       given.value(QStringLiteral("internal-ohms")));
+        if (read.problem)
+            return *read.problem;
+        request.internalOhms = read.value;
     }
     if (given.contains(QStringLiteral("supply-range"))) {
         const QString text = given.value(QStringLiteral("supply-range"));
@@ -505,6 +610,15 @@ QString MalformedMessage(const Job& job, Status status)
         return MatriqCommandLine::tr("%1: %2 supera la corriente máxima del LED, %3")
             .arg(Dashed(QStringLiteral("current")), typed("current"),
                  Amperes(array_design::MaxMilliampsOf(r) / kMilliampsPerAmpere));
+    case Status::SupplyLimitNotPositive:
+        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA")
+            .arg(Dashed(QStringLiteral("supply-limit")), typed("supply-limit"));
+    case Status::CapacityNotPositive:
+        return MatriqCommandLine::tr("%1: %2 no es una capacidad mayor que 0 mAh")
+            .arg(Dashed(QStringLiteral("capacity")), typed("capacity"));
+    case Status::InternalOhmsNegative:
+        return MatriqCommandLine::tr("%1: %2 es una resistencia negativa")
+            .arg(Dashed(QStringLiteral("internal-ohms")), typed("internal-ohms"));
     case Status::TooSmall:
         // The readers refuse such a number at its option; a request made otherwise lands here.
         return MatriqCommandLine::tr("un número es tan pequeño que se leería como 0");
@@ -543,9 +657,32 @@ QString ArrangementsLine(int count)
                                  count);
 }
 
+// What the supply can give, as a line of the heading; empty for an ideal supply.
+QString SupplyLimitsLine(const array_design::Conditions& c)
+{
+    QStringList parts;
+    if (c.supplyLimitAmperes)
+        parts << MatriqCommandLine::tr("da hasta %1").arg(Amperes(*c.supplyLimitAmperes));
+    if (c.lowPowerAmperes)
+        //: What a USB port gives before the device asks for more.
+        parts << MatriqCommandLine::tr("%1 antes de que el dispositivo pida más")
+                     .arg(Amperes(*c.lowPowerAmperes));
+    if (c.internalOhms > 0)
+        parts << MatriqCommandLine::tr("resistencia interna de %1").arg(Ohms(c.internalOhms));
+    if (c.capacityAmpereHours)
+        parts << MatriqCommandLine::tr("capacidad de %1 mAh")
+                     .arg(*c.capacityAmpereHours * kMilliampsPerAmpere);
+    if (parts.isEmpty())
+        return {};
+    //: The supply's limits, as a list: "da hasta 20 mA, resistencia interna de 40 Ω".
+    return MatriqCommandLine::tr("Fuente: %1.").arg(parts.join(QStringLiteral(", "))) +
+           QLatin1Char('\n');
+}
+
 QString Heading(const array_design::Design& design)
 {
     QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
+                      SupplyLimitsLine(design.conditions) +
                       ArrangementsLine(int(design.arrangements.size())) + QLatin1Char('\n');
     if (const QString leftOut = array_window::LeftOutSentences(design); !leftOut.isEmpty())
         heading += leftOut + QLatin1Char('\n');
@@ -577,6 +714,35 @@ QString Aligned(const std::vector<QStringList>& rows, const std::vector<bool>& r
     return text;
 }
 
+//: The note of an arrangement whose supply current at its highest passes the supply's limit.
+QString OverLimitWords()
+{
+    return MatriqCommandLine::tr("excede la fuente");
+}
+
+// A note in words, over the supply's limit included.
+QString NoteText(array_design::Note note)
+{
+    return note == array_design::Note::OverLimit ? OverLimitWords() : array_window::NoteWords(note);
+}
+
+// A cell of the table: the note of an arrangement over the supply's limit in words, and the
+// resistor's cells of one whose strings need none (the supply's internal resistance holds
+// their current).
+QString NoteAware(array_window::Column column, int rank, const array_design::Arrangement& a)
+{
+    using array_window::Column;
+    if (column == Column::Note)
+        return NoteText(a.note);
+    const bool noResistor = a.full.ohms == 0 && (!a.shortString || a.shortString->ohms == 0);
+    if (noResistor && column == Column::Resistors)
+        //: In the resistor's column: the supply's internal resistance alone holds the current.
+        return MatriqCommandLine::tr("ninguna");
+    if (noResistor && (column == Column::Rating || column == Column::Dissipation))
+        return QString();
+    return array_window::Cell(column, rank, a);
+}
+
 // The table: a line of titles, then one line per arrangement, in aligned columns.
 QString Table(const array_design::Design& design)
 {
@@ -590,7 +756,7 @@ QString Table(const array_design::Design& design)
     for (qsizetype i = 0; i < shown; ++i) {
         QStringList cells;
         for (Column column : array_window::kColumns)
-            cells << array_window::Cell(column, int(i + 1), design.arrangements[size_t(i)]);
+            cells << NoteAware(column, int(i + 1), design.arrangements[size_t(i)]);
         rows.push_back(cells);
     }
     std::vector<bool> right;
@@ -716,7 +882,7 @@ QStringList DriverCells(const array_design::DriverArrangement& a)
             Watts(a.wattsTotal),
             a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString(),
             QString::number(a.partsPerString),
-            array_window::NoteWords(a.note)};
+            NoteText(a.note)};
 }
 
 // A driver's name as the reader reads it: "LM317 (TO-220)", "resistencia".
@@ -778,6 +944,125 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
            QLatin1Char('\n') + sentence + QLatin1Char('\n');
 }
 
+QString PartName(const array_design::SwitchPreset& part)
+{
+    return QString::fromUtf8(part.name.data(), qsizetype(part.name.size())).toUpper();
+}
+
+// The switch proposed: its part, its base or gate, and the LEDs' arrangements through it.
+QString SwitchText(const array_design::Conditions& pin, const array_design::SwitchProposal& p,
+                   const array_design::Request& rail)
+{
+    using array_design::SwitchStatus;
+    const QString part = PartName(*p.part);
+    const array_design::Conditions railFigures = p.design.conditions;
+    QString railWords = Volts(rail.supplyVolts);
+    if (rail.supplyLimitMilliamps)
+        railWords = MatriqCommandLine::tr("%1, hasta %2")
+                        .arg(railWords, Amperes(*rail.supplyLimitMilliamps / kMilliampsPerAmpere));
+    //: The low-side switch %1 (a transistor's name) and the LEDs' own supply %2.
+    QString text = MatriqCommandLine::tr("Interruptor: la patilla mueve un %1 y los LEDs toman su "
+                                         "corriente de otra fuente (%2).")
+                       .arg(part, railWords) +
+                   QLatin1Char('\n');
+    switch (p.status) {
+    case SwitchStatus::Ok:
+        if (array_design::IsNpn(*p.part))
+            text += MatriqCommandLine::tr("Resistencia de base: %1 (hFE mín. %2 a %3; corriente "
+                                          "de base hasta %4). VCE(sat) de %5, restados a la "
+                                          "tensión de los LEDs.")
+                        .arg(Ohms(p.baseOhms))
+                        .arg(p.gainMin)
+                        .arg(Amperes(p.switchAmperes), Amperes(p.baseAmperesHighest),
+                             Volts(p.saturationVolts));
+        else
+            text += MatriqCommandLine::tr("Resistencia de puerta: %1 desde la patilla, y %2 de la "
+                                          "puerta a masa. R_DS(on) de %3 con %4 en la puerta, en "
+                                          "serie con los LEDs.")
+                        .arg(Ohms(array_design::kGateOhms), Ohms(array_design::kPullDownOhms),
+                             Ohms(p.onOhms), Volts(p.gateVolts));
+        break;
+    case SwitchStatus::NoArrangement:
+        return text + MatriqCommandLine::tr("Con el interruptor no hay ninguna disposición.") +
+               QLatin1Char('\n');
+    case SwitchStatus::AboveSwitchCurrent:
+        text += MatriqCommandLine::tr("El %1 no sirve: los LEDs piden hasta %2, más de lo que "
+                                      "aguanta.")
+                    .arg(part, Amperes(p.switchAmperes));
+        break;
+    case SwitchStatus::BaseAbovePin:
+        text += MatriqCommandLine::tr("El %1 no sirve: su base pide más de los %2 que da la "
+                                      "patilla.")
+                    .arg(part, Amperes(pin.supplyLimitAmperes.value_or(0)));
+        break;
+    case SwitchStatus::GateNotSpecified:
+        text += MatriqCommandLine::tr("El %1 no sirve: su hoja de datos no da R_DS(on) con los %2 "
+                                      "de la patilla.")
+                    .arg(part, Volts(p.gateVolts));
+        break;
+    case SwitchStatus::ThresholdTooClose:
+        text += MatriqCommandLine::tr("El %1 no sirve: su umbral de puerta, hasta %2, no queda "
+                                      "holgadamente por debajo de los %3 de la patilla.")
+                    .arg(part,
+                         Volts(std::get<array_design::MosfetPart>(p.part->part).thresholdVoltsMax),
+                         Volts(p.gateVolts));
+        return text;
+    }
+    if (p.status != SwitchStatus::Ok && p.status != SwitchStatus::AboveSwitchCurrent)
+        return text + QLatin1Char('\n');
+    text += QLatin1Char('\n') + MatriqCommandLine::tr("Con el interruptor:") + QLatin1Char('\n') +
+            ConditionsLine(railFigures) + QLatin1Char('\n') + SupplyLimitsLine(railFigures) +
+            QLatin1Char('\n') + Table(p.design);
+    return text;
+}
+
+// Below the table: whether the best arrangement passes the supply's limits, the battery's
+// run time, and the switch when a pin cannot drive the LEDs; empty for an ideal supply.
+QString SupplyText(const Job& job, const array_design::Design& design)
+{
+    const array_design::Conditions& c = design.conditions;
+    const array_design::Arrangement& best = design.arrangements.front();
+    QString text;
+    const bool over = best.note == array_design::Note::OverLimit;
+    if (over)
+        //: Every arrangement draws more than the supply gives: the best's highest current
+        //: %1, by how much %2 it passes the limit %3.
+        text += MatriqCommandLine::tr("Todas exceden la fuente: la mejor pide hasta %1, %2 más "
+                                      "de los %3 que da.")
+                    .arg(Amperes(best.supplyAmperesHighest),
+                         Amperes(best.supplyAmperesHighest - *c.supplyLimitAmperes),
+                         Amperes(*c.supplyLimitAmperes)) +
+                QLatin1Char('\n');
+    else if (best.overLowPower)
+        text += MatriqCommandLine::tr("La mejor pide hasta %1: más de los %2 que un puerto USB da "
+                                      "antes de que el dispositivo pida más; el dispositivo debe "
+                                      "pedírselos.")
+                    .arg(Amperes(best.supplyAmperesHighest), Amperes(*c.lowPowerAmperes)) +
+                QLatin1Char('\n');
+    if (best.resistors == 0)
+        text += MatriqCommandLine::tr("La mejor no lleva resistencias: la resistencia interna de "
+                                      "la fuente, %1, basta para sujetar su corriente.")
+                    .arg(Ohms(c.internalOhms)) +
+                QLatin1Char('\n');
+    if (const std::optional<double> hours =
+            array_design::RunTimeHours(c.capacityAmpereHours, best.supplyAmperes))
+        //: The run time %1 in hours at the best arrangement's nominal current %2; the usable
+        //: share %3 (70) of the capacity %4 in mAh.
+        text += MatriqCommandLine::tr("Duración de la batería: %1 h a %2 (el %3 % de sus %4 mAh, "
+                                      "lo que se aprovecha).")
+                    .arg(QString::number(*hours, 'f', 1), Amperes(best.supplyAmperes))
+                    .arg(array_design::kUsableCapacityShare * 100)
+                    .arg(*c.capacityAmpereHours * kMilliampsPerAmpere) +
+                QLatin1Char('\n');
+    if (job.switchRail && (over || job.typed.contains(QStringLiteral("switch")))) {
+        const std::optional<array_design::SwitchProposal> proposal =
+            array_design::ProposeSwitchNamed(c, job.switchName.toStdString(), *job.switchRail);
+        if (proposal)
+            text += QLatin1Char('\n') + SwitchText(c, *proposal, *job.switchRail);
+    }
+    return text;
+}
+
 // The drawing saved as the job asks, and where it went said; or why it could not be written.
 Answer WriteDrawing(const Job& job, const array_design::Drawing& drawing,
                     const ProgramIdentity& identity)
@@ -816,7 +1101,9 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                         .arg(DisplayName(job.driver), why) +
                     QLatin1Char('\n')};
     if (job.output == Output::Csv)
-        return {0, QString::fromStdString(array_design::Csv(driverDesign, job.driver.name)),
+        return {0,
+                QString::fromStdString(array_design::Csv(driverDesign, job.driver.name,
+                                                         design.conditions.capacityAmpereHours)),
                 QString()};
     if (job.output == Output::Svg || job.output == Output::Png) {
         array_design::DrawingTexts texts = array_window::CaptionTexts();
@@ -827,6 +1114,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                             identity);
     }
     QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
+                      SupplyLimitsLine(design.conditions) +
                       ArrangementsLine(int(driverDesign.arrangements.size())) + QLatin1Char('\n') +
                       MatriqCommandLine::tr("Controlador: %1; temperatura ambiente: %2 °C.")
                           .arg(DisplayName(job.driver))
@@ -1018,6 +1306,8 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
             return Mistake(identity, *problem);
         job.driver = std::get<array_design::Driver>(ccr);
     }
+    if (const std::optional<QString> problem = ReadSwitch(given, job))
+        return Mistake(identity, *problem);
     if (output == QLatin1String("compare")) {
         job.output = Output::Compare;
     } else if (output == QLatin1String("csv")) {
@@ -1052,7 +1342,10 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     switch (job.output) {
     case Output::Compare: // answered above
     case Output::Csv:
-        return {0, QString::fromStdString(array_design::Csv(design.arrangements)), QString()};
+        return {0,
+                QString::fromStdString(
+                    array_design::Csv(design.arrangements, design.conditions.capacityAmpereHours)),
+                QString()};
     case Output::Svg:
     case Output::Png:
         return WriteDrawing(job,
@@ -1062,7 +1355,10 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     case Output::Table:
         break;
     }
-    return {0, Heading(design) + QLatin1Char('\n') + Table(design), QString()};
+    QString answer = Heading(design) + QLatin1Char('\n') + Table(design);
+    if (const QString supply = SupplyText(job, design); !supply.isEmpty())
+        answer += QLatin1Char('\n') + supply;
+    return {0, answer, QString()};
 }
 
 std::optional<int> RunCommandLine(int argc, char* argv[], const ProgramIdentity& identity)

@@ -27,6 +27,12 @@ struct Job {
     // Around the regulators, in degrees Celsius, for the comparison of drivers.
     double ambientCelsius = array_design::kDefaultAmbientCelsius;
     array_design::Driver driver = array_design::DriverPresets().front(); // --driver or --ccr
+    // The low-side switch a pin drives: the part asked for with --switch ("npn", "mosfet" or
+    // a part's name; "npn" by default), and the LEDs' supply through it (the pin's board rail,
+    // or --switch-supply); no rail, no switch. Proposed when the best arrangement is over the
+    // supply's limit, or always when --switch is given.
+    QString switchName = QStringLiteral("npn");
+    std::optional<array_design::Request> switchRail;
     QMap<QString, QString> typed; // each option given ("leds", ...), its value as typed
 };
 

@@ -1500,6 +1500,153 @@ Possible arrangements: 5, best first.
         <translation>Strings|Current|High/|Eff.|Eff.|W per|W|Heatsink|Parts|Note
 × LEDs|low–high|low|nominal|at Vmax|string|total||/string|</translation>
     </message>
+    <message>
+        <source>--supply-limit MA</source>
+        <translation>--supply-limit MA</translation>
+    </message>
+    <message>
+        <source>Lo más que da la fuente, en miliamperios: la disposición que lo pase a su corriente más alta «excede la fuente» y va después de todas las demás. Las fuentes conocidas traen el suyo.</source>
+        <translation>The most the supply gives, in milliamperes: an arrangement that passes it at its highest current is “over the supply&apos;s limit” and comes after all the others. The known supplies bring their own.</translation>
+    </message>
+    <message>
+        <source>--capacity MAH</source>
+        <translation>--capacity MAH</translation>
+    </message>
+    <message>
+        <source>La capacidad de la batería, en mAh: da su duración a la corriente nominal, con el %1 % de ella, lo que se aprovecha.</source>
+        <translation>The battery&apos;s capacity, in mAh: gives its run time at the nominal current, counting %1 % of it, the share that can be used.</translation>
+    </message>
+    <message>
+        <source>--internal-ohms OHM</source>
+        <translation>--internal-ohms OHM</translation>
+    </message>
+    <message>
+        <source>La resistencia interna de la fuente, en ohmios, que comparten todas las cadenas: una pila de botón, la patilla de un microcontrolador.</source>
+        <translation>The supply&apos;s internal resistance, in ohms, shared by all the strings: a coin cell&apos;s, a microcontroller pin&apos;s.</translation>
+    </message>
+    <message>
+        <source>--switch NOMBRE</source>
+        <translation>--switch NAME</translation>
+    </message>
+    <message>
+        <source>El interruptor que mueve la patilla cuando los LEDs excederían la fuente: %1 (npn si no se da). Con él, se propone siempre.</source>
+        <translation>The switch the pin drives when the LEDs would be over the supply&apos;s limit: %1 (npn if not given). When given, it is always proposed.</translation>
+    </message>
+    <message>
+        <source>--switch-supply V|NOMBRE</source>
+        <translation>--switch-supply V|NAME</translation>
+    </message>
+    <message>
+        <source>La fuente de la que los LEDs toman su corriente a través del interruptor: una tensión o una fuente conocida (la de la placa de la patilla si no se da).</source>
+        <translation>The supply the LEDs take their current from through the switch: a voltage or a known supply (the pin&apos;s board&apos;s if not given).</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un interruptor conocido (%3)</source>
+        <translation>%1: %2 is not a known switch (%3)</translation>
+    </message>
+    <message>
+        <source>%1: falta %2: la fuente no es la patilla de un microcontrolador conocido</source>
+        <translation>%1: %2 is missing: the supply is not a known microcontroller&apos;s pin</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es una capacidad mayor que 0 mAh</source>
+        <translation>%1: %2 is not a capacity above 0 mAh</translation>
+    </message>
+    <message>
+        <source>%1: %2 es una resistencia negativa</source>
+        <translation>%1: %2 is a negative resistance</translation>
+    </message>
+    <message>
+        <source>da hasta %1</source>
+        <translation>gives up to %1</translation>
+    </message>
+    <message>
+        <source>%1 antes de que el dispositivo pida más</source>
+        <extracomment>What a USB port gives before the device asks for more.</extracomment>
+        <translation>%1 before the device asks for more</translation>
+    </message>
+    <message>
+        <source>resistencia interna de %1</source>
+        <translation>internal resistance %1</translation>
+    </message>
+    <message>
+        <source>capacidad de %1 mAh</source>
+        <translation>capacity %1 mAh</translation>
+    </message>
+    <message>
+        <source>Fuente: %1.</source>
+        <extracomment>The supply&apos;s limits, as a list: &quot;da hasta 20 mA, resistencia interna de 40 Ω&quot;.</extracomment>
+        <translation>Supply: %1.</translation>
+    </message>
+    <message>
+        <source>excede la fuente</source>
+        <extracomment>The note of an arrangement whose supply current at its highest passes the supply&apos;s limit.</extracomment>
+        <translation>over the supply&apos;s limit</translation>
+    </message>
+    <message>
+        <source>ninguna</source>
+        <extracomment>In the resistor&apos;s column: the supply&apos;s internal resistance alone holds the current.</extracomment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1, hasta %2</source>
+        <translation>%1, up to %2</translation>
+    </message>
+    <message>
+        <source>Interruptor: la patilla mueve un %1 y los LEDs toman su corriente de otra fuente (%2).</source>
+        <extracomment>The low-side switch %1 (a transistor&apos;s name) and the LEDs&apos; own supply %2.</extracomment>
+        <translation>Switch: the pin drives a %1 and the LEDs take their current from another supply (%2).</translation>
+    </message>
+    <message>
+        <source>Resistencia de base: %1 (hFE mín. %2 a %3; corriente de base hasta %4). VCE(sat) de %5, restados a la tensión de los LEDs.</source>
+        <translation>Base resistor: %1 (hFE min. %2 at %3; base current up to %4). VCE(sat) %5, taken off the LEDs&apos; voltage.</translation>
+    </message>
+    <message>
+        <source>Resistencia de puerta: %1 desde la patilla, y %2 de la puerta a masa. R_DS(on) de %3 con %4 en la puerta, en serie con los LEDs.</source>
+        <translation>Gate resistor: %1 from the pin, and %2 from the gate to ground. R_DS(on) %3 with %4 on the gate, in series with the LEDs.</translation>
+    </message>
+    <message>
+        <source>Con el interruptor no hay ninguna disposición.</source>
+        <translation>With the switch there is no arrangement.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: los LEDs piden hasta %2, más de lo que aguanta.</source>
+        <translation>The %1 will not do: the LEDs draw up to %2, more than it takes.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: su base pide más de los %2 que da la patilla.</source>
+        <translation>The %1 will not do: its base needs more than the %2 the pin gives.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: su hoja de datos no da R_DS(on) con los %2 de la patilla.</source>
+        <translation>The %1 will not do: its datasheet gives no R_DS(on) at the pin&apos;s %2.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: su umbral de puerta, hasta %2, no queda holgadamente por debajo de los %3 de la patilla.</source>
+        <translation>The %1 will not do: its gate threshold, up to %2, is not comfortably below the pin&apos;s %3.</translation>
+    </message>
+    <message>
+        <source>Con el interruptor:</source>
+        <translation>With the switch:</translation>
+    </message>
+    <message>
+        <source>Todas exceden la fuente: la mejor pide hasta %1, %2 más de los %3 que da.</source>
+        <extracomment>Every arrangement draws more than the supply gives: the best&apos;s highest current %1, by how much %2 it passes the limit %3.</extracomment>
+        <translation>All are over the supply&apos;s limit: the best draws up to %1, %2 more than the %3 it gives.</translation>
+    </message>
+    <message>
+        <source>La mejor pide hasta %1: más de los %2 que un puerto USB da antes de que el dispositivo pida más; el dispositivo debe pedírselos.</source>
+        <translation>The best draws up to %1: more than the %2 a USB port gives before the device asks for more; the device must ask for them.</translation>
+    </message>
+    <message>
+        <source>La mejor no lleva resistencias: la resistencia interna de la fuente, %1, basta para sujetar su corriente.</source>
+        <translation>The best needs no resistors: the supply&apos;s internal resistance, %1, holds its current alone.</translation>
+    </message>
+    <message>
+        <source>Duración de la batería: %1 h a %2 (el %3 % de sus %4 mAh, lo que se aprovecha).</source>
+        <extracomment>The run time %1 in hours at the best arrangement&apos;s nominal current %2; the usable share %3 (70) of the capacity %4 in mAh.</extracomment>
+        <translation>Battery run time: %1 h at %2 (%3 % of its %4 mAh, the share that can be used).</translation>
+    </message>
 </context>
 <context>
     <name>MatriqWindow</name>
@@ -1738,10 +1885,6 @@ Possible arrangements: 5, best first.
         <translation>one lithium cell (3.7 V)</translation>
     </message>
     <message>
-        <source>USB (5 V)</source>
-        <translation>USB (5 V)</translation>
-    </message>
-    <message>
         <source>pila de 9 V</source>
         <translation>9 V battery</translation>
     </message>
@@ -1808,6 +1951,54 @@ Possible arrangements: 5, best first.
     <message>
         <source>regulador de corriente propio</source>
         <translation>current regulator of your own</translation>
+    </message>
+    <message>
+        <source>pila de botón CR2032 (3 V)</source>
+        <translation>CR2032 coin cell (3 V)</translation>
+    </message>
+    <message>
+        <source>dos pilas AA (3 V)</source>
+        <translation>two AA cells (3 V)</translation>
+    </message>
+    <message>
+        <source>patilla de RP2040 (3.3 V)</source>
+        <translation>RP2040 pin (3.3 V)</translation>
+    </message>
+    <message>
+        <source>patilla de ESP32 (3.3 V)</source>
+        <translation>ESP32 pin (3.3 V)</translation>
+    </message>
+    <message>
+        <source>3.3 V de la Pico</source>
+        <translation>the Pico&apos;s 3.3 V</translation>
+    </message>
+    <message>
+        <source>3.3 V de placa ESP32</source>
+        <translation>ESP32 board&apos;s 3.3 V</translation>
+    </message>
+    <message>
+        <source>patilla de ATmega328P (5 V)</source>
+        <translation>ATmega328P pin (5 V)</translation>
+    </message>
+    <message>
+        <source>5 V del Arduino Uno</source>
+        <translation>the Arduino Uno&apos;s 5 V</translation>
+    </message>
+    <message>
+        <source>USB 2.0 (5 V, 500 mA)</source>
+        <translation>USB 2.0 (5 V, 500 mA)</translation>
+    </message>
+    <message>
+        <source>USB 3 (5 V, 900 mA)</source>
+        <translation>USB 3 (5 V, 900 mA)</translation>
+    </message>
+    <message>
+        <source>USB-C (5 V, 1.5 A)</source>
+        <translation>USB-C (5 V, 1.5 A)</translation>
+    </message>
+    <message>
+        <source>USB-C (5 V, 3 A)</source>
+        <translation>USB-C (5 V, 3 A)</translation>
     </message>
 </context>
 <context>

@@ -854,7 +854,7 @@ void ArrayDesignTest::csvHeader()
         "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
         "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
         "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
-        "heatsink_c_per_w,regulation_v\n"));
+        "heatsink_c_per_w,regulation_v,run_time_h\n"));
     QVERIFY(text.ends_with("\n"));
     QVERIFY(text.find('\r') == std::string::npos);
     QCOMPARE(CsvLines(design).size(), design.arrangements.size() + 1);
@@ -933,6 +933,7 @@ void ArrayDesignTest::csvRows()
     QFETCH(int, rank);
     QFETCH(QStringList, fields);
     QFETCH(std::vector<double>, figures);
+    fields << QString(); // run_time_h: empty without a capacity
 
     const Design design = DesignArrangements(request);
     QCOMPARE(design.status, Status::Ok);
@@ -992,7 +993,7 @@ void ArrayDesignTest::csvReadsBack()
         for (std::size_t row = 0; row < design.arrangements.size(); ++row) {
             const Arrangement& a = design.arrangements[row];
             const std::vector<std::string> f = Split(lines[row + 1], ',');
-            QCOMPARE(f.size(), std::size_t(22));
+            QCOMPARE(f.size(), std::size_t(23));
             const double figures[] = {
                 a.full.ohms,
                 a.full.amperes * 1000,
@@ -1130,7 +1131,7 @@ void ArrayDesignTest::presetNames()
         QVERIFY(names.insert(s.name).second);
         QCOMPARE(SupplyPresetNamed(s.name), &s);
     }
-    QCOMPARE(names.size(), std::size_t(5));
+    QCOMPARE(names.size(), std::size_t(16));
     names.clear();
     for (const LedPreset& l : LedPresets()) {
         QVERIFY(names.insert(l.name).second);

@@ -64,6 +64,9 @@ private slots:
     void helpNamesEveryOption();
     void mistakes_data();
     void mistakes();
+    void supplyLimits_data();
+    void supplyLimits();
+    void supplyOptionsInHelp();
     void csvEndToEnd();
     void csvIsTheSameInEveryLanguage();
     void numbersAsPeopleTypeThem_data();
@@ -371,6 +374,26 @@ void MatriqTest::mistakes_data()
     QTest::newRow("figures beyond a double")
         << L{"--leds", "1", "--supply", "1e200", "--led-volts", "1", "--current", "1e197"} << c << 1
         << L{"sus cifras quedan fuera de lo que se puede calcular"};
+    QTest::newRow("negative supply limit")
+        << red({"--supply-limit", "-5"}) << c << 2
+        << L{"matriq: --supply-limit: «-5» no es una corriente mayor que 0 mA"};
+    QTest::newRow("supply limit not a number") << red({"--supply-limit", "mucho"}) << c << 2
+                                               << L{"--supply-limit: «mucho» no es un número"};
+    QTest::newRow("zero capacity") << red({"--capacity", "0"}) << c << 2
+                                   << L{"--capacity: «0» no es una capacidad mayor que 0 mAh"};
+    QTest::newRow("negative internal resistance, in English")
+        << red({"--internal-ohms", "-1"}) << Language::English << 2
+        << L{"--internal-ohms: “-1” is a negative resistance"};
+    QTest::newRow("internal resistance not a number")
+        << red({"--internal-ohms", "x"}) << c << 2 << L{"--internal-ohms: «x» no es un número"};
+    QTest::newRow("unknown switch")
+        << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red", "--switch", "relay"} << c
+        << 2 << L{"--switch: «relay» no es un interruptor conocido", "2n2222a"};
+    QTest::newRow("a switch without a pin or its supply")
+        << red({"--switch", "npn"}) << c << 2 << L{"--switch: falta --switch-supply"};
+    QTest::newRow("switch supply not above 0 V")
+        << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red", "--switch-supply", "0"}
+        << c << 2 << L{"--switch-supply: «0» no es una tensión mayor que 0 V"};
 }
 
 // Each mistake: the exit status, one line on standard error naming the option and the value,
@@ -393,6 +416,86 @@ void MatriqTest::mistakes()
     QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
 }
 
+// What the table says of a supply with limits, below it: the figures are array_design's
+// (worked by hand in supply_test); here, that each is said, in both languages.
+void MatriqTest::supplyLimits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("lines"); // each a whole line of the answer
+    using L = QStringList;
+    const L pin{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red"};
+    QTest::newRow("a pin over its limit, and the switch")
+        << pin << Language::C
+        << L{"Fuente: da hasta 20 mA, resistencia interna de 40 Ω.",
+             "Todas exceden la fuente: la mejor pide hasta 38.34 mA, 18.34 mA más de los 20 mA "
+             "que da.",
+             "Interruptor: la patilla mueve un 2N2222A y los LEDs toman su corriente de otra "
+             "fuente (5 V, hasta 450 mA).",
+             "Resistencia de base: 270 Ω (hFE mín. 40 a 257.9 mA; corriente de base hasta 15.35 "
+             "mA). VCE(sat) de 1 V, restados a la tensión de los LEDs."};
+    QTest::newRow("a MOSFET asked for, in English")
+        << (pin + L{"--switch", "irlz44n"}) << Language::English
+        << L{"Gate resistor: 150 Ω from the pin, and 10 kΩ from the gate to ground. R_DS(on) "
+             "0.035 Ω with 4.75 V on the gate, in series with the LEDs."};
+    QTest::newRow("a USB port before the device asks for more")
+        << L{"--leds", "6", "--supply", "usb", "--led", "white"} << Language::C
+        << L{"Fuente: da hasta 500 mA, 100 mA antes de que el dispositivo pida más.",
+             "La mejor pide hasta 170 mA: más de los 100 mA que un puerto USB da antes de que el "
+             "dispositivo pida más; el dispositivo debe pedírselos."};
+    QTest::newRow("a coin cell's run time, in English")
+        << L{"--leds",      "1",   "--supply",          "cr2032",
+             "--led-volts", "2.8", "--led-volts-range", "2.6:3",
+             "--current",   "3",   "--max-current",     "20"}
+        << Language::English
+        << L{"Battery run time: 59.2 h at 2.778 mA (70 % of its 235 mAh, the share that can be "
+             "used)."};
+    // (3 - 2.95) / 20 mA and (3.2 - 2.95) / 30 mA are both below the cell's 10 ohm.
+    QTest::newRow("no resistor on a coin cell")
+        << L{"--leds",        "1",    "--supply",          "cr2032",
+             "--led-volts",   "2.95", "--led-volts-range", "2.95:3.1",
+             "--max-current", "30"}
+        << Language::C
+        << L{"La mejor no lleva resistencias: la resistencia interna de la fuente, 10 Ω, basta "
+             "para sujetar su corriente."};
+    QTest::newRow("a capacity and a limit typed")
+        << L{"--leds",     "4",    "--supply",       "12", "--led",           "red",
+             "--capacity", "1000", "--supply-limit", "60", "--internal-ohms", "0.5"}
+        << Language::C
+        << L{"Fuente: da hasta 60 mA, resistencia interna de 0.5 Ω, capacidad de 1000 mAh."};
+}
+
+void MatriqTest::supplyLimits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(QStringList, lines);
+    const Run r = run(arguments, language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    const QStringList out = r.outLines();
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(line + "\n--- not in ---\n" + r.out));
+    // The CSV's last column, the run time, at the nominal supply current; empty without a
+    // capacity.
+    const Run csv = run(arguments + QStringList{"--csv"}, language);
+    const QString runTime = csv.outLines().value(1).section(',', 22);
+    QCOMPARE(runTime.isEmpty(), !arguments.contains("--capacity") && !arguments.contains("cr2032"));
+}
+
+// The options of the supply's limits and the switch, in the help of both languages.
+void MatriqTest::supplyOptionsInHelp()
+{
+    for (Language language : {Language::C, Language::English}) {
+        const Run r = run({"--help"}, language);
+        for (const char* option : {"--supply-limit", "--capacity", "--internal-ohms", "--switch",
+                                   "--switch-supply", "atmega328p-pin", "cr2032", "2n2222a"})
+            QVERIFY2(r.out.contains(QLatin1String(option)), option);
+        for (const QString& line : r.out.split('\n'))
+            QVERIFY2(line.size() <= 79, qPrintable("longer than 79 columns: " + line));
+    }
+}
+
 // 20 LEDs of 2.0 V on 12 V at 20 mA, E24: the best is four strings of five on 110 ohm, each
 // string 2 V / 110 ohm = 18.1818 mA.
 void MatriqTest::csvEndToEnd()
@@ -406,9 +509,9 @@ void MatriqTest::csvEndToEnd()
         "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
         "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
         "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
-        "heatsink_c_per_w,regulation_v");
+        "heatsink_c_per_w,regulation_v,run_time_h");
     const QStringList first = lines.value(1).split(',');
-    QCOMPARE(first.size(), 22);
+    QCOMPARE(first.size(), 23);
     QCOMPARE(first.mid(0, 6), (QStringList{"1", "5", "4", "", "110", ""}));
     // 2 V / 110 ohm and 2² / 104.5 ohm, to 12 significant digits.
     QCOMPARE(first[8], "18.1818181818");
@@ -417,8 +520,8 @@ void MatriqTest::csvEndToEnd()
     QCOMPARE(first[16], "0.0382775119617");
     QCOMPARE(first[17], "");
     // The driver's columns at the end: the resistor's highest dissipation, no heatsink, no
-    // regulation voltage.
-    QCOMPARE(first.mid(18), (QStringList{"resistor", "0.0382775119617", "", ""}));
+    // regulation voltage; no run time without a capacity.
+    QCOMPARE(first.mid(18), (QStringList{"resistor", "0.0382775119617", "", "", ""}));
     // Strings of 1 to 5 LEDs: five rows, each line ended.
     QCOMPARE(lines.size(), 1 + 5 + 1);
     QCOMPARE(lines.last(), QString());
@@ -683,7 +786,7 @@ void MatriqTest::driverCsv()
         run({"--leds", "12", "--supply", "car", "--led", "red", "--driver", "ccr15", "--csv"});
     QCOMPARE(ccr.status, 0);
     QCOMPARE(ccr.outLines().value(1), "1,4,3,,,,,,20,17,23,60,0.72,66.6666666667,0,ok,0.1656,,"
-                                      "ccr15,0.1656,,10.6");
+                                      "ccr15,0.1656,,10.6,");
     // One 3 V LED at 500 mA on 20 V through an LM317: 1.30 / (0.95 x 0.4999) = 2.737 ohm, so
     // 3 ohm; at most 1.30 / 2.85 + 0.1 mA = 456.24 mA with 20 - 3 - 1.2 = 15.8 V across it,
     // 7.2087 W; with the sense resistor's 1.3² / 2.85 = 0.59298 W, 7.8017 W. At 40 degC its
@@ -692,7 +795,7 @@ void MatriqTest::driverCsv()
                          "--driver", "lm317", "--csv"});
     QCOMPARE(hot.status, 0);
     const QStringList f = hot.outLines().value(1).split(',');
-    QCOMPARE(f.size(), 22);
+    QCOMPARE(f.size(), 23);
     QCOMPARE(f.mid(4, 4), (QStringList{"3", "", "2", ""}));
     QCOMPARE(f[14], "1");
     QCOMPARE(f[18], "lm317");
