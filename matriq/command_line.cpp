@@ -603,41 +603,6 @@ QString Table(const array_design::Design& design)
     return table;
 }
 
-// Why a driver has no arrangement: what left out the most string lengths.
-QString LeftOutWords(array_design::LeftOut reason)
-{
-    using array_design::LeftOut;
-    switch (reason) {
-    case LeftOut::None:
-        break;
-    case LeftOut::NoResistor:
-        return MatriqCommandLine::tr("resistencia de más de 10 MΩ");
-    case LeftOut::OutOfRange:
-        return MatriqCommandLine::tr("cifras incalculables");
-    case LeftOut::BelowMinimumLoad:
-        return MatriqCommandLine::tr("corriente bajo la carga mínima");
-    case LeftOut::AbovePartCurrent:
-        return MatriqCommandLine::tr("más corriente de la que da");
-    case LeftOut::AboveLedCurrent:
-        return MatriqCommandLine::tr("pasa la corriente máxima del LED");
-    case LeftOut::AbovePartVolts:
-        return MatriqCommandLine::tr("más tensión de la que aguanta");
-    case LeftOut::AbovePartWatts:
-        return MatriqCommandLine::tr("más potencia de la que disipa");
-    case LeftOut::NeedsHeatsinkTo92:
-        return MatriqCommandLine::tr("necesita disipador y no lo admite");
-    case LeftOut::HeatsinkImpractical:
-        return MatriqCommandLine::tr("disipador de menos de 2 °C/W");
-    }
-    //: No string length at all: the supply does not drive one LED.
-    return MatriqCommandLine::tr("ninguna cadena posible");
-}
-
-QString Watts(double watts)
-{
-    return QString::fromStdString(numeric::FormatReadable(watts, numeric::Unit::Watt));
-}
-
 QString FromStd(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -663,17 +628,13 @@ QStringList DriverTitles()
 // A constant-current or resistor arrangement's cells, as DriverTitles names them.
 QStringList DriverCells(const array_design::DriverArrangement& a)
 {
-    QString strings = QStringLiteral("%1 × %2").arg(a.fullStrings).arg(a.ledsPerString);
-    if (a.shortLeds > 0)
-        strings += QStringLiteral(" + 1 × %1").arg(a.shortLeds);
-    return {
-        strings,
-        Amperes(a.amperesLowest) + QStringLiteral(" – ") + Amperes(a.amperesHighest),
-        QString::fromStdString(numeric::FormatReadable(a.efficiency * 100, numeric::Unit::Percent)),
-        Watts(a.wattsPerString),
-        a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString(),
-        QString::number(a.parts),
-        array_window::NoteWords(a.note)};
+    using array_window::DriverColumn;
+    QStringList cells;
+    for (DriverColumn column : {DriverColumn::Arrangement, DriverColumn::CurrentRange,
+                                DriverColumn::Efficiency, DriverColumn::WattsPerString,
+                                DriverColumn::Heatsink, DriverColumn::Parts, DriverColumn::Note})
+        cells << array_window::DriverCell(column, a);
+    return cells;
 }
 
 // The drivers to compare: the presets, and the user's CCR when one is given.
@@ -701,27 +662,18 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
         QStringList cells{FromStd(row.driver.name)};
         if (!row.best) {
             cells << QString() << QString() << QString() << QString() << QString() << QString()
-                  << LeftOutWords(array_design::MostCommon(row.leftOut));
+                  << array_window::LeftOutWords(array_design::MostCommon(row.leftOut));
             rows.push_back(cells);
             continue;
         }
         rows.push_back(cells + DriverCells(*row.best));
     }
     const QString text = Aligned(rows, {});
-    using Choice = array_design::Recommendation::Choice;
     const array_design::Recommendation& r = comparison.recommendation;
-    QString sentence;
-    if (r.choice == Choice::Resistor)
-        sentence = MatriqCommandLine::tr("Recomendación: resistencias; su corriente varía a lo "
-                                         "sumo %1 veces y es lo más sencillo.")
-                       .arg(array_design::kSteadyRatio);
-    else if (r.choice == Choice::ConstantCurrent)
-        sentence = MatriqCommandLine::tr("Recomendación: %1, el controlador de corriente "
-                                         "constante correcto de mejor rendimiento.")
-                       .arg(FromStd(comparison.rows[r.row].driver.name));
-    else
-        sentence = MatriqCommandLine::tr("Ningún controlador da una disposición correcta; cada "
-                                         "fila dice por qué.");
+    const QString sentence = array_window::RecommendationSentence(
+        r, r.choice == array_design::Recommendation::Choice::None
+               ? QString()
+               : FromStd(comparison.rows[r.row].driver.name));
     //: The temperature around the regulators in the comparison.
     return text + QLatin1Char('\n') +
            MatriqCommandLine::tr("Temperatura ambiente: %1 °C.").arg(job.ambientCelsius) +
@@ -737,7 +689,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     int leftOut = 0;
     for (int count : driverDesign.leftOut)
         leftOut += count;
-    const QString why = LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
+    const QString why = array_window::LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
     if (driverDesign.status != array_design::DriverDesignStatus::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +
