@@ -71,6 +71,11 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const
             //: A screen reader hears the recommended driver so.
             return tr("%1, recomendado").arg(text());
         return text();
+    case Qt::ToolTipRole:
+        // A note cut short by the table's width is read whole.
+        if (shown == DriverColumn::Note)
+            return text();
+        return {};
     case Qt::FontRole:
         if (recommended(index.row())) {
             QFont bold;

@@ -350,26 +350,30 @@ QString DriverColumnTitle(DriverColumn column)
     case DriverColumn::Rank:
         return ColumnTitle(Column::Rank);
     case DriverColumn::Arrangement:
-        return ColumnTitle(Column::Arrangement);
+        //: Strings × LEDs in each, as Column::Arrangement; a title on two lines.
+        return ArrayTexts::tr("Cadenas\n× LEDs");
     case DriverColumn::CurrentRange:
-        return ColumnTitle(Column::CurrentRange);
+        //: The lowest to the highest current; a title on two lines.
+        return ArrayTexts::tr("Corriente\nmín. – máx.");
     case DriverColumn::CurrentRatio:
         //: The highest current over the lowest.
         return ArrayTexts::tr("Máx./mín.");
     case DriverColumn::Efficiency:
         return ColumnTitle(Column::Efficiency);
     case DriverColumn::EfficiencyAtHighest:
-        //: The efficiency with the supply at its highest voltage.
-        return ArrayTexts::tr("Eficiencia con fuente máx.");
+        //: The efficiency with the supply at its highest voltage; a title on two lines.
+        return ArrayTexts::tr("Eficiencia\na fuente máx.");
     case DriverColumn::WattsPerString:
-        //: The most the dropping parts of one string dissipate.
-        return ArrayTexts::tr("Disipación por cadena");
+        //: The most the dropping parts of one string dissipate; a title on two lines.
+        return ArrayTexts::tr("Disipación\npor cadena");
     case DriverColumn::WattsTotal:
-        return ArrayTexts::tr("Disipación total");
+        //: A title on two lines.
+        return ArrayTexts::tr("Disipación\ntotal");
     case DriverColumn::Heatsink:
         return ArrayTexts::tr("Disipador");
     case DriverColumn::PartsPerString:
-        return ArrayTexts::tr("Piezas por cadena");
+        //: A title on two lines.
+        return ArrayTexts::tr("Piezas\npor cadena");
     case DriverColumn::Parts:
         return ArrayTexts::tr("Piezas");
     case DriverColumn::Note:

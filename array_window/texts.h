@@ -115,7 +115,7 @@ enum class DriverColumn {
 };
 // Whether the column holds figures, which read best aligned to the right.
 bool HoldsFigures(DriverColumn column);
-// The column's title in a window's table.
+// The column's title in a window's table, the longer ones on two lines.
 QString DriverColumnTitle(DriverColumn column);
 // A driver arrangement's cell, its figures as numeric::FormatReadable writes them; empty for
 // Driver and Rank, which the arrangement does not hold.

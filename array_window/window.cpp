@@ -462,10 +462,12 @@ QWidget* MatriqWindow::buildResults()
     comparison_->horizontalHeader()->setHighlightSections(false);
     comparison_->setPalette(dark);
     comparison_->setAlternatingRowColors(true);
-    // Tall enough for every driver's row and the header, without a scroll bar.
+    // Tall enough for every driver's row, the user's own CCR's too, and the header's two
+    // lines, without a scroll bar.
     const int comparisonRows = int(array_design::DriverPresets().size()) + 1;
-    comparison_->setFixedHeight((comparisonRows + 1) * (fontMetrics().height() + 6) +
-                                2 * comparison_->frameWidth() + 4);
+    comparison_->setFixedHeight(comparisonRows * (fontMetrics().height() + 6) +
+                                2 * fontMetrics().height() + 12 + 2 * comparison_->frameWidth());
+    comparison_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     recommendation_->setParent(middle);
     recommendation_->setAccessibleName(tr("Recomendación"));
     MakeReadable(*recommendation_);
