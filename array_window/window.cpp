@@ -117,6 +117,7 @@ void MakeReadable(QLabel& label, const QString& colour = QStringLiteral("white")
 MatriqWindow::MatriqWindow(QWidget* parent, Build build)
     : QWidget(parent)
     , recompute_(new QTimer(this))
+    , compare_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmMatriq"));
     // The family's titles stay as they are in every language.
@@ -131,6 +132,8 @@ MatriqWindow::MatriqWindow(QWidget* parent, Build build)
     // A burst of keys is worked out once, when the event loop is next free.
     recompute_->setSingleShot(true);
     recompute_->setInterval(0);
+    compare_->setSingleShot(true);
+    compare_->setInterval(kComparisonDelay);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Room for the frame and the desktop's panels, also when the screen is small.
@@ -217,7 +220,7 @@ void MatriqWindow::showEvent(QShowEvent* event)
     if (!built_)
         QTimer::singleShot(0, this, &MatriqWindow::ensureBuilt);
     else if (comparisonPending_)
-        compareDrivers();
+        compare_->start();
 }
 
 MatriqWindow::~MatriqWindow() = default;
@@ -562,6 +565,7 @@ void MatriqWindow::wireEvents()
         connect(box(each), &QLineEdit::returnPressed, this, &W::goToResults);
     }
     connect(recompute_, &QTimer::timeout, this, &W::recompute);
+    connect(compare_, &QTimer::timeout, this, &W::compareDrivers);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &W::onCurrentRowChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -889,15 +893,16 @@ void MatriqWindow::recompute()
     comparisonModel_->clear();
     recommendation_->clear();
     comparisonPending_ = comparable;
+    compare_->stop();
     if (comparable && isVisible())
-        compareDrivers();
+        compare_->start();
 }
 
 void MatriqWindow::compareDrivers()
 {
-    comparisonPending_ = false;
-    if (!driverChoice_)
+    if (!comparisonPending_ || !driverChoice_)
         return;
+    comparisonPending_ = false;
     // The presets, and the user's own CCR when that is the driver chosen.
     const auto presets = array_design::DriverPresets();
     std::vector<array_design::Driver> drivers(presets.begin(), presets.end());

@@ -36,6 +36,9 @@ public:
     // When the controls are made: at once, or as soon as the window is first on screen, so
     // that the program's window appears without waiting for them.
     enum class Build { Now, WhenShown };
+    // The comparison of every driver takes longer than the table (a second for 100000 LEDs):
+    // it is worked out once the typing has paused this long, after the table is shown.
+    static constexpr int kComparisonDelay = 150; // ms
     explicit MatriqWindow(QWidget* parent = nullptr, Build build = Build::Now);
     ~MatriqWindow() override;
 
@@ -53,7 +56,8 @@ public:
     // The constant-current driver whose arrangements the table shows, if one is chosen.
     const std::optional<array_window::DriverShown>& driverShown() const;
     // Every driver's best arrangement, as the comparison's table shows it; no rows before the
-    // window is first shown, or while the request cannot be worked out.
+    // window is first shown, while the request cannot be worked out, or until the typing has
+    // paused for kComparisonDelay.
     const array_design::Comparison& comparison() const;
 
     // Works out at once what the edits waiting for the event loop would.
@@ -137,6 +141,7 @@ private:
     QLabel* saved_ = nullptr;
     QFileDialog* saveDialog_ = nullptr; // made on first use
     QTimer* recompute_;
+    QTimer* compare_; // the comparison, once the typing pauses
     bool built_ = false;
 
     // The arrangement the user chose in the table: its strings of this many LEDs, and its
