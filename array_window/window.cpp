@@ -340,6 +340,10 @@ QWidget* MatriqWindow::buildInputs()
     for (const array_design::Driver& preset : array_design::DriverPresets())
         driver_->addItem(array_window::DriverName(preset), FromStd(preset.name));
     driver_->addItem(array_window::CustomCcrName(), FromStd(array_design::kCustomCcrName));
+    // The longest names would widen the column of inputs: the combo takes the room the other
+    // boxes leave, and its list shows the names whole.
+    driver_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    driver_->setMinimumContentsLength(12);
     auto* driverCaption = new QLabel(tr("Exc&itación"), this);
     driverCaption->setObjectName(QStringLiteral("lblCaptionDriver"));
     driverCaption->setBuddy(driver_);
