@@ -103,6 +103,18 @@ std::optional<QColor> ArrangementsModel::noteColour(Note note)
     return std::nullopt;
 }
 
+QVariant ArrangementsModel::noteForeground(Note note)
+{
+    if (const std::optional<QColor> colour = noteColour(note))
+        return *colour;
+    return {};
+}
+
+QVariant ArrangementsModel::alignment(bool figures)
+{
+    return int((figures ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
 QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
@@ -126,12 +138,9 @@ QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
             return array_window::NoteSentence(a);
         return {};
     case Qt::ForegroundRole:
-        if (const std::optional<QColor> colour = noteColour(a.note))
-            return *colour;
-        return {};
+        return noteForeground(a.note);
     case Qt::TextAlignmentRole:
-        return int((array_window::HoldsFigures(shown) ? Qt::AlignRight : Qt::AlignLeft) |
-                   Qt::AlignVCenter);
+        return alignment(array_window::HoldsFigures(shown));
     default:
         return {};
     }
@@ -153,12 +162,9 @@ QVariant ArrangementsModel::driverData(const QModelIndex& index, int role) const
             return array_window::ArrangementWords(a);
         return text();
     case Qt::ForegroundRole:
-        if (const std::optional<QColor> colour = noteColour(a.note))
-            return *colour;
-        return {};
+        return noteForeground(a.note);
     case Qt::TextAlignmentRole:
-        return int((array_window::HoldsFigures(shown) ? Qt::AlignRight : Qt::AlignLeft) |
-                   Qt::AlignVCenter);
+        return alignment(array_window::HoldsFigures(shown));
     default:
         return {};
     }

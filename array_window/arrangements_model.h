@@ -43,6 +43,10 @@ public:
     // The text colours of the notes on black: amber for dim, orange for hot, red for may not
     // light; none for a fine one.
     static std::optional<QColor> noteColour(array_design::Note note);
+    // The same as Qt::ForegroundRole gives it: nothing for a fine one.
+    static QVariant noteForeground(array_design::Note note);
+    // For Qt::TextAlignmentRole: figures to the right, words to the left.
+    static QVariant alignment(bool figures);
 
 private:
     QVariant driverData(const QModelIndex& index, int role) const;

@@ -86,12 +86,9 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         if (!row.best)
             return QColor(0xa0, 0xa0, 0xa0);
-        if (const std::optional<QColor> colour = ArrangementsModel::noteColour(row.best->note))
-            return *colour;
-        return {};
+        return ArrangementsModel::noteForeground(row.best->note);
     case Qt::TextAlignmentRole:
-        return int((array_window::HoldsFigures(shown) ? Qt::AlignRight : Qt::AlignLeft) |
-                   Qt::AlignVCenter);
+        return ArrangementsModel::alignment(array_window::HoldsFigures(shown));
     default:
         return {};
     }

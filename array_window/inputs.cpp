@@ -313,30 +313,32 @@ DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
     case DriverStatus::ToleranceWrong:
         reading.problems.push_back(
             {DriverBox::CcrTolerance,
-             ArrayInputs::tr("La tolerancia del regulador debe estar entre 0 y 50 %.")});
+             ArrayInputs::tr("La tolerancia del regulador propio debe estar entre 0 y 50 %.")});
         break;
     case DriverStatus::CcrVoltsWrong:
         if (value(DriverBox::CcrVoltsMin) < 0)
             reading.problems.push_back(
                 {DriverBox::CcrVoltsMin,
-                 ArrayInputs::tr("La tensión mínima del regulador no puede ser negativa.")});
+                 ArrayInputs::tr("La tensión mínima del regulador propio no puede ser negativa.")});
         else if (typedIn == DriverBox::CcrVoltsMin)
             reading.problems.push_back(
                 {DriverBox::CcrVoltsMin,
-                 ArrayInputs::tr("La tensión mínima del regulador debe ser menor que la máxima "
-                                 "(%1).")
+                 ArrayInputs::tr(
+                     "La tensión mínima del regulador propio debe ser menor que la máxima "
+                     "(%1).")
                      .arg(Figure(value(DriverBox::CcrVoltsMax), numeric::Unit::Volt))});
         else
             reading.problems.push_back(
                 {DriverBox::CcrVoltsMax,
-                 ArrayInputs::tr("La tensión máxima del regulador debe ser mayor que la mínima "
-                                 "(%1).")
+                 ArrayInputs::tr(
+                     "La tensión máxima del regulador propio debe ser mayor que la mínima "
+                     "(%1).")
                      .arg(Figure(value(DriverBox::CcrVoltsMin), numeric::Unit::Volt))});
         break;
     case DriverStatus::CcrWattsWrong:
         reading.problems.push_back(
             {DriverBox::CcrWatts,
-             ArrayInputs::tr("La potencia máxima del regulador debe ser mayor que 0 W.")});
+             ArrayInputs::tr("La potencia máxima del regulador propio debe ser mayor que 0 W.")});
         break;
     case DriverStatus::AmbientOutOfRange:
         reading.problems.push_back(

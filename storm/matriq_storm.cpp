@@ -1189,37 +1189,38 @@ void MatriqStorm::checkDesign()
     // Marks: a box is marked, with a sentence that names it, exactly when its text cannot be
     // read or the design refuses it.
     bool anyMarked = false;
+    // One box: marked exactly when sentences concern it, saying them and naming the box.
+    const auto checkMark = [&](QLineEdit* entry, const QString& name, const QString& caption,
+                               const QStringList& sentences) {
+        auto* says = find<QLabel>(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Problem"));
+        const bool marked = !entry->styleSheet().isEmpty();
+        const bool saying = says->isVisibleTo(window_.get()) && !says->text().isEmpty();
+        anyMarked |= marked;
+        if (!expect(marked == !sentences.isEmpty() && saying == marked,
+                    sentences.isEmpty()
+                        ? QStringLiteral("%1 is marked (%2) although %3 can be used")
+                              .arg(name, abbreviated(says->text()), abbreviated(entry->text()))
+                        : QStringLiteral("%1 is not marked although %2: %3")
+                              .arg(name, abbreviated(entry->text()), sentences.join(' '))))
+            return false;
+        if (!marked)
+            return true;
+        const QString sentence = sentences.join(QLatin1Char(' '));
+        return expect(says->text().endsWith(sentence),
+                      QStringLiteral("%1 says %2, not %3").arg(name, says->text(), sentence)) &&
+               expect(says->text().contains(caption, Qt::CaseInsensitive),
+                      QStringLiteral("%1 says %2, which does not name it (%3)")
+                          .arg(name, says->text(), caption)) &&
+               expect(entry->accessibleDescription() == sentence,
+                      QStringLiteral("%1 tells a screen reader %2")
+                          .arg(name, entry->accessibleDescription()));
+    };
     for (Box each : array_window::kAllBoxes) {
         QStringList sentences;
         for (const array_window::Problem& problem : should.problems)
             if (problem.box == each)
                 sentences << problem.sentence;
-        QLineEdit* entry = box(each);
-        auto* says =
-            find<QLabel>(QStringLiteral("lbl") + boxName(each).mid(3) + QStringLiteral("Problem"));
-        const bool marked = !entry->styleSheet().isEmpty();
-        const bool saying = says->isVisibleTo(window_.get()) && !says->text().isEmpty();
-        anyMarked |= marked;
-        if (!expect(
-                marked == !sentences.isEmpty() && saying == marked,
-                sentences.isEmpty()
-                    ? QStringLiteral("%1 is marked (%2) although %3 can be used")
-                          .arg(boxName(each), abbreviated(says->text()), abbreviated(entry->text()))
-                    : QStringLiteral("%1 is not marked although %2: %3")
-                          .arg(boxName(each), abbreviated(entry->text()), sentences.join(' '))))
-            return;
-        if (!marked)
-            continue;
-        const QString sentence = sentences.join(QLatin1Char(' '));
-        if (!expect(
-                says->text().endsWith(sentence),
-                QStringLiteral("%1 says %2, not %3").arg(boxName(each), says->text(), sentence)) ||
-            !expect(says->text().contains(array_window::Caption(each), Qt::CaseInsensitive),
-                    QStringLiteral("%1 says %2, which does not name it (%3)")
-                        .arg(boxName(each), says->text(), array_window::Caption(each))) ||
-            !expect(entry->accessibleDescription() == sentence,
-                    QStringLiteral("%1 tells a screen reader %2")
-                        .arg(boxName(each), entry->accessibleDescription())))
+        if (!checkMark(box(each), boxName(each), array_window::Caption(each), sentences))
             return;
     }
     for (DriverBox each : array_window::kDriverBoxes) {
@@ -1227,20 +1228,7 @@ void MatriqStorm::checkDesign()
         for (const array_window::DriverProblem& problem : should.driverProblems)
             if (problem.box == each)
                 sentences << problem.sentence;
-        QLineEdit* entry = box(each);
-        auto* says =
-            find<QLabel>(QStringLiteral("lbl") + boxName(each).mid(3) + QStringLiteral("Problem"));
-        const bool marked = !entry->styleSheet().isEmpty();
-        const bool saying = says->isVisibleTo(window_.get()) && !says->text().isEmpty();
-        anyMarked |= marked;
-        if (!expect(marked == !sentences.isEmpty() && saying == marked &&
-                        (!marked ||
-                         (says->text().endsWith(sentences.join(QLatin1Char(' '))) &&
-                          entry->accessibleDescription() == sentences.join(QLatin1Char(' ')))),
-                    QStringLiteral("%1 holds %2, marked %3, saying %4; it should say %5")
-                        .arg(boxName(each), abbreviated(entry->text()))
-                        .arg(marked)
-                        .arg(abbreviated(says->text()), sentences.join(' '))))
+        if (!checkMark(box(each), boxName(each), array_window::Caption(each), sentences))
             return;
     }
     if (anyMarked)

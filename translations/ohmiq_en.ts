@@ -222,28 +222,28 @@
         <translation>Ambient temperature</translation>
     </message>
     <message>
-        <source>La tolerancia del regulador debe estar entre 0 y 50 %.</source>
-        <translation>The regulator&apos;s tolerance must be between 0 and 50 %.</translation>
-    </message>
-    <message>
-        <source>La tensión mínima del regulador no puede ser negativa.</source>
-        <translation>The regulator&apos;s least voltage cannot be negative.</translation>
-    </message>
-    <message>
-        <source>La tensión mínima del regulador debe ser menor que la máxima (%1).</source>
-        <translation>The regulator&apos;s least voltage must be below its most (%1).</translation>
-    </message>
-    <message>
-        <source>La tensión máxima del regulador debe ser mayor que la mínima (%1).</source>
-        <translation>The regulator&apos;s most voltage must be above its least (%1).</translation>
-    </message>
-    <message>
-        <source>La potencia máxima del regulador debe ser mayor que 0 W.</source>
-        <translation>The regulator&apos;s most power must be above 0 W.</translation>
-    </message>
-    <message>
         <source>La temperatura ambiente debe estar entre %1 y %2 °C.</source>
         <translation>The ambient temperature must be between %1 and %2 °C.</translation>
+    </message>
+    <message>
+        <source>La tolerancia del regulador propio debe estar entre 0 y 50 %.</source>
+        <translation>The tolerance of your own regulator must be between 0 and 50 %.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima del regulador propio no puede ser negativa.</source>
+        <translation>The least voltage of your own regulator cannot be negative.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima del regulador propio debe ser menor que la máxima (%1).</source>
+        <translation>The least voltage of your own regulator must be below its most (%1).</translation>
+    </message>
+    <message>
+        <source>La tensión máxima del regulador propio debe ser mayor que la mínima (%1).</source>
+        <translation>The most voltage of your own regulator must be above its least (%1).</translation>
+    </message>
+    <message>
+        <source>La potencia máxima del regulador propio debe ser mayor que 0 W.</source>
+        <translation>The most power of your own regulator must be above 0 W.</translation>
     </message>
 </context>
 <context>

@@ -1281,21 +1281,21 @@ void MatriqWindowTest::unusableDriverTextMarkedAtItsBox_data()
         << "ccr"
         << "txtCcrTolerance"
         << "60"
-        << "La tolerancia del regulador debe estar entre 0 y 50 %.";
+        << "La tolerancia del regulador propio debe estar entre 0 y 50 %.";
     QTest::newRow("a most voltage below the least")
         << "ccr"
         << "txtCcrVoltsMax"
         << "1.5"
-        << "La tensión máxima del regulador debe ser mayor que la mínima (2 V).";
+        << "La tensión máxima del regulador propio debe ser mayor que la mínima (2 V).";
     QTest::newRow("a least voltage raised to the most")
         << "ccr"
         << "txtCcrVoltsMin"
         << "40"
-        << "La tensión mínima del regulador debe ser menor que la máxima (40 V).";
+        << "La tensión mínima del regulador propio debe ser menor que la máxima (40 V).";
     QTest::newRow("no power") << "ccr"
                               << "txtCcrWatts"
                               << "0"
-                              << "La potencia máxima del regulador debe ser mayor que 0 W.";
+                              << "La potencia máxima del regulador propio debe ser mayor que 0 W.";
     QTest::newRow("not a number")
         << "ccr"
         << "txtCcrVoltsMin"
