@@ -896,6 +896,7 @@ void MatriqWindow::recompute()
     // The comparison is worked out once the window is on screen.
     comparisonModel_->clear();
     recommendation_->clear();
+    fitComparisonColumns();
     comparisonPending_ = comparable;
     compare_->stop();
     if (comparable && isVisible())
@@ -922,6 +923,12 @@ void MatriqWindow::compareDrivers()
     comparisonModel_->setComparison(std::move(comparison));
     recommendation_->setText(sentence);
     recommendation_->setAccessibleDescription(sentence);
+    fitComparisonColumns();
+}
+
+void MatriqWindow::fitComparisonColumns()
+{
+    // The titles and every row: a driver each.
     QHeaderView* header = comparison_->horizontalHeader();
     for (int column = 0; column < comparisonModel_->columnCount(); ++column) {
         int width = header->sectionSizeHint(column);

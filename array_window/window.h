@@ -105,6 +105,7 @@ private:
                       const std::vector<array_window::DriverProblem>& driverProblems);
     void showCustomCcrBoxes();
     void compareDrivers();
+    void fitComparisonColumns();
     void drawingFor(std::optional<int> row);
     void select(std::optional<int> row);
     void showArrangement(std::optional<int> row);
