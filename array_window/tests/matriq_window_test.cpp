@@ -130,6 +130,8 @@ private slots:
     void driverChangesTheTable_data();
     void driverChangesTheTable();
     void customCcrBoxesOnlyForTheCustomCcr();
+    void driverLeftOutSaid_data();
+    void driverLeftOutSaid();
     void unusableDriverTextMarkedAtItsBox_data();
     void unusableDriverTextMarkedAtItsBox();
     void comparisonOfTheCar_data();
@@ -1249,6 +1251,39 @@ void MatriqWindowTest::driverChangesTheTable()
     QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 3"));
     QVERIFY(window_->drawingView().hasDrawing());
     QVERIFY(find<QAbstractButton>("cmdSaveDrawing")->isEnabled());
+}
+
+void MatriqWindowTest::driverLeftOutSaid_data()
+{
+    QTest::addColumn<QString>("ambient");
+    QTest::addColumn<QString>("status");
+
+    // LM317Ls in TO-92 (180 degC/W, 125 degC at most, no heatsink) for the car's 12 red LEDs,
+    // at most 20.22 mA through 68 ohm (driverChangesTheTable). At 100 degC they may dissipate
+    // 25 / 180 = 0.1389 W: a string of k drops 14.4 - 1.8 k - 1.2 V, so strings of 1, 2 and 3
+    // (0.1577 W) need a heatsink; 5 fits, but not its short string of 2. Only 3 × 4 is left.
+    QTest::newRow("100 °C: four lengths left out")
+        << "100"
+        << "Una sola disposición posible. Otros 4 largos de cadena quedan fuera: necesita "
+           "disipador y no lo admite.";
+    // At 125 degC no dissipation at all is allowed.
+    QTest::newRow("125 °C: every length left out")
+        << "125"
+        << "No hay disposiciones que mostrar. Ninguna disposición con LM317L (TO-92): necesita "
+           "disipador y no lo admite.";
+}
+
+// The line over the table says how many string lengths a driver left out, and why.
+void MatriqWindowTest::driverLeftOutSaid()
+{
+    QFETCH(QString, ambient);
+    QFETCH(QString, status);
+    typeCar();
+    choose("cboDriver", "lm317l");
+    type("txtAmbient", ambient);
+    settle();
+    QCOMPARE(find<QLabel>("lblStatus")->text(), status);
+    QVERIFY(box("txtAmbient")->styleSheet().isEmpty());
 }
 
 void MatriqWindowTest::customCcrBoxesOnlyForTheCustomCcr()
