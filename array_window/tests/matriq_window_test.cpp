@@ -1087,6 +1087,23 @@ void MatriqWindowTest::keyboard_data()
                                        << "cboSupply";
     QTest::newRow("Alt+D: the arrangements") << int(Qt::Key_D) << int(Qt::AltModifier) << "txtLeds"
                                              << "tblArrangements";
+    QTest::newRow("Alt+I: the driver") << int(Qt::Key_I) << int(Qt::AltModifier) << "txtLeds"
+                                       << "cboDriver";
+    QTest::newRow("Alt+B: the ambient temperature")
+        << int(Qt::Key_B) << int(Qt::AltModifier) << "tblArrangements"
+        << "txtAmbient";
+    QTest::newRow("Tab after the largest current: the driver")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "txtMaxMilliamps"
+        << "cboDriver";
+    QTest::newRow("Tab after the driver, the resistor chosen: the ambient temperature")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "cboDriver"
+        << "txtAmbient";
+    QTest::newRow("Tab after the ambient temperature: the series")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "txtAmbient"
+        << "cboSeries";
+    QTest::newRow("Tab after the arrangements: the comparison")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "tblArrangements"
+        << "tblComparison";
     QTest::newRow("Tab after the series: the arrangements")
         << int(Qt::Key_Tab) << int(Qt::NoModifier) << "cboSeries"
         << "tblArrangements";
