@@ -205,7 +205,7 @@ DriverChoice ChooseCustomCcr(const CustomCcr& ccr, double ambientCelsius)
         return {DriverStatus::CcrWattsWrong, {}, 0};
     const CcrPart part{ccr.tolerancePercent / kPercent, ccr.voltsMin, ccr.voltsMax, ccr.watts};
     return Chosen(
-        Driver{"ccr", part, QT_TRANSLATE_NOOP("Presets", "regulador de corriente propio")},
+        Driver{kCustomCcrName, part, QT_TRANSLATE_NOOP("Presets", "regulador de corriente propio")},
         ambientCelsius);
 }
 

@@ -78,6 +78,8 @@ struct Driver {
 
 // The resistor first, then the regulators by rising current, then the CCRs.
 std::span<const Driver> DriverPresets();
+// The machine name of a CCR of the user's figures (ChooseCustomCcr).
+inline constexpr std::string_view kCustomCcrName = "ccr";
 // The preset of that machine name, exactly as written; nullptr for anything else.
 const Driver* DriverPresetNamed(std::string_view name);
 

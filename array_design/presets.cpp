@@ -188,6 +188,11 @@ void ApplySupply(const SupplyPreset& preset, double nominalVolts, Request& reque
     const Supply supply = SupplyOf(preset, nominalVolts);
     request.supplyVolts = supply.volts;
     request.supplyRange = supply.range;
+    ApplyLimits(preset, request);
+}
+
+void ApplyLimits(const SupplyPreset& preset, Request& request)
+{
     request.supplyLimitMilliamps = preset.limits.milliamps;
     request.lowPowerMilliamps = preset.limits.lowPowerMilliamps;
     request.capacityMilliampHours = preset.limits.capacityMilliampHours;

@@ -51,6 +51,8 @@ const SupplyPreset* SupplyPresetNamed(std::string_view name);
 // The request's supply from the preset: its voltage, range and limits (the regulated one's
 // nominal is nominalVolts).
 void ApplySupply(const SupplyPreset& preset, double nominalVolts, Request& request);
+// The request's supply limits alone from the preset, its voltages left as they are.
+void ApplyLimits(const SupplyPreset& preset, Request& request);
 
 // A regulated supply's voltage stays within this fraction of its nominal.
 inline constexpr double kRegulatedTolerance = 0.05;

@@ -7,30 +7,60 @@
 #include <algorithm>
 
 using array_design::Arrangement;
+using array_design::DriverArrangement;
 using array_design::Note;
 using array_window::Column;
+using array_window::DriverColumn;
+
+namespace {
+
+// A driver's table, left to right.
+constexpr std::array kDriverColumns{
+    DriverColumn::Rank,       DriverColumn::Arrangement,         DriverColumn::CurrentRange,
+    DriverColumn::Efficiency, DriverColumn::EfficiencyAtHighest, DriverColumn::WattsPerString,
+    DriverColumn::Heatsink,   DriverColumn::PartsPerString,      DriverColumn::Note,
+};
+
+} // namespace
 
 ArrangementsModel::ArrangementsModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
 }
 
-void ArrangementsModel::setDesign(array_design::Design design)
+void ArrangementsModel::setDesign(array_design::Design design,
+                                  std::optional<array_window::DriverShown> driver)
 {
     beginResetModel();
     design_ = std::move(design);
+    driver_ = std::move(driver);
     endResetModel();
 }
 
 std::optional<int> ArrangementsModel::rowOf(int ledsPerString) const
 {
-    const auto& all = design_.arrangements;
-    const auto found = std::find_if(all.begin(), all.end(), [ledsPerString](const Arrangement& a) {
-        return a.ledsPerString == ledsPerString;
-    });
-    if (found == all.end())
-        return std::nullopt;
-    return int(found - all.begin());
+    for (int row = 0; row < rowCount(); ++row)
+        if (this->ledsPerString(row) == ledsPerString)
+            return row;
+    return std::nullopt;
+}
+
+int ArrangementsModel::ledsPerString(int row) const
+{
+    return driver_ ? driver_->design.arrangements[std::size_t(row)].ledsPerString
+                   : design_.arrangements[std::size_t(row)].ledsPerString;
+}
+
+Note ArrangementsModel::note(int row) const
+{
+    return driver_ ? driver_->design.arrangements[std::size_t(row)].note
+                   : design_.arrangements[std::size_t(row)].note;
+}
+
+int ArrangementsModel::section(DriverColumn column)
+{
+    return int(std::find(kDriverColumns.begin(), kDriverColumns.end(), column) -
+               kDriverColumns.begin());
 }
 
 int ArrangementsModel::section(Column column)
@@ -46,12 +76,16 @@ Column ArrangementsModel::column(int section)
 
 int ArrangementsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(design_.arrangements.size());
+    if (parent.isValid())
+        return 0;
+    return int(driver_ ? driver_->design.arrangements.size() : design_.arrangements.size());
 }
 
 int ArrangementsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(array_window::kColumns.size());
+    if (parent.isValid())
+        return 0;
+    return int(driver_ ? kDriverColumns.size() : array_window::kColumns.size());
 }
 
 std::optional<QColor> ArrangementsModel::noteColour(Note note)
@@ -64,15 +98,30 @@ std::optional<QColor> ArrangementsModel::noteColour(Note note)
     case Note::Hot:
         return QColor(0xff, 0x99, 0x33);
     case Note::NoHeadroom:
+    case Note::OverLimit:
         return QColor(0xff, 0x66, 0x66);
     }
     return std::nullopt;
+}
+
+QVariant ArrangementsModel::noteForeground(Note note)
+{
+    if (const std::optional<QColor> colour = noteColour(note))
+        return *colour;
+    return {};
+}
+
+QVariant ArrangementsModel::alignment(bool figures)
+{
+    return int((figures ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
+    if (driver_)
+        return driverData(index, role);
     const Arrangement& a = design_.arrangements[std::size_t(index.row())];
     const Column shown = column(index.column());
     switch (role) {
@@ -83,19 +132,40 @@ QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
         if (shown == Column::Arrangement)
             return array_window::ArrangementWords(a);
         if (shown == Column::Note && a.note != Note::Ok)
-            return array_window::NoteSentence(a);
+            return array_window::NoteSentence(design_.conditions, a);
         return array_window::Cell(shown, index.row() + 1, a);
     case Qt::ToolTipRole:
         if (a.note != Note::Ok)
-            return array_window::NoteSentence(a);
+            return array_window::NoteSentence(design_.conditions, a);
         return {};
     case Qt::ForegroundRole:
-        if (const std::optional<QColor> colour = noteColour(a.note))
-            return *colour;
-        return {};
+        return noteForeground(a.note);
     case Qt::TextAlignmentRole:
-        return int((array_window::HoldsFigures(shown) ? Qt::AlignRight : Qt::AlignLeft) |
-                   Qt::AlignVCenter);
+        return alignment(array_window::HoldsFigures(shown));
+    default:
+        return {};
+    }
+}
+
+QVariant ArrangementsModel::driverData(const QModelIndex& index, int role) const
+{
+    const DriverArrangement& a = driver_->design.arrangements[std::size_t(index.row())];
+    const DriverColumn shown = kDriverColumns[std::size_t(index.column())];
+    const auto text = [&] {
+        return shown == DriverColumn::Rank ? QString::number(index.row() + 1)
+                                           : array_window::DriverCell(shown, a);
+    };
+    switch (role) {
+    case Qt::DisplayRole:
+        return text();
+    case Qt::AccessibleTextRole:
+        if (shown == DriverColumn::Arrangement)
+            return array_window::ArrangementWords(a);
+        return text();
+    case Qt::ForegroundRole:
+        return noteForeground(a.note);
+    case Qt::TextAlignmentRole:
+        return alignment(array_window::HoldsFigures(shown));
     default:
         return {};
     }
@@ -105,6 +175,11 @@ QVariant ArrangementsModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (driver_) {
+        if (role == Qt::DisplayRole)
+            return array_window::DriverColumnTitle(kDriverColumns[std::size_t(section)]);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
     switch (role) {
     case Qt::DisplayRole:
         return array_window::ColumnTitle(column(section));

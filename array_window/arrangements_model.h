@@ -2,6 +2,7 @@
 
 #include "array_design/design.h"
 #include "texts.h"
+#include "words.h"
 
 #include <QAbstractTableModel>
 
@@ -9,21 +10,30 @@
 
 // The ranked arrangements of one design as a table, best first: a row per arrangement, read
 // straight from the design's vector when the view asks, so that 100000 rows cost nothing
-// until shown. Dim rows, hot rows and rows that may not light carry their note in words and
-// in a colour that reads on the window's black.
+// until shown. The resistors' arrangements, or, when a constant-current driver is shown, that
+// driver's, in its own columns. Dim rows, hot rows and rows that may not light carry their note in
+// words and in a colour that reads on the window's black.
 class ArrangementsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ArrangementsModel(QObject* parent = nullptr);
 
-    // Shows a new design; its arrangements are empty unless its status is Ok.
-    void setDesign(array_design::Design design);
+    // Shows a new design; its arrangements are empty unless its status is Ok. With a driver,
+    // the rows are the driver's arrangements; the design then gives the request's conditions.
+    void setDesign(array_design::Design design,
+                   std::optional<array_window::DriverShown> driver = std::nullopt);
     const array_design::Design& design() const { return design_; }
+    const std::optional<array_window::DriverShown>& driver() const { return driver_; }
     // The row of the arrangement with strings of that many LEDs, if the design has it.
     std::optional<int> rowOf(int ledsPerString) const;
+    // The row's strings' length and note, whichever driver is shown.
+    int ledsPerString(int row) const;
+    array_design::Note note(int row) const;
     // The model's column for one of the table's columns, and back.
     static int section(array_window::Column column);
     static array_window::Column column(int section);
+    // The same for a driver's table.
+    static int section(array_window::DriverColumn column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,7 +43,14 @@ public:
     // The text colours of the notes on black: amber for dim, orange for hot, red for may not
     // light; none for a fine one.
     static std::optional<QColor> noteColour(array_design::Note note);
+    // The same as Qt::ForegroundRole gives it: nothing for a fine one.
+    static QVariant noteForeground(array_design::Note note);
+    // For Qt::TextAlignmentRole: figures to the right, words to the left.
+    static QVariant alignment(bool figures);
 
 private:
+    QVariant driverData(const QModelIndex& index, int role) const;
+
     array_design::Design design_;
+    std::optional<array_window::DriverShown> driver_;
 };

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <variant>
 
 namespace array_window {
 
@@ -52,6 +53,23 @@ Problem At(Box box, const QString& sentence)
     return {box, sentence};
 }
 
+// A box's number, or what is wrong with its text, the box named by its caption.
+using BoxValue = std::variant<double, QString>;
+BoxValue ReadBox(const QString& text, const QString& caption)
+{
+    if (text.trimmed().isEmpty())
+        return ArrayInputs::tr("%1: escriba un número.").arg(caption);
+    const numeric::NumberText number = numeric::ConvertNumber(text.toStdString());
+    if (!number.ok)
+        return ArrayInputs::tr("%1: %2 no es un número; escriba cifras, como 12 o 2.5.")
+            .arg(caption, Quoted(text));
+    if (!std::isfinite(number.value))
+        return ArrayInputs::tr("%1: el número es demasiado grande.").arg(caption);
+    if (array_design::IsTooSmall(number.value))
+        return ArrayInputs::tr("%1: el número es tan pequeño que se leería como 0.").arg(caption);
+    return number.value;
+}
+
 } // namespace
 
 QString Caption(Box box)
@@ -85,26 +103,13 @@ Reading Read(const Texts& texts, array_design::Series series)
     std::array<std::optional<double>, kAllBoxes.size()> values;
     for (Box box : kAllBoxes) {
         const QString& text = texts[box];
-        if (text.trimmed().isEmpty()) {
-            if (!MayBeEmpty(box))
-                reading.problems.push_back(
-                    At(box, ArrayInputs::tr("%1: escriba un número.").arg(Caption(box))));
+        if (text.trimmed().isEmpty() && MayBeEmpty(box))
             continue;
-        }
-        const numeric::NumberText number = numeric::ConvertNumber(text.toStdString());
-        if (!number.ok)
-            reading.problems.push_back(
-                At(box, ArrayInputs::tr("%1: %2 no es un número; escriba cifras, como 12 o 2.5.")
-                            .arg(Caption(box), Quoted(text))));
-        else if (!std::isfinite(number.value))
-            reading.problems.push_back(
-                At(box, ArrayInputs::tr("%1: el número es demasiado grande.").arg(Caption(box))));
-        else if (array_design::IsTooSmall(number.value))
-            reading.problems.push_back(
-                At(box, ArrayInputs::tr("%1: el número es tan pequeño que se leería como 0.")
-                            .arg(Caption(box))));
+        const BoxValue number = ReadBox(text, Caption(box));
+        if (const QString* problem = std::get_if<QString>(&number))
+            reading.problems.push_back(At(box, *problem));
         else
-            values[std::size_t(box)] = number.value;
+            values[std::size_t(box)] = std::get<double>(number);
     }
     if (!reading.problems.empty())
         return reading;
@@ -128,6 +133,14 @@ Reading Read(const Texts& texts, array_design::Series series)
     request.series = series;
     reading.request = request;
     return reading;
+}
+
+void ApplyPresetLimits(const QString& supplyPreset, Reading& reading)
+{
+    if (const array_design::SupplyPreset* preset =
+            array_design::SupplyPresetNamed(supplyPreset.toStdString());
+        preset && reading.request)
+        array_design::ApplyLimits(*preset, *reading.request);
 }
 
 std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box> typedIn)
@@ -202,6 +215,11 @@ std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box
                   ArrayInputs::tr("La corriente máxima del LED no puede ser menor que la "
                                   "corriente pedida (%1).")
                       .arg(Figure(r.wantedMilliamps / 1000, Unit::Ampere)));
+    case Status::SupplyLimitNotPositive:
+    case Status::CapacityNotPositive:
+    case Status::InternalOhmsNegative:
+        // Only a known supply's figures reach these, and they are sound.
+        return Problem{std::nullopt, ArrayInputs::tr("Las cifras de la fuente no son válidas.")};
     case Status::SupplyTooLow:
     case Status::NoStandardResistor:
     case Status::FiguresOutOfRange:
@@ -252,6 +270,98 @@ void FillLed(Texts& texts, const array_design::LedPreset& preset)
     texts[Box::LedHigh] = BoxNumber(preset.range.high);
     texts[Box::Milliamps] = BoxNumber(preset.milliamps);
     texts[Box::MaxMilliamps] = BoxNumber(preset.maxMilliamps);
+}
+
+QString Caption(DriverBox box)
+{
+    switch (box) {
+    case DriverBox::CcrTolerance:
+        return ArrayInputs::tr("Tolerancia del regulador propio");
+    case DriverBox::CcrVoltsMin:
+        return ArrayInputs::tr("Tensión mínima del regulador propio");
+    case DriverBox::CcrVoltsMax:
+        return ArrayInputs::tr("Tensión máxima del regulador propio");
+    case DriverBox::CcrWatts:
+        return ArrayInputs::tr("Potencia máxima del regulador propio");
+    case DriverBox::Ambient:
+        return ArrayInputs::tr("Temperatura ambiente");
+    }
+    return {};
+}
+
+DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
+                         std::optional<DriverBox> typedIn)
+{
+    DriverReading reading;
+    const bool custom = name == QLatin1String(array_design::kCustomCcrName.data(),
+                                              qsizetype(array_design::kCustomCcrName.size()));
+    std::array<double, kDriverBoxes.size()> values{};
+    for (DriverBox box : kDriverBoxes) {
+        if (!custom && box != DriverBox::Ambient)
+            continue;
+        const BoxValue number = ReadBox(texts[box], Caption(box));
+        if (const QString* problem = std::get_if<QString>(&number))
+            reading.problems.push_back({box, *problem});
+        else
+            values[std::size_t(box)] = std::get<double>(number);
+    }
+    if (!reading.problems.empty())
+        return reading;
+    const auto value = [&values](DriverBox box) { return values[std::size_t(box)]; };
+    const double ambient = value(DriverBox::Ambient);
+    const array_design::DriverChoice choice =
+        custom ? array_design::ChooseCustomCcr(
+                     {value(DriverBox::CcrTolerance), value(DriverBox::CcrVoltsMin),
+                      value(DriverBox::CcrVoltsMax), value(DriverBox::CcrWatts)},
+                     ambient)
+               : array_design::ChoosePreset(name.toStdString(), ambient);
+    using array_design::DriverStatus;
+    switch (choice.status) {
+    case DriverStatus::Ok:
+        reading.choice = choice;
+        break;
+    case DriverStatus::UnknownDriver:
+    case DriverStatus::NotFinite: // the boxes refuse what is not finite
+        break;
+    case DriverStatus::ToleranceWrong:
+        reading.problems.push_back(
+            {DriverBox::CcrTolerance,
+             ArrayInputs::tr("La tolerancia del regulador propio debe estar entre 0 y 50 %.")});
+        break;
+    case DriverStatus::CcrVoltsWrong:
+        if (value(DriverBox::CcrVoltsMin) < 0)
+            reading.problems.push_back(
+                {DriverBox::CcrVoltsMin,
+                 ArrayInputs::tr("La tensión mínima del regulador propio no puede ser negativa.")});
+        else if (typedIn == DriverBox::CcrVoltsMin)
+            reading.problems.push_back(
+                {DriverBox::CcrVoltsMin,
+                 ArrayInputs::tr(
+                     "La tensión mínima del regulador propio debe ser menor que la máxima "
+                     "(%1).")
+                     .arg(Figure(value(DriverBox::CcrVoltsMax), numeric::Unit::Volt))});
+        else
+            reading.problems.push_back(
+                {DriverBox::CcrVoltsMax,
+                 ArrayInputs::tr(
+                     "La tensión máxima del regulador propio debe ser mayor que la mínima "
+                     "(%1).")
+                     .arg(Figure(value(DriverBox::CcrVoltsMin), numeric::Unit::Volt))});
+        break;
+    case DriverStatus::CcrWattsWrong:
+        reading.problems.push_back(
+            {DriverBox::CcrWatts,
+             ArrayInputs::tr("La potencia máxima del regulador propio debe ser mayor que 0 W.")});
+        break;
+    case DriverStatus::AmbientOutOfRange:
+        reading.problems.push_back(
+            {DriverBox::Ambient, ArrayInputs::tr("La temperatura ambiente debe estar entre %1 y "
+                                                 "%2 °C.")
+                                     .arg(array_design::kLowestAmbientCelsius)
+                                     .arg(array_design::kHighestAmbientCelsius)});
+        break;
+    }
+    return reading;
 }
 
 } // namespace array_window

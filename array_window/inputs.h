@@ -1,6 +1,7 @@
 #pragma once
 
 #include "array_design/design.h"
+#include "array_design/driver.h"
 #include "array_design/presets.h"
 
 #include <QString>
@@ -55,6 +56,10 @@ struct Reading {
     std::vector<Problem> problems;
 };
 Reading Read(const Texts& texts, array_design::Series series);
+// A known supply gives only so much: the request takes the limits, capacity and internal
+// resistance of the supply preset of that machine name, as its voltages filled the boxes.
+// Nothing for own values (an ideal supply) or without a request.
+void ApplyPresetLimits(const QString& supplyPreset, Reading& reading);
 
 // A value the design refuses (array_design::IsMalformed), worded at the box it concerns:
 // "El número de LEDs debe ser entero, de 1 a 100000.". Nothing for Ok and for a well-formed
@@ -75,5 +80,44 @@ QString BoxNumber(double value);
 void FillSupply(Texts& texts, const array_design::SupplyPreset& preset, const QString& nominalText);
 // The texts of the LED's boxes for a preset.
 void FillLed(Texts& texts, const array_design::LedPreset& preset);
+
+// The boxes of the driver: a CCR of the user's own figures, and the air around the regulators.
+enum class DriverBox {
+    CcrTolerance, // per cent, 0 to 50
+    CcrVoltsMin,  // volts across it from which it regulates
+    CcrVoltsMax,  // volts it takes at most
+    CcrWatts,     // watts it dissipates at most
+    Ambient,      // degrees Celsius
+};
+inline constexpr std::array kDriverBoxes{DriverBox::CcrTolerance, DriverBox::CcrVoltsMin,
+                                         DriverBox::CcrVoltsMax, DriverBox::CcrWatts,
+                                         DriverBox::Ambient};
+
+// Every driver box's text exactly as typed.
+struct DriverTexts {
+    std::array<QString, kDriverBoxes.size()> text;
+    QString& operator[](DriverBox box) { return text[std::size_t(box)]; }
+    const QString& operator[](DriverBox box) const { return text[std::size_t(box)]; }
+    bool operator==(const DriverTexts&) const = default;
+};
+
+// The driver box's caption as the window labels it, without a mnemonic.
+QString Caption(DriverBox box);
+
+// The driver the person chose, `name` a preset's machine name or
+// array_design::kCustomCcrName, from the texts: the ambient temperature always, the CCR's
+// figures for the custom CCR alone. The choice is empty when some box it reads cannot be
+// used, and `problems` then says why, at that box; of the CCR's two voltages, a least one not
+// below the most is worded at `typedIn` when that is one of them, else at the most.
+struct DriverProblem {
+    DriverBox box;
+    QString sentence;
+};
+struct DriverReading {
+    std::optional<array_design::DriverChoice> choice;
+    std::vector<DriverProblem> problems;
+};
+DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
+                         std::optional<DriverBox> typedIn = std::nullopt);
 
 } // namespace array_window

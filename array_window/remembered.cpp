@@ -32,6 +32,24 @@ QString Key(Box box)
     return {};
 }
 
+QString Key(DriverBox box)
+{
+    switch (box) {
+    case DriverBox::CcrTolerance:
+        return QStringLiteral("Entradas/CcrTolerancia");
+    case DriverBox::CcrVoltsMin:
+        return QStringLiteral("Entradas/CcrTensionMinima");
+    case DriverBox::CcrVoltsMax:
+        return QStringLiteral("Entradas/CcrTensionMaxima");
+    case DriverBox::CcrWatts:
+        return QStringLiteral("Entradas/CcrPotencia");
+    case DriverBox::Ambient:
+        return QStringLiteral("Entradas/Ambiente");
+    }
+    return {};
+}
+
+const QString kDriverKey = QStringLiteral("Entradas/Excitacion");
 const QString kSupplyKey = QStringLiteral("Entradas/Fuente");
 const QString kLedKey = QStringLiteral("Entradas/LED");
 const QString kSeriesKey = QStringLiteral("Entradas/Serie");
@@ -63,6 +81,12 @@ Choices DefaultChoices()
     c.ledPreset = QStringLiteral("red");
     FillLed(c.texts, *array_design::LedPresetNamed("red"));
     c.series = array_design::Series::E24;
+    c.driver = QStringLiteral("resistor");
+    c.driverTexts[DriverBox::CcrTolerance] = QStringLiteral("10");
+    c.driverTexts[DriverBox::CcrVoltsMin] = QStringLiteral("2");
+    c.driverTexts[DriverBox::CcrVoltsMax] = QStringLiteral("40");
+    c.driverTexts[DriverBox::CcrWatts] = QStringLiteral("1");
+    c.driverTexts[DriverBox::Ambient] = BoxNumber(array_design::kDefaultAmbientCelsius);
     return c;
 }
 
@@ -82,6 +106,13 @@ Choices RememberedChoices()
     if (const std::optional<QString> name = StoredText(settings, kSeriesKey))
         if (const auto series = standard_values::SeriesNamed(name->toStdString()))
             c.series = *series;
+    if (const std::optional<QString> name = StoredText(settings, kDriverKey);
+        name && (array_design::DriverPresetNamed(name->toStdString()) ||
+                 name->toStdString() == array_design::kCustomCcrName))
+        c.driver = *name;
+    for (DriverBox box : kDriverBoxes)
+        if (const std::optional<QString> text = StoredText(settings, Key(box)))
+            c.driverTexts[box] = *text;
     return c;
 }
 
@@ -94,6 +125,9 @@ void Remember(const Choices& c)
     settings.setValue(kLedKey, c.ledPreset);
     const std::string_view series = standard_values::Name(c.series);
     settings.setValue(kSeriesKey, QString::fromLatin1(series.data(), qsizetype(series.size())));
+    settings.setValue(kDriverKey, c.driver);
+    for (DriverBox box : kDriverBoxes)
+        settings.setValue(Key(box), c.driverTexts[box]);
 }
 
 } // namespace array_window

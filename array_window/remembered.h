@@ -5,7 +5,8 @@
 #include <QString>
 
 // What the window keeps between runs with QSettings (the application's organisation and
-// name): every box's text as typed, the supply and LED presets chosen, and the series.
+// name): every box's text as typed, the supply and LED presets chosen, the series, and the
+// driver with its boxes.
 namespace array_window {
 
 // The choice of a combo that is no preset: the boxes hold the user's own values.
@@ -16,10 +17,13 @@ struct Choices {
     QString supplyPreset; // a SupplyPreset's machine name, or kOwnValues
     QString ledPreset;    // a LedPreset's machine name, or kOwnValues
     array_design::Series series = array_design::Series::E24;
+    QString driver; // a Driver preset's machine name, or array_design::kCustomCcrName
+    DriverTexts driverTexts;
     bool operator==(const Choices&) const = default;
 };
 
-// The first start's: 20 red LEDs on a regulated 12 V supply, E24.
+// The first start's: 20 red LEDs on a regulated 12 V supply, E24, each string on its
+// resistor; a custom CCR of 10 %, 2 V to 40 V and 1 W; 40 degC around the regulators.
 Choices DefaultChoices();
 
 // The choices last remembered. Each stored value that is damaged or foreign (not text, an

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
+
 namespace array_window {
 
 namespace {
@@ -53,6 +56,10 @@ QString NoteWords(array_design::Note note)
         return ArrayTexts::tr("caliente");
     case array_design::Note::NoHeadroom:
         return ArrayTexts::tr("sin margen");
+    case array_design::Note::OverLimit:
+        //: The note of an arrangement whose supply current at its highest passes the supply's
+        //: limit.
+        return ArrayTexts::tr("excede la fuente");
     }
     return {};
 }
@@ -255,6 +262,192 @@ QString PresetName(std::string_view spanishName)
 {
     const QByteArray source(spanishName.data(), static_cast<qsizetype>(spanishName.size()));
     return QCoreApplication::translate("Presets", source.constData());
+}
+
+QString DriverName(const array_design::Driver& driver)
+{
+    return PresetName(driver.spanishName);
+}
+
+QString CustomCcrName()
+{
+    // Any valid figures: the name does not depend on them.
+    return DriverName(
+        array_design::ChooseCustomCcr({0, 0, 1, 1}, array_design::kDefaultAmbientCelsius).driver);
+}
+
+QString LeftOutWords(array_design::LeftOut reason)
+{
+    using array_design::LeftOut;
+    switch (reason) {
+    case LeftOut::None:
+        break;
+    case LeftOut::NoResistor:
+        return ArrayTexts::tr("resistencia de más de 10 MΩ");
+    case LeftOut::OutOfRange:
+        return ArrayTexts::tr("cifras incalculables");
+    case LeftOut::BelowMinimumLoad:
+        return ArrayTexts::tr("corriente bajo la carga mínima");
+    case LeftOut::AbovePartCurrent:
+        return ArrayTexts::tr("más corriente de la que da");
+    case LeftOut::AboveLedCurrent:
+        return ArrayTexts::tr("pasa la corriente máxima del LED");
+    case LeftOut::AbovePartVolts:
+        return ArrayTexts::tr("más tensión de la que aguanta");
+    case LeftOut::AbovePartWatts:
+        return ArrayTexts::tr("más potencia de la que disipa");
+    case LeftOut::NeedsHeatsinkTo92:
+        return ArrayTexts::tr("necesita disipador y no lo admite");
+    case LeftOut::HeatsinkImpractical:
+        return ArrayTexts::tr("disipador de menos de 2 °C/W");
+    }
+    //: No string length at all: the supply does not drive one LED.
+    return ArrayTexts::tr("ninguna cadena posible");
+}
+
+QString DriverLeftOutSentences(const array_design::LeftOutCounts& counts)
+{
+    // The reasons by how many lengths each left out, the most first; the enumerators' order
+    // on a tie.
+    std::array<std::size_t, array_design::kLeftOutReasons> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&counts](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
+    QStringList sentences;
+    for (const std::size_t reason : order)
+        if (const int leftOut = counts[reason]; leftOut > 0)
+            //: %n string lengths left out, and why in a few words (%1).
+            sentences << ArrayTexts::tr("Otros %n largos de cadena quedan fuera: %1.", nullptr,
+                                        leftOut)
+                             .arg(LeftOutWords(array_design::LeftOut(reason)));
+    return sentences.join(QLatin1Char(' '));
+}
+
+bool HoldsFigures(DriverColumn column)
+{
+    switch (column) {
+    case DriverColumn::Rank:
+    case DriverColumn::CurrentRatio:
+    case DriverColumn::Efficiency:
+    case DriverColumn::EfficiencyAtHighest:
+    case DriverColumn::WattsPerString:
+    case DriverColumn::WattsTotal:
+    case DriverColumn::Heatsink:
+    case DriverColumn::PartsPerString:
+    case DriverColumn::Parts:
+        return true;
+    case DriverColumn::Driver:
+    case DriverColumn::Arrangement:
+    case DriverColumn::CurrentRange:
+    case DriverColumn::Note:
+        return false;
+    }
+    return false;
+}
+
+QString DriverColumnTitle(DriverColumn column)
+{
+    switch (column) {
+    case DriverColumn::Driver:
+        //: The column of the drivers compared: what sets each string's current.
+        return ArrayTexts::tr("Excitación");
+    case DriverColumn::Rank:
+        return ColumnTitle(Column::Rank);
+    case DriverColumn::Arrangement:
+        //: Strings × LEDs in each, as Column::Arrangement; a title on two lines.
+        return ArrayTexts::tr("Cadenas\n× LEDs");
+    case DriverColumn::CurrentRange:
+        //: The lowest to the highest current; a title on two lines.
+        return ArrayTexts::tr("Corriente\nmín. – máx.");
+    case DriverColumn::CurrentRatio:
+        //: The highest current over the lowest.
+        return ArrayTexts::tr("Máx./mín.");
+    case DriverColumn::Efficiency:
+        return ColumnTitle(Column::Efficiency);
+    case DriverColumn::EfficiencyAtHighest:
+        //: The efficiency with the supply at its highest voltage; a title on two lines.
+        return ArrayTexts::tr("Eficiencia\na fuente máx.");
+    case DriverColumn::WattsPerString:
+        //: The most the dropping parts of one string dissipate; a title on two lines.
+        return ArrayTexts::tr("Disipación\npor cadena");
+    case DriverColumn::WattsTotal:
+        //: A title on two lines.
+        return ArrayTexts::tr("Disipación\ntotal");
+    case DriverColumn::Heatsink:
+        return ArrayTexts::tr("Disipador");
+    case DriverColumn::PartsPerString:
+        //: A title on two lines.
+        return ArrayTexts::tr("Piezas\npor cadena");
+    case DriverColumn::Parts:
+        return ArrayTexts::tr("Piezas");
+    case DriverColumn::Note:
+        return ColumnTitle(Column::Note);
+    }
+    return {};
+}
+
+QString DriverCell(DriverColumn column, const array_design::DriverArrangement& a)
+{
+    const auto percent = [](double fraction) {
+        return QString::fromStdString(
+            numeric::FormatReadable(fraction * 100, numeric::Unit::Percent));
+    };
+    switch (column) {
+    case DriverColumn::Driver:
+    case DriverColumn::Rank:
+        return {};
+    case DriverColumn::Arrangement: {
+        QString strings = QStringLiteral("%1 × %2").arg(a.fullStrings).arg(a.ledsPerString);
+        if (a.shortLeds > 0)
+            strings += QStringLiteral(" + 1 × %1").arg(a.shortLeds);
+        return strings;
+    }
+    case DriverColumn::CurrentRange:
+        return Readable(a.amperesLowest, numeric::Unit::Ampere) + QStringLiteral(" – ") +
+               Readable(a.amperesHighest, numeric::Unit::Ampere);
+    case DriverColumn::CurrentRatio: {
+        const double ratio = array_design::CurrentRatio(a);
+        if (!std::isfinite(ratio))
+            return QStringLiteral("∞");
+        return QString::fromStdString(numeric::ReadableFigure(ratio, numeric::Unit::Percent).text);
+    }
+    case DriverColumn::Efficiency:
+        return percent(a.efficiency);
+    case DriverColumn::EfficiencyAtHighest:
+        return percent(a.efficiencyAtHighest);
+    case DriverColumn::WattsPerString:
+        return Readable(a.wattsPerString, numeric::Unit::Watt);
+    case DriverColumn::WattsTotal:
+        return Readable(a.wattsTotal, numeric::Unit::Watt);
+    case DriverColumn::Heatsink:
+        return a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString();
+    case DriverColumn::PartsPerString:
+        return QString::number(a.partsPerString);
+    case DriverColumn::Parts:
+        return QString::number(a.parts);
+    case DriverColumn::Note:
+        return NoteWords(a.note);
+    }
+    return {};
+}
+
+QString RecommendationSentence(const array_design::Recommendation& r, const QString& name)
+{
+    using Choice = array_design::Recommendation::Choice;
+    switch (r.choice) {
+    case Choice::Resistor:
+        return ArrayTexts::tr("Recomendación: resistencias; su corriente varía a lo sumo %1 "
+                              "veces y es lo más sencillo.")
+            .arg(array_design::kSteadyRatio);
+    case Choice::ConstantCurrent:
+        return ArrayTexts::tr("Recomendación: %1, el controlador de corriente constante correcto "
+                              "de mejor rendimiento.")
+            .arg(name);
+    case Choice::None:
+        break;
+    }
+    return ArrayTexts::tr("Ningún controlador da una disposición correcta; cada fila dice por "
+                          "qué.");
 }
 
 } // namespace array_window

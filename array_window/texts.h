@@ -1,7 +1,10 @@
 #pragma once
 
+#include "array_design/comparison.h"
 #include "array_design/design.h"
 #include "array_design/drawing.h"
+#include "array_design/driver.h"
+#include "array_design/driver_design.h"
 
 #include <QString>
 
@@ -79,5 +82,47 @@ QString LeftOutSentences(const array_design::Design& design);
 // A preset's display name (array_design::SupplyPreset::spanishName or
 // LedPreset::spanishName), translated.
 QString PresetName(std::string_view spanishName);
+
+// A driver's display name, translated: "LM317 (TO-220)".
+QString DriverName(const array_design::Driver& driver);
+// The display name of a CCR of the user's figures, whatever its figures.
+QString CustomCcrName();
+
+// Why string lengths were left out for a driver, in a few words: "más tensión de la que
+// aguanta"; for None, that no string is possible at all.
+QString LeftOutWords(array_design::LeftOut reason);
+
+// The string lengths a driver left out, a sentence for each reason that applies, the most
+// common first: "Otros 3 largos de cadena quedan fuera: más tensión de la que aguanta.".
+// Empty when none was left out.
+QString DriverLeftOutSentences(const array_design::LeftOutCounts& counts);
+
+// The columns of a driver's arrangements and of the comparison of drivers.
+enum class DriverColumn {
+    Driver,       // the driver's display name (the comparison's rows)
+    Rank,         // from 1 for the best
+    Arrangement,  // "4 × 3 + 1 × 2", as Column::Arrangement
+    CurrentRange, // "16.81 mA – 20.22 mA": the lowest to the highest over all strings
+    CurrentRatio, // the highest current over the lowest, "1.203"; "∞" when it may not light
+    Efficiency,   // at the nominal supply
+    EfficiencyAtHighest, // at the supply's highest voltage
+    WattsPerString,      // the most one string's dropping parts dissipate
+    WattsTotal,          // all strings' dropping parts
+    Heatsink,            // "8.5 °C/W"; empty when no string needs one
+    PartsPerString,      // the most one string takes
+    Parts,               // all strings'
+    Note,
+};
+// Whether the column holds figures, which read best aligned to the right.
+bool HoldsFigures(DriverColumn column);
+// The column's title in a window's table, the longer ones on two lines.
+QString DriverColumnTitle(DriverColumn column);
+// A driver arrangement's cell, its figures as numeric::FormatReadable writes them; empty for
+// Driver and Rank, which the arrangement does not hold.
+QString DriverCell(DriverColumn column, const array_design::DriverArrangement& arrangement);
+
+// The comparison's recommendation in one sentence, the recommended driver named `name`.
+QString RecommendationSentence(const array_design::Recommendation& recommendation,
+                               const QString& name);
 
 } // namespace array_window

@@ -2,6 +2,7 @@
 
 #include "arrangements_model.h"
 #include "array_design/drawing.h"
+#include "comparison_model.h"
 #include "drawing_view.h"
 #include "forms/look.h"
 #include "forms/sheet.h"
@@ -32,6 +33,7 @@
 
 using array_window::Box;
 using array_window::Choices;
+using array_window::DriverBox;
 using array_window::Problem;
 
 namespace {
@@ -115,6 +117,7 @@ void MakeReadable(QLabel& label, const QString& colour = QStringLiteral("white")
 MatriqWindow::MatriqWindow(QWidget* parent, Build build)
     : QWidget(parent)
     , recompute_(new QTimer(this))
+    , compare_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmMatriq"));
     // The family's titles stay as they are in every language.
@@ -129,6 +132,8 @@ MatriqWindow::MatriqWindow(QWidget* parent, Build build)
     // A burst of keys is worked out once, when the event loop is next free.
     recompute_->setSingleShot(true);
     recompute_->setInterval(0);
+    compare_->setSingleShot(true);
+    compare_->setInterval(kComparisonDelay);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Room for the frame and the desktop's panels, also when the screen is small.
@@ -149,6 +154,10 @@ void MatriqWindow::ensureBuilt()
     supply_ = new QComboBox(this);
     led_ = new QComboBox(this);
     series_ = new QComboBox(this);
+    driver_ = new QComboBox(this);
+    comparisonModel_ = new ComparisonModel(this);
+    comparison_ = new QTableView(this);
+    recommendation_ = WrappedLabel(QStringLiteral("lblRecommendation"), this);
     status_ = WrappedLabel(QStringLiteral("lblStatus"), this);
     model_ = new ArrangementsModel(this);
     table_ = new QTableView(this);
@@ -166,15 +175,30 @@ void MatriqWindow::ensureBuilt()
 
     // Reading order: the inputs from the top, the table, the words, the buttons.
     QWidget* previous = box(Box::Leds);
-    for (QWidget* next :
-         {static_cast<QWidget*>(supply_), static_cast<QWidget*>(box(Box::Supply)),
-          static_cast<QWidget*>(box(Box::SupplyLow)), static_cast<QWidget*>(box(Box::SupplyHigh)),
-          static_cast<QWidget*>(led_), static_cast<QWidget*>(box(Box::LedVolts)),
-          static_cast<QWidget*>(box(Box::LedLow)), static_cast<QWidget*>(box(Box::LedHigh)),
-          static_cast<QWidget*>(box(Box::Milliamps)), static_cast<QWidget*>(box(Box::MaxMilliamps)),
-          static_cast<QWidget*>(series_), static_cast<QWidget*>(table_),
-          static_cast<QWidget*>(whySafe_), static_cast<QWidget*>(components_),
-          static_cast<QWidget*>(saveDrawing_), static_cast<QWidget*>(copy_)}) {
+    for (QWidget* next : {static_cast<QWidget*>(supply_),
+                          static_cast<QWidget*>(box(Box::Supply)),
+                          static_cast<QWidget*>(box(Box::SupplyLow)),
+                          static_cast<QWidget*>(box(Box::SupplyHigh)),
+                          static_cast<QWidget*>(led_),
+                          static_cast<QWidget*>(box(Box::LedVolts)),
+                          static_cast<QWidget*>(box(Box::LedLow)),
+                          static_cast<QWidget*>(box(Box::LedHigh)),
+                          static_cast<QWidget*>(box(Box::Milliamps)),
+                          static_cast<QWidget*>(box(Box::MaxMilliamps)),
+                          static_cast<QWidget*>(driver_),
+                          static_cast<QWidget*>(box(DriverBox::CcrTolerance)),
+                          static_cast<QWidget*>(box(DriverBox::CcrVoltsMin)),
+                          static_cast<QWidget*>(box(DriverBox::CcrVoltsMax)),
+                          static_cast<QWidget*>(box(DriverBox::CcrWatts)),
+                          static_cast<QWidget*>(box(DriverBox::Ambient)),
+                          static_cast<QWidget*>(series_),
+                          static_cast<QWidget*>(table_),
+                          static_cast<QWidget*>(comparison_),
+                          static_cast<QWidget*>(recommendation_),
+                          static_cast<QWidget*>(whySafe_),
+                          static_cast<QWidget*>(components_),
+                          static_cast<QWidget*>(saveDrawing_),
+                          static_cast<QWidget*>(copy_)}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -195,6 +219,8 @@ void MatriqWindow::showEvent(QShowEvent* event)
     // once, and its controls the moment after.
     if (!built_)
         QTimer::singleShot(0, this, &MatriqWindow::ensureBuilt);
+    else if (comparisonPending_)
+        compare_->start();
 }
 
 MatriqWindow::~MatriqWindow() = default;
@@ -234,32 +260,39 @@ QWidget* MatriqWindow::buildInputs()
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         return form;
     };
-    const auto addBox = [this](QFormLayout* form, const BoxText& text) {
-        // The box and, under it, the sentence that says what is wrong with its text.
+    // A box and, under it, the sentence that says what is wrong with its text; its caption
+    // beside it in the form.
+    const auto addField = [this](QFormLayout* form, const QString& name, const QString& label,
+                                 const QString& accessibleName, const QString& description) {
         auto* field = new QWidget(this);
         auto* lines = new QVBoxLayout(field);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
         auto* entry = new QLineEdit(field);
-        entry->setObjectName(ObjectName(text.box));
-        entry->setAccessibleName(array_window::Caption(text.box));
-        QString description = tr(text.description);
-        if (text.box == Box::Leds)
-            description = description.arg(array_design::kMostLeds);
+        entry->setObjectName(name);
+        entry->setAccessibleName(accessibleName);
         entry->setAccessibleDescription(description);
         entry->setProperty("description", description);
-        auto* says = WrappedLabel(
-            QStringLiteral("lbl") + ObjectName(text.box).mid(3) + QStringLiteral("Problem"), field);
+        auto* says =
+            WrappedLabel(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Problem"), field);
         QPalette red = says->palette();
         red.setColor(QPalette::WindowText, QColor(kProblemColour));
         says->setPalette(red);
         says->hide();
         lines->addWidget(entry);
         lines->addWidget(says);
-        auto* caption = new QLabel(tr(text.label), this);
-        caption->setObjectName(QStringLiteral("lblCaption") + ObjectName(text.box).mid(3));
+        auto* caption = new QLabel(label, this);
+        caption->setObjectName(QStringLiteral("lblCaption") + name.mid(3));
         caption->setBuddy(entry);
         form->addRow(caption, field);
+        return std::pair{entry, says};
+    };
+    const auto addBox = [this, &addField](QFormLayout* form, const BoxText& text) {
+        QString description = tr(text.description);
+        if (text.box == Box::Leds)
+            description = description.arg(array_design::kMostLeds);
+        const auto [entry, says] = addField(form, ObjectName(text.box), tr(text.label),
+                                            array_window::Caption(text.box), description);
         boxes_[std::size_t(text.box)] = entry;
         problems_[std::size_t(text.box)] = says;
     };
@@ -296,6 +329,51 @@ QWidget* MatriqWindow::buildInputs()
     led->addRow(ledCaption, led_);
     for (int i = 4; i <= 8; ++i)
         addBox(led, kTexts[i]);
+
+    QFormLayout* driving = group("fraDriver", tr("Excitación"));
+    driver_->setObjectName(QStringLiteral("cboDriver"));
+    driver_->setAccessibleName(tr("Excitación de cada cadena"));
+    driver_->setAccessibleDescription(
+        tr("Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como "
+           "fuente de corriente o un regulador de corriente de dos patas; «regulador de corriente "
+           "propio» deja escribir sus cifras"));
+    for (const array_design::Driver& preset : array_design::DriverPresets())
+        driver_->addItem(array_window::DriverName(preset), FromStd(preset.name));
+    driver_->addItem(array_window::CustomCcrName(), FromStd(array_design::kCustomCcrName));
+    // The longest names would widen the column of inputs: the combo takes the room the other
+    // boxes leave, and its list shows the names whole.
+    driver_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    driver_->setMinimumContentsLength(12);
+    auto* driverCaption = new QLabel(tr("Exc&itación"), this);
+    driverCaption->setObjectName(QStringLiteral("lblCaptionDriver"));
+    driverCaption->setBuddy(driver_);
+    driving->addRow(driverCaption, driver_);
+    struct DriverBoxText {
+        DriverBox box;
+        const char* name;
+        const char* label;       // with its mnemonic, if any
+        const char* description; // what a screen reader says of the box
+    };
+    // clang-format off
+    static constexpr DriverBoxText kDriverTexts[] = {
+        {DriverBox::CcrTolerance, "txtCcrTolerance", QT_TR_NOOP("Tolerancia (%)"),           QT_TR_NOOP("Tolerancia de la corriente del regulador propio, en tanto por ciento, de 0 a 50")},
+        {DriverBox::CcrVoltsMin,  "txtCcrVoltsMin",  QT_TR_NOOP("Tensión mín. (&V)"),        QT_TR_NOOP("La menor tensión entre las patas del regulador propio con la que da su corriente, en voltios")},
+        {DriverBox::CcrVoltsMax,  "txtCcrVoltsMax",  QT_TR_NOOP("Tensión máx. (V)"),         QT_TR_NOOP("La mayor tensión que aguanta el regulador propio entre sus patas, en voltios")},
+        {DriverBox::CcrWatts,     "txtCcrWatts",     QT_TR_NOOP("Potencia máx. (&W)"),       QT_TR_NOOP("La mayor potencia que disipa el regulador propio, en vatios")},
+        {DriverBox::Ambient,      "txtAmbient",      QT_TR_NOOP("Temperatura am&biente (°C)"), QT_TR_NOOP("La temperatura del aire alrededor de los reguladores, en grados Celsius, de %1 a %2")},
+    };
+    // clang-format on
+    for (const DriverBoxText& text : kDriverTexts) {
+        QString description = tr(text.description);
+        if (text.box == DriverBox::Ambient)
+            description = description.arg(array_design::kLowestAmbientCelsius)
+                              .arg(array_design::kHighestAmbientCelsius);
+        const auto [entry, says] = addField(driving, QString::fromLatin1(text.name), tr(text.label),
+                                            array_window::Caption(text.box), description);
+        driverBoxes_[std::size_t(text.box)] = entry;
+        driverProblems_[std::size_t(text.box)] = says;
+    }
+    driverForm_ = driving;
 
     QFormLayout* resistors = group("fraResistors", tr("Resistencias"));
     series_->setObjectName(QStringLiteral("cboSeries"));
@@ -366,6 +444,44 @@ QWidget* MatriqWindow::buildResults()
     topLines->addWidget(status_);
     topLines->addWidget(table_, 1);
 
+    // Every driver's best arrangement, a row each, all in view, and the one to use.
+    auto* middle = new QWidget(splitter);
+    auto* middleLines = new QVBoxLayout(middle);
+    middleLines->setContentsMargins(0, 0, 0, 0);
+    auto* comparisonCaption =
+        Heading(QStringLiteral("lblCaptionComparison"), tr("Comparación de excitaciones"), middle);
+    comparisonCaption->setBuddy(comparison_);
+    comparison_->setParent(middle);
+    comparison_->setObjectName(QStringLiteral("tblComparison"));
+    comparison_->setAccessibleName(tr("Comparación de excitaciones"));
+    comparison_->setAccessibleDescription(
+        tr("Una fila por excitación con su mejor disposición; la recomendada en negrita"));
+    comparison_->setModel(comparisonModel_);
+    comparison_->setSelectionMode(QAbstractItemView::NoSelection);
+    comparison_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    comparison_->setTabKeyNavigation(false);
+    comparison_->setWordWrap(false);
+    comparison_->setCornerButtonEnabled(false);
+    comparison_->verticalHeader()->hide();
+    comparison_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    comparison_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    comparison_->horizontalHeader()->setStretchLastSection(true);
+    comparison_->horizontalHeader()->setHighlightSections(false);
+    comparison_->setPalette(dark);
+    comparison_->setAlternatingRowColors(true);
+    // Tall enough for every driver's row, the user's own CCR's too, and the header's two
+    // lines, without a scroll bar.
+    const int comparisonRows = int(array_design::DriverPresets().size()) + 1;
+    comparison_->setFixedHeight(comparisonRows * (fontMetrics().height() + 6) +
+                                2 * fontMetrics().height() + 12 + 2 * comparison_->frameWidth());
+    comparison_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    recommendation_->setParent(middle);
+    recommendation_->setAccessibleName(tr("Recomendación"));
+    MakeReadable(*recommendation_);
+    middleLines->addWidget(comparisonCaption);
+    middleLines->addWidget(comparison_);
+    middleLines->addWidget(recommendation_);
+
     auto* bottom = new QWidget(splitter);
     auto* bottomColumns = new QHBoxLayout(bottom);
     bottomColumns->setContentsMargins(0, 0, 0, 0);
@@ -424,10 +540,13 @@ QWidget* MatriqWindow::buildResults()
     bottomColumns->addWidget(words_, 2);
 
     splitter->addWidget(top);
+    splitter->addWidget(middle);
     splitter->addWidget(bottom);
-    // The drawing and its words take the larger part; the table scrolls.
+    // The drawing and its words take the larger part; the table scrolls; the comparison keeps
+    // the height of its rows.
     splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(1, 0);
+    splitter->setStretchFactor(2, 3);
     return splitter;
 }
 
@@ -443,7 +562,14 @@ void MatriqWindow::wireEvents()
     connect(supply_, &QComboBox::activated, this, &W::onSupplyChosen);
     connect(led_, &QComboBox::activated, this, &W::onLedChosen);
     connect(series_, &QComboBox::activated, this, &W::onSeriesChosen);
+    connect(driver_, &QComboBox::activated, this, &W::onDriverChosen);
+    for (DriverBox each : array_window::kDriverBoxes) {
+        connect(box(each), &QLineEdit::textEdited, this, [this, each] { onDriverBoxEdited(each); });
+        connect(box(each), &QLineEdit::textChanged, this, &W::scheduleRecompute);
+        connect(box(each), &QLineEdit::returnPressed, this, &W::goToResults);
+    }
     connect(recompute_, &QTimer::timeout, this, &W::recompute);
+    connect(compare_, &QTimer::timeout, this, &W::compareDrivers);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &W::onCurrentRowChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -468,6 +594,9 @@ Choices MatriqWindow::choices() const
     c.supplyPreset = supply_->currentData().toString();
     c.ledPreset = led_->currentData().toString();
     c.series = standard_values::Series(series_->currentData().toInt());
+    c.driver = driver_->currentData().toString();
+    for (DriverBox each : array_window::kDriverBoxes)
+        c.driverTexts[each] = box(each)->text();
     return c;
 }
 
@@ -481,6 +610,10 @@ void MatriqWindow::restore(const Choices& c)
     supply_->setCurrentIndex(std::max(0, supply_->findData(c.supplyPreset)));
     led_->setCurrentIndex(std::max(0, led_->findData(c.ledPreset)));
     series_->setCurrentIndex(std::max(0, series_->findData(int(c.series))));
+    driver_->setCurrentIndex(std::max(0, driver_->findData(c.driver)));
+    for (DriverBox each : array_window::kDriverBoxes)
+        box(each)->setText(c.driverTexts[each]);
+    showCustomCcrBoxes();
     setTexts(c.texts);
 }
 
@@ -545,6 +678,28 @@ void MatriqWindow::onSeriesChosen()
     scheduleRecompute();
 }
 
+void MatriqWindow::onDriverChosen()
+{
+    showCustomCcrBoxes();
+    scheduleRecompute();
+}
+
+void MatriqWindow::onDriverBoxEdited(DriverBox edited)
+{
+    lastDriverEdited_ = edited;
+}
+
+void MatriqWindow::showCustomCcrBoxes()
+{
+    // The CCR's own figures are asked for only when it is the driver chosen.
+    const bool custom = driver_->currentData().toString() ==
+                        QLatin1String(array_design::kCustomCcrName.data(),
+                                      qsizetype(array_design::kCustomCcrName.size()));
+    for (DriverBox each : array_window::kDriverBoxes)
+        if (each != DriverBox::Ambient)
+            driverForm_->setRowVisible(box(each)->parentWidget(), custom);
+}
+
 void MatriqWindow::onCurrentRowChanged()
 {
     const QModelIndex current = table_->currentIndex();
@@ -552,10 +707,8 @@ void MatriqWindow::onCurrentRowChanged()
     if (selecting_)
         return;
     const std::optional<int> row = current.isValid() ? std::optional(current.row()) : std::nullopt;
-    if (row) {
-        const array_design::Arrangement& chosen = design().arrangements[std::size_t(*row)];
-        userChoice_ = Choice{chosen.ledsPerString, chosen.note};
-    }
+    if (row)
+        userChoice_ = Choice{model_->ledsPerString(*row), model_->note(*row)};
     showArrangement(row);
 }
 
@@ -641,6 +794,10 @@ QString MatriqWindow::copyText() const
 {
     if (!currentRow_)
         return {};
+    if (const std::optional<array_window::DriverShown>& shown = model_->driver())
+        return forms::SheetText(array_window::SheetRows(
+            design().conditions, *shown, shown->design.arrangements[std::size_t(*currentRow_)],
+            *currentRow_ + 1, names()));
     const array_design::Arrangement& a = design().arrangements[std::size_t(*currentRow_)];
     return forms::SheetText(
         array_window::SheetRows(design().conditions, a, *currentRow_ + 1, names()));
@@ -668,31 +825,55 @@ void MatriqWindow::recompute()
     const Choices now = choices();
     array_window::Remember(now);
     array_window::Reading reading = array_window::Read(now.texts, now.series);
+    array_window::ApplyPresetLimits(now.supplyPreset, reading);
     std::vector<Problem> problems = std::move(reading.problems);
+    array_window::DriverReading driverReading =
+        array_window::ReadDriver(now.driver, now.driverTexts, lastDriverEdited_);
+    driverChoice_ = driverReading.choice;
     array_design::Design design;
+    std::optional<array_window::DriverShown> shown;
     if (reading.request) {
         design = array_design::DesignArrangements(*reading.request);
+        const bool constantCurrent = driverChoice_ && driverChoice_->driver.source;
         if (array_design::IsMalformed(design.status)) {
             if (std::optional<Problem> refused =
                     array_window::Worded(design.status, *reading.request, lastEdited_))
                 problems.push_back(*refused);
+        } else if (constantCurrent && design.status != array_design::Status::SupplyTooLow) {
+            // The same strings on the driver chosen; the resistors' design keeps the request's
+            // conditions.
+            shown = array_window::DriverShown{
+                driverChoice_->driver, driverChoice_->ambientCelsius,
+                array_design::DesignWith(design.conditions, *driverChoice_->driver.source,
+                                         driverChoice_->ambientCelsius)};
+            if (shown->design.status != array_design::DriverDesignStatus::Ok)
+                problems.push_back(
+                    {std::nullopt, tr("Ninguna disposición con %1: %2.")
+                                       .arg(array_window::DriverName(shown->driver),
+                                            array_window::LeftOutWords(
+                                                array_design::MostCommon(shown->design.leftOut)))});
         } else if (design.status != array_design::Status::Ok) {
             problems.push_back({std::nullopt, array_window::NoArrangementSentence(design)});
         }
     }
-    showProblems(problems);
+    // A driver's box that cannot be used leaves nothing to show, as the request's boxes.
+    if (!driverReading.problems.empty()) {
+        design.arrangements.clear();
+        shown.reset();
+    }
+    showProblems(problems, driverReading.problems);
+    const bool comparable =
+        reading.request && driverChoice_ && !array_design::IsMalformed(design.status);
 
     selecting_ = true;
-    model_->setDesign(std::move(design));
+    model_->setDesign(std::move(design), std::move(shown));
     // The user's choice while the design has it, fine or still what it was when chosen; else
     // the best.
     std::optional<int> row;
     if (userChoice_) {
         row = model_->rowOf(userChoice_->ledsPerString);
-        const auto note = [this](int at) {
-            return model_->design().arrangements[std::size_t(at)].note;
-        };
-        if (row && note(*row) != array_design::Note::Ok && note(*row) != userChoice_->note)
+        if (row && model_->note(*row) != array_design::Note::Ok &&
+            model_->note(*row) != userChoice_->note)
             row.reset();
     }
     if (!row && model_->rowCount() > 0)
@@ -701,14 +882,72 @@ void MatriqWindow::recompute()
     fitColumns();
     selecting_ = false;
 
-    if (problems.empty()) {
+    if (problems.empty() && driverReading.problems.empty()) {
         QString text =
             tr("%n disposiciones posibles, la mejor primero.", nullptr, model_->rowCount());
-        if (const QString leftOut = array_window::LeftOutSentences(model_->design());
-            !leftOut.isEmpty())
+        const QString leftOut =
+            model_->driver()
+                ? array_window::DriverLeftOutSentences(model_->driver()->design.leftOut)
+                : array_window::LeftOutSentences(model_->design());
+        if (!leftOut.isEmpty())
             text += QLatin1Char(' ') + leftOut;
         status_->setText(text);
     }
+
+    // The comparison is worked out once the window is on screen.
+    comparisonModel_->clear();
+    recommendation_->clear();
+    fitComparisonColumns();
+    comparisonPending_ = comparable;
+    compare_->stop();
+    if (comparable && isVisible())
+        compare_->start();
+}
+
+void MatriqWindow::compareDrivers()
+{
+    if (!comparisonPending_ || !driverChoice_)
+        return;
+    comparisonPending_ = false;
+    // The presets, and the user's own CCR when that is the driver chosen.
+    const auto presets = array_design::DriverPresets();
+    std::vector<array_design::Driver> drivers(presets.begin(), presets.end());
+    if (!array_design::DriverPresetNamed(driverChoice_->driver.name))
+        drivers.push_back(driverChoice_->driver);
+    array_design::Comparison comparison =
+        array_design::Compare(design(), drivers, driverChoice_->ambientCelsius);
+    const array_design::Recommendation& r = comparison.recommendation;
+    const QString sentence = array_window::RecommendationSentence(
+        r, r.choice == array_design::Recommendation::Choice::None
+               ? QString()
+               : array_window::DriverName(comparison.rows[r.row].driver));
+    comparisonModel_->setComparison(std::move(comparison));
+    recommendation_->setText(sentence);
+    recommendation_->setAccessibleDescription(sentence);
+    fitComparisonColumns();
+}
+
+void MatriqWindow::fitComparisonColumns()
+{
+    // The titles and every row: a driver each.
+    QHeaderView* header = comparison_->horizontalHeader();
+    for (int column = 0; column < comparisonModel_->columnCount(); ++column) {
+        int width = header->sectionSizeHint(column);
+        for (int row = 0; row < comparisonModel_->rowCount(); ++row)
+            width =
+                std::max(width, cellWidth(comparisonModel_->index(row, column).data().toString()));
+        header->resizeSection(column, width);
+    }
+}
+
+const std::optional<array_window::DriverShown>& MatriqWindow::driverShown() const
+{
+    return model_->driver();
+}
+
+const array_design::Comparison& MatriqWindow::comparison() const
+{
+    return comparisonModel_->comparison();
 }
 
 int MatriqWindow::cellWidth(const QString& text) const
@@ -756,29 +995,41 @@ void MatriqWindow::widenColumnsForRowsInView()
     }
 }
 
-void MatriqWindow::showProblems(const std::vector<Problem>& problems)
+void MatriqWindow::showProblems(const std::vector<Problem>& problems,
+                                const std::vector<array_window::DriverProblem>& driverProblems)
 {
-    QStringList sentences;
-    for (Box each : array_window::kAllBoxes) {
-        QStringList here;
-        for (const Problem& p : problems)
-            if (p.box == each)
-                here << p.sentence;
-        QLineEdit* entry = box(each);
-        QLabel* says = problem(each);
+    // The box marked, or not, with the sentences that concern it.
+    const auto mark = [](QLineEdit* entry, QLabel* says, const QStringList& here) {
         const QString sentence = here.join(QLatin1Char(' '));
         says->setText(sentence.isEmpty() ? QString() : QStringLiteral("⚠ ") + sentence);
         says->setVisible(!sentence.isEmpty());
         entry->setStyleSheet(sentence.isEmpty() ? QString() : kMarkedBox);
         entry->setAccessibleDescription(
             sentence.isEmpty() ? entry->property("description").toString() : sentence);
+    };
+    QStringList sentences;
+    for (Box each : array_window::kAllBoxes) {
+        QStringList here;
+        for (const Problem& p : problems)
+            if (p.box == each)
+                here << p.sentence;
+        mark(box(each), problem(each), here);
+    }
+    for (DriverBox each : array_window::kDriverBoxes) {
+        QStringList here;
+        for (const array_window::DriverProblem& p : driverProblems)
+            if (p.box == each)
+                here << p.sentence;
+        mark(box(each), problem(each), here);
     }
     for (const Problem& p : problems)
         sentences << p.sentence;
-    if (!problems.empty())
+    for (const array_window::DriverProblem& p : driverProblems)
+        sentences << p.sentence;
+    if (!sentences.empty())
         status_->setText(
             tr("No hay disposiciones que mostrar. %1").arg(sentences.join(QLatin1Char(' '))));
-    MakeReadable(*status_, problems.empty() ? QStringLiteral("white") : kProblemColour);
+    MakeReadable(*status_, sentences.empty() ? QStringLiteral("white") : kProblemColour);
 }
 
 void MatriqWindow::select(std::optional<int> row)
@@ -799,21 +1050,44 @@ void MatriqWindow::select(std::optional<int> row)
 void MatriqWindow::showArrangement(std::optional<int> row)
 {
     currentRow_ = row;
-    saveDrawing_->setEnabled(row.has_value());
     copy_->setEnabled(row.has_value());
     words_->setVisible(row.has_value());
+    drawingFor(row);
     if (!row) {
-        drawing_->clear();
         whySafe_->clear();
         components_->clear();
         return;
     }
     const array_design::Conditions& c = design().conditions;
-    const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
-    drawing_->setDrawing(array_design::Draw(c, a, array_window::CaptionTexts()));
-    const QString heading = array_window::WordsHeading(a.note);
+    array_design::Note note = model_->note(*row);
+    QString whySafe;
+    QStringList components;
+    if (const std::optional<array_window::DriverShown>& shown = model_->driver()) {
+        const array_design::DriverArrangement& a = shown->design.arrangements[std::size_t(*row)];
+        whySafe = array_window::WhySafe(c, *shown, a);
+        components = array_window::ComponentList(c, *shown, a, names());
+    } else {
+        const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
+        whySafe = array_window::WhySafe(c, a);
+        components = array_window::ComponentList(c, a, names());
+    }
+    const QString heading = array_window::WordsHeading(note);
     whySafeHeading_->setText(heading);
     whySafe_->setAccessibleName(QString(heading).remove(QLatin1Char('&')));
-    whySafe_->setText(array_window::WhySafe(c, a));
-    components_->setText(array_window::ComponentList(c, a, names()).join(QLatin1Char('\n')));
+    whySafe_->setText(whySafe);
+    components_->setText(components.join(QLatin1Char('\n')));
+}
+
+void MatriqWindow::drawingFor(std::optional<int> row)
+{
+    // The resistors' arrangement is drawn; a constant-current driver's has no drawing yet, so
+    // the view is empty and there is nothing to save.
+    if (!row || model_->driver()) {
+        drawing_->clear();
+        saveDrawing_->setEnabled(false);
+        return;
+    }
+    const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
+    drawing_->setDrawing(array_design::Draw(design().conditions, a, array_window::CaptionTexts()));
+    saveDrawing_->setEnabled(true);
 }

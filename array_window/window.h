@@ -1,5 +1,6 @@
 #pragma once
 
+#include "array_design/comparison.h"
 #include "array_design/design.h"
 #include "inputs.h"
 #include "remembered.h"
@@ -11,9 +12,11 @@
 #include <optional>
 
 class ArrangementsModel;
+class ComparisonModel;
 class DrawingView;
 class QComboBox;
 class QFileDialog;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,17 +24,21 @@ class QTableView;
 class QTimer;
 
 // Matriq's window, the LED array designer: N LEDs on one supply. The inputs on the left (the
-// number of LEDs, the supply and the LED, each from a preset or the user's own values, and
-// the series); on the right the ranked arrangements, and under them the chosen one drawn,
-// why it is safe and the parts to order. Everything is worked out again as one types; a box
-// whose text cannot be used is marked where it is, with a sentence that says why, and keeps
-// what was typed. The inputs are remembered between runs.
+// number of LEDs, the supply and the LED, each from a preset or the user's own values, what
+// drives each string (its resistor, a regulator or a CCR) and the series); on the right the
+// ranked arrangements, every driver's best compared with the one to recommend, and under them
+// the chosen arrangement drawn, why it is safe and the parts to order. Everything is worked out
+// again as one types; a box whose text cannot be used is marked where it is, with a sentence that
+// says why, and keeps what was typed. The inputs are remembered between runs.
 class MatriqWindow : public QWidget {
     Q_OBJECT
 public:
     // When the controls are made: at once, or as soon as the window is first on screen, so
     // that the program's window appears without waiting for them.
     enum class Build { Now, WhenShown };
+    // The comparison of every driver takes longer than the table (a second for 100000 LEDs):
+    // it is worked out once the typing has paused this long, after the table is shown.
+    static constexpr int kComparisonDelay = 150; // ms
     explicit MatriqWindow(QWidget* parent = nullptr, Build build = Build::Now);
     ~MatriqWindow() override;
 
@@ -46,6 +53,12 @@ public:
     std::optional<int> currentRow() const { return currentRow_; }
     // The drawing's view, to check what it shows.
     const DrawingView& drawingView() const { return *drawing_; }
+    // The constant-current driver whose arrangements the table shows, if one is chosen.
+    const std::optional<array_window::DriverShown>& driverShown() const;
+    // Every driver's best arrangement, as the comparison's table shows it; no rows before the
+    // window is first shown, while the request cannot be worked out, or until the typing has
+    // paused for kComparisonDelay.
+    const array_design::Comparison& comparison() const;
 
     // Works out at once what the edits waiting for the event loop would.
     void recomputeNow();
@@ -61,6 +74,8 @@ public:
     void onSupplyChosen();
     void onLedChosen();
     void onSeriesChosen();
+    void onDriverChosen();
+    void onDriverBoxEdited(array_window::DriverBox box);
     void onCurrentRowChanged();
     void keepChosenRowSelected();
     void backToLastBox();
@@ -74,6 +89,8 @@ protected:
 private:
     QLineEdit* box(array_window::Box box) const { return boxes_[std::size_t(box)]; }
     QLabel* problem(array_window::Box box) const { return problems_[std::size_t(box)]; }
+    QLineEdit* box(array_window::DriverBox box) const { return driverBoxes_[std::size_t(box)]; }
+    QLabel* problem(array_window::DriverBox box) const { return driverProblems_[std::size_t(box)]; }
     QWidget* buildInputs();
     QWidget* buildResults();
     void wireEvents();
@@ -84,7 +101,12 @@ private:
     void fitColumns();
     void widenColumnsForRowsInView();
     int cellWidth(const QString& text) const;
-    void showProblems(const std::vector<array_window::Problem>& problems);
+    void showProblems(const std::vector<array_window::Problem>& problems,
+                      const std::vector<array_window::DriverProblem>& driverProblems);
+    void showCustomCcrBoxes();
+    void compareDrivers();
+    void fitComparisonColumns();
+    void drawingFor(std::optional<int> row);
     void select(std::optional<int> row);
     void showArrangement(std::optional<int> row);
     void say(const QString& text, bool failure);
@@ -95,9 +117,21 @@ private:
     QComboBox* supply_ = nullptr;
     QComboBox* led_ = nullptr;
     QComboBox* series_ = nullptr;
+    QComboBox* driver_ = nullptr;
+    std::array<QLineEdit*, array_window::kDriverBoxes.size()> driverBoxes_{};
+    std::array<QLabel*, array_window::kDriverBoxes.size()> driverProblems_{};
+    QFormLayout* driverForm_ =
+        nullptr; // the driver's group, whose CCR rows show for the custom CCR
     QLabel* status_ = nullptr;
     ArrangementsModel* model_ = nullptr;
     QTableView* table_ = nullptr;
+    ComparisonModel* comparisonModel_ = nullptr;
+    QTableView* comparison_ = nullptr;
+    QLabel* recommendation_ = nullptr;
+    // The driver chosen, when its boxes can be used; the comparison is worked out for it.
+    std::optional<array_design::DriverChoice> driverChoice_;
+    // The comparison waits for the window to be on screen.
+    bool comparisonPending_ = false;
     DrawingView* drawing_ = nullptr;
     QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
     QLabel* whySafeHeading_ = nullptr;
@@ -108,6 +142,7 @@ private:
     QLabel* saved_ = nullptr;
     QFileDialog* saveDialog_ = nullptr; // made on first use
     QTimer* recompute_;
+    QTimer* compare_; // the comparison, once the typing pauses
     bool built_ = false;
 
     // The arrangement the user chose in the table: its strings of this many LEDs, and its
@@ -122,4 +157,5 @@ private:
     std::optional<int> currentRow_;
     bool selecting_ = false; // the window, not the user, is moving the table's selection
     array_window::Box lastEdited_ = array_window::Box::Leds;
+    std::optional<array_window::DriverBox> lastDriverEdited_;
 };

@@ -196,26 +196,51 @@ QString SupplyVolts(const Conditions& c)
     return VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh);
 }
 
-// What the supply must give: "190.2 mA con 14.4 V".
-QString SupplyDemand(const Conditions& c, const Arrangement& a)
+// What the supply must give, `amperes` at its highest voltage: "190.2 mA con 14.4 V".
+QString SupplyDemand(const Conditions& c, double amperes)
 {
     //: The current %1 the supply must give at its highest voltage %2.
     return ArrayWords::tr("%1 con %2")
-        .arg(Text(a.supplyAmperesHighest, Unit::Ampere), Text(c.supplyVoltsHigh, Unit::Volt));
+        .arg(Text(amperes, Unit::Ampere), Text(c.supplyVoltsHigh, Unit::Volt));
+}
+
+// "4 cadenas de 5 LEDs y 1 cadena corta de 2 LEDs"; no short string when shortLeds is 0.
+QString StringsWords(int fullStrings, int ledsPerString, int shortLeds)
+{
+    const QString full =
+        ArrayWords::tr("%n cadenas de %1", nullptr, fullStrings).arg(LedCount(ledsPerString));
+    if (shortLeds == 0)
+        return full;
+    return ArrayWords::tr("%1 y 1 cadena corta de %2").arg(full, LedCount(shortLeds));
+}
+
+// The rows of what was asked, the first rows of every sheet.
+QList<SheetRow> RequestRows(const Conditions& c, const Names& names)
+{
+    QList<SheetRow> rows;
+    rows << CountRow(ArrayWords::tr("LEDs"), c.leds, names.led);
+    rows << NumberRow(ArrayWords::tr("Fuente"), c.supplyVolts, Unit::Volt, names.supply);
+    rows << NumberRow(ArrayWords::tr("Fuente mínima"), c.supplyVoltsLow, Unit::Volt);
+    rows << NumberRow(ArrayWords::tr("Fuente máxima"), c.supplyVoltsHigh, Unit::Volt);
+    rows << NumberRow(ArrayWords::tr("Tensión del LED"), c.ledVolts, Unit::Volt);
+    rows << NumberRow(ArrayWords::tr("Tensión mínima del LED"), c.ledVoltsLow, Unit::Volt);
+    rows << NumberRow(ArrayWords::tr("Tensión máxima del LED"), c.ledVoltsHigh, Unit::Volt);
+    rows << NumberRow(ArrayWords::tr("Corriente pedida"), c.amperes, Unit::Ampere,
+                      ArrayWords::tr("por LED"));
+    rows << NumberRow(ArrayWords::tr("Corriente máxima del LED"), c.amperesMax, Unit::Ampere);
+    rows << WordsRow(ArrayWords::tr("Serie"),
+                     ArrayWords::tr("%1, ±%2").arg(SeriesText(c), ToleranceText(c)));
+    return rows;
 }
 
 } // namespace
 
 QString ArrangementWords(const Arrangement& a)
 {
-    const QString full =
-        ArrayWords::tr("%n cadenas de %1", nullptr, a.fullStrings).arg(LedCount(a.ledsPerString));
-    if (!a.shortString)
-        return full;
-    return ArrayWords::tr("%1 y 1 cadena corta de %2").arg(full, LedCount(a.shortString->leds));
+    return StringsWords(a.fullStrings, a.ledsPerString, a.shortString ? a.shortString->leds : 0);
 }
 
-QString NoteSentence(const Arrangement& a)
+QString NoteSentence(const Conditions& c, const Arrangement& a)
 {
     switch (a.note) {
     case Note::Ok:
@@ -236,6 +261,11 @@ QString NoteSentence(const Arrangement& a)
         return ArrayWords::tr(
             "Sin margen: con la fuente baja y LEDs de tensión alta, alguna cadena "
             "puede no encender.");
+    case Note::OverLimit:
+        return ArrayWords::tr("Excede la fuente: con la fuente alta pide hasta %1, más de los %2 "
+                              "que da.")
+            .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
+                 Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
     }
     return {};
 }
@@ -251,6 +281,8 @@ QString WordsHeading(Note note)
         return ArrayWords::tr("C&uidado: resistencias que se calientan");
     case Note::NoHeadroom:
         return ArrayWords::tr("C&uidado: cadenas que pueden no encender");
+    case Note::OverLimit:
+        return ArrayWords::tr("C&uidado: pide más de lo que da la fuente");
     }
     return {};
 }
@@ -282,6 +314,12 @@ QString WhySafe(const Conditions& c, const Arrangement& a)
     sentences << LowEnd(c, a);
     for (const LedString* s : StringsOf(a))
         sentences << SharingWords(a, *s);
+    if (a.note == Note::OverLimit)
+        sentences << ArrayWords::tr("Atención: con la fuente alta todas las cadenas piden hasta "
+                                    "%1, más de los %2 que da la fuente: elija una disposición "
+                                    "que no la exceda o una fuente mayor.")
+                         .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
+                              Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
     sentences.removeAll(QString());
     return sentences.join(QLatin1Char(' '));
 }
@@ -296,26 +334,13 @@ QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names
     lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
     //: The supply to order: its voltage and range %1, and what it must give, %2.
     lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
-                 .arg(SupplyVolts(c), SupplyDemand(c, a));
+                 .arg(SupplyVolts(c), SupplyDemand(c, a.supplyAmperesHighest));
     return lines;
 }
 
 QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names)
 {
-    QList<SheetRow> rows;
-    // What was asked.
-    rows << CountRow(ArrayWords::tr("LEDs"), c.leds, names.led);
-    rows << NumberRow(ArrayWords::tr("Fuente"), c.supplyVolts, Unit::Volt, names.supply);
-    rows << NumberRow(ArrayWords::tr("Fuente mínima"), c.supplyVoltsLow, Unit::Volt);
-    rows << NumberRow(ArrayWords::tr("Fuente máxima"), c.supplyVoltsHigh, Unit::Volt);
-    rows << NumberRow(ArrayWords::tr("Tensión del LED"), c.ledVolts, Unit::Volt);
-    rows << NumberRow(ArrayWords::tr("Tensión mínima del LED"), c.ledVoltsLow, Unit::Volt);
-    rows << NumberRow(ArrayWords::tr("Tensión máxima del LED"), c.ledVoltsHigh, Unit::Volt);
-    rows << NumberRow(ArrayWords::tr("Corriente pedida"), c.amperes, Unit::Ampere,
-                      ArrayWords::tr("por LED"));
-    rows << NumberRow(ArrayWords::tr("Corriente máxima del LED"), c.amperesMax, Unit::Ampere);
-    rows << WordsRow(ArrayWords::tr("Serie"),
-                     ArrayWords::tr("%1, ±%2").arg(SeriesText(c), ToleranceText(c)));
+    QList<SheetRow> rows = RequestRows(c, names);
 
     // The arrangement.
     rows << CountRow(ArrayWords::tr("Puesto"), rank);
@@ -350,7 +375,7 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
     rows << NumberRow(ArrayWords::tr("Potencia de la fuente"), a.supplyWatts, Unit::Watt);
     rows << NumberRow(ArrayWords::tr("Eficiencia"), a.efficiency * 100, Unit::Percent);
     if (a.note != Note::Ok)
-        rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(a));
+        rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(c, a));
 
     // What to order.
     for (const ResistorPart& part : array_design::ResistorParts(a))
@@ -358,8 +383,301 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
                              .arg(Text(part.ohms, Unit::Ohm), RatingLabel(part.rating)),
                          part.count, BandWords(part.ohms, c));
     rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
-    rows << CountRow(ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
-                     ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, a)));
+    rows << CountRow(
+        ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
+        ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, a.supplyAmperesHighest)));
+    return rows;
+}
+
+namespace {
+
+using array_design::CcrFigures;
+using array_design::CcrPart;
+using array_design::DriverArrangement;
+using array_design::RegulatorFigures;
+using array_design::RegulatorPart;
+using array_design::StringFigures;
+
+// The strings of a driver's arrangement, the full ones first, each with how many of it.
+struct StringsOfKind {
+    const StringFigures* string;
+    int count;
+    bool isShort;
+};
+std::vector<StringsOfKind> StringsOf(const DriverShown& shown, const DriverArrangement& a)
+{
+    std::vector<StringsOfKind> strings{{&FullString(shown.design, a), a.fullStrings, false}};
+    if (const StringFigures* s = ShortString(shown.design, a))
+        strings.push_back({s, 1, true});
+    return strings;
+}
+
+// The sense resistor's rating as the ladder's step, when it has one.
+std::optional<standard_values::RatingStep> SenseRating(const RegulatorFigures& f)
+{
+    if (f.senseRating.status != standard_values::Rating::Status::Found)
+        return std::nullopt;
+    return standard_values::RatingStep{f.senseRating.watts, f.senseRating.label};
+}
+
+QString CelsiusPerWatt(double value)
+{
+    //: A heatsink's thermal resistance, in degrees Celsius per watt.
+    return ArrayWords::tr("%1 °C/W").arg(value, 0, 'f', 1);
+}
+
+QString Celsius(double value)
+{
+    return ArrayWords::tr("%1 °C").arg(value);
+}
+
+// Who carries the figures that follow: "Cada cadena de 3 LEDs", "La cadena corta de 2 LEDs".
+QString Lead(const StringsOfKind& kind)
+{
+    return kind.isShort ? ArrayWords::tr("La cadena corta de %1").arg(LedCount(kind.string->leds))
+                        : ArrayWords::tr("Cada cadena de %1").arg(LedCount(kind.string->leds));
+}
+
+// From which supply voltage the string regulates, or that the supply may fall below it.
+QString Regulation(const Conditions& c, const StringFigures& s)
+{
+    const double volts = s.regulationVolts.value_or(0);
+    if (s.headroom)
+        return ArrayWords::tr("Regula desde %1 de alimentación con los LEDs en %2, y la fuente no "
+                              "baja de %3.")
+            .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
+                 Text(c.supplyVoltsLow, Unit::Volt));
+    return ArrayWords::tr("Sin margen: necesita %1 de alimentación para regular con los LEDs en "
+                          "%2, y la fuente puede bajar a %3; por debajo la corriente cae y la "
+                          "cadena puede no encender.")
+        .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
+             Text(c.supplyVoltsLow, Unit::Volt));
+}
+
+QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
+                               const StringsOfKind& kind, const RegulatorPart& p)
+{
+    const StringFigures& s = *kind.string;
+    const auto& f = std::get<RegulatorFigures>(s.part);
+    QStringList sentences;
+    //: %1 who (each string of 3 LEDs), %2 the regulator, %3 the sense resistor, %4 its series
+    //: and tolerance, %5 the current, %6 the reference voltage, %7 the ADJ pin's current.
+    sentences << ArrayWords::tr("%1 lleva un %2 como fuente de corriente, con una resistencia de "
+                                "%3 (%4) entre OUT y ADJ: pasan %5, %6 entre %3 más %7 del pin "
+                                "ADJ.")
+                     .arg(Lead(kind), DriverName(shown.driver), Text(f.senseOhms, Unit::Ohm),
+                          ArrayWords::tr("%1, ±%2").arg(SeriesText(c), ToleranceText(c)),
+                          Text(s.amperes, Unit::Ampere), Text(p.referenceVolts, Unit::Volt),
+                          Text(p.adjustAmperes, Unit::Ampere));
+    sentences << ArrayWords::tr("Con la referencia en %1 y la resistencia a +%2 la corriente baja "
+                                "a %3; con %4, la resistencia a −%2 y %5 del pin ADJ sube a %6, "
+                                "sin pasar del máximo de %7.")
+                     .arg(Text(p.referenceVoltsLow, Unit::Volt), ToleranceText(c),
+                          Text(s.amperesLowest, Unit::Ampere),
+                          Text(p.referenceVoltsHigh, Unit::Volt),
+                          Text(p.adjustAmperesMax, Unit::Ampere),
+                          Text(s.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
+    sentences << Regulation(c, s);
+    const QString heat = f.heatsink ? ArrayWords::tr("necesita un disipador de %1 como máximo")
+                                          .arg(CelsiusPerWatt(*f.heatsink))
+                                    : ArrayWords::tr("no necesita disipador");
+    sentences << ArrayWords::tr("Con la fuente en %1 el regulador cae hasta %2 y disipa hasta %3: "
+                                "con %4 de ambiente %5.")
+                     .arg(Text(c.supplyVoltsHigh, Unit::Volt), Text(f.voltsHighest, Unit::Volt),
+                          Text(f.wattsHighest, Unit::Watt), Celsius(shown.ambientCelsius), heat);
+    return sentences;
+}
+
+QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const StringsOfKind& kind,
+                         const CcrPart& p)
+{
+    const StringFigures& s = *kind.string;
+    const auto& f = std::get<CcrFigures>(s.part);
+    QStringList sentences;
+    sentences << ArrayWords::tr("%1 lleva un %2 de %3: por su tolerancia de ±%4 la corriente va "
+                                "de %5 a %6, sin pasar del máximo de %7.")
+                     .arg(Lead(kind), DriverName(shown.driver), Text(s.amperes, Unit::Ampere),
+                          Text(p.tolerance * 100, Unit::Percent),
+                          Text(s.amperesLowest, Unit::Ampere), Text(s.amperesHighest, Unit::Ampere),
+                          Text(c.amperesMax, Unit::Ampere));
+    sentences << Regulation(c, s);
+    sentences << ArrayWords::tr("Con la fuente en %1 el regulador cae hasta %2 (aguanta %3) y "
+                                "disipa hasta %4 (aguanta %5).")
+                     .arg(Text(c.supplyVoltsHigh, Unit::Volt), Text(f.voltsHighest, Unit::Volt),
+                          Text(p.voltsMax, Unit::Volt), Text(f.wattsHighest, Unit::Watt),
+                          Text(p.wattsMax, Unit::Watt));
+    return sentences;
+}
+
+// What the supply must give at its highest voltage: every string's highest current.
+double SupplyAmperesHighest(const DriverShown& shown, const DriverArrangement& a)
+{
+    double amperes = 0;
+    for (const StringsOfKind& kind : StringsOf(shown, a))
+        amperes += kind.count * kind.string->amperesHighest;
+    return amperes;
+}
+
+// One part to order: how many, what, and words beside it.
+struct DriverPart {
+    long long count = 0;
+    QString what;
+    QString details;
+    std::optional<double> ohms; // a resistor's value
+};
+
+std::vector<DriverPart> DriverParts(const Conditions& c, const DriverShown& shown,
+                                    const DriverArrangement& a)
+{
+    std::vector<DriverPart> parts;
+    const std::vector<StringsOfKind> strings = StringsOf(shown, a);
+    long long count = 0;
+    for (const StringsOfKind& kind : strings)
+        count += kind.count;
+    const StringFigures& full = *strings.front().string;
+    if (const auto* f = std::get_if<RegulatorFigures>(&full.part)) {
+        parts.push_back({count, DriverName(shown.driver), {}, std::nullopt});
+        // The heatsinks, one a regulator that needs one, by the most each may be.
+        for (const StringsOfKind& kind : strings) {
+            const auto& figures = std::get<RegulatorFigures>(kind.string->part);
+            if (!figures.heatsink)
+                continue;
+            const QString what = ArrayWords::tr("disipador de %1 como máximo")
+                                     .arg(CelsiusPerWatt(*figures.heatsink));
+            if (!parts.empty() && parts.back().what == what)
+                parts.back().count += kind.count;
+            else
+                parts.push_back({kind.count, what, {}, std::nullopt});
+        }
+        parts.push_back({count,
+                         ArrayWords::tr("resistencia de %1, %2")
+                             .arg(Text(f->senseOhms, Unit::Ohm), RatingLabel(SenseRating(*f))),
+                         BandWords(f->senseOhms, c), f->senseOhms});
+    } else {
+        parts.push_back({count,
+                         ArrayWords::tr("%1 de %2")
+                             .arg(DriverName(shown.driver), Text(full.amperes, Unit::Ampere)),
+                         {},
+                         std::nullopt});
+    }
+    return parts;
+}
+
+} // namespace
+
+QString ArrangementWords(const DriverArrangement& a)
+{
+    return StringsWords(a.fullStrings, a.ledsPerString, a.shortLeds);
+}
+
+QString WhySafe(const Conditions& c, const DriverShown& shown, const DriverArrangement& a)
+{
+    QStringList sentences;
+    if (!shown.driver.source)
+        return {};
+    for (const StringsOfKind& kind : StringsOf(shown, a)) {
+        if (const auto* p = std::get_if<RegulatorPart>(&*shown.driver.source))
+            sentences << RegulatorSentences(c, shown, kind, *p);
+        else
+            sentences << CcrSentences(c, shown, kind, std::get<CcrPart>(*shown.driver.source));
+    }
+    if (a.note == Note::Dim)
+        sentences << ArrayWords::tr("Atención: en el extremo bajo la corriente cae a %1, menos de "
+                                    "la mitad de los %2 pedidos: con la fuente baja los LEDs "
+                                    "lucirán tenues.")
+                         .arg(Text(a.amperesLowest, Unit::Ampere), Text(c.amperes, Unit::Ampere));
+    return sentences.join(QLatin1Char(' '));
+}
+
+QStringList ComponentList(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
+                          const Names& names)
+{
+    QStringList lines;
+    for (const DriverPart& part : DriverParts(c, shown, a))
+        lines << (part.details.isEmpty()
+                      ? ArrayWords::tr("%1 × %2").arg(Count(part.count), part.what)
+                      : ArrayWords::tr("%1 × %2 — %3")
+                            .arg(Count(part.count), part.what, part.details));
+    lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
+    lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
+                 .arg(SupplyVolts(c), SupplyDemand(c, SupplyAmperesHighest(shown, a)));
+    return lines;
+}
+
+QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
+                          int rank, const Names& names)
+{
+    QList<SheetRow> rows = RequestRows(c, names);
+    rows << WordsRow(ArrayWords::tr("Excitación"), DriverName(shown.driver));
+    rows << SheetRow{ArrayWords::tr("Temperatura ambiente"),
+                     QString::number(shown.ambientCelsius),
+                     QStringLiteral("°C"),
+                     {}};
+
+    // The arrangement.
+    rows << CountRow(ArrayWords::tr("Puesto"), rank);
+    rows << WordsRow(ArrayWords::tr("Disposición"), ArrangementWords(a));
+    rows << CountRow(ArrayWords::tr("LEDs por cadena"), a.ledsPerString);
+    rows << CountRow(ArrayWords::tr("Cadenas"), a.fullStrings);
+    if (a.shortLeds > 0)
+        rows << CountRow(ArrayWords::tr("LEDs de la cadena corta"), a.shortLeds);
+    for (const StringsOfKind& kind : StringsOf(shown, a)) {
+        const StringFigures& s = *kind.string;
+        const QString which = kind.isShort
+                                  ? ArrayWords::tr("cadena corta")
+                                  : ArrayWords::tr("cada cadena de %1").arg(LedCount(s.leds));
+        if (const auto* f = std::get_if<RegulatorFigures>(&s.part)) {
+            rows << SheetRow{ArrayWords::tr("Resistencia de ajuste"), PlainOhms(f->senseOhms),
+                             QStringLiteral("Ω"), BandWords(f->senseOhms, c)};
+            const std::optional<standard_values::RatingStep> rating = SenseRating(*f);
+            rows << (rating ? NumberRow(ArrayWords::tr("Potencia nominal de la resistencia de "
+                                                       "ajuste"),
+                                        rating->watts, Unit::Watt, FromStd(rating->label))
+                            : SheetRow{ArrayWords::tr("Potencia nominal de la resistencia de "
+                                                      "ajuste"),
+                                       {},
+                                       QStringLiteral("W"),
+                                       RatingLabel(rating)});
+            rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"), f->wattsHighest,
+                              Unit::Watt, which);
+            if (f->heatsink)
+                rows << SheetRow{ArrayWords::tr("Disipador máximo"),
+                                 QString::number(*f->heatsink, 'f', 1), QStringLiteral("°C/W"),
+                                 which};
+            else
+                rows << WordsRow(ArrayWords::tr("Disipador máximo"),
+                                 ArrayWords::tr("%1: no necesita").arg(which));
+        } else {
+            rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"), s.wattsHighest,
+                              Unit::Watt, which);
+        }
+        rows << NumberRow(ArrayWords::tr("Regula desde"), s.regulationVolts.value_or(0), Unit::Volt,
+                          which);
+    }
+    rows << NumberRow(ArrayWords::tr("Corriente"), FullString(shown.design, a).amperes,
+                      Unit::Ampere, ArrayWords::tr("por LED"));
+    rows << NumberRow(ArrayWords::tr("Corriente mínima"), a.amperesLowest, Unit::Ampere);
+    rows << NumberRow(ArrayWords::tr("Corriente máxima"), a.amperesHighest, Unit::Ampere);
+    rows << NumberRow(ArrayWords::tr("Corriente de la fuente"), a.supplyAmperes, Unit::Ampere);
+    rows << NumberRow(ArrayWords::tr("Corriente máxima de la fuente"),
+                      SupplyAmperesHighest(shown, a), Unit::Ampere,
+                      ArrayWords::tr("con %1").arg(Text(c.supplyVoltsHigh, Unit::Volt)));
+    rows << NumberRow(ArrayWords::tr("Potencia de la fuente"), a.supplyWatts, Unit::Watt);
+    rows << NumberRow(ArrayWords::tr("Eficiencia"), a.efficiency * 100, Unit::Percent);
+    rows << NumberRow(ArrayWords::tr("Eficiencia con la fuente máxima"),
+                      a.efficiencyAtHighest * 100, Unit::Percent);
+    rows << NumberRow(ArrayWords::tr("Disipación total"), a.wattsTotal, Unit::Watt);
+    rows << CountRow(ArrayWords::tr("Piezas por cadena"), a.partsPerString);
+    if (a.note != Note::Ok)
+        rows << WordsRow(ArrayWords::tr("Nota"), NoteWords(a.note));
+
+    // What to order.
+    for (const DriverPart& part : DriverParts(c, shown, a))
+        rows << CountRow(ArrayWords::tr("Pieza: %1").arg(part.what), part.count, part.details);
+    rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
+    rows << CountRow(
+        ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
+        ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, SupplyAmperesHighest(shown, a))));
     return rows;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "array_design/design.h"
+#include "array_design/driver.h"
+#include "array_design/driver_design.h"
 #include "forms/sheet.h"
 
 #include <QList>
@@ -26,7 +28,8 @@ struct Names {
 QString ArrangementWords(const Arrangement& arrangement);
 // What the note means, in a sentence, for the tooltip, screen readers and the clipboard;
 // empty for ok. A hot arrangement's says how much its hottest string's resistor dissipates.
-QString NoteSentence(const Arrangement& arrangement);
+// One over the supply's limit says by how much (the limit is the conditions').
+QString NoteSentence(const Conditions& conditions, const Arrangement& arrangement);
 
 // The heading over WhySafe's words, with its mnemonic: "¿Por qué es seg&ura?" for a fine
 // arrangement; for the others what to watch ("C&uidado: luz tenue con la fuente baja").
@@ -49,5 +52,34 @@ QStringList ComponentList(const Conditions& conditions, const Arrangement& arran
 // the arrangement's figures, then the parts list (forms::SheetText adds the header row).
 QList<forms::SheetRow> SheetRows(const Conditions& conditions, const Arrangement& arrangement,
                                  int rank, const Names& names);
+
+// A constant-current driver's design as the window shows it: the driver, the regulators'
+// ambient temperature, and every arrangement on it with its strings.
+struct DriverShown {
+    array_design::Driver driver;
+    double ambientCelsius = 0;
+    array_design::DriverDesign design;
+};
+
+// A driver's arrangement for a screen reader, as ArrangementWords.
+QString ArrangementWords(const array_design::DriverArrangement& arrangement);
+
+// Why a driver's arrangement is safe: for each kind of string, its regulator and sense
+// resistor or its CCR, the nominal current and its lowest and highest and why, the supply
+// voltage from which it regulates (or that the supply may fall below it), and what the part
+// dissipates at worst, with the regulator's heatsink at the ambient temperature.
+QString WhySafe(const Conditions& conditions, const DriverShown& shown,
+                const array_design::DriverArrangement& arrangement);
+
+// The parts to order: the regulators with their package and heatsinks and their sense
+// resistors (count, rating and colour bands), or the CCRs; the LEDs; the supply and the
+// current it must give at its highest voltage.
+QStringList ComponentList(const Conditions& conditions, const DriverShown& shown,
+                          const array_design::DriverArrangement& arrangement, const Names& names);
+
+// Everything the clipboard takes for a driver's arrangement, as SheetRows for a resistor's.
+QList<forms::SheetRow> SheetRows(const Conditions& conditions, const DriverShown& shown,
+                                 const array_design::DriverArrangement& arrangement, int rank,
+                                 const Names& names);
 
 } // namespace array_window

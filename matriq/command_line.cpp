@@ -714,18 +714,6 @@ QString Aligned(const std::vector<QStringList>& rows, const std::vector<bool>& r
     return text;
 }
 
-//: The note of an arrangement whose supply current at its highest passes the supply's limit.
-QString OverLimitWords()
-{
-    return MatriqCommandLine::tr("excede la fuente");
-}
-
-// A note in words, over the supply's limit included.
-QString NoteText(array_design::Note note)
-{
-    return note == array_design::Note::OverLimit ? OverLimitWords() : array_window::NoteWords(note);
-}
-
 // A cell of the table: the note of an arrangement over the supply's limit in words, and the
 // resistor's cells of one whose strings need none (the supply's internal resistance holds
 // their current).
@@ -733,7 +721,7 @@ QString NoteAware(array_window::Column column, int rank, const array_design::Arr
 {
     using array_window::Column;
     if (column == Column::Note)
-        return NoteText(a.note);
+        return array_window::NoteWords(a.note);
     const bool noResistor = a.full.ohms == 0 && (!a.shortString || a.shortString->ohms == 0);
     if (noResistor && column == Column::Resistors)
         //: In the resistor's column: the supply's internal resistance alone holds the current.
@@ -768,41 +756,6 @@ QString Table(const array_design::Design& design)
         table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
                  QLatin1Char('\n');
     return table;
-}
-
-// Why a driver has no arrangement: what left out the most string lengths.
-QString LeftOutWords(array_design::LeftOut reason)
-{
-    using array_design::LeftOut;
-    switch (reason) {
-    case LeftOut::None:
-        break;
-    case LeftOut::NoResistor:
-        return MatriqCommandLine::tr("resistencia de más de 10 MΩ");
-    case LeftOut::OutOfRange:
-        return MatriqCommandLine::tr("cifras incalculables");
-    case LeftOut::BelowMinimumLoad:
-        return MatriqCommandLine::tr("corriente bajo la carga mínima");
-    case LeftOut::AbovePartCurrent:
-        return MatriqCommandLine::tr("más corriente de la que da");
-    case LeftOut::AboveLedCurrent:
-        return MatriqCommandLine::tr("pasa la corriente máxima del LED");
-    case LeftOut::AbovePartVolts:
-        return MatriqCommandLine::tr("más tensión de la que aguanta");
-    case LeftOut::AbovePartWatts:
-        return MatriqCommandLine::tr("más potencia de la que disipa");
-    case LeftOut::NeedsHeatsinkTo92:
-        return MatriqCommandLine::tr("necesita disipador y no lo admite");
-    case LeftOut::HeatsinkImpractical:
-        return MatriqCommandLine::tr("disipador de menos de 2 °C/W");
-    }
-    //: No string length at all: the supply does not drive one LED.
-    return MatriqCommandLine::tr("ninguna cadena posible");
-}
-
-QString Watts(double watts)
-{
-    return QString::fromStdString(numeric::FormatReadable(watts, numeric::Unit::Watt));
 }
 
 //: The title of the comparison's column of drivers.
@@ -856,33 +809,18 @@ QString CurrentRange(double lowest, double highest)
     return QString::fromStdString(low.withUnit() + " – " + high.withUnit());
 }
 
-QString Percent(double fraction)
-{
-    return QString::fromStdString(numeric::FormatReadable(fraction * 100, numeric::Unit::Percent));
-}
-
 // A constant-current or resistor arrangement's cells, as DriverTitles names them.
 QStringList DriverCells(const array_design::DriverArrangement& a)
 {
-    QString strings = QStringLiteral("%1 × %2").arg(a.fullStrings).arg(a.ledsPerString);
-    if (a.shortLeds > 0)
-        strings += QStringLiteral(" + 1 × %1").arg(a.shortLeds);
-    const double ratio = array_design::CurrentRatio(a);
-    // Four significant digits, as every other figure; a string that may not light has none.
-    const QString ratioText =
-        std::isfinite(ratio)
-            ? QString::fromStdString(numeric::ReadableFigure(ratio, numeric::Unit::Percent).text)
-            : QStringLiteral("∞");
-    return {strings,
-            CurrentRange(a.amperesLowest, a.amperesHighest),
-            ratioText,
-            Percent(a.efficiency),
-            Percent(a.efficiencyAtHighest),
-            Watts(a.wattsPerString),
-            Watts(a.wattsTotal),
-            a.heatsink ? QStringLiteral("%1 °C/W").arg(*a.heatsink, 0, 'f', 1) : QString(),
-            QString::number(a.partsPerString),
-            NoteText(a.note)};
+    using array_window::DriverColumn;
+    QStringList cells{array_window::DriverCell(DriverColumn::Arrangement, a),
+                      CurrentRange(a.amperesLowest, a.amperesHighest)};
+    for (DriverColumn column :
+         {DriverColumn::CurrentRatio, DriverColumn::Efficiency, DriverColumn::EfficiencyAtHighest,
+          DriverColumn::WattsPerString, DriverColumn::WattsTotal, DriverColumn::Heatsink,
+          DriverColumn::PartsPerString})
+        cells << array_window::DriverCell(column, a);
+    return cells << array_window::NoteWords(a.note);
 }
 
 // A driver's name as the reader reads it: "LM317 (TO-220)", "resistencia".
@@ -917,27 +855,18 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
             // Blank figures, and why in the note's column.
             for (qsizetype c = 1; c < rows.front().size() - 1; ++c)
                 cells << QString();
-            cells << LeftOutWords(array_design::MostCommon(row.leftOut));
+            cells << array_window::LeftOutWords(array_design::MostCommon(row.leftOut));
             rows.push_back(cells);
             continue;
         }
         rows.push_back(cells + DriverCells(*row.best));
     }
     const QString text = Aligned(rows, DriverRightColumns(false));
-    using Choice = array_design::Recommendation::Choice;
     const array_design::Recommendation& r = comparison.recommendation;
-    QString sentence;
-    if (r.choice == Choice::Resistor)
-        sentence = MatriqCommandLine::tr("Recomendación: resistencias; su corriente varía a lo "
-                                         "sumo %1 veces y es lo más sencillo.")
-                       .arg(array_design::kSteadyRatio);
-    else if (r.choice == Choice::ConstantCurrent)
-        sentence = MatriqCommandLine::tr("Recomendación: %1, el controlador de corriente "
-                                         "constante correcto de mejor rendimiento.")
-                       .arg(DisplayName(comparison.rows[r.row].driver));
-    else
-        sentence = MatriqCommandLine::tr("Ningún controlador da una disposición correcta; cada "
-                                         "fila dice por qué.");
+    const QString sentence = array_window::RecommendationSentence(
+        r, r.choice == array_design::Recommendation::Choice::None
+               ? QString()
+               : DisplayName(comparison.rows[r.row].driver));
     //: The temperature around the regulators in the comparison.
     return text + QLatin1Char('\n') +
            MatriqCommandLine::tr("Temperatura ambiente: %1 °C.").arg(job.ambientCelsius) +
@@ -1093,7 +1022,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     int leftOut = 0;
     for (int count : driverDesign.leftOut)
         leftOut += count;
-    const QString why = LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
+    const QString why = array_window::LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
     if (driverDesign.status != array_design::DriverDesignStatus::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +

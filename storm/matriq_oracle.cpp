@@ -1,6 +1,8 @@
 #include "matriq_oracle.h"
 
 #include "array_window/arrangements_model.h"
+#include "array_window/comparison_model.h"
+#include "array_window/texts.h"
 #include "numeric/readable.h"
 
 #include <QAbstractItemModel>
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -344,6 +347,115 @@ QString CheckSheet(const QString& copied, const Conditions& c, const Arrangement
     if (const int leds = sheet.total(QStringLiteral("Pieza: LED")); leds != c.leds)
         problems << QStringLiteral("%1 LEDs to order, not %2").arg(leds).arg(c.leds);
     return problems.join(QStringLiteral("; "));
+}
+
+namespace {
+
+// "16.81 mA" as amperes; empty when it is not a figure with a unit.
+std::optional<double> Amperes(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool number = false;
+    const double value = parts[0].toDouble(&number);
+    const std::optional<double> factor = UnitFactor(parts[1]);
+    if (!number || !factor)
+        return std::nullopt;
+    return value * *factor;
+}
+
+// "n × k" or "n × k + 1 × s": how many LEDs, or -1 when it does not read so.
+int LedsIn(const QString& cell, const array_design::DriverArrangement& a)
+{
+    static const QRegularExpression kStrings(
+        QStringLiteral("^(\\d+) × (\\d+)(?: \\+ 1 × (\\d+))?$"));
+    const QRegularExpressionMatch match = kStrings.match(cell);
+    if (!match.hasMatch() || match.captured(1).toInt() != a.fullStrings ||
+        match.captured(2).toInt() != a.ledsPerString || match.captured(3).toInt() != a.shortLeds)
+        return -1;
+    return match.captured(1).toInt() * match.captured(2).toInt() + match.captured(3).toInt();
+}
+
+} // namespace
+
+QString CheckDriverRow(const QAbstractItemModel& table, int row,
+                       const array_design::DriverArrangement& a, const Conditions& c,
+                       const array_design::Driver& driver, double senseOhms)
+{
+    using array_window::DriverColumn;
+    const auto cell = [&](DriverColumn column) {
+        return table.index(row, ArrangementsModel::section(column)).data().toString();
+    };
+    if (cell(DriverColumn::Rank) != QString::number(row + 1))
+        return QStringLiteral("row %1 is ranked %2").arg(row).arg(cell(DriverColumn::Rank));
+    const QString strings = cell(DriverColumn::Arrangement);
+    if (LedsIn(strings, a) != c.leds)
+        return QStringLiteral("row %1 reads %2 for %3 LEDs as %4 strings of %5 and %6")
+            .arg(row)
+            .arg(strings)
+            .arg(c.leds)
+            .arg(a.fullStrings)
+            .arg(a.ledsPerString)
+            .arg(a.shortLeds);
+    if (!driver.source)
+        return {};
+    double lowest = 0;
+    double highest = 0;
+    if (const auto* ccr = std::get_if<array_design::CcrPart>(&*driver.source)) {
+        lowest = c.amperes * (1 - ccr->tolerance);
+        highest = c.amperes * (1 + ccr->tolerance);
+    } else {
+        const auto& regulator = std::get<array_design::RegulatorPart>(*driver.source);
+        lowest = regulator.referenceVoltsLow / (senseOhms * (1 + c.tolerance));
+        highest = regulator.referenceVoltsHigh / (senseOhms * (1 - c.tolerance)) +
+                  regulator.adjustAmperesMax;
+    }
+    const QStringList ends = cell(DriverColumn::CurrentRange).split(QStringLiteral(" – "));
+    const std::optional<double> low = ends.size() == 2 ? Amperes(ends[0]) : std::nullopt;
+    const std::optional<double> high = ends.size() == 2 ? Amperes(ends[1]) : std::nullopt;
+    if (!low || !high || !Near(*low, lowest, 1e-3) || !Near(*high, highest, 1e-3))
+        return QStringLiteral("row %1's current reads %2, not %3 to %4 A")
+            .arg(row)
+            .arg(cell(DriverColumn::CurrentRange))
+            .arg(lowest, 0, 'g', 6)
+            .arg(highest, 0, 'g', 6);
+    return {};
+}
+
+QString CheckComparison(const QAbstractItemModel& table,
+                        std::span<const array_design::Driver> drivers,
+                        const array_design::Design& resistorDesign)
+{
+    using array_window::DriverColumn;
+    if (table.rowCount() != int(drivers.size()))
+        return QStringLiteral("the comparison has %1 rows for %2 drivers")
+            .arg(table.rowCount())
+            .arg(drivers.size());
+    const auto cell = [&](int row, DriverColumn column) {
+        return table.index(row, ComparisonModel::section(column)).data().toString();
+    };
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (cell(row, DriverColumn::Driver) != array_window::DriverName(drivers[std::size_t(row)]))
+            return QStringLiteral("the comparison's row %1 names %2")
+                .arg(row)
+                .arg(cell(row, DriverColumn::Driver));
+    const auto resistors = std::find_if(drivers.begin(), drivers.end(),
+                                        [](const array_design::Driver& d) { return !d.source; });
+    if (resistors == drivers.end())
+        return {};
+    const int row = int(resistors - drivers.begin());
+    QString best;
+    if (!resistorDesign.arrangements.empty()) {
+        const Arrangement& a = resistorDesign.arrangements.front();
+        best = QStringLiteral("%1 × %2").arg(a.fullStrings).arg(a.ledsPerString);
+        if (a.shortString)
+            best += QStringLiteral(" + 1 × %1").arg(a.shortString->leds);
+    }
+    if (cell(row, DriverColumn::Arrangement) != best)
+        return QStringLiteral("the comparison's resistors read %1, their best is %2")
+            .arg(cell(row, DriverColumn::Arrangement), best);
+    return {};
 }
 
 } // namespace matriq_oracle

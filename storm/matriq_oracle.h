@@ -1,9 +1,13 @@
 #pragma once
 
+#include "array_design/comparison.h"
 #include "array_design/design.h"
 #include "array_design/drawing.h"
+#include "array_design/driver_design.h"
 
 #include <QString>
+
+#include <span>
 
 class QAbstractItemModel;
 
@@ -43,5 +47,22 @@ QString CheckComponents(const QString& listed, const Conditions& conditions,
 // written to four significant digits must be within half its last digit.
 QString CheckSheet(const QString& copied, const Conditions& conditions,
                    const Arrangement& arrangement, int row);
+
+// A constant-current driver's table row `row` (from 0): its rank is row + 1; its arrangement
+// reads "strings × LEDs" (with "+ 1 × k" for a short string) and counts every LED of the
+// request; its current range holds the driver's own figures: a CCR's wanted current less and
+// more its tolerance; a regulator's lowest reference over its sense resistor `senseOhms` at the
+// high end of its tolerance, to its highest reference over the low end plus the most the ADJ
+// pin gives, each within half its last printed digit.
+QString CheckDriverRow(const QAbstractItemModel& table, int row,
+                       const array_design::DriverArrangement& arrangement,
+                       const Conditions& conditions, const array_design::Driver& driver,
+                       double senseOhms);
+
+// The comparison's table: one row per driver compared, in their order, each named; the
+// resistors' row holds the resistor design's best arrangement (empty when it has none).
+QString CheckComparison(const QAbstractItemModel& table,
+                        std::span<const array_design::Driver> drivers,
+                        const array_design::Design& resistorDesign);
 
 } // namespace matriq_oracle

@@ -19,6 +19,8 @@
 // - a drawing saved is the selected arrangement's, where it was asked to go, or the window
 //   says why not;
 // - a window closed from its frame remembers its inputs, and a new one comes back with them;
+// - a constant-current driver chosen shows its arrangements (array_design::DesignWith), no
+//   drawing, and its words and sheet; the comparison, once there, has a row per driver;
 // - read back as a person reads them, the chosen row's rank and strings, the LEDs drawn, why
 //   it is safe, the parts and the copied sheet hold the arrangement's own figures
 //   (matriq_oracle.h): the checks above compare the window with the functions that word and
@@ -79,6 +81,17 @@ constexpr std::array<const char*, array_window::kAllBoxes.size()> kBoxNames{
 QString boxName(Box box)
 {
     return QString::fromLatin1(kBoxNames[std::size_t(box)]);
+}
+
+using array_window::DriverBox;
+
+// The driver's boxes' object names, in the order of array_window::kDriverBoxes.
+constexpr std::array<const char*, array_window::kDriverBoxes.size()> kDriverBoxNames{
+    "txtCcrTolerance", "txtCcrVoltsMin", "txtCcrVoltsMax", "txtCcrWatts", "txtAmbient"};
+
+QString boxName(DriverBox box)
+{
+    return QString::fromLatin1(kDriverBoxNames[std::size_t(box)]);
 }
 
 bool isSupplyBox(Box box)
@@ -192,27 +205,63 @@ bool sameDesign(const array_design::Design& a, const array_design::Design& b)
 struct Expected {
     array_window::Texts texts;
     array_design::Series series = array_design::Series::E24;
+    // The driver chosen and its boxes' texts, read as array_window::ReadDriver reads them.
+    QString driver;
+    array_window::DriverTexts driverTexts;
     array_design::Design design;                 // empty (not Ok) without a request
     std::vector<array_window::Problem> problems; // what marks boxes or the status line
     std::optional<Box> typedIn; // the box typed in last: where some faults are worded
+    std::optional<DriverBox> driverTypedIn;
+    std::vector<array_window::DriverProblem> driverProblems;
+    std::optional<array_design::DriverChoice> choice;
+    // A constant-current driver's design, when that driver is chosen and can be used.
+    std::optional<array_design::DriverDesign> driverDesign;
+    // The supply preset chosen, whose limits the request takes.
+    QString supplyPreset;
 };
 
-Expected expectedFor(const array_window::Texts& texts, array_design::Series series,
-                     std::optional<Box> typedIn)
+Expected expectedFor(const array_window::Choices& choices, std::optional<Box> typedIn,
+                     std::optional<DriverBox> driverTypedIn)
 {
-    Expected expected{texts, series, {}, {}, typedIn};
-    array_window::Reading reading = array_window::Read(texts, series);
+    Expected expected{choices.texts,
+                      choices.series,
+                      choices.driver,
+                      choices.driverTexts,
+                      {},
+                      {},
+                      typedIn,
+                      driverTypedIn,
+                      {},
+                      {},
+                      {},
+                      choices.supplyPreset};
+    array_window::Reading reading = array_window::Read(choices.texts, choices.series);
+    array_window::ApplyPresetLimits(choices.supplyPreset, reading);
     expected.problems = std::move(reading.problems);
+    array_window::DriverReading driver =
+        array_window::ReadDriver(choices.driver, choices.driverTexts, driverTypedIn);
+    expected.driverProblems = std::move(driver.problems);
+    expected.choice = driver.choice;
     if (reading.request) {
         expected.design = array_design::DesignArrangements(*reading.request);
+        const bool constantCurrent = driver.choice && driver.choice->driver.source;
         if (array_design::IsMalformed(expected.design.status)) {
             if (std::optional<array_window::Problem> refused =
                     array_window::Worded(expected.design.status, *reading.request, typedIn))
                 expected.problems.push_back(*refused);
+        } else if (constantCurrent &&
+                   expected.design.status != array_design::Status::SupplyTooLow) {
+            expected.driverDesign =
+                array_design::DesignWith(expected.design.conditions, *driver.choice->driver.source,
+                                         driver.choice->ambientCelsius);
         } else if (expected.design.status != array_design::Status::Ok) {
             expected.problems.push_back(
                 {std::nullopt, array_window::NoArrangementSentence(expected.design)});
         }
+    }
+    if (!expected.driverProblems.empty()) {
+        expected.design.arrangements.clear();
+        expected.driverDesign.reset();
     }
     return expected;
 }
@@ -238,6 +287,13 @@ QString differences(const array_window::Choices& got, const array_window::Choice
         found << QStringLiteral("LED %1 instead of %2").arg(got.ledPreset, want.ledPreset);
     if (got.series != want.series)
         found << QStringLiteral("another series");
+    if (got.driver != want.driver)
+        found << QStringLiteral("driver %1 instead of %2").arg(got.driver, want.driver);
+    for (DriverBox each : array_window::kDriverBoxes)
+        if (got.driverTexts[each] != want.driverTexts[each])
+            found << QStringLiteral("%1 %2 instead of %3")
+                         .arg(boxName(each), abbreviated(got.driverTexts[each]),
+                              abbreviated(want.driverTexts[each]));
     return found.join(QStringLiteral("; "));
 }
 
@@ -262,6 +318,7 @@ private:
         return window_->findChild<T*>(name);
     }
     QLineEdit* box(Box each) const { return find<QLineEdit>(boxName(each)); }
+    QLineEdit* box(DriverBox each) const { return find<QLineEdit>(boxName(each)); }
     QComboBox* combo(const char* name) const { return find<QComboBox>(QString::fromLatin1(name)); }
     QTableView* table() const { return find<QTableView>(QStringLiteral("tblArrangements")); }
     QFileDialog* shownSaveDialog() const;
@@ -269,6 +326,7 @@ private:
     void makeWindow();
     // The user's edits and choices as the window's rules say they change the boxes.
     void edited(Box box, const QString& text);
+    void edited(DriverBox box, const QString& text);
     void chosen(QComboBox* which, int index);
     void filled(const array_window::Texts& before);
 
@@ -286,6 +344,8 @@ private:
     bool checkTexts();
     void checkDesign();
     void checkSelection(const array_design::Design& design);
+    void checkDriverSelection(const Expected& should);
+    void checkComparison(const Expected& should, bool anyMarked);
     void checkClosedAndReopen();
     array_window::Texts boxTexts() const;
     array_design::Series shownSeries() const;
@@ -302,9 +362,10 @@ private:
     array_window::Choices shouldHold_;
     // Boxes a preset or the regulated supply filled in during the event, after any typing.
     std::array<bool, array_window::kAllBoxes.size()> filledNow_{};
-    bool choseNow_ = false;            // the event chose a preset or a series
-    std::optional<Expected> expected_; // for the last texts seen
-    std::optional<Box> typedIn_;       // the box typed in last, in this window
+    bool choseNow_ = false;                  // the event chose a preset or a series
+    std::optional<Expected> expected_;       // for the last texts seen
+    std::optional<Box> typedIn_;             // the box typed in last, in this window
+    std::optional<DriverBox> driverTypedIn_; // the driver's box typed in last, in this window
     // What the whole drawing was last compared for.
     struct DrawingKey {
         array_window::Texts texts;
@@ -324,6 +385,8 @@ private:
     int eventsWithRow_ = 0;
     int eventsMarked_ = 0;
     int copiesChecked_ = 0;
+    int eventsWithDriver_ = 0;
+    int comparisonsChecked_ = 0;
     int drawingsSaved_ = 0;
     int savesRefused_ = 0;
     int savesCancelled_ = 0;
@@ -378,12 +441,17 @@ void MatriqStorm::makeWindow()
     QApplication::setActiveWindow(window_.get());
     ++windowsMade_;
     typedIn_.reset();
+    driverTypedIn_.reset();
     shouldHold_ = array_window::RememberedChoices();
     for (Box each : array_window::kAllBoxes) {
         QObject::connect(box(each), &QLineEdit::textEdited, window_.get(),
                          [this, each](const QString& text) { edited(each, text); });
     }
-    for (const char* name : {"cboSupply", "cboLed", "cboSeries"}) {
+    for (DriverBox each : array_window::kDriverBoxes) {
+        QObject::connect(box(each), &QLineEdit::textEdited, window_.get(),
+                         [this, each](const QString& text) { edited(each, text); });
+    }
+    for (const char* name : {"cboSupply", "cboLed", "cboSeries", "cboDriver"}) {
         QComboBox* which = combo(name);
         QObject::connect(which, &QComboBox::activated, window_.get(),
                          [this, which](int index) { chosen(which, index); });
@@ -416,11 +484,19 @@ void MatriqStorm::edited(Box edited, const QString& text)
     preset = QString::fromLatin1(array_window::kOwnValues);
 }
 
+void MatriqStorm::edited(DriverBox edited, const QString& text)
+{
+    shouldHold_.driverTexts[edited] = text;
+    driverTypedIn_ = edited;
+}
+
 void MatriqStorm::chosen(QComboBox* which, int index)
 {
     choseNow_ = true;
     const array_window::Texts before = shouldHold_.texts;
-    if (which == combo("cboSeries")) {
+    if (which == combo("cboDriver")) {
+        shouldHold_.driver = which->itemData(index).toString();
+    } else if (which == combo("cboSeries")) {
         shouldHold_.series = array_design::Series(which->itemData(index).toInt());
     } else if (which == combo("cboSupply")) {
         shouldHold_.supplyPreset = which->itemData(index).toString();
@@ -567,13 +643,28 @@ void MatriqStorm::fillBoxes()
 
 void MatriqStorm::putRight()
 {
-    // The person reads a marked box's sentence and types a value that box takes; with no
-    // box marked, a box chosen at random. Empty range boxes and largest current stand for
-    // the nominal values.
+    // The person reads a marked box's sentence and types a value that box takes, the driver's
+    // boxes first; with no box marked, a box of the request chosen at random. Empty range boxes and
+    // largest current stand for the nominal values.
     QList<Box> marked;
     for (Box each : array_window::kAllBoxes)
         if (!box(each)->styleSheet().isEmpty())
             marked << each;
+    QList<DriverBox> markedDriver;
+    for (DriverBox each : array_window::kDriverBoxes)
+        if (!box(each)->styleSheet().isEmpty())
+            markedDriver << each;
+    // A driver's box that cannot be used blocks every design: it is put right first.
+    if (!markedDriver.isEmpty()) {
+        static const std::array<QStringList, array_window::kDriverBoxes.size()> kGoodDriver{
+            QStringList{"10", "5", "15"}, QStringList{"2", "1.8"}, QStringList{"40", "45"},
+            QStringList{"1", "0.5"}, QStringList{"40", "25", "-10"}};
+        const DriverBox fix = pickFrom(markedDriver);
+        const QString text = pickFrom(kGoodDriver[std::size_t(fix)]);
+        note(QStringLiteral("put %1 right").arg(boxName(fix)));
+        dispatch([&] { typeInto(box(fix), text, true); });
+        return;
+    }
     const Box chosen =
         marked.isEmpty()
             ? array_window::kAllBoxes[std::size_t(pick(int(array_window::kAllBoxes.size())))]
@@ -595,9 +686,9 @@ void MatriqStorm::putRight()
 
 void MatriqStorm::choosePreset()
 {
-    static const char* const kCombos[] = {"cboSupply", "cboLed", "cboSeries"};
-    static const Qt::Key kMnemonics[] = {Qt::Key_F, Qt::Key_L, Qt::Key_S};
-    const int which = pick(3);
+    static const char* const kCombos[] = {"cboSupply", "cboLed", "cboSeries", "cboDriver"};
+    static const Qt::Key kMnemonics[] = {Qt::Key_F, Qt::Key_L, Qt::Key_S, Qt::Key_I};
+    const int which = pick(4);
     QComboBox* chosen = combo(kCombos[which]);
     const int way = pick(10);
     if (way < 4) {
@@ -732,6 +823,16 @@ void MatriqStorm::copy()
         return;
     }
     const array_design::Design& design = window_->design();
+    if (const std::optional<array_window::DriverShown>& shown = window_->driverShown()) {
+        const array_design::DriverArrangement& a = shown->design.arrangements[std::size_t(*row)];
+        const QString sheet = forms::SheetText(
+            array_window::SheetRows(design.conditions, *shown, a, *row + 1, names()));
+        expect(copied == sheet,
+               QStringLiteral("the copied sheet does not describe the driver's row %1 (%2)")
+                   .arg(*row)
+                   .arg(array_window::ArrangementWords(a)));
+        return;
+    }
     const array_design::Arrangement& chosen = design.arrangements[std::size_t(*row)];
     const QString sheet =
         forms::SheetText(array_window::SheetRows(design.conditions, chosen, *row + 1, names()));
@@ -983,11 +1084,18 @@ array_window::Names MatriqStorm::names() const
 
 const Expected& MatriqStorm::expected()
 {
-    const array_window::Texts texts = boxTexts();
-    const array_design::Series series = shownSeries();
-    if (!expected_ || expected_->texts != texts || expected_->series != series ||
-        expected_->typedIn != typedIn_)
-        expected_ = expectedFor(texts, series, typedIn_);
+    array_window::Choices shown;
+    shown.texts = boxTexts();
+    shown.series = shownSeries();
+    shown.driver = combo("cboDriver")->currentData().toString();
+    shown.supplyPreset = combo("cboSupply")->currentData().toString();
+    for (DriverBox each : array_window::kDriverBoxes)
+        shown.driverTexts[each] = box(each)->text();
+    if (!expected_ || expected_->texts != shown.texts || expected_->series != shown.series ||
+        expected_->typedIn != typedIn_ || expected_->driver != shown.driver ||
+        expected_->driverTexts != shown.driverTexts || expected_->driverTypedIn != driverTypedIn_ ||
+        expected_->supplyPreset != shown.supplyPreset)
+        expected_ = expectedFor(shown, typedIn_, driverTypedIn_);
     return *expected_;
 }
 
@@ -1054,9 +1162,16 @@ bool MatriqStorm::checkTexts()
                              abbreviated(text))))
             return false;
     }
-    const std::array<std::pair<const char*, QString>, 2> presets{
+    for (DriverBox each : array_window::kDriverBoxes) {
+        if (!expect(box(each)->text() == shouldHold_.driverTexts[each],
+                    QStringLiteral("%1 holds %2, not %3")
+                        .arg(boxName(each), abbreviated(box(each)->text()),
+                             abbreviated(shouldHold_.driverTexts[each]))))
+            return false;
+    }
+    const std::array<std::pair<const char*, QString>, 3> presets{
         std::pair{"cboSupply", shouldHold_.supplyPreset},
-        std::pair{"cboLed", shouldHold_.ledPreset}};
+        std::pair{"cboLed", shouldHold_.ledPreset}, std::pair{"cboDriver", shouldHold_.driver}};
     for (const auto& [name, preset] : presets) {
         if (!expect(
                 combo(name)->currentData().toString() == preset,
@@ -1080,46 +1195,82 @@ void MatriqStorm::checkDesign()
     // Marks: a box is marked, with a sentence that names it, exactly when its text cannot be
     // read or the design refuses it.
     bool anyMarked = false;
+    // One box: marked exactly when sentences concern it, saying them and naming the box.
+    const auto checkMark = [&](QLineEdit* entry, const QString& name, const QString& caption,
+                               const QStringList& sentences) {
+        auto* says = find<QLabel>(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Problem"));
+        const bool marked = !entry->styleSheet().isEmpty();
+        const bool saying = says->isVisibleTo(window_.get()) && !says->text().isEmpty();
+        anyMarked |= marked;
+        if (!expect(marked == !sentences.isEmpty() && saying == marked,
+                    sentences.isEmpty()
+                        ? QStringLiteral("%1 is marked (%2) although %3 can be used")
+                              .arg(name, abbreviated(says->text()), abbreviated(entry->text()))
+                        : QStringLiteral("%1 is not marked although %2: %3")
+                              .arg(name, abbreviated(entry->text()), sentences.join(' '))))
+            return false;
+        if (!marked)
+            return true;
+        const QString sentence = sentences.join(QLatin1Char(' '));
+        return expect(says->text().endsWith(sentence),
+                      QStringLiteral("%1 says %2, not %3").arg(name, says->text(), sentence)) &&
+               expect(says->text().contains(caption, Qt::CaseInsensitive),
+                      QStringLiteral("%1 says %2, which does not name it (%3)")
+                          .arg(name, says->text(), caption)) &&
+               expect(entry->accessibleDescription() == sentence,
+                      QStringLiteral("%1 tells a screen reader %2")
+                          .arg(name, entry->accessibleDescription()));
+    };
     for (Box each : array_window::kAllBoxes) {
         QStringList sentences;
         for (const array_window::Problem& problem : should.problems)
             if (problem.box == each)
                 sentences << problem.sentence;
-        QLineEdit* entry = box(each);
-        auto* says =
-            find<QLabel>(QStringLiteral("lbl") + boxName(each).mid(3) + QStringLiteral("Problem"));
-        const bool marked = !entry->styleSheet().isEmpty();
-        const bool saying = says->isVisibleTo(window_.get()) && !says->text().isEmpty();
-        anyMarked |= marked;
-        if (!expect(
-                marked == !sentences.isEmpty() && saying == marked,
-                sentences.isEmpty()
-                    ? QStringLiteral("%1 is marked (%2) although %3 can be used")
-                          .arg(boxName(each), abbreviated(says->text()), abbreviated(entry->text()))
-                    : QStringLiteral("%1 is not marked although %2: %3")
-                          .arg(boxName(each), abbreviated(entry->text()), sentences.join(' '))))
+        if (!checkMark(box(each), boxName(each), array_window::Caption(each), sentences))
             return;
-        if (!marked)
-            continue;
-        const QString sentence = sentences.join(QLatin1Char(' '));
-        if (!expect(
-                says->text().endsWith(sentence),
-                QStringLiteral("%1 says %2, not %3").arg(boxName(each), says->text(), sentence)) ||
-            !expect(says->text().contains(array_window::Caption(each), Qt::CaseInsensitive),
-                    QStringLiteral("%1 says %2, which does not name it (%3)")
-                        .arg(boxName(each), says->text(), array_window::Caption(each))) ||
-            !expect(entry->accessibleDescription() == sentence,
-                    QStringLiteral("%1 tells a screen reader %2")
-                        .arg(boxName(each), entry->accessibleDescription())))
+    }
+    for (DriverBox each : array_window::kDriverBoxes) {
+        QStringList sentences;
+        for (const array_window::DriverProblem& problem : should.driverProblems)
+            if (problem.box == each)
+                sentences << problem.sentence;
+        if (!checkMark(box(each), boxName(each), array_window::Caption(each), sentences))
             return;
     }
     if (anyMarked)
         ++eventsMarked_;
 
+    // The driver shown: a constant-current driver's design when one is chosen and usable.
+    const std::optional<array_window::DriverShown>& driverShown = window_->driverShown();
+    if (!expect(
+            driverShown.has_value() == should.driverDesign.has_value() &&
+                (!driverShown || (driverShown->design.arrangements.size() ==
+                                      should.driverDesign->arrangements.size() &&
+                                  driverShown->driver.name == should.choice->driver.name &&
+                                  driverShown->ambientCelsius == should.choice->ambientCelsius)),
+            QStringLiteral("the window shows %1 driver's arrangements; %2 expected")
+                .arg(driverShown ? QString::number(driverShown->design.arrangements.size())
+                                 : QStringLiteral("no"))
+                .arg(should.driverDesign ? QString::number(should.driverDesign->arrangements.size())
+                                         : QStringLiteral("none"))))
+        return;
+    if (!driverShown && should.driverDesign)
+        return;
+    if (driverShown && should.driverDesign->status != array_design::DriverDesignStatus::Ok) {
+        const QString why =
+            array_window::LeftOutWords(array_design::MostCommon(should.driverDesign->leftOut));
+        if (!expect(find<QLabel>(QStringLiteral("lblStatus"))->text().contains(why),
+                    QStringLiteral("no arrangement with the driver, and the status line does not "
+                                   "say %1")
+                        .arg(why)))
+            return;
+    }
+
     // The table: the design's arrangements when no box is marked, else none; the status
     // line says why there are none.
     const int rows = table()->model()->rowCount();
-    const auto arrangements = int(shown.arrangements.size());
+    const auto arrangements =
+        int(driverShown ? driverShown->design.arrangements.size() : shown.arrangements.size());
     if (!expect(rows == (anyMarked ? 0 : arrangements),
                 QStringLiteral("the table has %1 rows for %2 arrangements%3")
                     .arg(rows)
@@ -1133,10 +1284,101 @@ void MatriqStorm::checkDesign()
                         .arg(abbreviated(status), problem.sentence)))
             return;
     }
+    for (const array_window::DriverProblem& problem : should.driverProblems) {
+        if (!expect(status.contains(problem.sentence),
+                    QStringLiteral("the status line %1 does not say %2")
+                        .arg(abbreviated(status), problem.sentence)))
+            return;
+    }
     if (!expect(rows > 0 || !status.isEmpty(),
                 QStringLiteral("no arrangements, and no sentence says why")))
         return;
-    checkSelection(shown);
+    checkComparison(should, anyMarked);
+    if (failed())
+        return;
+    if (driverShown)
+        checkDriverSelection(should);
+    else
+        checkSelection(shown);
+}
+
+void MatriqStorm::checkComparison(const Expected& should, bool anyMarked)
+{
+    // Worked out once the typing pauses: none while a box is marked; now and then waited for,
+    // then one row per driver compared, the user's own CCR's too when it is the one chosen.
+    const QAbstractItemModel* compared = find<QTableView>(QStringLiteral("tblComparison"))->model();
+    const bool comparable = !anyMarked && should.choice &&
+                            !array_design::IsMalformed(should.design.status) &&
+                            should.design.status != array_design::Status::NotFinite;
+    if (!comparable) {
+        expect(compared->rowCount() == 0,
+               QStringLiteral("the comparison shows %1 rows, though nothing can be compared")
+                   .arg(compared->rowCount()));
+        return;
+    }
+    // Drawn whatever the timing, so that a replay makes the same events.
+    const bool wait = chance(10);
+    if (compared->rowCount() == 0) {
+        if (!wait)
+            return;
+        if (!expect(QTest::qWaitFor([&] { return compared->rowCount() > 0; }, 5000),
+                    QStringLiteral("the comparison did not come once the typing paused")))
+            return;
+    }
+    ++comparisonsChecked_;
+    const auto presets = array_design::DriverPresets();
+    std::vector<array_design::Driver> drivers(presets.begin(), presets.end());
+    if (!array_design::DriverPresetNamed(should.choice->driver.name))
+        drivers.push_back(should.choice->driver);
+    const QString wrong = matriq_oracle::CheckComparison(*compared, drivers, should.design);
+    expect(wrong.isEmpty(), QStringLiteral("the comparison: %1").arg(wrong));
+}
+
+void MatriqStorm::checkDriverSelection(const Expected& should)
+{
+    const array_window::DriverShown& shown = *window_->driverShown();
+    const QTableView* view = table();
+    const std::optional<int> row = window_->currentRow();
+    const auto* drawing = window_->findChild<DrawingView*>();
+    if (!expect(!drawing->hasDrawing() &&
+                    !find<QPushButton>(QStringLiteral("cmdSaveDrawing"))->isEnabled(),
+                QStringLiteral("a constant-current driver's arrangement is drawn, or can be "
+                               "saved")))
+        return;
+    if (shown.design.arrangements.empty()) {
+        expect(!row && !find<QPushButton>(QStringLiteral("cmdCopy"))->isEnabled(),
+               QStringLiteral("no driver arrangements, yet something is chosen"));
+        return;
+    }
+    ++eventsWithDriver_;
+    if (!expect(row && view->currentIndex().row() == *row,
+                QStringLiteral("%1 driver arrangements, the window's row %2")
+                    .arg(shown.design.arrangements.size())
+                    .arg(row ? QString::number(*row) : QStringLiteral("none"))))
+        return;
+    const array_design::Conditions& c = should.design.conditions;
+    const array_design::DriverArrangement& chosen = shown.design.arrangements[std::size_t(*row)];
+    const auto* why = find<QLabel>(QStringLiteral("lblWhySafe"));
+    const auto* components = find<QLabel>(QStringLiteral("lblComponents"));
+    if (!expect(why->text() == array_window::WhySafe(c, shown, chosen) &&
+                    components->text() ==
+                        array_window::ComponentList(c, shown, chosen, names()).join('\n'),
+                QStringLiteral("row %1 is %2, but the words say %3")
+                    .arg(*row)
+                    .arg(array_window::ArrangementWords(chosen), abbreviated(why->text()))))
+        return;
+    const array_design::StringFigures& full = array_design::FullString(shown.design, chosen);
+    const auto* regulator = std::get_if<array_design::RegulatorFigures>(&full.part);
+    for (const QString& wrong :
+         {matriq_oracle::CheckDriverRow(*view->model(), 0, shown.design.arrangements.front(), c,
+                                        shown.driver, regulator ? regulator->senseOhms : 0),
+          matriq_oracle::CheckDriverRow(*view->model(), *row, chosen, c, shown.driver,
+                                        regulator ? regulator->senseOhms : 0)}) {
+        if (!expect(
+                wrong.isEmpty(),
+                QStringLiteral("with %1: %2").arg(array_window::DriverName(shown.driver), wrong)))
+            return;
+    }
 }
 
 void MatriqStorm::checkSelection(const array_design::Design& design)
@@ -1232,6 +1474,9 @@ void MatriqStorm::checkClosedAndReopen()
     for (Box each : array_window::kAllBoxes)
         if (comesBack.texts[each].size() > 1000)
             comesBack.texts[each] = defaults.texts[each];
+    for (DriverBox each : array_window::kDriverBoxes)
+        if (comesBack.driverTexts[each].size() > 1000)
+            comesBack.driverTexts[each] = defaults.driverTexts[each];
     if (!expect(array_window::RememberedChoices() == comesBack,
                 QStringLiteral("the closed window remembered %1")
                     .arg(differences(array_window::RememberedChoices(), comesBack))))
@@ -1260,6 +1505,11 @@ QString MatriqStorm::finish()
     dispatch([&] {
         for (Box each : array_window::kAllBoxes)
             typeInto(box(each), example[std::size_t(each)], true);
+        // Each string on its resistor, at an ambient temperature the drivers take.
+        QComboBox* driver = combo("cboDriver");
+        driver->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(driver, Qt::Key_Home);
+        typeInto(box(DriverBox::Ambient), QStringLiteral("40"), true);
         QComboBox* series = combo("cboSeries");
         series->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(series, Qt::Key_Home);
@@ -1285,7 +1535,8 @@ QString MatriqStorm::statistics() const
                "%1 windows made; presets or series chosen in %2 events; drawings saved %3, "
                "refused %4, replacing declined %5, dialogs cancelled %6; rows chosen "
                "in the table %7; a row selected after %8 events; bad texts marked "
-               "after %9 events; %10 copies checked")
+               "after %9 events; %10 copies checked; a driver's row selected after %11 events; "
+               "%12 comparisons checked")
         .arg(windowsMade_)
         .arg(presetsChosen_)
         .arg(drawingsSaved_)
@@ -1295,7 +1546,9 @@ QString MatriqStorm::statistics() const
         .arg(rowsChosen_)
         .arg(eventsWithRow_)
         .arg(eventsMarked_)
-        .arg(copiesChecked_);
+        .arg(copiesChecked_)
+        .arg(eventsWithDriver_)
+        .arg(comparisonsChecked_);
 }
 
 } // namespace

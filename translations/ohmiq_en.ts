@@ -201,6 +201,54 @@
         <source>La corriente del LED no puede pasar de la corriente máxima del LED (%1).</source>
         <translation>The LED current cannot be above the LED&apos;s maximum current (%1).</translation>
     </message>
+    <message>
+        <source>Tolerancia del regulador propio</source>
+        <translation>Tolerance of your own regulator</translation>
+    </message>
+    <message>
+        <source>Tensión mínima del regulador propio</source>
+        <translation>Least voltage of your own regulator</translation>
+    </message>
+    <message>
+        <source>Tensión máxima del regulador propio</source>
+        <translation>Most voltage of your own regulator</translation>
+    </message>
+    <message>
+        <source>Potencia máxima del regulador propio</source>
+        <translation>Most power of your own regulator</translation>
+    </message>
+    <message>
+        <source>Temperatura ambiente</source>
+        <translation>Ambient temperature</translation>
+    </message>
+    <message>
+        <source>La temperatura ambiente debe estar entre %1 y %2 °C.</source>
+        <translation>The ambient temperature must be between %1 and %2 °C.</translation>
+    </message>
+    <message>
+        <source>La tolerancia del regulador propio debe estar entre 0 y 50 %.</source>
+        <translation>The tolerance of your own regulator must be between 0 and 50 %.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima del regulador propio no puede ser negativa.</source>
+        <translation>The least voltage of your own regulator cannot be negative.</translation>
+    </message>
+    <message>
+        <source>La tensión mínima del regulador propio debe ser menor que la máxima (%1).</source>
+        <translation>The least voltage of your own regulator must be below its most (%1).</translation>
+    </message>
+    <message>
+        <source>La tensión máxima del regulador propio debe ser mayor que la mínima (%1).</source>
+        <translation>The most voltage of your own regulator must be above its least (%1).</translation>
+    </message>
+    <message>
+        <source>La potencia máxima del regulador propio debe ser mayor que 0 W.</source>
+        <translation>The most power of your own regulator must be above 0 W.</translation>
+    </message>
+    <message>
+        <source>Las cifras de la fuente no son válidas.</source>
+        <translation>The supply&apos;s figures are not valid.</translation>
+    </message>
 </context>
 <context>
     <name>ArrayTexts</name>
@@ -347,6 +395,132 @@
             <numerusform>%n other string length is left out: its figures are beyond what can be calculated.</numerusform>
             <numerusform>%n other string lengths are left out: their figures are beyond what can be calculated.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>resistencia de más de 10 MΩ</source>
+        <translation>resistor above 10 MΩ</translation>
+    </message>
+    <message>
+        <source>cifras incalculables</source>
+        <translation>figures beyond calculation</translation>
+    </message>
+    <message>
+        <source>corriente bajo la carga mínima</source>
+        <translation>current below the minimum load</translation>
+    </message>
+    <message>
+        <source>más corriente de la que da</source>
+        <translation>more current than it gives</translation>
+    </message>
+    <message>
+        <source>pasa la corriente máxima del LED</source>
+        <translation>above the LED&apos;s maximum current</translation>
+    </message>
+    <message>
+        <source>más tensión de la que aguanta</source>
+        <translation>more voltage than it takes</translation>
+    </message>
+    <message>
+        <source>más potencia de la que disipa</source>
+        <translation>more power than it dissipates</translation>
+    </message>
+    <message>
+        <source>necesita disipador y no lo admite</source>
+        <translation>needs a heatsink it cannot take</translation>
+    </message>
+    <message>
+        <source>disipador de menos de 2 °C/W</source>
+        <translation>heatsink below 2 °C/W</translation>
+    </message>
+    <message>
+        <source>ninguna cadena posible</source>
+        <extracomment>No string length at all: the supply does not drive one LED.</extracomment>
+        <translation>no string possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>Otros %n largos de cadena quedan fuera: %1.</source>
+        <extracomment>%n string lengths left out, and why in a few words (%1).</extracomment>
+        <translation>
+            <numerusform>%n other string length is left out: %1.</numerusform>
+            <numerusform>%n other string lengths are left out: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Excitación</source>
+        <extracomment>The column of the drivers compared: what sets each string&apos;s current.</extracomment>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Cadenas
+× LEDs</source>
+        <extracomment>Strings × LEDs in each, as Column::Arrangement; a title on two lines.</extracomment>
+        <translation>Strings
+× LEDs</translation>
+    </message>
+    <message>
+        <source>Corriente
+mín. – máx.</source>
+        <extracomment>The lowest to the highest current; a title on two lines.</extracomment>
+        <translation>Current
+lowest – highest</translation>
+    </message>
+    <message>
+        <source>Máx./mín.</source>
+        <extracomment>The highest current over the lowest.</extracomment>
+        <translation>Max./min.</translation>
+    </message>
+    <message>
+        <source>Eficiencia
+a fuente máx.</source>
+        <extracomment>The efficiency with the supply at its highest voltage; a title on two lines.</extracomment>
+        <translation>Efficiency
+at highest supply</translation>
+    </message>
+    <message>
+        <source>Disipación
+por cadena</source>
+        <extracomment>The most the dropping parts of one string dissipate; a title on two lines.</extracomment>
+        <translation>Dissipation
+per string</translation>
+    </message>
+    <message>
+        <source>Disipación
+total</source>
+        <extracomment>A title on two lines.</extracomment>
+        <translation>Dissipation
+total</translation>
+    </message>
+    <message>
+        <source>Disipador</source>
+        <translation>Heatsink</translation>
+    </message>
+    <message>
+        <source>Piezas
+por cadena</source>
+        <extracomment>A title on two lines.</extracomment>
+        <translation>Parts
+per string</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Recomendación: resistencias; su corriente varía a lo sumo %1 veces y es lo más sencillo.</source>
+        <translation>Recommended: resistors; their current changes by at most %1 times, and they are the simplest.</translation>
+    </message>
+    <message>
+        <source>Recomendación: %1, el controlador de corriente constante correcto de mejor rendimiento.</source>
+        <translation>Recommended: %1, the sound constant-current driver of the highest efficiency.</translation>
+    </message>
+    <message>
+        <source>Ningún controlador da una disposición correcta; cada fila dice por qué.</source>
+        <translation>No driver gives a sound arrangement; each row says why.</translation>
+    </message>
+    <message>
+        <source>excede la fuente</source>
+        <extracomment>The note of an arrangement whose supply current at its highest passes the supply&apos;s limit.</extracomment>
+        <translation>over the supply&apos;s limit</translation>
     </message>
 </context>
 <context>
@@ -635,6 +809,140 @@
     <message>
         <source>capaz de dar %1</source>
         <translation>able to give %1</translation>
+    </message>
+    <message>
+        <source>%1 °C/W</source>
+        <extracomment>A heatsink&apos;s thermal resistance, in degrees Celsius per watt.</extracomment>
+        <translation>%1 °C/W</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>La cadena corta de %1</source>
+        <translation>The short string of %1</translation>
+    </message>
+    <message>
+        <source>Cada cadena de %1</source>
+        <translation>Each string of %1</translation>
+    </message>
+    <message>
+        <source>Regula desde %1 de alimentación con los LEDs en %2, y la fuente no baja de %3.</source>
+        <translation>It regulates from a supply of %1 with the LEDs at %2, and the supply does not fall below %3.</translation>
+    </message>
+    <message>
+        <source>Sin margen: necesita %1 de alimentación para regular con los LEDs en %2, y la fuente puede bajar a %3; por debajo la corriente cae y la cadena puede no encender.</source>
+        <translation>No headroom: it needs a supply of %1 to regulate with the LEDs at %2, and the supply may fall to %3; below that the current drops and the string may not light.</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 como fuente de corriente, con una resistencia de %3 (%4) entre OUT y ADJ: pasan %5, %6 entre %3 más %7 del pin ADJ.</source>
+        <extracomment>%1 who (each string of 3 LEDs), %2 the regulator, %3 the sense resistor, %4 its series and tolerance, %5 the current, %6 the reference voltage, %7 the ADJ pin&apos;s current.</extracomment>
+        <translation>%1 has an %2 as a current source, with a %3 resistor (%4) between OUT and ADJ: %5 flows, %6 across %3 plus %7 from the ADJ pin.</translation>
+    </message>
+    <message>
+        <source>Con la referencia en %1 y la resistencia a +%2 la corriente baja a %3; con %4, la resistencia a −%2 y %5 del pin ADJ sube a %6, sin pasar del máximo de %7.</source>
+        <translation>With the reference at %1 and the resistor at +%2 the current falls to %3; with %4, the resistor at −%2 and %5 from the ADJ pin it rises to %6, within the maximum of %7.</translation>
+    </message>
+    <message>
+        <source>necesita un disipador de %1 como máximo</source>
+        <translation>it needs a heatsink of at most %1</translation>
+    </message>
+    <message>
+        <source>no necesita disipador</source>
+        <translation>it needs no heatsink</translation>
+    </message>
+    <message>
+        <source>Con la fuente en %1 el regulador cae hasta %2 y disipa hasta %3: con %4 de ambiente %5.</source>
+        <translation>With the supply at %1 the regulator drops up to %2 and dissipates up to %3: at an ambient %4 %5.</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 de %3: por su tolerancia de ±%4 la corriente va de %5 a %6, sin pasar del máximo de %7.</source>
+        <translation>%1 has a %3 %2: its tolerance of ±%4 keeps the current from %5 to %6, within the maximum of %7.</translation>
+    </message>
+    <message>
+        <source>Con la fuente en %1 el regulador cae hasta %2 (aguanta %3) y disipa hasta %4 (aguanta %5).</source>
+        <translation>With the supply at %1 the regulator drops up to %2 (it takes %3) and dissipates up to %4 (it takes %5).</translation>
+    </message>
+    <message>
+        <source>disipador de %1 como máximo</source>
+        <translation>heatsink of at most %1</translation>
+    </message>
+    <message>
+        <source>resistencia de %1, %2</source>
+        <translation>resistor of %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 — %3</source>
+        <translation>%1 × %2 — %3</translation>
+    </message>
+    <message>
+        <source>Excitación</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Temperatura ambiente</source>
+        <translation>Ambient temperature</translation>
+    </message>
+    <message>
+        <source>cadena corta</source>
+        <translation>short string</translation>
+    </message>
+    <message>
+        <source>cada cadena de %1</source>
+        <translation>each string of %1</translation>
+    </message>
+    <message>
+        <source>Resistencia de ajuste</source>
+        <translation>Sense resistor</translation>
+    </message>
+    <message>
+        <source>Potencia nominal de la resistencia de ajuste</source>
+        <translation>Sense resistor&apos;s rating</translation>
+    </message>
+    <message>
+        <source>Disipación máxima del regulador</source>
+        <translation>Regulator&apos;s highest dissipation</translation>
+    </message>
+    <message>
+        <source>Disipador máximo</source>
+        <translation>Heatsink at most</translation>
+    </message>
+    <message>
+        <source>%1: no necesita</source>
+        <translation>%1: none needed</translation>
+    </message>
+    <message>
+        <source>Regula desde</source>
+        <translation>Regulates from</translation>
+    </message>
+    <message>
+        <source>Eficiencia con la fuente máxima</source>
+        <translation>Efficiency at the highest supply</translation>
+    </message>
+    <message>
+        <source>Disipación total</source>
+        <translation>Total dissipation</translation>
+    </message>
+    <message>
+        <source>Piezas por cadena</source>
+        <translation>Parts per string</translation>
+    </message>
+    <message>
+        <source>Excede la fuente: con la fuente alta pide hasta %1, más de los %2 que da.</source>
+        <translation>Over the supply&apos;s limit: at the high supply it draws up to %1, more than the %2 it gives.</translation>
+    </message>
+    <message>
+        <source>C&amp;uidado: pide más de lo que da la fuente</source>
+        <translation>Watch out &amp;for: it draws more than the supply gives</translation>
+    </message>
+    <message>
+        <source>Atención: con la fuente alta todas las cadenas piden hasta %1, más de los %2 que da la fuente: elija una disposición que no la exceda o una fuente mayor.</source>
+        <translation>Caution: at the high supply all strings draw up to %1, more than the %2 the supply gives: choose an arrangement that stays within it, or a larger supply.</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1429,14 @@
     </message>
 </context>
 <context>
+    <name>ComparisonModel</name>
+    <message>
+        <source>%1, recomendado</source>
+        <extracomment>A screen reader hears the recommended driver so.</extracomment>
+        <translation>%1, recommended</translation>
+    </message>
+</context>
+<context>
     <name>MatriqCommandLine</name>
     <message>
         <source>--leds N</source>
@@ -1378,59 +1694,6 @@ Possible arrangements: 5, best first.
         <translation>The temperature around the regulators, in °C, from %1 to %2 (%3 if not given).</translation>
     </message>
     <message>
-        <source>resistencia de más de 10 MΩ</source>
-        <translation>resistor above 10 MΩ</translation>
-    </message>
-    <message>
-        <source>cifras incalculables</source>
-        <translation>figures beyond calculation</translation>
-    </message>
-    <message>
-        <source>corriente bajo la carga mínima</source>
-        <translation>current below the minimum load</translation>
-    </message>
-    <message>
-        <source>más corriente de la que da</source>
-        <translation>more current than it gives</translation>
-    </message>
-    <message>
-        <source>pasa la corriente máxima del LED</source>
-        <translation>above the LED&apos;s maximum current</translation>
-    </message>
-    <message>
-        <source>más tensión de la que aguanta</source>
-        <translation>more voltage than it takes</translation>
-    </message>
-    <message>
-        <source>más potencia de la que disipa</source>
-        <translation>more power than it dissipates</translation>
-    </message>
-    <message>
-        <source>necesita disipador y no lo admite</source>
-        <translation>needs a heatsink it cannot take</translation>
-    </message>
-    <message>
-        <source>disipador de menos de 2 °C/W</source>
-        <translation>heatsink below 2 °C/W</translation>
-    </message>
-    <message>
-        <source>ninguna cadena posible</source>
-        <extracomment>No string length at all: the supply does not drive one LED.</extracomment>
-        <translation>no string possible</translation>
-    </message>
-    <message>
-        <source>Recomendación: resistencias; su corriente varía a lo sumo %1 veces y es lo más sencillo.</source>
-        <translation>Recommended: resistors; their current changes by at most %1 times, and they are the simplest.</translation>
-    </message>
-    <message>
-        <source>Recomendación: %1, el controlador de corriente constante correcto de mejor rendimiento.</source>
-        <translation>Recommended: %1, the sound constant-current driver of the highest efficiency.</translation>
-    </message>
-    <message>
-        <source>Ningún controlador da una disposición correcta; cada fila dice por qué.</source>
-        <translation>No driver gives a sound arrangement; each row says why.</translation>
-    </message>
-    <message>
         <source>Temperatura ambiente: %1 °C.</source>
         <extracomment>The temperature around the regulators in the comparison.</extracomment>
         <translation>Ambient temperature: %1 °C.</translation>
@@ -1577,11 +1840,6 @@ Possible arrangements: 5, best first.
         <source>Fuente: %1.</source>
         <extracomment>The supply&apos;s limits, as a list: &quot;da hasta 20 mA, resistencia interna de 40 Ω&quot;.</extracomment>
         <translation>Supply: %1.</translation>
-    </message>
-    <message>
-        <source>excede la fuente</source>
-        <extracomment>The note of an arrangement whose supply current at its highest passes the supply&apos;s limit.</extracomment>
-        <translation>over the supply&apos;s limit</translation>
     </message>
     <message>
         <source>ninguna</source>
@@ -1872,6 +2130,78 @@ Possible arrangements: 5, best first.
             <numerusform>Only one arrangement is possible.</numerusform>
             <numerusform>%n possible arrangements, the best first.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Excitación</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Excitación de cada cadena</source>
+        <translation>Each string&apos;s driver</translation>
+    </message>
+    <message>
+        <source>Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como fuente de corriente o un regulador de corriente de dos patas; «regulador de corriente propio» deja escribir sus cifras</source>
+        <translation>What sets each string&apos;s current: a resistor, an LM317 regulator as a current source, or a two-terminal current regulator; “your own current regulator” lets you type its figures</translation>
+    </message>
+    <message>
+        <source>Exc&amp;itación</source>
+        <translation>&amp;Driver</translation>
+    </message>
+    <message>
+        <source>Tolerancia (%)</source>
+        <translation>Tolerance (%)</translation>
+    </message>
+    <message>
+        <source>Tolerancia de la corriente del regulador propio, en tanto por ciento, de 0 a 50</source>
+        <translation>Tolerance of your own regulator&apos;s current, in per cent, from 0 to 50</translation>
+    </message>
+    <message>
+        <source>Tensión mín. (&amp;V)</source>
+        <translation>Least volta&amp;ge (V)</translation>
+    </message>
+    <message>
+        <source>La menor tensión entre las patas del regulador propio con la que da su corriente, en voltios</source>
+        <translation>The least voltage across your own regulator at which it gives its current, in volts</translation>
+    </message>
+    <message>
+        <source>Tensión máx. (V)</source>
+        <translation>Most voltage (V)</translation>
+    </message>
+    <message>
+        <source>La mayor tensión que aguanta el regulador propio entre sus patas, en voltios</source>
+        <translation>The most voltage your own regulator takes across it, in volts</translation>
+    </message>
+    <message>
+        <source>Potencia máx. (&amp;W)</source>
+        <translation>Pea&amp;k power (W)</translation>
+    </message>
+    <message>
+        <source>La mayor potencia que disipa el regulador propio, en vatios</source>
+        <translation>The most power your own regulator dissipates, in watts</translation>
+    </message>
+    <message>
+        <source>Temperatura am&amp;biente (°C)</source>
+        <translation>Am&amp;bient temperature (°C)</translation>
+    </message>
+    <message>
+        <source>La temperatura del aire alrededor de los reguladores, en grados Celsius, de %1 a %2</source>
+        <translation>The temperature of the air around the regulators, in degrees Celsius, from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Comparación de excitaciones</source>
+        <translation>Drivers compared</translation>
+    </message>
+    <message>
+        <source>Una fila por excitación con su mejor disposición; la recomendada en negrita</source>
+        <translation>One row per driver with its best arrangement; the recommended one in bold</translation>
+    </message>
+    <message>
+        <source>Recomendación</source>
+        <translation>Recommendation</translation>
+    </message>
+    <message>
+        <source>Ninguna disposición con %1: %2.</source>
+        <translation>No arrangement with %1: %2.</translation>
     </message>
 </context>
 <context>

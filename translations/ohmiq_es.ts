@@ -24,6 +24,14 @@
             <numerusform>Otros %n largos de cadena quedan fuera: sus cifras quedan fuera de lo que se puede calcular.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Otros %n largos de cadena quedan fuera: %1.</source>
+        <extracomment>%n string lengths left out, and why in a few words (%1).</extracomment>
+        <translation>
+            <numerusform>Otro largo de cadena queda fuera: %1.</numerusform>
+            <numerusform>Otros %n largos de cadena quedan fuera: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArrayWords</name>

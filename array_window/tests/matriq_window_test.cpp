@@ -3,8 +3,10 @@
 // kept, the chosen row is drawn, worded and copied, the presets fill the boxes, and the
 // inputs come back in a new window. Settings live in a folder of the test's own.
 #include "array_window/arrangements_model.h"
+#include "array_window/comparison_model.h"
 #include "array_window/drawing_view.h"
 #include "array_window/window.h"
+#include "forms/look.h"
 #include "translations/translations.h"
 
 #include <QAbstractButton>
@@ -14,14 +16,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +127,19 @@ private slots:
     void keyboard();
     void everyControlNamed();
     void hundredThousandLeds();
+    void driverChangesTheTable_data();
+    void driverChangesTheTable();
+    void customCcrBoxesOnlyForTheCustomCcr();
+    void driverLeftOutSaid_data();
+    void driverLeftOutSaid();
+    void unusableDriverTextMarkedAtItsBox_data();
+    void unusableDriverTextMarkedAtItsBox();
+    void comparisonOfTheCar_data();
+    void comparisonOfTheCar();
+    void comparisonWaitsForTheWindowOnScreen();
+    void copyDriverArrangement_data();
+    void copyDriverArrangement();
+    void rememberedDriverInANewWindow();
 
 private:
     template <typename T> T* find(const char* name) const
@@ -141,6 +159,9 @@ private:
     void type(const char* name, const QString& text);
     void choose(const char* combo, const QString& data);
     void typeExample();
+    void typeCar();
+    QString driverCell(int row, array_window::DriverColumn column) const;
+    QString comparisonCell(int row, array_window::DriverColumn column) const;
     void settle();
 
     QTemporaryDir settings_;
@@ -254,6 +275,27 @@ void MatriqWindowTest::typeExample()
     QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 5"));
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(window_->currentRow(), std::optional(0));
+}
+
+// 12 red LEDs in a car, as the command line's comparison example.
+void MatriqWindowTest::typeCar()
+{
+    choose("cboSupply", "car");
+    choose("cboLed", "red");
+    type("txtLeds", "12");
+    settle();
+}
+
+QString MatriqWindowTest::driverCell(int row, array_window::DriverColumn column) const
+{
+    const QAbstractItemModel* model = table()->model();
+    return model->data(model->index(row, ArrangementsModel::section(column))).toString();
+}
+
+QString MatriqWindowTest::comparisonCell(int row, array_window::DriverColumn column) const
+{
+    const QAbstractItemModel* model = find<QTableView>("tblComparison")->model();
+    return model->data(model->index(row, ComparisonModel::section(column))).toString();
 }
 
 // Lets the edits waiting in the event loop be worked out.
@@ -919,6 +961,11 @@ void MatriqWindowTest::damagedSettingsIgnored_data()
     QTest::newRow("a text no one types")
         << "Entradas/Corriente" << QVariant(QString(5000, '9')) << "txtMilliamps"
         << "20";
+    QTest::newRow("unknown driver") << "Entradas/Excitacion" << QVariant("lm999") << "cboDriver"
+                                    << "resistor";
+    QTest::newRow("a list for the ambient")
+        << "Entradas/Ambiente" << QVariant(QStringList{"40", "50"}) << "txtAmbient"
+        << "40";
 }
 
 void MatriqWindowTest::damagedSettingsIgnored()
@@ -1040,6 +1087,23 @@ void MatriqWindowTest::keyboard_data()
                                        << "cboSupply";
     QTest::newRow("Alt+D: the arrangements") << int(Qt::Key_D) << int(Qt::AltModifier) << "txtLeds"
                                              << "tblArrangements";
+    QTest::newRow("Alt+I: the driver") << int(Qt::Key_I) << int(Qt::AltModifier) << "txtLeds"
+                                       << "cboDriver";
+    QTest::newRow("Alt+B: the ambient temperature")
+        << int(Qt::Key_B) << int(Qt::AltModifier) << "tblArrangements"
+        << "txtAmbient";
+    QTest::newRow("Tab after the largest current: the driver")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "txtMaxMilliamps"
+        << "cboDriver";
+    QTest::newRow("Tab after the driver, the resistor chosen: the ambient temperature")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "cboDriver"
+        << "txtAmbient";
+    QTest::newRow("Tab after the ambient temperature: the series")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "txtAmbient"
+        << "cboSeries";
+    QTest::newRow("Tab after the arrangements: the comparison")
+        << int(Qt::Key_Tab) << int(Qt::NoModifier) << "tblArrangements"
+        << "tblComparison";
     QTest::newRow("Tab after the series: the arrangements")
         << int(Qt::Key_Tab) << int(Qt::NoModifier) << "cboSeries"
         << "tblArrangements";
@@ -1140,6 +1204,382 @@ void MatriqWindowTest::hundredThousandLeds()
     type("txtMilliamps", "21");
     settle();
     QVERIFY(rowInView(selectedRow()));
+}
+
+void MatriqWindowTest::driverChangesTheTable_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("best");
+    QTest::addColumn<QString>("range");
+
+    // 12 red LEDs (1.8 V to 2.2 V, 20 mA, 30 mA at most) in a car (11.5 V to 14.4 V), E24.
+    // An LM317 holds 1.2 V to 1.3 V (1.25 V typical) across its sense resistor and adds 50 uA,
+    // 100 uA at most, from its ADJ pin: R >= 1.25 / (20 mA - 50 uA) = 62.66 ohm and
+    // 1.3 / (0.95 x (30 mA - 100 uA)) = 45.77 ohm, so 68 ohm; 1.2 / (68 x 1.05) = 16.81 mA to
+    // 1.3 / (68 x 0.95) + 0.1 mA = 20.22 mA. Strings of 3 regulate from 3 x 2.2 + 1.3 + 3 =
+    // 10.9 V, within the car's 11.5 V; strings of 4 need 13.1 V: no headroom, ranked after.
+    QTest::newRow("LM317") << "lm317"
+                           << "4 × 3"
+                           << "16.81 mA – 20.22 mA";
+    // The LM317L: the same sense resistor; in TO-92 up to (14.4 - 3 x 1.8 - 1.2) V x 20.22 mA
+    // = 0.1577 W, 40 degC + 28.4 degC at 180 degC/W: no heatsink needed.
+    QTest::newRow("LM317L") << "lm317l"
+                            << "4 × 3"
+                            << "16.81 mA – 20.22 mA";
+    // A CCR of 20 mA +-15 %: 17 mA to 23 mA. Strings of 4 regulate from 4 x 2.2 + 1.8 =
+    // 10.6 V, so 3 strings of 4 take fewer parts at a higher efficiency than 4 of 3.
+    QTest::newRow("CCR ±15 %") << "ccr15"
+                               << "3 × 4"
+                               << "17 mA – 23 mA";
+    QTest::newRow("CCR ±5 %") << "ccr5"
+                              << "3 × 4"
+                              << "19 mA – 21 mA";
+}
+
+// Choosing a driver shows its arrangements in its own columns, without a drawing; the
+// resistor chosen again brings the resistors' table and drawing back.
+void MatriqWindowTest::driverChangesTheTable()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, best);
+    QFETCH(QString, range);
+    typeCar();
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 3"));
+    const int resistorColumns = table()->model()->columnCount();
+    choose("cboDriver", driver);
+    settle();
+    QVERIFY(window_->driverShown().has_value());
+    QCOMPARE(QString::fromStdString(std::string(window_->driverShown()->driver.name)), driver);
+    QCOMPARE(driverCell(0, array_window::DriverColumn::Arrangement), best);
+    QCOMPARE(driverCell(0, array_window::DriverColumn::CurrentRange), range);
+    QCOMPARE(driverCell(0, array_window::DriverColumn::Note), QString("correcta"));
+    QCOMPARE(selectedRow(), 0);
+    QVERIFY(table()->model()->columnCount() != resistorColumns);
+    QVERIFY(!window_->drawingView().hasDrawing());
+    QVERIFY(!find<QAbstractButton>("cmdSaveDrawing")->isEnabled());
+    QVERIFY(find<QAbstractButton>("cmdCopy")->isEnabled());
+    QVERIFY2(find<QLabel>("lblWhySafe")->text().contains(range.section(" – ", 1)),
+             qPrintable(find<QLabel>("lblWhySafe")->text()));
+
+    choose("cboDriver", "resistor");
+    settle();
+    QVERIFY(!window_->driverShown());
+    QCOMPARE(table()->model()->columnCount(), resistorColumns);
+    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 3"));
+    QVERIFY(window_->drawingView().hasDrawing());
+    QVERIFY(find<QAbstractButton>("cmdSaveDrawing")->isEnabled());
+}
+
+void MatriqWindowTest::driverLeftOutSaid_data()
+{
+    QTest::addColumn<QString>("ambient");
+    QTest::addColumn<QString>("status");
+
+    // LM317Ls in TO-92 (180 degC/W, 125 degC at most, no heatsink) for the car's 12 red LEDs,
+    // at most 20.22 mA through 68 ohm (driverChangesTheTable). At 100 degC they may dissipate
+    // 25 / 180 = 0.1389 W: a string of k drops 14.4 - 1.8 k - 1.2 V, so strings of 1, 2 and 3
+    // (0.1577 W) need a heatsink; 5 fits, but not its short string of 2. Only 3 × 4 is left.
+    QTest::newRow("100 °C: four lengths left out")
+        << "100"
+        << "Una sola disposición posible. Otros 4 largos de cadena quedan fuera: necesita "
+           "disipador y no lo admite.";
+    // At 125 degC no dissipation at all is allowed.
+    QTest::newRow("125 °C: every length left out")
+        << "125"
+        << "No hay disposiciones que mostrar. Ninguna disposición con LM317L (TO-92): necesita "
+           "disipador y no lo admite.";
+}
+
+// The line over the table says how many string lengths a driver left out, and why.
+void MatriqWindowTest::driverLeftOutSaid()
+{
+    QFETCH(QString, ambient);
+    QFETCH(QString, status);
+    typeCar();
+    choose("cboDriver", "lm317l");
+    type("txtAmbient", ambient);
+    settle();
+    QCOMPARE(find<QLabel>("lblStatus")->text(), status);
+    QVERIFY(box("txtAmbient")->styleSheet().isEmpty());
+}
+
+void MatriqWindowTest::customCcrBoxesOnlyForTheCustomCcr()
+{
+    const QStringList ccrBoxes{"txtCcrTolerance", "txtCcrVoltsMin", "txtCcrVoltsMax",
+                               "txtCcrWatts"};
+    for (const QString& name : ccrBoxes)
+        QVERIFY2(!box(qPrintable(name))->isVisible(), qPrintable(name));
+    QVERIFY(box("txtAmbient")->isVisible());
+    choose("cboDriver", "ccr");
+    for (const QString& name : ccrBoxes)
+        QVERIFY2(box(qPrintable(name))->isVisible(), qPrintable(name));
+    settle();
+    // The first start's own CCR: 10 %, 2 V to 40 V, 1 W.
+    QCOMPARE(QString::fromStdString(std::string(window_->driverShown()->driver.name)),
+             QString("ccr"));
+    choose("cboDriver", "lm338");
+    for (const QString& name : ccrBoxes)
+        QVERIFY2(!box(qPrintable(name))->isVisible(), qPrintable(name));
+}
+
+void MatriqWindowTest::unusableDriverTextMarkedAtItsBox_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("a tolerance above 50 %")
+        << "ccr"
+        << "txtCcrTolerance"
+        << "60"
+        << "La tolerancia del regulador propio debe estar entre 0 y 50 %.";
+    QTest::newRow("a most voltage below the least")
+        << "ccr"
+        << "txtCcrVoltsMax"
+        << "1.5"
+        << "La tensión máxima del regulador propio debe ser mayor que la mínima (2 V).";
+    QTest::newRow("a least voltage raised to the most")
+        << "ccr"
+        << "txtCcrVoltsMin"
+        << "40"
+        << "La tensión mínima del regulador propio debe ser menor que la máxima (40 V).";
+    QTest::newRow("no power") << "ccr"
+                              << "txtCcrWatts"
+                              << "0"
+                              << "La potencia máxima del regulador propio debe ser mayor que 0 W.";
+    QTest::newRow("not a number")
+        << "ccr"
+        << "txtCcrVoltsMin"
+        << "dos"
+        << "Tensión mínima del regulador propio: «dos» no es un número; escriba cifras, como 12 o "
+           "2.5.";
+    QTest::newRow("ambient above 125 °C")
+        << "lm317"
+        << "txtAmbient"
+        << "125.5"
+        << "La temperatura ambiente debe estar entre -40 y 125 °C.";
+    QTest::newRow("ambient below -40 °C, resistors chosen")
+        << "resistor"
+        << "txtAmbient"
+        << "-41"
+        << "La temperatura ambiente debe estar entre -40 y 125 °C.";
+}
+
+// A driver's figure that cannot be used is marked at its box, as the request's, and keeps
+// what was typed; nothing is shown or compared until it is put right.
+void MatriqWindowTest::unusableDriverTextMarkedAtItsBox()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    typeCar();
+    choose("cboDriver", driver);
+    settle();
+    QVERIFY(table()->model()->rowCount() > 0);
+    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(), driver == "ccr" ? 7 : 6);
+    const QString before = this->box(qPrintable(box))->text();
+    type(qPrintable(box), text);
+    settle();
+
+    QLineEdit* marked = this->box(qPrintable(box));
+    auto* says = find<QLabel>(qPrintable("lbl" + box.mid(3) + "Problem"));
+    QCOMPARE(marked->text(), text);
+    QVERIFY(!marked->styleSheet().isEmpty());
+    QVERIFY(says->isVisible());
+    QCOMPARE(says->text(), "⚠ " + sentence);
+    QCOMPARE(marked->accessibleDescription(), sentence);
+    for (QLineEdit* other : window_->findChildren<QLineEdit*>())
+        if (other != marked)
+            QVERIFY2(other->styleSheet().isEmpty(), qPrintable(other->objectName()));
+    QCOMPARE(VisibleWindows(), QList<QWidget*>{window_.get()});
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QCOMPARE(find<QTableView>("tblComparison")->model()->rowCount(), 0);
+    QVERIFY(find<QLabel>("lblStatus")->text().contains(sentence));
+    QVERIFY(!find<QAbstractButton>("cmdCopy")->isEnabled());
+
+    type(qPrintable(box), before);
+    settle();
+    QVERIFY(marked->styleSheet().isEmpty());
+    QVERIFY(!says->isVisible());
+    QVERIFY(table()->model()->rowCount() > 0);
+    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(), driver == "ccr" ? 7 : 6);
+}
+
+void MatriqWindowTest::comparisonOfTheCar_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("recommended");
+    QTest::addColumn<QString>("sentence");
+
+    // Driver | strings × LEDs | lowest – highest current | their ratio | note. The resistors
+    // of the car's table: 14.14 mA to 28.71 mA, twice over, more than 1.5 times. The
+    // regulators as driverChangesTheTable works them out, 20.22 / 16.81 = 1.203; the CCRs
+    // 23 / 17 = 1.353 and 21 / 19 = 1.105. Both CCRs' 3 × 4 give 8 V of LEDs out of 12 V, 66.67 %,
+    // on one part a string: the steadier one is recommended.
+    const QStringList presets{
+        "resistencia|4 × 3|14.14 mA – 28.71 mA|2.03|correcta",
+        "LM317L (TO-92)|4 × 3|16.81 mA – 20.22 mA|1.203|correcta",
+        "LM317 (TO-220)|4 × 3|16.81 mA – 20.22 mA|1.203|correcta",
+        "LM338 (TO-220)|4 × 3|16.81 mA – 20.22 mA|1.203|correcta",
+        "regulador de corriente ±15 %|3 × 4|17 mA – 23 mA|1.353|correcta",
+        "regulador de corriente ±5 %|3 × 4|19 mA – 21 mA|1.105|correcta",
+    };
+    const QString ccr5 = "Recomendación: regulador de corriente ±5 %, el controlador de corriente "
+                         "constante correcto de mejor rendimiento.";
+    QTest::newRow("resistors chosen") << "resistor" << presets << 5 << ccr5;
+    // The first start's own CCR, 20 mA ±10 % from 2 V: 18 mA to 22 mA on strings of 4 (from
+    // 10.8 V), less steady than ±5 %.
+    QTest::newRow("own CCR chosen, compared too")
+        << "ccr"
+        << presets + QStringList{"regulador de corriente propio|3 × 4|18 mA – 22 mA|1.222|correcta"}
+        << 5 << ccr5;
+}
+
+// Every driver's best arrangement for the car example, one row each, and the one to use.
+void MatriqWindowTest::comparisonOfTheCar()
+{
+    QFETCH(QString, driver);
+    QFETCH(QStringList, rows);
+    QFETCH(int, recommended);
+    QFETCH(QString, sentence);
+    // The program's look, its style and font, for the widths; the others' back afterwards.
+    const QFont font = QApplication::font();
+    const QString style = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        window_.reset();
+        QApplication::setStyle(style);
+        QApplication::setFont(font);
+    });
+    ApplyLook(*qApp);
+    openWindow();
+    typeCar();
+    choose("cboDriver", driver);
+    settle();
+    using array_window::DriverColumn;
+    const QAbstractItemModel* model = find<QTableView>("tblComparison")->model();
+    // Worked out once the typing pauses.
+    QCOMPARE(model->rowCount(), 0);
+    QTRY_COMPARE(model->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList shown{comparisonCell(row, DriverColumn::Driver),
+                                comparisonCell(row, DriverColumn::Arrangement),
+                                comparisonCell(row, DriverColumn::CurrentRange),
+                                comparisonCell(row, DriverColumn::CurrentRatio),
+                                comparisonCell(row, DriverColumn::Note)};
+        QCOMPARE(shown.join('|'), rows[row]);
+        const bool bold = model->index(row, 0).data(Qt::FontRole).value<QFont>().bold();
+        QCOMPARE(bold, row == recommended);
+    }
+    QCOMPARE(find<QLabel>("lblRecommendation")->text(), sentence);
+    // All of it in view, the window at its first size on a 1280 × 1024 screen (the offscreen
+    // platform's screen is smaller).
+    window_->resize(1200, 880);
+    settle();
+    const auto* view = find<QTableView>("tblComparison");
+    QVERIFY(!view->verticalScrollBar()->isVisible());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(view->visualRect(model->index(rows.size() - 1, 0)).bottom() <=
+            view->viewport()->height());
+    const QRect inWindow(view->mapTo(window_.get(), QPoint(0, 0)), view->size());
+    QVERIFY(window_->rect().contains(inWindow));
+}
+
+void MatriqWindowTest::comparisonWaitsForTheWindowOnScreen()
+{
+    // Built before it is shown, as the tests build it, the window leaves the comparison until
+    // it is on screen: a program's first window is not kept waiting for it.
+    window_.reset();
+    window_ = std::make_unique<MatriqWindow>();
+    QVERIFY(window_->design().arrangements.size() > 0);
+    QCOMPARE(window_->comparison().rows.size(), std::size_t(0));
+    QTest::qWait(2 * MatriqWindow::kComparisonDelay);
+    QCOMPARE(window_->comparison().rows.size(), std::size_t(0));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_COMPARE(window_->comparison().rows.size(), array_design::DriverPresets().size());
+}
+
+void MatriqWindowTest::copyDriverArrangement_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("lines");
+
+    // The car example on LM317s, as driverChangesTheTable works it out: 68 ohm (blue, grey,
+    // black, gold) rated 1/8 W for 1.3^2 / (68 x 0.95) = 26.16 mW; 12 LEDs of 2 V at 18.43 mA
+    // from 12 V: 24 / 12 = 50 %; at 14.4 V 24 / 28.8 = 41.67 %; the supply gives at most
+    // 4 x 20.22 mA = 80.9 mA.
+    const QStringList lines{
+        "Concepto\tValor\tUnidad\tDetalle",
+        "Excitación\t\t\tLM317 (TO-220)",
+        "Temperatura ambiente\t40\t°C\t",
+        "Disposición\t\t\t4 cadenas de 3 LEDs",
+        "Resistencia de ajuste\t68\tΩ\tazul, gris, negro, dorado",
+        "Potencia nominal de la resistencia de ajuste\t0.125\tW\t1/8 W",
+        "Regula desde\t10.9\tV\tcada cadena de 3 LEDs",
+        "Corriente\t18.43\tmA\tpor LED",
+        "Corriente mínima\t16.81\tmA\t",
+        "Corriente máxima\t20.22\tmA\t",
+        "Corriente máxima de la fuente\t80.9\tmA\tcon 14.4 V",
+        "Eficiencia\t50\t%\t",
+        "Eficiencia con la fuente máxima\t41.67\t%\t",
+        "Piezas por cadena\t2\t\t",
+        "Pieza: LM317 (TO-220)\t4\t\t",
+        "Pieza: resistencia de 68 Ω, 1/8 W\t4\t\tazul, gris, negro, dorado",
+    };
+    QTest::newRow("C locale") << QLocale::c() << lines;
+    QStringList comma;
+    for (QString line : lines) {
+        const QStringList cells = line.split('\t');
+        if (cells.size() > 1)
+            line.replace('\t' + cells[1] + '\t', '\t' + QString(cells[1]).replace('.', ',') + '\t');
+        comma << line;
+    }
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << comma;
+}
+
+// Copiar takes the driver's arrangement: a header row, one number per cell in the user's
+// locale, its unit in the next.
+void MatriqWindowTest::copyDriverArrangement()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, lines);
+    QLocale::setDefault(locale);
+    typeCar();
+    choose("cboDriver", "lm317");
+    settle();
+    QGuiApplication::clipboard()->setText("nothing yet");
+    QTest::mouseClick(find<QAbstractButton>("cmdCopy"), Qt::LeftButton);
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(copied.first(), lines.first());
+    for (const QString& line : lines)
+        QVERIFY2(copied.contains(line), qPrintable(line + "\n--- copied:\n" + copied.join('\n')));
+    for (const QString& line : copied)
+        QVERIFY2(line.isEmpty() || line.count('\t') == 3, qPrintable(line));
+}
+
+void MatriqWindowTest::rememberedDriverInANewWindow()
+{
+    choose("cboDriver", "ccr");
+    type("txtCcrTolerance", "7,5");
+    type("txtCcrWatts", "0.5");
+    type("txtAmbient", "55");
+    settle();
+    const array_window::Choices chosen = window_->choices();
+    window_.reset();
+
+    openWindow();
+    QCOMPARE(window_->choices(), chosen);
+    QCOMPARE(find<QComboBox>("cboDriver")->currentData().toString(), QString("ccr"));
+    QCOMPARE(box("txtCcrTolerance")->text(), QString("7,5"));
+    QVERIFY(box("txtCcrTolerance")->isVisible());
+    QVERIFY(window_->driverShown().has_value());
+    QVERIFY(window_->driverShown()->ambientCelsius == 55);
+    const auto& part = std::get<array_design::CcrPart>(*window_->driverShown()->driver.source);
+    QVERIFY2(part.tolerance == 0.075, qPrintable(QString::number(part.tolerance, 'g', 17)));
+    QVERIFY(part.wattsMax == 0.5);
 }
 
 QTEST_MAIN(MatriqWindowTest)

@@ -48,6 +48,17 @@ Request Kilovolt(int leds)
     return Ranged(leds, 1000, {950, 1050}, 2, {1.8, 2.2}, 1000, 2000);
 }
 
+// Two LEDs of exactly 2 V at 20 mA, 20 mA at most, on exactly 5 V that gives 30 mA at most:
+// a string of one needs 3 V / (0.95 x 20 mA) = 157.9 ohm, so 160 ohm (E24, 5 %), which passes
+// up to 3 / (160 x 0.95) = 19.74 mA, two such strings 39.47 mA; one string of two on 56 ohm
+// passes up to 18.80 mA.
+Request Limited()
+{
+    Request r = Ranged(2, 5, {5, 5}, 2, {2, 2}, 20, 20);
+    r.supplyLimitMilliamps = 30;
+    return r;
+}
+
 // The arrangement of strings of `ledsPerString` in the design of `request`.
 array_design::Arrangement Find(const array_design::Design& design, int ledsPerString)
 {
@@ -226,6 +237,10 @@ void WordsTest::notes_data()
                                  << "C&uidado: cadenas que pueden no encender"
                                  << "Sin margen: con la fuente baja y LEDs de tensión alta, alguna "
                                     "cadena puede no encender.";
+    QTest::newRow("over the limit")
+        << Limited() << 1 << array_design::Note::OverLimit
+        << "C&uidado: pide más de lo que da la fuente"
+        << "Excede la fuente: con la fuente alta pide hasta 39.47 mA, más de los 30 mA que da.";
 }
 
 // The heading over the words says what to watch for every note but a fine one, the words say
@@ -242,7 +257,7 @@ void WordsTest::notes()
     const array_design::Arrangement a = Find(design, ledsPerString);
     QCOMPARE(a.note, note);
     QCOMPARE(array_window::WordsHeading(a.note), heading);
-    QCOMPARE(array_window::NoteSentence(a), sentence);
+    QCOMPARE(array_window::NoteSentence(design.conditions, a), sentence);
     QCOMPARE(array_window::WhySafe(design.conditions, a).contains("Atención"),
              note != array_design::Note::Ok);
 }
