@@ -1,5 +1,7 @@
 #include "design.h"
 
+#include "ranking.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -357,13 +359,18 @@ std::string_view NoteName(Note note)
     return {};
 }
 
-Design DesignArrangements(const Request& request)
+Design CheckedDesign(const Request& request)
 {
     Design design;
     design.status = Check(request);
-    if (IsMalformed(design.status))
-        return design;
-    design.conditions = ConditionsOf(request);
+    if (!IsMalformed(design.status))
+        design.conditions = ConditionsOf(request);
+    return design;
+}
+
+Design DesignArrangements(const Request& request)
+{
+    Design design = CheckedDesign(request);
     if (design.status != Status::Ok)
         return design;
     const Conditions& c = design.conditions;
@@ -395,7 +402,7 @@ Design DesignArrangements(const Request& request)
             design.leftOutOutOfRange > 0 ? Status::FiguresOutOfRange : Status::NoStandardResistor;
         return design;
     }
-    std::sort(keys.begin(), keys.end());
+    SortRanked(keys);
     design.arrangements.reserve(keys.size());
     for (const RankKey& key : keys) {
         const int n = key.ledsPerString();

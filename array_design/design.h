@@ -187,6 +187,8 @@ class RankKey {
 public:
     RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString);
     int ledsPerString() const { return ledsPerString_; }
+    // The note and the efficiency as one word that orders as they rank, for SortRanked.
+    std::uint64_t packed() const { return first_; }
     bool operator<(const RankKey& other) const
     {
         if (first_ != other.first_)
@@ -232,5 +234,8 @@ struct Design {
     int leftOutOutOfRange = 0;
 };
 Design DesignArrangements(const Request& request);
+// The request checked and, once well formed, its conditions: the design before any
+// arrangement is worked out, as DesignArrangements starts from it.
+Design CheckedDesign(const Request& request);
 
 } // namespace array_design
