@@ -94,21 +94,6 @@ LeftOut ArrangementOfLength(const Conditions& c, int n, std::span<const StringFi
                          rest > 0 ? &strings[static_cast<std::size_t>(rest - 1)] : nullptr, a);
 }
 
-// In rank order the strings are read all over their table, each a miss of the cache that
-// stalls the totals; asking for those of the arrangement kAhead places on overlaps the misses.
-constexpr std::size_t kAhead = 8;
-void Prefetch(const Conditions& c, int n, std::span<const StringFigures> strings)
-{
-    const auto fetch = [](const StringFigures& s) {
-        const char* bytes = reinterpret_cast<const char*>(&s);
-        for (std::size_t line = 0; line < sizeof(StringFigures); line += 64)
-            __builtin_prefetch(bytes + line);
-    };
-    fetch(strings[static_cast<std::size_t>(n - 1)]);
-    if (const int rest = c.leds % n; rest > 0)
-        fetch(strings[static_cast<std::size_t>(rest - 1)]);
-}
-
 } // namespace
 
 LeftOut ArrangementOf(const Conditions& c, const StringFigures& full,
@@ -193,8 +178,9 @@ DriverDesign Arrange(const Conditions& conditions, std::vector<StringFigures> st
     SortRanked(keys);
     design.arrangements.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i + kAhead < keys.size())
-            Prefetch(conditions, keys[i + kAhead].ledsPerString(), design.strings);
+        if (i + kFetchAhead < keys.size())
+            FetchStrings<StringFigures>(design.strings, conditions.leds,
+                                        keys[i + kFetchAhead].ledsPerString());
         ArrangementOfLength(conditions, keys[i].ledsPerString(), design.strings, a);
         design.arrangements.push_back(a);
     }
