@@ -1,6 +1,11 @@
 #include "comparison.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 namespace array_design {
 
@@ -91,14 +96,59 @@ Comparison CompareWith(const Design& resistorDesign, std::span<const Driver> dri
     return comparison;
 }
 
+// Below this many string lengths a driver's work costs less than starting a thread for it.
+constexpr int kLengthsWorthAThread = 2048;
+
+// Runs job(0) to job(count - 1) spread over the machine's cores when `worthThreads`, else one
+// after the other; each job writes only what is its own, so the results do not depend on
+// which thread ran which job, nor when. A job that throws (out of memory, say) stops the
+// jobs not yet started, and the first exception reaches the caller once every thread is done.
+template <typename Job> void RunAll(std::size_t count, bool worthThreads, const Job& job)
+{
+    const std::size_t threads =
+        worthThreads ? std::min<std::size_t>(count, std::thread::hardware_concurrency()) : 1;
+    std::atomic<std::size_t> next{0};
+    std::mutex failedLock;
+    std::exception_ptr failed;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                job(i);
+            } catch (...) {
+                next = count;
+                const std::lock_guard lock(failedLock);
+                if (!failed)
+                    failed = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(work);
+        work();
+    }
+    if (failed)
+        std::rethrow_exception(failed);
+}
+
+bool WorthThreads(const Conditions& conditions)
+{
+    return LongestString(conditions) >= kLengthsWorthAThread;
+}
+
 } // namespace
 
 Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
                    double ambientCelsius)
 {
-    return CompareWith(resistorDesign, drivers, [&](std::size_t i) {
-        return BestWith(resistorDesign.conditions, *drivers[i].source, ambientCelsius);
+    const Conditions& c = resistorDesign.conditions;
+    std::vector<BestArrangement> bests(drivers.size());
+    RunAll(drivers.size(), WorthThreads(c), [&](std::size_t i) {
+        if (drivers[i].source)
+            bests[i] = BestWith(c, *drivers[i].source, ambientCelsius);
     });
+    return CompareWith(resistorDesign, drivers, [&](std::size_t i) { return bests[i]; });
 }
 
 Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
@@ -112,6 +162,29 @@ Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers
         best.leftOut = design.leftOut;
         return best;
     });
+}
+
+EveryDesign DesignEvery(const Request& request, std::span<const Driver> drivers,
+                        double ambientCelsius)
+{
+    EveryDesign every;
+    every.designs.resize(drivers.size());
+    const Design checked = CheckedDesign(request);
+    if (IsMalformed(checked.status)) {
+        every.resistor = checked;
+        return every;
+    }
+    // The resistor design is one more job, the first: it needs the request, the others only
+    // its conditions, which the check gives.
+    const Conditions& c = checked.conditions;
+    RunAll(drivers.size() + 1, WorthThreads(c), [&](std::size_t job) {
+        if (job == 0)
+            every.resistor = DesignArrangements(request);
+        else if (const Driver& driver = drivers[job - 1]; driver.source)
+            every.designs[job - 1] = DesignWith(c, *driver.source, ambientCelsius);
+    });
+    every.comparison = Compare(every.resistor, drivers, every.designs);
+    return every;
 }
 
 } // namespace array_design

@@ -67,4 +67,19 @@ Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers
 Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
                    std::span<const DriverDesign> designs);
 
+// Every driver's design of the request, as the window shows them all: the resistor design,
+// each constant-current driver's arrangements ranked, the regulators at that ambient
+// temperature, and their comparison. The drivers' designs are worked out at once on the
+// machine's cores, each into its own place, so the result is the same however they run.
+struct EveryDesign {
+    Design resistor;
+    // designs[i] for drivers[i]; the resistor's entry, and every entry of a malformed request,
+    // left empty.
+    std::vector<DriverDesign> designs;
+    // The drivers' rows and recommendation; empty for a malformed request.
+    Comparison comparison;
+};
+EveryDesign DesignEvery(const Request& request, std::span<const Driver> drivers,
+                        double ambientCelsius);
+
 } // namespace array_design

@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "shared_supply.h"
+#include "ranking.h"
 
 #include <algorithm>
 #include <bit>
@@ -567,13 +568,18 @@ std::string_view NoteName(Note note)
     return {};
 }
 
-Design DesignArrangements(const Request& request)
+Design CheckedDesign(const Request& request)
 {
     Design design;
     design.status = Check(request);
-    if (IsMalformed(design.status))
-        return design;
-    design.conditions = ConditionsOf(request);
+    if (!IsMalformed(design.status))
+        design.conditions = ConditionsOf(request);
+    return design;
+}
+
+Design DesignArrangements(const Request& request)
+{
+    Design design = CheckedDesign(request);
     if (design.status != Status::Ok)
         return design;
     const Conditions& c = design.conditions;
@@ -610,7 +616,7 @@ Design DesignArrangements(const Request& request)
             design.leftOutOutOfRange > 0 ? Status::FiguresOutOfRange : Status::NoStandardResistor;
         return design;
     }
-    std::sort(keys.begin(), keys.end());
+    SortRanked(keys);
     cache.filled = true;
     design.arrangements.reserve(keys.size());
     for (const RankKey& key : keys) {

@@ -217,6 +217,10 @@ class RankKey {
 public:
     RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString);
     int ledsPerString() const { return ledsPerString_; }
+    // The note and the efficiency as one word that never orders against their rank, for
+    // SortRanked: the note in the top three bits, the efficiency's key without its lowest bit
+    // below, so that keys equal here are told apart by comparison.
+    std::uint64_t packed() const { return (std::uint64_t{note_} << 61) | (first_ >> 1); }
     bool operator<(const RankKey& other) const
     {
         if (note_ != other.note_)
@@ -229,6 +233,7 @@ public:
 
 private:
     static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
+    static_assert(static_cast<int>(Note::OverLimit) < 8, "the note has three bits of packed()");
     std::uint32_t note_;
     std::uint64_t first_; // the efficiency descending
     std::int64_t parts_;
@@ -271,5 +276,8 @@ struct Design {
     int leftOutOutOfRange = 0;
 };
 Design DesignArrangements(const Request& request);
+// The request checked and, once well formed, its conditions: the design before any
+// arrangement is worked out, as DesignArrangements starts from it.
+Design CheckedDesign(const Request& request);
 
 } // namespace array_design

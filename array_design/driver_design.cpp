@@ -1,5 +1,7 @@
 #include "driver_design.h"
 
+#include "ranking.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -170,8 +172,6 @@ DriverDesign Arrange(const Conditions& conditions, std::vector<StringFigures> st
     DriverDesign design;
     design.strings = std::move(strings);
     const int longest = static_cast<int>(design.strings.size());
-    // Each arrangement's totals twice: once for its rank, then again in rank order straight
-    // into the result, which costs less than sorting the arrangements themselves.
     std::vector<RankKey> keys;
     keys.reserve(design.strings.size());
     DriverArrangement a;
@@ -184,10 +184,13 @@ DriverDesign Arrange(const Conditions& conditions, std::vector<StringFigures> st
     }
     if (keys.empty())
         return design;
-    std::sort(keys.begin(), keys.end());
+    SortRanked(keys);
     design.arrangements.reserve(keys.size());
-    for (const RankKey& key : keys) {
-        ArrangementOfLength(conditions, key.ledsPerString(), design.strings, a);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i + kFetchAhead < keys.size())
+            FetchStrings<StringFigures>(design.strings, conditions.leds,
+                                        keys[i + kFetchAhead].ledsPerString());
+        ArrangementOfLength(conditions, keys[i].ledsPerString(), design.strings, a);
         design.arrangements.push_back(a);
     }
     design.status = DriverDesignStatus::Ok;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -101,7 +102,9 @@ int main(int argc, char* argv[])
         {"20 LEDs of 2 V on 12 V, E24",
          Request{20, 12, std::nullopt, 2, std::nullopt, 20, std::nullopt, Series::E24}},
     };
-    std::printf("Recomputing the arrangements: %d runs per case, the first (cold) apart\n", runs);
+    std::printf("Recomputing the arrangements: %d runs per case, the first (cold) apart, on %u "
+                "cores\n",
+                runs, std::thread::hardware_concurrency());
     std::printf("\nThe resistor design alone\n");
     PrintHeader();
     for (const Case& c : cases) {
@@ -113,9 +116,10 @@ int main(int argc, char* argv[])
     }
 
     // Every driver shown: the resistor design, each constant-current preset's design, and the
-    // comparison from those designs, one after the other as the window recomputes them; then
-    // each piece alone, to see where the time goes, and the comparison on its own quick path,
-    // as the command line's --compare makes it.
+    // comparison from those designs, one after the other; then the same spread over the
+    // machine's cores as DesignEvery works them out for the window; then each piece alone, to
+    // see where the time goes, and the comparison on its own quick path, as the command line's
+    // --compare makes it (its drivers spread over the cores too).
     const auto presets = array_design::DriverPresets();
     const double ambient = array_design::kDefaultAmbientCelsius;
     std::printf("\nEvery driver together: the resistor design, every constant-current preset's "
@@ -137,6 +141,23 @@ int main(int argc, char* argv[])
             (void)array_design::Compare(design, presets, designs);
         });
         PrintRow(std::string(c.name) + ", all drivers", arrangements, all);
+        std::size_t everyArrangements = 0;
+        std::size_t bytes = 0;
+        const Timing every = Time(runs, [&] {
+            const array_design::EveryDesign designs =
+                array_design::DesignEvery(c.request, presets, ambient);
+            everyArrangements = designs.resistor.arrangements.size();
+            bytes = designs.resistor.arrangements.size() * sizeof(array_design::Arrangement);
+            for (const array_design::DriverDesign& design : designs.designs) {
+                everyArrangements += design.arrangements.size();
+                bytes += design.arrangements.size() * sizeof(array_design::DriverArrangement) +
+                         design.strings.size() * sizeof(array_design::StringFigures);
+            }
+        });
+        PrintRow("  the same at once on every core (DesignEvery)", everyArrangements, every);
+        // Every recompute fills this much fresh memory with its results, each page of it
+        // handed over and cleared by the system: a good part of the time above.
+        std::printf("  results held: %.1f MB of arrangements and strings\n", bytes / 1e6);
 
         const array_design::Design design = array_design::DesignArrangements(c.request);
         for (const array_design::Driver& driver : presets) {

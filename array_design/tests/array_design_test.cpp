@@ -1,6 +1,7 @@
 #include "array_design/csv.h"
 #include "array_design/design.h"
 #include "array_design/presets.h"
+#include "array_design/ranking.h"
 #include "test_support/exact_text.h"
 
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,7 +162,12 @@ void CheckDesign(const Design& design)
     }
 }
 
+// How the keys to sort draw their note, efficiency and parts for each length.
+enum class Keys { Distinct, FewEfficiencies, FewParts, NeighbourBits, MixedNotes, AllEqual };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Keys)
 
 class ArrayDesignTest : public QObject {
     Q_OBJECT
@@ -180,6 +187,8 @@ private slots:
     void ranking();
     void ranksBefore_data();
     void ranksBefore();
+    void sortRanked_data();
+    void sortRanked();
     void resistorParts_data();
     void resistorParts();
     void refusals_data();
@@ -588,6 +597,80 @@ void ArrayDesignTest::ranksBefore()
     QVERIFY(RanksBefore(a, b));
     QVERIFY(!RanksBefore(b, a));
     QVERIFY(!RanksBefore(a, a));
+}
+
+void ArrayDesignTest::sortRanked_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<bool>("shuffled");
+    // Up to 64 keys are sorted by comparison alone; more are spread over buckets.
+    QTest::newRow("a few") << 40 << Keys::Distinct << true;
+    QTest::newRow("just past the few") << 65 << Keys::Distinct << true;
+    QTest::newRow("100000 distinct efficiencies") << 100000 << Keys::Distinct << true;
+    // A whole run of one efficiency, as every arrangement of one full and one short string
+    // gives for a constant current: parts decide, then lengths, given in order or not.
+    QTest::newRow("runs of one efficiency, by length") << 20000 << Keys::FewEfficiencies << false;
+    QTest::newRow("runs of one efficiency, shuffled") << 20000 << Keys::FewEfficiencies << true;
+    QTest::newRow("runs of one efficiency and parts") << 20000 << Keys::FewParts << true;
+    // Efficiencies one bit apart, and the notes spread over the top of the packed word, where
+    // the leading bits that differ are few or far from the efficiency's last ones.
+    QTest::newRow("efficiencies one bit apart") << 5000 << Keys::NeighbourBits << true;
+    QTest::newRow("every note") << 30000 << Keys::MixedNotes << true;
+    QTest::newRow("all equal but the length") << 3000 << Keys::AllEqual << true;
+}
+
+// SortRanked orders keys exactly as sorting by RankKey's operator< does, the lengths telling
+// each key apart.
+void ArrayDesignTest::sortRanked()
+{
+    QFETCH(int, count);
+    QFETCH(Keys, keys);
+    QFETCH(bool, shuffled);
+    std::mt19937_64 random(count);
+    std::uniform_real_distribution<double> efficiency(0.5, 1.0);
+    std::vector<RankKey> given;
+    for (int n = 1; n <= count; ++n) {
+        Note note = Note::Ok;
+        double e = efficiency(random);
+        std::int64_t parts = static_cast<std::int64_t>(random() % 1000);
+        switch (keys) {
+        case Keys::Distinct:
+            break;
+        case Keys::FewEfficiencies:
+            e = 0.25 * static_cast<double>(1 + random() % 3);
+            parts = static_cast<std::int64_t>(random() % 5);
+            break;
+        case Keys::FewParts:
+            e = 0.5;
+            parts = static_cast<std::int64_t>(random() % 3);
+            break;
+        case Keys::NeighbourBits:
+            e = std::bit_cast<double>(std::bit_cast<std::uint64_t>(0.75) + random() % 64);
+            break;
+        case Keys::MixedNotes:
+            note = static_cast<Note>(random() % 4);
+            break;
+        case Keys::AllEqual:
+            e = 0.5;
+            parts = 1;
+            break;
+        }
+        given.emplace_back(note, e, parts, n);
+    }
+    if (shuffled)
+        std::shuffle(given.begin(), given.end(), random);
+    std::vector<RankKey> expected = given;
+    std::sort(expected.begin(), expected.end());
+    std::vector<RankKey> sorted = given;
+    SortRanked(sorted);
+    const auto lengths = [](const std::vector<RankKey>& ranked) {
+        std::vector<int> all;
+        for (const RankKey& key : ranked)
+            all.push_back(key.ledsPerString());
+        return all;
+    };
+    QCOMPARE(lengths(sorted), lengths(expected));
 }
 
 void ArrayDesignTest::resistorParts_data()

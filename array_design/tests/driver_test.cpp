@@ -1,4 +1,5 @@
 #include "array_design/comparison.h"
+#include "array_design/csv.h"
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
@@ -168,6 +169,8 @@ private slots:
     void comparisons();
     void comparisonFromDesigns_data();
     void comparisonFromDesigns();
+    void designEvery_data();
+    void designEvery();
     void recommend_data();
     void recommend();
     void resistorRow();
@@ -1216,6 +1219,39 @@ void DriverTest::comparisons()
         QCOMPARE(comparison.rows[comparison.recommendation.row].driver.name, driver.toStdString());
 }
 
+namespace {
+
+// The same rows and recommendation, bit for bit.
+void CompareComparisons(const Comparison& actual, const Comparison& expected)
+{
+    QCOMPARE(actual.rows.size(), expected.rows.size());
+    for (std::size_t i = 0; i < expected.rows.size(); ++i) {
+        const DriverRow& a = expected.rows[i];
+        const DriverRow& b = actual.rows[i];
+        QCOMPARE(b.driver.name, a.driver.name);
+        QCOMPARE(b.leftOut, a.leftOut);
+        QCOMPARE(b.best.has_value(), a.best.has_value());
+        if (!a.best)
+            continue;
+        QCOMPARE(b.best->ledsPerString, a.best->ledsPerString);
+        QCOMPARE(b.best->shortLeds, a.best->shortLeds);
+        QCOMPARE(b.best->note, a.best->note);
+        QCOMPARE(b.best->parts, a.best->parts);
+        QCOMPARE(b.best->partsPerString, a.best->partsPerString);
+        COMPARE_EXACT(b.best->amperesLowest, a.best->amperesLowest);
+        COMPARE_EXACT(b.best->amperesHighest, a.best->amperesHighest);
+        COMPARE_EXACT(b.best->efficiency, a.best->efficiency);
+        COMPARE_EXACT(b.best->efficiencyAtHighest, a.best->efficiencyAtHighest);
+        COMPARE_EXACT(b.best->wattsPerString, a.best->wattsPerString);
+        COMPARE_EXACT(b.best->wattsTotal, a.best->wattsTotal);
+        COMPARE_EXACT(b.best->heatsink.value_or(-1), a.best->heatsink.value_or(-1));
+    }
+    QCOMPARE(actual.recommendation.choice, expected.recommendation.choice);
+    QCOMPARE(actual.recommendation.row, expected.recommendation.row);
+}
+
+} // namespace
+
 void DriverTest::comparisonFromDesigns_data()
 {
     QTest::addColumn<Request>("request");
@@ -1238,30 +1274,68 @@ void DriverTest::comparisonFromDesigns()
                                         : DriverDesign{});
     const Comparison quick = Compare(resistors, DriverPresets(), 40);
     const Comparison fromDesigns = Compare(resistors, DriverPresets(), designs);
-    QCOMPARE(fromDesigns.rows.size(), quick.rows.size());
-    for (std::size_t i = 0; i < quick.rows.size(); ++i) {
-        const DriverRow& a = quick.rows[i];
-        const DriverRow& b = fromDesigns.rows[i];
-        QCOMPARE(b.driver.name, a.driver.name);
-        QCOMPARE(b.leftOut, a.leftOut);
-        QCOMPARE(b.best.has_value(), a.best.has_value());
-        if (!a.best)
-            continue;
-        QCOMPARE(b.best->ledsPerString, a.best->ledsPerString);
-        QCOMPARE(b.best->shortLeds, a.best->shortLeds);
-        QCOMPARE(b.best->note, a.best->note);
-        QCOMPARE(b.best->parts, a.best->parts);
-        QCOMPARE(b.best->partsPerString, a.best->partsPerString);
-        COMPARE_EXACT(b.best->amperesLowest, a.best->amperesLowest);
-        COMPARE_EXACT(b.best->amperesHighest, a.best->amperesHighest);
-        COMPARE_EXACT(b.best->efficiency, a.best->efficiency);
-        COMPARE_EXACT(b.best->efficiencyAtHighest, a.best->efficiencyAtHighest);
-        COMPARE_EXACT(b.best->wattsPerString, a.best->wattsPerString);
-        COMPARE_EXACT(b.best->wattsTotal, a.best->wattsTotal);
-        COMPARE_EXACT(b.best->heatsink.value_or(-1), a.best->heatsink.value_or(-1));
+    CompareComparisons(fromDesigns, quick);
+}
+
+void DriverTest::designEvery_data()
+{
+    QTest::addColumn<Request>("request");
+    // Every string length of 3000 LEDs: enough lengths for the cores and for the ranking's
+    // buckets.
+    Request every = Simple(3000, 12, 0.003, 20, 30);
+    every.supplyRange = VoltRange{11.4, 12.6};
+    every.ledRange = VoltRange{0.0027, 0.0033};
+    every.series = Series::E96;
+    QTest::newRow("every length of 3000 LEDs") << every;
+    QTest::newRow("car, one driver after the other") << Car(13);
+    QTest::newRow("48 V, lengths left out") << Red(23, 48, 46, 50);
+    QTest::newRow("no constant-current arrangement") << Red(20, 2.5, 2.4, 2.6);
+    QTest::newRow("supply too low") << Simple(20, 1.5, 2, 20, 30);
+    QTest::newRow("malformed") << Simple(20.5, 12, 2, 20, 30);
+}
+
+// Every driver's design at once is each driver's design on its own, in rank order, and their
+// comparison, bit for bit.
+void DriverTest::designEvery()
+{
+    QFETCH(Request, request);
+    const EveryDesign every = DesignEvery(request, DriverPresets(), 40);
+    const Design resistors = DesignArrangements(request);
+    QCOMPARE(every.resistor.status, resistors.status);
+    QCOMPARE(every.resistor.leftOutNoResistor, resistors.leftOutNoResistor);
+    QCOMPARE(every.resistor.leftOutOutOfRange, resistors.leftOutOutOfRange);
+    QCOMPARE(Csv(every.resistor.arrangements), Csv(resistors.arrangements));
+    QVERIFY(std::is_sorted(
+        every.resistor.arrangements.begin(), every.resistor.arrangements.end(),
+        [](const Arrangement& a, const Arrangement& b) { return RanksBefore(a, b); }));
+    QCOMPARE(every.designs.size(), DriverPresets().size());
+    if (IsMalformed(resistors.status)) {
+        for (const DriverDesign& design : every.designs)
+            QVERIFY(design.strings.empty() && design.arrangements.empty());
+        QVERIFY(every.comparison.rows.empty());
+        return;
     }
-    QCOMPARE(fromDesigns.recommendation.choice, quick.recommendation.choice);
-    QCOMPARE(fromDesigns.recommendation.row, quick.recommendation.row);
+    for (std::size_t i = 0; i < DriverPresets().size(); ++i) {
+        const Driver& driver = DriverPresets()[i];
+        const DriverDesign& design = every.designs[i];
+        if (!driver.source) {
+            QVERIFY(design.strings.empty() && design.arrangements.empty());
+            continue;
+        }
+        const DriverDesign alone = DesignWith(resistors.conditions, *driver.source, 40);
+        QCOMPARE(design.status, alone.status);
+        QCOMPARE(design.leftOut, alone.leftOut);
+        QCOMPARE(design.strings.size(), alone.strings.size());
+        QCOMPARE(Lengths(design), Lengths(alone));
+        QCOMPARE(Csv(design, driver.name), Csv(alone, driver.name));
+        QVERIFY(std::is_sorted(design.arrangements.begin(), design.arrangements.end(),
+                               [](const DriverArrangement& a, const DriverArrangement& b) {
+                                   return RanksBefore(a, b);
+                               }));
+        for (std::size_t r = 0; r < design.arrangements.size(); ++r)
+            COMPARE_EXACT(design.arrangements[r].efficiency, alone.arrangements[r].efficiency);
+    }
+    CompareComparisons(every.comparison, Compare(resistors, DriverPresets(), 40));
 }
 
 namespace {
