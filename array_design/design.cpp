@@ -1,7 +1,7 @@
 #include "design.h"
 
-#include "shared_supply.h"
 #include "ranking.h"
+#include "shared_supply.h"
 
 #include <algorithm>
 #include <bit>
@@ -467,14 +467,6 @@ OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string
 bool IsTooSmall(double value)
 {
     return value != 0 && std::abs(value) < std::numeric_limits<double>::min();
-}
-
-RankKey::RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
-    : note_(static_cast<std::uint32_t>(note))
-    , first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
-    , parts_(parts)
-    , ledsPerString_(ledsPerString)
-{
 }
 
 bool RanksBefore(const Arrangement& a, const Arrangement& b)

@@ -6,6 +6,14 @@
 
 namespace array_design {
 
+RankKey::RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
+    : note_(static_cast<std::uint32_t>(note))
+    , first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
+    , parts_(parts)
+    , ledsPerString_(ledsPerString)
+{
+}
+
 namespace {
 
 // A run this short is sorted by comparison.

@@ -1080,14 +1080,20 @@ void MatriqWindow::showArrangement(std::optional<int> row)
 
 void MatriqWindow::drawingFor(std::optional<int> row)
 {
-    // The resistors' arrangement is drawn; a constant-current driver's has no drawing yet, so
-    // the view is empty and there is nothing to save.
-    if (!row || model_->driver()) {
+    if (!row) {
         drawing_->clear();
         saveDrawing_->setEnabled(false);
         return;
     }
-    const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
-    drawing_->setDrawing(array_design::Draw(design().conditions, a, array_window::CaptionTexts()));
+    array_design::DrawingTexts texts = array_window::CaptionTexts();
+    if (const std::optional<array_window::DriverShown>& shown = model_->driver()) {
+        texts.driverName = array_window::DriverName(shown->driver).toStdString();
+        drawing_->setDrawing(array_design::Draw(design().conditions, shown->driver, shown->design,
+                                                shown->design.arrangements[std::size_t(*row)],
+                                                texts));
+    } else {
+        drawing_->setDrawing(array_design::Draw(design().conditions,
+                                                design().arrangements[std::size_t(*row)], texts));
+    }
     saveDrawing_->setEnabled(true);
 }

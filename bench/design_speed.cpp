@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,16 +92,37 @@ int main(int argc, char* argv[])
     using standard_values::Series;
     // The worst case is every string length from 1 to N: LEDs of almost no voltage on a
     // supply that drives them all in one string.
+    const auto make = [](double leds, double supplyVolts, std::optional<VoltRange> supplyRange,
+                         double ledVolts, std::optional<VoltRange> ledRange,
+                         std::optional<double> maxMilliamps, Series series,
+                         double internalOhms = 0) {
+        Request r;
+        r.leds = leds;
+        r.supplyVolts = supplyVolts;
+        r.supplyRange = supplyRange;
+        r.ledVolts = ledVolts;
+        r.ledRange = ledRange;
+        r.wantedMilliamps = 20;
+        r.maxMilliamps = maxMilliamps;
+        r.series = series;
+        r.internalOhms = internalOhms;
+        return r;
+    };
     const Case cases[] = {
         {"100000 LEDs, every string length (0.1 mV LEDs, 12 V), E96 with ranges",
-         Request{100000, 12, VoltRange{11.4, 12.6}, 0.0001, VoltRange{0.00009, 0.00011}, 20, 30,
-                 Series::E96}},
+         make(100000, 12, VoltRange{11.4, 12.6}, 0.0001, VoltRange{0.00009, 0.00011}, 30,
+              Series::E96)},
         {"100000 LEDs, every string length, E24 without ranges",
-         Request{100000, 12, std::nullopt, 0.0001, std::nullopt, 20, std::nullopt, Series::E24}},
+         make(100000, 12, std::nullopt, 0.0001, std::nullopt, std::nullopt, Series::E24)},
+        // Every string shares the supply's internal resistance: each arrangement's operating
+        // point is solved with all its strings in place.
+        {"100000 LEDs, every string length, E96 with ranges, on 0.01 ohm inside the supply",
+         make(100000, 12, VoltRange{11.4, 12.6}, 0.0001, VoltRange{0.00009, 0.00011}, 30,
+              Series::E96, 0.01)},
         {"100000 red LEDs on a car's 12 V (11.5-14.4 V)",
-         Request{100000, 12, VoltRange{11.5, 14.4}, 2, VoltRange{1.8, 2.2}, 20, 30, Series::E24}},
+         make(100000, 12, VoltRange{11.5, 14.4}, 2, VoltRange{1.8, 2.2}, 30, Series::E24)},
         {"20 LEDs of 2 V on 12 V, E24",
-         Request{20, 12, std::nullopt, 2, std::nullopt, 20, std::nullopt, Series::E24}},
+         make(20, 12, std::nullopt, 2, std::nullopt, std::nullopt, Series::E24)},
     };
     std::printf("Recomputing the arrangements: %d runs per case, the first (cold) apart, on %u "
                 "cores\n",

@@ -918,8 +918,13 @@ void MatriqStorm::answerSaveDialog()
     if (!expect(row.has_value(), QStringLiteral("the save dialog opened with no arrangement")))
         return;
     const array_design::Design& design = window_->design();
-    const std::string svg = array_design::Svg(array_design::Draw(
-        design.conditions, design.arrangements[std::size_t(*row)], array_window::CaptionTexts()));
+    // A constant-current driver's drawing is checked where it is shown (checkDriverSelection);
+    // the file must hold that drawing.
+    const std::string svg = window_->driverShown()
+                                ? array_design::Svg(window_->drawingView().drawing())
+                                : array_design::Svg(array_design::Draw(
+                                      design.conditions, design.arrangements[std::size_t(*row)],
+                                      array_window::CaptionTexts()));
     // Where the storm navigates first, so that nothing is ever written anywhere else.
     dialog->setDirectory(files_.path());
 
@@ -1340,10 +1345,26 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
     const QTableView* view = table();
     const std::optional<int> row = window_->currentRow();
     const auto* drawing = window_->findChild<DrawingView*>();
-    if (!expect(!drawing->hasDrawing() &&
-                    !find<QPushButton>(QStringLiteral("cmdSaveDrawing"))->isEnabled(),
-                QStringLiteral("a constant-current driver's arrangement is drawn, or can be "
-                               "saved")))
+    // The arrangement chosen is drawn on its driver's own symbol, and can be saved; without
+    // one nothing is drawn.
+    const auto drawnOn = [&](array_design::Depicts depicts) {
+        const auto& groups = drawing->drawing().groups;
+        return std::any_of(groups.begin(), groups.end(), [depicts](const array_design::Group& g) {
+            return g.depicts == depicts;
+        });
+    };
+    const bool onRegulator =
+        std::holds_alternative<array_design::RegulatorPart>(*shown.driver.source);
+    const bool drawnRight =
+        row ? drawing->hasDrawing() &&
+                  find<QPushButton>(QStringLiteral("cmdSaveDrawing"))->isEnabled() &&
+                  drawnOn(onRegulator ? array_design::Depicts::Regulator
+                                      : array_design::Depicts::CurrentRegulator) &&
+                  !drawnOn(array_design::Depicts::Resistor)
+            : !drawing->hasDrawing() &&
+                  !find<QPushButton>(QStringLiteral("cmdSaveDrawing"))->isEnabled();
+    if (!expect(drawnRight, QStringLiteral("a constant-current driver's arrangement is not drawn "
+                                           "on its own symbol, or its drawing's button is wrong")))
         return;
     if (shown.design.arrangements.empty()) {
         expect(!row && !find<QPushButton>(QStringLiteral("cmdCopy"))->isEnabled(),

@@ -1255,8 +1255,12 @@ void MatriqWindowTest::driverChangesTheTable()
     QCOMPARE(driverCell(0, array_window::DriverColumn::Note), QString("correcta"));
     QCOMPARE(selectedRow(), 0);
     QVERIFY(table()->model()->columnCount() != resistorColumns);
-    QVERIFY(!window_->drawingView().hasDrawing());
-    QVERIFY(!find<QAbstractButton>("cmdSaveDrawing")->isEnabled());
+    // Drawn on the driver, its name in the caption, and it can be saved.
+    QVERIFY(window_->drawingView().hasDrawing());
+    QVERIFY2(window_->drawingView().caption().contains(
+                 array_window::DriverName(window_->driverShown()->driver)),
+             qPrintable(window_->drawingView().caption()));
+    QVERIFY(find<QAbstractButton>("cmdSaveDrawing")->isEnabled());
     QVERIFY(find<QAbstractButton>("cmdCopy")->isEnabled());
     QVERIFY2(find<QLabel>("lblWhySafe")->text().contains(range.section(" – ", 1)),
              qPrintable(find<QLabel>("lblWhySafe")->text()));
