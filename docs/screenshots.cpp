@@ -99,13 +99,15 @@ void shoot(const QString& folder, const QString& name, const ProgramProfile& pro
     }
 }
 
-// Matriq's window: 12 red LEDs on a car's 12 V system.
+// Matriq's window: 12 red LEDs on a car's 12 V system, each string on an LM317 as a current
+// source, beside the comparison of every driver.
 void shootMatriq(const QString& folder)
 {
     MatriqWindow window;
     window.show();
     QApplication::setActiveWindow(&window);
-    for (const auto& [name, preset] : {std::pair{"cboSupply", "car"}, std::pair{"cboLed", "red"}}) {
+    for (const auto& [name, preset] : {std::pair{"cboSupply", "car"}, std::pair{"cboLed", "red"},
+                                       std::pair{"cboDriver", "lm317"}}) {
         auto* combo = control<QComboBox>(window, name);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Home);
@@ -120,6 +122,8 @@ void shootMatriq(const QString& folder)
     QTest::keyClick(leds, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(leds, "12");
     window.recomputeNow();
+    // The comparison follows once the typing pauses.
+    QTest::qWait(1000);
     save(&window, folder + "/matriq.png");
 }
 
