@@ -4,6 +4,7 @@
 #include "array_design/csv.h"
 #include "array_design/drawing.h"
 #include "array_design/driver_design.h"
+#include "array_design/presets.h"
 #include "array_window/texts.h"
 #include "matriq/command_line.h"
 #include "test_support/spanish_locale.h"
@@ -50,6 +51,30 @@ void ShowsLines(const Run& r, const QStringList& lines)
 
 const QStringList kBase{"--leds", "20", "--supply", "12", "--led-volts", "2"};
 
+// The SVG's <g> of each class counted as `classes` says ("switch 1"), and `texts` among its
+// texts.
+void CheckSvg(QFile& written, const QStringList& classes, const QStringList& texts)
+{
+    QXmlStreamReader xml(&written);
+    std::map<QString, int> counted;
+    QStringList read;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
+            ++counted[xml.attributes().value("class").toString()];
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            read << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const QString& wanted : classes) {
+        const QStringList parts = wanted.split(' ');
+        QVERIFY2(counted[parts[0]] == parts[1].toInt(),
+                 qPrintable(wanted + ": " + QString::number(counted[parts[0]])));
+    }
+    for (const QString& text : texts)
+        QVERIFY2(read.contains(text), qPrintable(text + " not in: " + read.join(" | ")));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Language)
@@ -87,6 +112,8 @@ private slots:
     void drawingFiles();
     void driverDrawingFiles_data();
     void driverDrawingFiles();
+    void switchDrawingFiles_data();
+    void switchDrawingFiles();
     void unwritableFile_data();
     void unwritableFile();
     void qtOptionsAccepted_data();
@@ -1009,24 +1036,93 @@ void MatriqTest::driverDrawingFiles()
                  QSize(int(std::ceil(2 * drawing.width)), int(std::ceil(2 * drawing.height))));
         return;
     }
-    QXmlStreamReader xml(&written);
-    std::map<QString, int> counted;
-    QStringList read;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
-            ++counted[xml.attributes().value("class").toString()];
-        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
-            read << xml.readElementText();
+    CheckSvg(written, classes, texts);
+}
+
+void MatriqTest::switchDrawingFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("classes"); // each class of <g> wanted, with its count
+    QTest::addColumn<QStringList>("texts");   // among the drawing's texts
+
+    using L = QStringList;
+    // The README's: ten red LEDs pass the ATmega328P pin's 20 mA, so the pin drives a 2N2222A
+    // on 270 ohm and the LEDs take the Uno's 5 V, ten strings of one on 100 ohm.
+    QTest::newRow("over the pin's limit, svg")
+        << L{"--leds", "10"} << "npn.svg" << Language::C
+        << L{"switch 1", "base-resistor 1", "pin 1", "pull-down 0", "gate-resistor 0"}
+        << L{"10 × 1 LED, 100 Ω", "Interruptor: 2N2222A, desde patilla de ATmega328P (5 V)",
+             "2N2222A", "270 Ω", "patilla de ATmega328P (5 V)"};
+    QTest::newRow("--switch mosfet, in English")
+        << L{"--leds", "10", "--switch", "mosfet"} << "mosfet.svg" << Language::English
+        << L{"switch 1", "gate-resistor 1", "pull-down 2", "pin 1", "base-resistor 0"}
+        << L{"Switch: IRLZ44N, from ATmega328P pin (5 V)", "IRLZ44N", "150 Ω", "10 kΩ",
+             "ATmega328P pin (5 V)"};
+    // One LED at 10 mA is within the pin's limit: drawn on the pin, unless --switch asks for
+    // a switch.
+    QTest::newRow("within the limit")
+        << L{"--leds", "1", "--current", "10"} << "pin.svg" << Language::C
+        << L{"switch 0", "pin 0", "led 1"} << L{"1 × 1 LED, 270 Ω"};
+    QTest::newRow("within the limit, --switch npn")
+        << L{"--leds", "1", "--current", "10", "--switch", "npn"} << "switched.svg" << Language::C
+        << L{"switch 1", "base-resistor 1", "led 1"} << L{"2N3904"};
+    // The rail's own supply in the caption, not the pin's range.
+    QTest::newRow("a rail in volts")
+        << L{"--leds", "10", "--switch-supply", "5"} << "volts.svg" << Language::C << L{"switch 1"}
+        << L{"Alimentación: 5 V", "2N2222A"};
+    QTest::newRow("png") << L{"--leds", "10"} << "npn.png" << Language::C << L{} << L{};
+}
+
+// With a pin's supply whose best arrangement passes its limit, or with --switch, the drawing
+// shows the LEDs on the rail through the switch that the pin drives.
+void MatriqTest::switchDrawingFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(Language, language);
+    QFETCH(QStringList, classes);
+    QFETCH(QStringList, texts);
+    const QString path = QDir(folder_.path()).absoluteFilePath(file);
+    QFile::remove(path);
+    const QString option = file.endsWith(".svg") ? "--svg" : "--png";
+    const Run r =
+        run(arguments + QStringList{"--supply", "atmega328p-pin", "--led", "red", option, file},
+            language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY2(r.out.contains(path), qPrintable(r.out));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    if (option == "--svg") {
+        CheckSvg(written, classes, texts);
+        return;
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    for (const QString& wanted : classes) {
-        const QStringList parts = wanted.split(' ');
-        QVERIFY2(counted[parts[0]] == parts[1].toInt(),
-                 qPrintable(wanted + ": " + QString::number(counted[parts[0]])));
-    }
-    for (const QString& text : texts)
-        QVERIFY2(read.contains(text), qPrintable(text + " not in: " + read.join(" | ")));
+    // Two pixels a unit, for the drawing through the 2N2222A: wider and taller than on the
+    // pin alone.
+    array_design::Request onPin;
+    onPin.leds = 10;
+    array_design::ApplySupply(*array_design::SupplyPresetNamed("atmega328p-pin"), 0, onPin);
+    const array_design::LedPreset& red = *array_design::LedPresetNamed("red");
+    onPin.ledVolts = red.volts;
+    onPin.ledRange = red.range;
+    onPin.wantedMilliamps = red.milliamps;
+    onPin.maxMilliamps = red.maxMilliamps;
+    array_design::Request rail = onPin;
+    array_design::ApplySupply(*array_design::SupplyPresetNamed("uno-5v"), 0, rail);
+    const array_design::Design design = array_design::DesignArrangements(onPin);
+    const std::optional<array_design::SwitchProposal> proposal =
+        array_design::ProposeSwitchNamed(design.conditions, "npn", rail);
+    QVERIFY(proposal && proposal->status == array_design::SwitchStatus::Ok);
+    array_design::DrawingTexts words = array_window::CaptionTexts();
+    words.pinName = "patilla de ATmega328P (5 V)";
+    const array_design::Drawing drawing =
+        array_design::Draw(*proposal, proposal->design.arrangements.front(), words);
+    QImage image;
+    QVERIFY(image.load(&written, "PNG"));
+    QCOMPARE(image.size(),
+             QSize(int(std::ceil(2 * drawing.width)), int(std::ceil(2 * drawing.height))));
 }
 
 void MatriqTest::unwritableFile_data()
