@@ -834,14 +834,27 @@ void DrawingTest::switchStructure_data()
     QTest::addColumn<QStringList>("leads"); // the switch's pins' letters
     QTest::addColumn<bool>("pullDown");
     QTest::addColumn<QString>("strings"); // the caption's first line
+    QTest::addColumn<QString>("pinName"); // as the caller gives it; empty: not known
+    QTest::addColumn<QString>("pin");     // as drawn
     // The README's: the 2N2222A on 270 ohm (low_side_switch's test works it out); the
     // IRLZ44N, the 2N7000's threshold being too near the pin's voltage.
     QTest::newRow("npn") << "npn"
                          << "2N2222A" << int(Depicts::BaseResistor) << 270.0
-                         << QStringList{"C", "E", "B"} << false << "10 × 1 LED, 100 Ω";
+                         << QStringList{"C", "E", "B"} << false << "10 × 1 LED, 100 Ω"
+                         << "patilla de ATmega328P (5 V)"
+                         << "patilla de ATmega328P (5 V)";
     QTest::newRow("mosfet") << "mosfet"
                             << "IRLZ44N" << int(Depicts::GateResistor) << kGateOhms
-                            << QStringList{"D", "S", "G"} << true << "10 × 1 LED, 150 Ω";
+                            << QStringList{"D", "S", "G"} << true << "10 × 1 LED, 150 Ω"
+                            << "patilla de ATmega328P (5 V)"
+                            << "patilla de ATmega328P (5 V)";
+    // A pin of no known supply: the word for a pin.
+    QTest::newRow("npn, the pin's name not known")
+        << "npn"
+        << "2N2222A" << int(Depicts::BaseResistor) << 270.0 << QStringList{"C", "E", "B"} << false
+        << "10 × 1 LED, 100 Ω"
+        << ""
+        << "patilla";
 }
 
 // The switch with its part's name and its leads' letters, the pin with its name, the pin's
@@ -856,16 +869,20 @@ void DrawingTest::switchStructure()
     QFETCH(QStringList, leads);
     QFETCH(bool, pullDown);
     QFETCH(QString, strings);
+    QFETCH(QString, pinName);
+    QFETCH(QString, pin);
     const SwitchProposal proposal = PinExample(kind.toStdString());
-    const Drawing drawing = DrawSwitched(proposal);
+    DrawingTexts texts = SwitchTexts();
+    texts.pinName = pinName.toStdString();
+    const Drawing drawing = DrawSwitched(proposal, texts);
 
     QCOMPARE(TextsOf(drawing, Depicts::Caption),
              (QStringList{strings, "Alimentación: 5 V (4.75 V a 5.25 V)",
-                          "Interruptor: " + part + ", desde patilla de ATmega328P (5 V)"}));
+                          "Interruptor: " + part + ", desde " + pin}));
     QVERIFY2(TextsOf(drawing, Depicts::Supply).contains("5 V"),
              qPrintable(TextsOf(drawing, Depicts::Supply).join(" | ")));
     QCOMPARE(TextsOf(drawing, Depicts::Switch), leads + QStringList{part});
-    QCOMPARE(TextsOf(drawing, Depicts::Pin), QStringList{"patilla de ATmega328P (5 V)"});
+    QCOMPARE(TextsOf(drawing, Depicts::Pin), QStringList{pin});
 
     // Each resistor of the switch, its bands and value after it, as a string's are.
     struct SwitchResistor {
