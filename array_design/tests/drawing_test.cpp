@@ -433,6 +433,29 @@ void CheckPartsApart(const Drawing& drawing)
     }
 }
 
+// The drawing's SVG's <g> elements counted by class into `classes`.
+void CountSvgClasses(const Drawing& drawing, std::map<QString, int>& classes)
+{
+    QXmlStreamReader xml(QByteArray::fromStdString(Svg(drawing)));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
+            ++classes[xml.attributes().value("class").toString()];
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+// Every point of every shape within the drawing's size, so nothing is cut off when it is
+// scaled to fit.
+void CheckWithin(const Drawing& drawing, const QByteArray& which)
+{
+    for (const Point& p : PointsOf(drawing))
+        QVERIFY2(p.x >= 0 && p.y >= 0 && p.x <= drawing.width && p.y <= drawing.height,
+                 which + ": a point at " + QByteArray::number(p.x) + ", " +
+                     QByteArray::number(p.y) + " outside " + QByteArray::number(drawing.width) +
+                     " × " + QByteArray::number(drawing.height));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(array_design::Request)
@@ -815,11 +838,7 @@ void DrawingTest::everythingWithinTheDrawing()
                               DrawDriver(RedLeds(1000, 120), driver, 50));
     }
     for (const auto& [which, drawing] : drawings) {
-        for (const Point& p : PointsOf(drawing))
-            QVERIFY2(p.x >= 0 && p.y >= 0 && p.x <= drawing.width && p.y <= drawing.height,
-                     which + ": a point at " + QByteArray::number(p.x) + ", " +
-                         QByteArray::number(p.y) + " outside " + QByteArray::number(drawing.width) +
-                         " × " + QByteArray::number(drawing.height));
+        CheckWithin(drawing, which);
         // A picture a screen shows whole: a few columns, however many strings.
         QVERIFY2(drawing.width <= 1000 && drawing.height <= 700, which);
     }
@@ -923,13 +942,7 @@ void DrawingTest::switchStructure()
 
     // The SVG classes them as the drawing does.
     std::map<QString, int> classes;
-    QXmlStreamReader xml(QByteArray::fromStdString(Svg(drawing)));
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
-            ++classes[xml.attributes().value("class").toString()];
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    CountSvgClasses(drawing, classes);
     QCOMPARE(classes["switch"], 1);
     QCOMPARE(classes["pin"], 1);
     QCOMPARE(classes["base-resistor"], pullDown ? 0 : 1);
@@ -1008,6 +1021,8 @@ void DrawingTest::switchPartsDoNotOverlap_data()
     QTest::newRow("npn, one LED") << "2n2222a" << 1.0;
 }
 
+// The switch's parts and texts stand apart from each other and from the strings', within the
+// drawing.
 void DrawingTest::switchPartsDoNotOverlap()
 {
     QFETCH(QString, kind);
@@ -1016,11 +1031,9 @@ void DrawingTest::switchPartsDoNotOverlap()
     CheckPartsApart(drawing);
     if (QTest::currentTestFailed())
         return;
-    for (const Point& p : PointsOf(drawing))
-        QVERIFY2(p.x >= 0 && p.y >= 0 && p.x <= drawing.width && p.y <= drawing.height,
-                 "a point at " + QByteArray::number(p.x) + ", " + QByteArray::number(p.y) +
-                     " outside " + QByteArray::number(drawing.width) + " × " +
-                     QByteArray::number(drawing.height));
+    CheckWithin(drawing, QTest::currentDataTag());
+    // A picture a screen shows whole.
+    QVERIFY(drawing.width <= 1000 && drawing.height <= 700);
 }
 
 void DrawingTest::fill_data()
@@ -1098,16 +1111,8 @@ void DrawingTest::svgIsWellFormed()
 void DrawingTest::svgClassesDriverParts()
 {
     std::map<QString, int> classes;
-    for (const char* driver : {"lm317", "ccr15"}) {
-        QXmlStreamReader xml(
-            QByteArray::fromStdString(Svg(DrawDriver(RedLeds(12, 12), driver, 3))));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("g"))
-                ++classes[xml.attributes().value("class").toString()];
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    }
+    for (const char* driver : {"lm317", "ccr15"})
+        CountSvgClasses(DrawDriver(RedLeds(12, 12), driver, 3), classes);
     // Four strings on each driver.
     QCOMPARE(classes["regulator"], 4);
     QCOMPARE(classes["sense-resistor"], 4);
