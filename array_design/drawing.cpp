@@ -31,6 +31,7 @@ constexpr double kCaptionSize = 18;
 constexpr double kCaptionBaseline = 34;
 constexpr double kSupplyTextSize = 14;
 constexpr double kSupplyTextBaseline = 58;
+constexpr double kSwitchTextBaseline = 78;
 constexpr double kTopRail = 96;
 constexpr double kWireWidth = 2;
 constexpr double kJointRadius = 3.5;
@@ -190,7 +191,7 @@ double StringHeight(int leds)
 }
 
 // A small filled arrowhead at `tip`, pointing away from `from`.
-Polygon ArrowHead(Point from, Point tip)
+Polygon ArrowHead(Point from, Point tip, Rgb colour = kLight)
 {
     const double dx = tip.x - from.x;
     const double dy = tip.y - from.y;
@@ -203,7 +204,7 @@ Polygon ArrowHead(Point from, Point tip)
     return Polygon{{tip,
                     {back.x - uy * kHeadHalfWidth, back.y + ux * kHeadHalfWidth},
                     {back.x + uy * kHeadHalfWidth, back.y - ux * kHeadHalfWidth}},
-                   kLight,
+                   colour,
                    std::nullopt,
                    1};
 }
@@ -309,6 +310,15 @@ ResistorDrawn StringResistor(const LedString& wiring)
             Depicts::Resistor, Depicts::ResistorValue};
 }
 
+// A part's machine name as its maker prints it: "lm317" as LM317.
+std::string Upper(std::string_view name)
+{
+    std::string upper(name);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
 // A regulator wired as a current source between kPartTop and kPartTop + kRegulatorJoint:
 // IN from the + rail, the sense resistor from OUT down to the joint with ADJ's wire.
 void AddRegulator(std::vector<Group>& groups, double x, int string, std::string_view name,
@@ -331,10 +341,7 @@ void AddRegulator(std::vector<Group>& groups, double x, int string, std::string_
     regulator.shapes.push_back(Joint({x, joint}));
     regulator.shapes.push_back(Rectangle{
         {left, boxTop}, kRegulatorBoxWidth, kRegulatorBoxHeight, kRegulatorFill, kWhite, 2, 3});
-    std::string upper(name);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    regulator.shapes.push_back(Label({x, boxTop + kRegulatorBoxHeight / 2 + 4}, upper,
+    regulator.shapes.push_back(Label({x, boxTop + kRegulatorBoxHeight / 2 + 4}, Upper(name),
                                      kRegulatorNameSize, Anchor::Middle, kWhite, true));
     regulator.shapes.push_back(
         Label({x, boxTop + 13}, "IN", kPinSize, Anchor::Middle, kSecondaryText));
@@ -384,11 +391,25 @@ std::string StringsCaption(int strings, int leds, const std::string& part,
                      : Fill(texts.strings, {Count(strings), Count(leds), part});
 }
 
-// How a drawing spaces its strings, for their dropping part.
+// What joins the strings' low ends to the − rail when a switch does: it stands `height` below
+// them, and the − rail reaches `railReach` right of the last string. `draw` appends it, given
+// the first and the last string's x, the low ends' y and the − rail's y, and returns the right
+// edge of what it drew. Its `caption` is the caption's third line.
+struct LowSide {
+    double height = 0;
+    double railReach = 0;
+    std::string caption;
+    std::function<double(std::vector<Group>& groups, double firstX, double lastX, double lowEnds,
+                         double bottomRail)>
+        draw;
+};
+
+// How a drawing spaces its strings, for their dropping part, and what is below them.
 struct Layout {
     double firstColumnX = kFirstColumnX;
     double columnPitch = kColumnPitch;
     double partHeight = kResistorHeight; // from kPartTop
+    const LowSide* lowSide = nullptr;    // none: the strings' low ends on the − rail
 };
 
 // Appends the dropping part of string `string` at column x; the short string's when
@@ -410,8 +431,10 @@ Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds
     double tallest = 0;
     for (const Column& column : columns)
         tallest = std::max(tallest, column.string ? StringHeight(column.leds) : 0.0);
-    const double bottomRail =
+    const double lowEnds =
         std::max(firstCellTop + tallest + kBelowLastCell, kTopRail + kLeastRailGap);
+    const LowSide* lowSide = layout.lowSide;
+    const double bottomRail = lowEnds + (lowSide ? lowSide->height : 0);
     const double lastX =
         layout.firstColumnX + layout.columnPitch * static_cast<double>(columns.size() - 1);
 
@@ -427,6 +450,9 @@ Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds
         Label({kMargin, kCaptionBaseline}, strings, kCaptionSize, Anchor::Start, kWhite, true));
     caption.shapes.push_back(Label({kMargin, kSupplyTextBaseline}, supply, kSupplyTextSize,
                                    Anchor::Start, kSecondaryText));
+    if (lowSide)
+        caption.shapes.push_back(Label({kMargin, kSwitchTextBaseline}, lowSide->caption,
+                                       kSupplyTextSize, Anchor::Start, kSecondaryText));
     drawing.groups.push_back(std::move(caption));
 
     // The supply: a battery of two cells between the rails' left ends, long plate +.
@@ -449,17 +475,20 @@ Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds
 
     for (double y : {kTopRail, bottomRail}) {
         Group rail = Make(Depicts::Rail);
-        rail.shapes.push_back(Line{{kSupplyX, y}, {lastX, y}, kWire, 2.5});
+        const double reach = y == bottomRail && lowSide ? lowSide->railReach : 0;
+        rail.shapes.push_back(Line{{kSupplyX, y}, {lastX + reach, y}, kWire, 2.5});
         drawing.groups.push_back(std::move(rail));
     }
 
+    const double stringsMiddle = (kTopRail + lowEnds) / 2;
     double x = layout.firstColumnX;
     for (const Column& column : columns) {
         if (column.string == 0) {
             Group mark = Make(Depicts::StringsLeftOut);
             mark.leftOut = column.stringsLeftOut;
-            mark.shapes.push_back(Label({x, middle + 6}, "… × " + Count(column.stringsLeftOut),
-                                        kMarkSize, Anchor::Middle, kWhite, true));
+            mark.shapes.push_back(Label({x, stringsMiddle + 6},
+                                        "… × " + Count(column.stringsLeftOut), kMarkSize,
+                                        Anchor::Middle, kWhite, true));
             drawing.groups.push_back(std::move(mark));
             x += layout.columnPitch;
             continue;
@@ -469,8 +498,8 @@ Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds
         wire.shapes.push_back(WireLine({x, kTopRail}, {x, kPartTop}));
         wire.shapes.push_back(WireLine({x, kPartTop + layout.partHeight}, {x, firstCellTop}));
         const double end = firstCellTop + StringHeight(column.leds);
-        wire.shapes.push_back(WireLine({x, end}, {x, bottomRail}));
-        wire.shapes.push_back(Joint({x, bottomRail}));
+        wire.shapes.push_back(WireLine({x, end}, {x, lowEnds}));
+        wire.shapes.push_back(Joint({x, lowEnds}));
         drawing.groups.push_back(std::move(wire));
 
         part(drawing.groups, x, column.string, column.shortString);
@@ -489,12 +518,164 @@ Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds
         x += layout.columnPitch;
     }
 
-    drawing.width =
-        std::max({lastX + kRightOfLastColumn, 2 * kMargin + RoughWidth(strings, kCaptionSize),
-                  2 * kMargin + RoughWidth(supply, kSupplyTextSize)});
+    double right = lastX + kRightOfLastColumn;
+    if (lowSide)
+        right = std::max({right,
+                          kMargin + lowSide->draw(drawing.groups, layout.firstColumnX, lastX,
+                                                  lowEnds, bottomRail),
+                          2 * kMargin + RoughWidth(lowSide->caption, kSupplyTextSize)});
+    drawing.width = std::max({right, 2 * kMargin + RoughWidth(strings, kCaptionSize),
+                              2 * kMargin + RoughWidth(supply, kSupplyTextSize)});
     drawing.height = bottomRail + 2 * kMargin;
     drawing.background = kBlack;
     return drawing;
+}
+
+// The low side through a switch, from the strings' low ends at lowEnds down to the − rail.
+// The switch stands kSwitchFromLastString right of the last string, its collector (drain) and
+// emitter (source) on its left, so that the pin's side, on the right, crosses no wire: its
+// base (gate) wire runs right, past a MOSFET's pull-down, to the resistor from the pin above.
+constexpr double kSwitchFromLastString = 70;
+constexpr double kSwitchBelowLowEnds = 34; // the symbol's centre
+constexpr double kSwitchRadius = 22;
+constexpr double kPullDownFromSwitch = 60;
+constexpr double kPinResistorFromSwitch = 80;   // an NPN's base resistor
+constexpr double kPinResistorFromPullDown = 75; // a MOSFET's gate resistor
+constexpr double kPinResistorAboveSwitch = 10;  // its low end above the base (gate) wire
+constexpr double kPinRadius = 4;
+constexpr double kPinNameSize = 12;
+constexpr double kSwitchNameSize = 12;
+constexpr double kNpnToRail = 40;  // from the symbol's centre to the − rail
+constexpr double kPullDownTop = 8; // below the gate wire
+constexpr double kMosfetToRail = kPullDownTop + kResistorHeight + 10;
+
+LowSide SwitchSide(const SwitchProposal& proposal, const DrawingTexts& texts)
+{
+    const bool npn = IsNpn(*proposal.part);
+    const std::string name = Upper(proposal.part->name);
+    const std::string pinName = texts.pinName.empty() ? texts.pin : texts.pinName;
+    const standard_values::Series series = proposal.design.conditions.series;
+    LowSide side;
+    side.height = kSwitchBelowLowEnds + (npn ? kNpnToRail : kMosfetToRail);
+    side.railReach = kSwitchFromLastString + (npn ? 0 : kPullDownFromSwitch);
+    side.caption = Fill(texts.switched, {name, pinName});
+    side.draw = [=, &proposal](std::vector<Group>& groups, double firstX, double lastX,
+                               double lowEnds, double bottomRail) {
+        const double sx = lastX + kSwitchFromLastString; // the collector's (drain's) lead
+        const double c = lowEnds + kSwitchBelowLowEnds;
+        const double pullDownX = sx + kPullDownFromSwitch;
+        const double rx = npn ? sx + kPinResistorFromSwitch : pullDownX + kPinResistorFromPullDown;
+
+        // The strings' low ends joined, to the collector (drain).
+        Group bus = Make(Depicts::Wire);
+        bus.shapes.push_back(WireLine({firstX, lowEnds}, {sx, lowEnds}));
+        groups.push_back(std::move(bus));
+
+        Group part = Make(Depicts::Switch);
+        const double centreX = sx + (npn ? 6 : 10);
+        part.shapes.push_back(Circle{{centreX, c}, kSwitchRadius, kBlack, kWhite, 1.5});
+        const double circleRight = centreX + kSwitchRadius;
+        std::string upper, lower, control;
+        if (npn) {
+            // The base a bar, the collector and emitter slanting from it, the emitter's arrow
+            // pointing out.
+            const double bar = sx + 14;
+            part.shapes.push_back(Line{{bar, c - 13}, {bar, c + 13}, kWhite, 3});
+            part.shapes.push_back(Line{{bar, c - 6}, {sx, c - 16}, kWhite, 2});
+            part.shapes.push_back(Line{{bar, c + 6}, {sx, c + 16}, kWhite, 2});
+            part.shapes.push_back(ArrowHead({bar, c + 6}, {sx, c + 16}, kWhite));
+            part.shapes.push_back(WireLine({sx, lowEnds}, {sx, c - 16}));
+            part.shapes.push_back(WireLine({sx, c + 16}, {sx, bottomRail}));
+            part.shapes.push_back(WireLine({bar, c}, {circleRight, c}));
+            upper = "C";
+            lower = "E";
+            control = "B";
+        } else {
+            // Enhancement n-channel: the gate's plate apart from a channel broken in three, the
+            // drain and source from its ends, the body's arrow pointing in, tied to the source.
+            const double gate = sx + 19;
+            const double channel = sx + 13;
+            part.shapes.push_back(Line{{gate, c - 12}, {gate, c + 12}, kWhite, 2});
+            for (const auto& [from, to] : {std::pair{-15.0, -6.0}, {-4.0, 4.0}, {6.0, 15.0}})
+                part.shapes.push_back(Line{{channel, c + from}, {channel, c + to}, kWhite, 3});
+            part.shapes.push_back(Line{{channel, c - 10}, {sx, c - 10}, kWhite, 2});
+            part.shapes.push_back(Line{{channel, c + 10}, {sx, c + 10}, kWhite, 2});
+            part.shapes.push_back(Line{{sx, c}, {channel - 5, c}, kWhite, 2});
+            part.shapes.push_back(ArrowHead({sx, c}, {channel - 1, c}, kWhite));
+            part.shapes.push_back(Line{{sx, c}, {sx, c + 10}, kWhite, 2});
+            part.shapes.push_back(WireLine({sx, lowEnds}, {sx, c - 10}));
+            part.shapes.push_back(WireLine({sx, c + 10}, {sx, bottomRail}));
+            part.shapes.push_back(Joint({sx, bottomRail}));
+            part.shapes.push_back(WireLine({gate, c}, {circleRight, c}));
+            upper = "D";
+            lower = "S";
+            control = "G";
+        }
+        part.shapes.push_back(WireLine({circleRight, c}, {rx, c}));
+        part.shapes.push_back(
+            Label({sx - 18, c - 16}, upper, kPinSize, Anchor::End, kSecondaryText));
+        part.shapes.push_back(
+            Label({sx - 18, c + 24}, lower, kPinSize, Anchor::End, kSecondaryText));
+        part.shapes.push_back(
+            Label({circleRight + 4, c - 5}, control, kPinSize, Anchor::Start, kSecondaryText));
+        part.shapes.push_back(
+            Label({sx - 26, c + 5}, name, kSwitchNameSize, Anchor::End, kWhite, true));
+        groups.push_back(std::move(part));
+
+        // The pin, and from it the base (gate) resistor down to the base (gate) wire.
+        const double resistorTop = c - kPinResistorAboveSwitch - kResistorHeight;
+        const double pinY = resistorTop - kPinRadius;
+        Group pin = Make(Depicts::Pin);
+        pin.shapes.push_back(Circle{{rx, pinY}, kPinRadius, kBlack, kWhite, 2});
+        pin.shapes.push_back(Label({rx + 2 * kPinRadius + 2, pinY + 4}, pinName, kPinNameSize,
+                                   Anchor::Start, kWhite));
+        groups.push_back(std::move(pin));
+        const double ohms = npn ? proposal.baseOhms : kGateOhms;
+        AddResistor(
+            groups, rx, resistorTop, 0,
+            {ohms, {}, npn ? Depicts::BaseResistor : Depicts::GateResistor, Depicts::ResistorValue},
+            series);
+        Group toSwitch = Make(Depicts::Wire);
+        toSwitch.shapes.push_back(WireLine({rx, c - kPinResistorAboveSwitch}, {rx, c}));
+        groups.push_back(std::move(toSwitch));
+        double right = std::max(rx + 2 * kPinRadius + 2 + RoughWidth(pinName, kPinNameSize),
+                                rx + 16 + RoughWidth(Ohms(ohms), kValueSize));
+
+        if (!npn) {
+            Group joint = Make(Depicts::PullDown);
+            joint.shapes.push_back(Joint({pullDownX, c}));
+            joint.shapes.push_back(WireLine({pullDownX, c}, {pullDownX, c + kPullDownTop}));
+            joint.shapes.push_back(
+                WireLine({pullDownX, c + kPullDownTop + kResistorHeight}, {pullDownX, bottomRail}));
+            groups.push_back(std::move(joint));
+            AddResistor(groups, pullDownX, c + kPullDownTop, 0,
+                        {kPullDownOhms, {}, Depicts::PullDown, Depicts::ResistorValue}, series);
+            right = std::max(right, pullDownX + 16 + RoughWidth(Ohms(kPullDownOhms), kValueSize));
+        }
+        return right;
+    };
+    return side;
+}
+
+// The strings of a resistor arrangement, their low ends on the − rail or on `lowSide`.
+Drawing DrawResistors(const Conditions& conditions, const Arrangement& arrangement,
+                      const DrawingTexts& texts, const LowSide* lowSide)
+{
+    std::string strings = StringsCaption(arrangement.fullStrings, arrangement.ledsPerString,
+                                         Ohms(arrangement.full.ohms), texts);
+    if (arrangement.shortString)
+        strings += " + " + StringsCaption(1, arrangement.shortString->leds,
+                                          Ohms(arrangement.shortString->ohms), texts);
+    const PartDrawer resistor = [&](std::vector<Group>& groups, double x, int string,
+                                    bool shortString) {
+        const LedString& wiring = shortString ? *arrangement.shortString : arrangement.full;
+        AddResistor(groups, x, kPartTop, string, StringResistor(wiring), conditions.series);
+    };
+    Layout layout;
+    layout.lowSide = lowSide;
+    return DrawStrings(conditions, arrangement.fullStrings, arrangement.ledsPerString,
+                       arrangement.shortString ? arrangement.shortString->leds : 0, strings, layout,
+                       resistor, texts);
 }
 
 } // namespace
@@ -520,19 +701,19 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& argum
 Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
              const DrawingTexts& texts)
 {
-    std::string strings = StringsCaption(arrangement.fullStrings, arrangement.ledsPerString,
-                                         Ohms(arrangement.full.ohms), texts);
-    if (arrangement.shortString)
-        strings += " + " + StringsCaption(1, arrangement.shortString->leds,
-                                          Ohms(arrangement.shortString->ohms), texts);
-    const PartDrawer resistor = [&](std::vector<Group>& groups, double x, int string,
-                                    bool shortString) {
-        const LedString& wiring = shortString ? *arrangement.shortString : arrangement.full;
-        AddResistor(groups, x, kPartTop, string, StringResistor(wiring), conditions.series);
-    };
-    return DrawStrings(conditions, arrangement.fullStrings, arrangement.ledsPerString,
-                       arrangement.shortString ? arrangement.shortString->leds : 0, strings,
-                       Layout{}, resistor, texts);
+    return DrawResistors(conditions, arrangement, texts, nullptr);
+}
+
+Drawing Draw(const SwitchProposal& proposal, const Arrangement& arrangement,
+             const DrawingTexts& texts)
+{
+    // The LEDs' supply as the rail gives it, not as the design saw it behind the switch.
+    Conditions rail = proposal.design.conditions;
+    rail.supplyVolts = proposal.railVolts;
+    rail.supplyVoltsLow = proposal.railRange.low;
+    rail.supplyVoltsHigh = proposal.railRange.high;
+    const LowSide side = SwitchSide(proposal, texts);
+    return DrawResistors(rail, arrangement, texts, &side);
 }
 
 Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDesign& design,

@@ -3,6 +3,7 @@
 #include "design.h"
 #include "driver.h"
 #include "driver_design.h"
+#include "low_side_switch.h"
 
 #include <cstdint>
 #include <optional>
@@ -96,6 +97,13 @@ enum class Depicts {
     SenseResistor,    // a regulator's sense resistor, leads and body; its Bands follow it
     CurrentRegulator, // a two-terminal constant-current regulator's symbol and leads
     DriverValue,      // beside the sense resistor its value and rating; beside a CCR its current
+    // A low-side switch: an NPN transistor (base, collector, emitter and its arrow) or an
+    // n-channel MOSFET (gate, drain, source), its leads and its part's name.
+    Switch,
+    BaseResistor, // from the pin to an NPN's base; its Bands and ResistorValue follow it
+    GateResistor, // from the pin to a MOSFET's gate; its Bands and ResistorValue follow it
+    PullDown,     // from a MOSFET's gate to the − rail; its Bands and ResistorValue follow it
+    Pin,          // the microcontroller's pin that drives the switch, and its name
 };
 
 // Shapes that together depict one thing, drawn in order.
@@ -132,6 +140,12 @@ struct DrawingTexts {
     // The driver's name in the reader's language, in place of the resistor in `strings` and
     // `stringsOfOne` for a constant-current arrangement; empty: Driver::spanishName.
     std::string driverName;
+    // Through a low-side switch: the caption's third line, "Interruptor: %1, desde %2" (the
+    // part, the pin); the pin's name in the reader's language (a supply preset's), and the
+    // word for a pin when its name is not known.
+    std::string switched;
+    std::string pinName;
+    std::string pin;
 };
 
 // Drawn in full: strings of up to this many LEDs, and up to this many full strings.
@@ -150,6 +164,12 @@ Drawing Draw(const Conditions& conditions, const Arrangement& arrangement,
 // under `conditions`: each string on its regulator and sense resistor, or on its CCR.
 Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDesign& design,
              const DriverArrangement& arrangement, const DrawingTexts& texts);
+
+// The drawing of `arrangement`, one of proposal.design's: the LEDs on the rail's supply, the
+// strings' low ends joined to the switch, which a microcontroller's pin drives through its
+// base resistor, or its gate resistor with the pull-down to the − rail.
+Drawing Draw(const SwitchProposal& proposal, const Arrangement& arrangement,
+             const DrawingTexts& texts);
 
 // `pattern` with each %1 to %9 replaced by the argument of that number; a marker without
 // an argument stays as it is.

@@ -158,6 +158,8 @@ SwitchProposal ProposeSwitch(const Conditions& pin, const SwitchPreset& part, Re
 {
     SwitchProposal proposal;
     proposal.part = &part;
+    proposal.railVolts = rail.supplyVolts;
+    proposal.railRange = SupplyRangeOf(rail);
     if (const auto* npn = std::get_if<NpnPart>(&part.part))
         return Npn(pin, *npn, std::move(rail), std::move(proposal));
     return Mosfet(pin, std::get<MosfetPart>(part.part), std::move(rail), std::move(proposal));

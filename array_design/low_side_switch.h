@@ -69,6 +69,9 @@ enum class SwitchStatus {
 struct SwitchProposal {
     SwitchStatus status = SwitchStatus::NoArrangement;
     const SwitchPreset* part = nullptr;
+    // The rail's own supply, before the switch takes anything off it: its nominal and range.
+    double railVolts = 0;
+    VoltRange railRange;
     // The LEDs on their rail through the switch: the saturation voltage taken off the rail,
     // or R_DS(on) in series with it.
     Design design;

@@ -119,6 +119,16 @@ std::string_view ClassOf(Depicts depicts)
         return "current-regulator";
     case Depicts::DriverValue:
         return "driver-value";
+    case Depicts::Switch:
+        return "switch";
+    case Depicts::BaseResistor:
+        return "base-resistor";
+    case Depicts::GateResistor:
+        return "gate-resistor";
+    case Depicts::PullDown:
+        return "pull-down";
+    case Depicts::Pin:
+        return "pin";
     }
     return "";
 }

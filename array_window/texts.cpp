@@ -125,6 +125,11 @@ array_design::DrawingTexts CaptionTexts()
     texts.supplyRange = ArrayTexts::tr("Alimentación: %1 (%2 a %3)").toStdString();
     //: Beside the mark of a long string: %1 LEDs not drawn.
     texts.ledsLeftOut = ArrayTexts::tr("%1 más").toStdString();
+    //: The drawing's caption through a low-side switch: the part %1 (a transistor's name),
+    //: driven from the microcontroller's pin %2.
+    texts.switched = ArrayTexts::tr("Interruptor: %1, desde %2").toStdString();
+    //: Beside a microcontroller's output pin in the drawing, when its name is not known.
+    texts.pin = ArrayTexts::tr("patilla").toStdString();
     return texts;
 }
 

@@ -945,6 +945,18 @@ QString SwitchText(const array_design::Conditions& pin, const array_design::Swit
     return text;
 }
 
+// The switch proposed when the pin's supply cannot drive the best arrangement, or --switch asks
+// for one; none without a rail for it.
+std::optional<array_design::SwitchProposal> SwitchFor(const Job& job,
+                                                      const array_design::Design& design)
+{
+    if (!job.switchRail || (design.arrangements.front().note != array_design::Note::OverLimit &&
+                            !job.typed.contains(QStringLiteral("switch"))))
+        return std::nullopt;
+    return array_design::ProposeSwitchNamed(design.conditions, job.switchName.toStdString(),
+                                            *job.switchRail);
+}
+
 // Below the table: whether the best arrangement passes the supply's limits, the battery's
 // run time, and the switch when a pin cannot drive the LEDs; empty for an ideal supply.
 QString SupplyText(const Job& job, const array_design::Design& design)
@@ -983,13 +995,23 @@ QString SupplyText(const Job& job, const array_design::Design& design)
                     .arg(array_design::kUsableCapacityShare * 100)
                     .arg(*c.capacityAmpereHours * kMilliampsPerAmpere) +
                 QLatin1Char('\n');
-    if (job.switchRail && (over || job.typed.contains(QStringLiteral("switch")))) {
-        const std::optional<array_design::SwitchProposal> proposal =
-            array_design::ProposeSwitchNamed(c, job.switchName.toStdString(), *job.switchRail);
-        if (proposal)
-            text += QLatin1Char('\n') + SwitchText(c, *proposal, *job.switchRail);
-    }
+    if (const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design))
+        text += QLatin1Char('\n') + SwitchText(c, *proposal, *job.switchRail);
     return text;
+}
+
+// The best arrangement drawn; through the switch when one is proposed and works.
+array_design::Drawing BestDrawing(const Job& job, const array_design::Design& design)
+{
+    array_design::DrawingTexts texts = array_window::CaptionTexts();
+    const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design);
+    if (!proposal || proposal->status != array_design::SwitchStatus::Ok)
+        return array_design::Draw(design.conditions, design.arrangements.front(), texts);
+    if (const array_design::SupplyPreset* pin = array_design::SupplyPresetNamed(
+            job.typed.value(QStringLiteral("supply")).toStdString());
+        pin && pin->pin)
+        texts.pinName = array_window::PresetName(pin->spanishName).toStdString();
+    return array_design::Draw(*proposal, proposal->design.arrangements.front(), texts);
 }
 
 // The drawing saved as the job asks, and where it went said; or why it could not be written.
@@ -1277,10 +1299,7 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
                 QString()};
     case Output::Svg:
     case Output::Png:
-        return WriteDrawing(job,
-                            array_design::Draw(design.conditions, design.arrangements.front(),
-                                               array_window::CaptionTexts()),
-                            identity);
+        return WriteDrawing(job, BestDrawing(job, design), identity);
     case Output::Table:
         break;
     }

@@ -522,6 +522,16 @@ per string</translation>
         <extracomment>The note of an arrangement whose supply current at its highest passes the supply&apos;s limit.</extracomment>
         <translation>over the supply&apos;s limit</translation>
     </message>
+    <message>
+        <source>Interruptor: %1, desde %2</source>
+        <extracomment>The drawing&apos;s caption through a low-side switch: the part %1 (a transistor&apos;s name), driven from the microcontroller&apos;s pin %2.</extracomment>
+        <translation>Switch: %1, from %2</translation>
+    </message>
+    <message>
+        <source>patilla</source>
+        <extracomment>Beside a microcontroller&apos;s output pin in the drawing, when its name is not known.</extracomment>
+        <translation>pin</translation>
+    </message>
 </context>
 <context>
     <name>ArrayWords</name>

@@ -1,11 +1,14 @@
 #include "array_design/drawing.h"
+#include "array_design/presets.h"
 #include "array_design/svg.h"
+#include "numeric/readable.h"
 #include "test_support/spanish_locale.h"
 
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <locale>
@@ -28,8 +31,15 @@ namespace {
 // Templates as a caller passes them in, Spanish as the window's are.
 DrawingTexts Texts()
 {
-    return {"%1 × %2 LEDs, %3",           "%1 × 1 LED, %2", "Alimentación: %1",
-            "Alimentación: %1 (%2 a %3)", "%1 más",         ""};
+    return {"%1 × %2 LEDs, %3",
+            "%1 × 1 LED, %2",
+            "Alimentación: %1",
+            "Alimentación: %1 (%2 a %3)",
+            "%1 más",
+            "",
+            "",
+            "",
+            ""};
 }
 
 Request Plain(int leds, double supplyVolts, Series series = Series::E24)
@@ -80,6 +90,44 @@ Drawing DrawDriver(const Request& request, const char* name, int n,
         if (a.ledsPerString == n)
             return Draw(resistors.conditions, *driver, design, a, texts);
     qFatal("no arrangement of strings of %d on %s", n, name);
+}
+
+// Ten red LEDs on an ATmega328P's pin, over its limit, as the README's example: the pin drives
+// `kind` (a part's name, "npn" or "mosfet"), the LEDs on the Uno's 5 V.
+SwitchProposal PinExample(std::string_view kind, double leds = 10)
+{
+    const auto onPreset = [leds](std::string_view supply) {
+        Request r;
+        r.leds = leds;
+        ApplySupply(*SupplyPresetNamed(supply), 0, r);
+        const LedPreset& red = *LedPresetNamed("red");
+        r.ledVolts = red.volts;
+        r.ledRange = red.range;
+        r.wantedMilliamps = red.milliamps;
+        r.maxMilliamps = red.maxMilliamps;
+        return r;
+    };
+    const Design onPin = DesignArrangements(onPreset("atmega328p-pin"));
+    const std::optional<SwitchProposal> proposal =
+        ProposeSwitchNamed(onPin.conditions, kind, onPreset("uno-5v"));
+    if (!proposal || proposal->status != SwitchStatus::Ok)
+        qFatal("no switch %s for %g LEDs", std::string(kind).c_str(), leds);
+    return *proposal;
+}
+
+// The texts the switch's drawing adds, as the window's are.
+DrawingTexts SwitchTexts()
+{
+    DrawingTexts texts = Texts();
+    texts.switched = "Interruptor: %1, desde %2";
+    texts.pin = "patilla";
+    texts.pinName = "patilla de ATmega328P (5 V)";
+    return texts;
+}
+
+Drawing DrawSwitched(const SwitchProposal& proposal, const DrawingTexts& texts = SwitchTexts())
+{
+    return Draw(proposal, proposal.design.arrangements.front(), texts);
 }
 
 // What each string drawn shows: its LEDs' places, its resistor's value and band colours,
@@ -275,6 +323,139 @@ std::vector<Point> PointsOf(const Drawing& drawing)
     return points;
 }
 
+// Top to bottom in each string, the regulator's box, its sense resistor, the CCR and each LED
+// stand apart, none over another; and the texts in a regulator's box (its name and pins), as
+// wide as Liberation Sans sets them at most, do not run into each other. The switch, its
+// resistors and its pin stand apart from each other and from every string's parts, and so do
+// their texts.
+void CheckPartsApart(const Drawing& drawing)
+{
+    struct Box {
+        double left, top, right, bottom;
+        QByteArray what;
+    };
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    const auto rectangle = [](const Rectangle& r, const QByteArray& what) {
+        return Box{r.topLeft.x, r.topLeft.y, r.topLeft.x + r.width, r.topLeft.y + r.height, what};
+    };
+    const auto circle = [](const Circle& c, const QByteArray& what) {
+        return Box{c.centre.x - c.radius, c.centre.y - c.radius, c.centre.x + c.radius,
+                   c.centre.y + c.radius, what};
+    };
+    const auto text = [](const Text& t) {
+        // Capitals of Liberation Sans are at most 0.72 of the size wide.
+        const double width = 0.72 * t.size * static_cast<double>(t.text.size());
+        const double left = t.anchor == Anchor::Start    ? t.baseline.x
+                            : t.anchor == Anchor::Middle ? t.baseline.x - width / 2
+                                                         : t.baseline.x - width;
+        return Box{left, t.baseline.y - 0.72 * t.size, left + width, t.baseline.y,
+                   QByteArray::fromStdString(t.text)};
+    };
+    std::map<int, std::vector<Box>> parts;
+    std::map<int, std::vector<Box>> boxTexts;
+    std::vector<Box> switchParts;
+    std::vector<Box> switchTexts;
+    for (const Group& group : drawing.groups) {
+        for (const Shape& shape : group.shapes) {
+            const auto* r = std::get_if<Rectangle>(&shape);
+            const auto* c = std::get_if<Circle>(&shape);
+            const auto* t = std::get_if<Text>(&shape);
+            switch (group.depicts) {
+            case Depicts::Regulator:
+                if (r)
+                    parts[group.string].push_back(rectangle(*r, "regulator"));
+                if (t)
+                    boxTexts[group.string].push_back(text(*t));
+                break;
+            case Depicts::SenseResistor:
+                if (r)
+                    parts[group.string].push_back(rectangle(*r, "sense resistor"));
+                break;
+            case Depicts::CurrentRegulator:
+                if (c)
+                    parts[group.string].push_back(circle(*c, "CCR"));
+                break;
+            case Depicts::Led:
+                if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3)
+                    parts[group.string].push_back({p->points[0].x, p->points[0].y, p->points[1].x,
+                                                   p->points[2].y,
+                                                   "LED " + QByteArray::number(group.led)});
+                break;
+            case Depicts::Switch:
+            case Depicts::Pin:
+            case Depicts::BaseResistor:
+            case Depicts::GateResistor:
+            case Depicts::PullDown:
+                if (r)
+                    switchParts.push_back(rectangle(*r, "the switch's resistor"));
+                if (c && c->radius > 4)
+                    switchParts.push_back(circle(*c, "the switch"));
+                if (c && c->radius == 4)
+                    switchParts.push_back(circle(*c, "the pin"));
+                if (t)
+                    switchTexts.push_back(text(*t));
+                break;
+            case Depicts::ResistorValue:
+                if (t && group.string == 0)
+                    switchTexts.push_back(text(*t));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    QVERIFY(!parts.empty());
+    for (const auto& [string, boxes] : parts)
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(apart(boxes[i], boxes[j]), "string " + QByteArray::number(string) + ": " +
+                                                        boxes[i].what + " over " + boxes[j].what);
+    for (const auto& [string, texts] : boxTexts)
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(apart(texts[i], texts[j]), "string " + QByteArray::number(string) + ": " +
+                                                        texts[i].what + " over " + texts[j].what);
+    std::vector<Box> everyPart = switchParts;
+    for (const auto& [string, boxes] : parts)
+        everyPart.insert(everyPart.end(), boxes.begin(), boxes.end());
+    for (std::size_t i = 0; i < switchParts.size(); ++i)
+        for (std::size_t j = i + 1; j < everyPart.size(); ++j)
+            QVERIFY2(apart(switchParts[i], everyPart[j]),
+                     switchParts[i].what + " over " + everyPart[j].what);
+    for (std::size_t i = 0; i < switchTexts.size(); ++i) {
+        for (std::size_t j = i + 1; j < switchTexts.size(); ++j)
+            QVERIFY2(apart(switchTexts[i], switchTexts[j]),
+                     switchTexts[i].what + " over " + switchTexts[j].what);
+        for (const Box& part : everyPart)
+            QVERIFY2(apart(switchTexts[i], part), switchTexts[i].what + " over " + part.what);
+    }
+}
+
+// The drawing's SVG's <g> elements counted by class into `classes`.
+void CountSvgClasses(const Drawing& drawing, std::map<QString, int>& classes)
+{
+    QXmlStreamReader xml(QByteArray::fromStdString(Svg(drawing)));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
+            ++classes[xml.attributes().value("class").toString()];
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+// Every point of every shape within the drawing's size, so nothing is cut off when it is
+// scaled to fit.
+void CheckWithin(const Drawing& drawing, const QByteArray& which)
+{
+    for (const Point& p : PointsOf(drawing))
+        QVERIFY2(p.x >= 0 && p.y >= 0 && p.x <= drawing.width && p.y <= drawing.height,
+                 which + ": a point at " + QByteArray::number(p.x) + ", " +
+                     QByteArray::number(p.y) + " outside " + QByteArray::number(drawing.width) +
+                     " × " + QByteArray::number(drawing.height));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(array_design::Request)
@@ -295,6 +476,12 @@ private slots:
     void driverPartsDoNotOverlap_data();
     void driverPartsDoNotOverlap();
     void everythingWithinTheDrawing();
+    void switchStructure_data();
+    void switchStructure();
+    void switchedStringsEndOnTheSwitch_data();
+    void switchedStringsEndOnTheSwitch();
+    void switchPartsDoNotOverlap_data();
+    void switchPartsDoNotOverlap();
     void fill_data();
     void fill();
     void svgIsWellFormed();
@@ -589,71 +776,14 @@ void DrawingTest::driverPartsDoNotOverlap_data()
     QTest::newRow("ccr15, a short string") << "ccr15" << 13 << 12.0 << 3;
 }
 
-// Top to bottom in each string, the regulator's box, its sense resistor, the CCR and each LED
-// stand apart, none over another; and the texts in a regulator's box (its name and pins), as
-// wide as Liberation Sans sets them at most, do not run into each other.
+// Each string's parts, and the texts in a regulator's box, stand apart (CheckPartsApart).
 void DrawingTest::driverPartsDoNotOverlap()
 {
     QFETCH(QString, driver);
     QFETCH(int, leds);
     QFETCH(double, supply);
     QFETCH(int, ledsPerString);
-    const Drawing drawing = DrawDriver(RedLeds(leds, supply), qPrintable(driver), ledsPerString);
-    struct Box {
-        double left, top, right, bottom;
-        QByteArray what;
-    };
-    const auto apart = [](const Box& a, const Box& b) {
-        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-    };
-    std::map<int, std::vector<Box>> parts;
-    std::map<int, std::vector<Box>> boxTexts;
-    for (const Group& group : drawing.groups) {
-        for (const Shape& shape : group.shapes) {
-            if (group.depicts == Depicts::Regulator) {
-                if (const auto* r = std::get_if<Rectangle>(&shape))
-                    parts[group.string].push_back({r->topLeft.x, r->topLeft.y,
-                                                   r->topLeft.x + r->width,
-                                                   r->topLeft.y + r->height, "regulator"});
-                if (const auto* t = std::get_if<Text>(&shape)) {
-                    // Capitals of Liberation Sans are at most 0.72 of the size wide.
-                    const double width = 0.72 * t->size * static_cast<double>(t->text.size());
-                    const double left = t->anchor == Anchor::Start    ? t->baseline.x
-                                        : t->anchor == Anchor::Middle ? t->baseline.x - width / 2
-                                                                      : t->baseline.x - width;
-                    boxTexts[group.string].push_back({left, t->baseline.y - 0.72 * t->size,
-                                                      left + width, t->baseline.y,
-                                                      QByteArray::fromStdString(t->text)});
-                }
-            } else if (group.depicts == Depicts::SenseResistor) {
-                if (const auto* r = std::get_if<Rectangle>(&shape))
-                    parts[group.string].push_back({r->topLeft.x, r->topLeft.y,
-                                                   r->topLeft.x + r->width,
-                                                   r->topLeft.y + r->height, "sense resistor"});
-            } else if (group.depicts == Depicts::CurrentRegulator) {
-                if (const auto* c = std::get_if<Circle>(&shape))
-                    parts[group.string].push_back({c->centre.x - c->radius, c->centre.y - c->radius,
-                                                   c->centre.x + c->radius, c->centre.y + c->radius,
-                                                   "CCR"});
-            } else if (group.depicts == Depicts::Led) {
-                if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3)
-                    parts[group.string].push_back({p->points[0].x, p->points[0].y, p->points[1].x,
-                                                   p->points[2].y,
-                                                   "LED " + QByteArray::number(group.led)});
-            }
-        }
-    }
-    QVERIFY(!parts.empty());
-    for (const auto& [string, boxes] : parts)
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                QVERIFY2(apart(boxes[i], boxes[j]), "string " + QByteArray::number(string) + ": " +
-                                                        boxes[i].what + " over " + boxes[j].what);
-    for (const auto& [string, texts] : boxTexts)
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                QVERIFY2(apart(texts[i], texts[j]), "string " + QByteArray::number(string) + ": " +
-                                                        texts[i].what + " over " + texts[j].what);
+    CheckPartsApart(DrawDriver(RedLeds(leds, supply), qPrintable(driver), ledsPerString));
 }
 
 void DrawingTest::supplyCaption_data()
@@ -708,14 +838,202 @@ void DrawingTest::everythingWithinTheDrawing()
                               DrawDriver(RedLeds(1000, 120), driver, 50));
     }
     for (const auto& [which, drawing] : drawings) {
-        for (const Point& p : PointsOf(drawing))
-            QVERIFY2(p.x >= 0 && p.y >= 0 && p.x <= drawing.width && p.y <= drawing.height,
-                     which + ": a point at " + QByteArray::number(p.x) + ", " +
-                         QByteArray::number(p.y) + " outside " + QByteArray::number(drawing.width) +
-                         " × " + QByteArray::number(drawing.height));
+        CheckWithin(drawing, which);
         // A picture a screen shows whole: a few columns, however many strings.
         QVERIFY2(drawing.width <= 1000 && drawing.height <= 700, which);
     }
+}
+
+void DrawingTest::switchStructure_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<int>("pinResistor"); // Depicts
+    QTest::addColumn<double>("pinOhms");
+    QTest::addColumn<QStringList>("leads"); // the switch's pins' letters
+    QTest::addColumn<bool>("pullDown");
+    QTest::addColumn<QString>("strings"); // the caption's first line
+    QTest::addColumn<QString>("pinName"); // as the caller gives it; empty: not known
+    QTest::addColumn<QString>("pin");     // as drawn
+    // The README's: the 2N2222A on 270 ohm (low_side_switch's test works it out); the
+    // IRLZ44N, the 2N7000's threshold being too near the pin's voltage.
+    QTest::newRow("npn") << "npn"
+                         << "2N2222A" << int(Depicts::BaseResistor) << 270.0
+                         << QStringList{"C", "E", "B"} << false << "10 × 1 LED, 100 Ω"
+                         << "patilla de ATmega328P (5 V)"
+                         << "patilla de ATmega328P (5 V)";
+    QTest::newRow("mosfet") << "mosfet"
+                            << "IRLZ44N" << int(Depicts::GateResistor) << kGateOhms
+                            << QStringList{"D", "S", "G"} << true << "10 × 1 LED, 150 Ω"
+                            << "patilla de ATmega328P (5 V)"
+                            << "patilla de ATmega328P (5 V)";
+    // A pin of no known supply: the word for a pin.
+    QTest::newRow("npn, the pin's name not known")
+        << "npn"
+        << "2N2222A" << int(Depicts::BaseResistor) << 270.0 << QStringList{"C", "E", "B"} << false
+        << "10 × 1 LED, 100 Ω"
+        << ""
+        << "patilla";
+}
+
+// The switch with its part's name and its leads' letters, the pin with its name, the pin's
+// resistor with its value and the bands of that value, the pull-down only on a MOSFET, and the
+// caption naming the part, the pin and the rail's own supply (not what the switch leaves of it).
+void DrawingTest::switchStructure()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, part);
+    QFETCH(int, pinResistor);
+    QFETCH(double, pinOhms);
+    QFETCH(QStringList, leads);
+    QFETCH(bool, pullDown);
+    QFETCH(QString, strings);
+    QFETCH(QString, pinName);
+    QFETCH(QString, pin);
+    const SwitchProposal proposal = PinExample(kind.toStdString());
+    DrawingTexts texts = SwitchTexts();
+    texts.pinName = pinName.toStdString();
+    const Drawing drawing = DrawSwitched(proposal, texts);
+
+    QCOMPARE(TextsOf(drawing, Depicts::Caption),
+             (QStringList{strings, "Alimentación: 5 V (4.75 V a 5.25 V)",
+                          "Interruptor: " + part + ", desde " + pin}));
+    QVERIFY2(TextsOf(drawing, Depicts::Supply).contains("5 V"),
+             qPrintable(TextsOf(drawing, Depicts::Supply).join(" | ")));
+    QCOMPARE(TextsOf(drawing, Depicts::Switch), leads + QStringList{part});
+    QCOMPARE(TextsOf(drawing, Depicts::Pin), QStringList{pin});
+
+    // Each resistor of the switch, its bands and value after it, as a string's are.
+    struct SwitchResistor {
+        Depicts depicts;
+        std::vector<Colour> bands;
+        QStringList value;
+    };
+    std::vector<SwitchResistor> resistors;
+    for (const Group& group : drawing.groups) {
+        if (group.string != 0)
+            continue;
+        if (group.depicts == Depicts::BaseResistor || group.depicts == Depicts::GateResistor ||
+            (group.depicts == Depicts::PullDown &&
+             std::any_of(group.shapes.begin(), group.shapes.end(),
+                         [](const Shape& s) { return std::holds_alternative<Rectangle>(s); })))
+            resistors.push_back({group.depicts, {}, {}});
+        else if (group.depicts == Depicts::Band && !resistors.empty())
+            resistors.back().bands.push_back(group.band.value_or(Colour::Gold));
+        else if (group.depicts == Depicts::ResistorValue && !resistors.empty())
+            for (const Shape& shape : group.shapes)
+                if (const auto* text = std::get_if<Text>(&shape))
+                    resistors.back().value << QString::fromStdString(text->text);
+    }
+    const standard_values::Series series = proposal.design.conditions.series;
+    std::vector<SwitchResistor> expected{
+        {Depicts(pinResistor),
+         standard_values::Bands(pinOhms, series),
+         {QString::fromStdString(numeric::FormatReadable(pinOhms, numeric::Unit::Ohm))}}};
+    if (pullDown)
+        expected.push_back(
+            {Depicts::PullDown, standard_values::Bands(kPullDownOhms, series), {"10 kΩ"}});
+    QCOMPARE(resistors.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QVERIFY2(resistors[i].depicts == expected[i].depicts, "resistor " + QByteArray::number(i));
+        QVERIFY2(resistors[i].bands == expected[i].bands, "resistor " + QByteArray::number(i));
+        QCOMPARE(resistors[i].value, expected[i].value);
+    }
+
+    // The SVG classes them as the drawing does.
+    std::map<QString, int> classes;
+    CountSvgClasses(drawing, classes);
+    QCOMPARE(classes["switch"], 1);
+    QCOMPARE(classes["pin"], 1);
+    QCOMPARE(classes["base-resistor"], pullDown ? 0 : 1);
+    QCOMPARE(classes["gate-resistor"], pullDown ? 1 : 0);
+    QCOMPARE(classes["pull-down"], pullDown ? 2 : 0); // its joint and leads, and its body
+}
+
+void DrawingTest::switchedStringsEndOnTheSwitch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("npn") << "npn";
+    QTest::newRow("mosfet") << "mosfet";
+}
+
+// Every string's wire ends above the − rail, on the line that joins the strings' low ends,
+// which runs to the switch's collector (drain); the switch's emitter (source) reaches the
+// − rail, and no string's wire does.
+void DrawingTest::switchedStringsEndOnTheSwitch()
+{
+    QFETCH(QString, kind);
+    const Drawing drawing = DrawSwitched(PinExample(kind.toStdString()));
+    std::vector<double> railYs;
+    for (const Group& group : drawing.groups)
+        if (group.depicts == Depicts::Rail)
+            for (const Shape& shape : group.shapes)
+                railYs.push_back(std::get<Line>(shape).from.y);
+    QCOMPARE(railYs.size(), std::size_t(2));
+    const double minus = std::max(railYs[0], railYs[1]);
+
+    // The lowest point of each string's wire.
+    std::map<int, double> lowEnds;
+    std::vector<Line> joining; // the wires of no string
+    for (const Group& group : drawing.groups) {
+        if (group.depicts != Depicts::Wire)
+            continue;
+        for (const Shape& shape : group.shapes) {
+            if (const auto* line = std::get_if<Line>(&shape)) {
+                if (group.string == 0)
+                    joining.push_back(*line);
+                else
+                    lowEnds[group.string] =
+                        std::max({lowEnds[group.string], line->from.y, line->to.y});
+            }
+        }
+    }
+    QCOMPARE(lowEnds.size(), std::size_t(4)); // the first three strings and the last
+    const double bus = lowEnds.begin()->second;
+    QVERIFY2(bus < minus, "the strings end on the − rail");
+    for (const auto& [string, y] : lowEnds)
+        QVERIFY2(y == bus, "string " + QByteArray::number(string) + " ends elsewhere");
+    // The line along the low ends, from the first string to the switch.
+    const auto along = std::find_if(joining.begin(), joining.end(), [bus](const Line& l) {
+        return l.from.y == bus && l.to.y == bus;
+    });
+    QVERIFY2(along != joining.end(), "no line joins the strings' low ends");
+    bool collector = false;
+    bool emitter = false;
+    for (const Group& group : drawing.groups)
+        if (group.depicts == Depicts::Switch)
+            for (const Shape& shape : group.shapes)
+                if (const auto* l = std::get_if<Line>(&shape)) {
+                    collector |= l->from.x == along->to.x && l->from.y == bus && l->to.y > bus;
+                    emitter |= l->to.x == along->to.x && l->to.y == minus;
+                }
+    QVERIFY2(collector, "the strings' low ends do not reach the switch");
+    QVERIFY2(emitter, "the switch does not reach the − rail");
+}
+
+void DrawingTest::switchPartsDoNotOverlap_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("leds");
+    QTest::newRow("npn, ten strings of one") << "npn" << 10.0;
+    QTest::newRow("mosfet, ten strings of one") << "mosfet" << 10.0;
+    QTest::newRow("mosfet, three strings of one") << "irlz44n" << 3.0;
+    QTest::newRow("npn, one LED") << "2n2222a" << 1.0;
+}
+
+// The switch's parts and texts stand apart from each other and from the strings', within the
+// drawing.
+void DrawingTest::switchPartsDoNotOverlap()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, leds);
+    const Drawing drawing = DrawSwitched(PinExample(kind.toStdString(), leds));
+    CheckPartsApart(drawing);
+    if (QTest::currentTestFailed())
+        return;
+    CheckWithin(drawing, QTest::currentDataTag());
+    // A picture a screen shows whole.
+    QVERIFY(drawing.width <= 1000 && drawing.height <= 700);
 }
 
 void DrawingTest::fill_data()
@@ -793,16 +1111,8 @@ void DrawingTest::svgIsWellFormed()
 void DrawingTest::svgClassesDriverParts()
 {
     std::map<QString, int> classes;
-    for (const char* driver : {"lm317", "ccr15"}) {
-        QXmlStreamReader xml(
-            QByteArray::fromStdString(Svg(DrawDriver(RedLeds(12, 12), driver, 3))));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("g"))
-                ++classes[xml.attributes().value("class").toString()];
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    }
+    for (const char* driver : {"lm317", "ccr15"})
+        CountSvgClasses(DrawDriver(RedLeds(12, 12), driver, 3), classes);
     // Four strings on each driver.
     QCOMPARE(classes["regulator"], 4);
     QCOMPARE(classes["sense-resistor"], 4);

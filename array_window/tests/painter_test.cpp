@@ -28,7 +28,7 @@ Drawing Example()
         if (a.ledsPerString == 5)
             return Draw(design.conditions, a,
                         {"%1 × %2 LEDs, %3", "%1 × 1 LED, %2", "Alimentación: %1",
-                         "Alimentación: %1 (%2 a %3)", "%1 más", ""});
+                         "Alimentación: %1 (%2 a %3)", "%1 más", "", "", "", ""});
     qFatal("no strings of 5");
 }
 

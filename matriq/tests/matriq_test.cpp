@@ -4,6 +4,7 @@
 #include "array_design/csv.h"
 #include "array_design/drawing.h"
 #include "array_design/driver_design.h"
+#include "array_design/presets.h"
 #include "array_window/texts.h"
 #include "matriq/command_line.h"
 #include "test_support/spanish_locale.h"
@@ -49,6 +50,50 @@ void ShowsLines(const Run& r, const QStringList& lines)
 }
 
 const QStringList kBase{"--leds", "20", "--supply", "12", "--led-volts", "2"};
+
+// The SVG's <g> of each class counted as `classes` says ("switch 1"), and `texts` among its
+// texts.
+void CheckSvg(QFile& written, const QStringList& classes, const QStringList& texts)
+{
+    QXmlStreamReader xml(&written);
+    std::map<QString, int> counted;
+    QStringList read;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
+            ++counted[xml.attributes().value("class").toString()];
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            read << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const QString& wanted : classes) {
+        const QStringList parts = wanted.split(' ');
+        QVERIFY2(counted[parts[0]] == parts[1].toInt(),
+                 qPrintable(wanted + ": " + QString::number(counted[parts[0]])));
+    }
+    for (const QString& text : texts)
+        QVERIFY2(read.contains(text), qPrintable(text + " not in: " + read.join(" | ")));
+}
+
+// The size, two pixels a unit, of a PNG of `drawing`.
+QSize PngSize(const array_design::Drawing& drawing)
+{
+    return {int(std::ceil(2 * drawing.width)), int(std::ceil(2 * drawing.height))};
+}
+
+// `leds` red LEDs on a supply preset, as --led red asks for them.
+array_design::Request RedOn(double leds, std::string_view supply)
+{
+    array_design::Request request;
+    request.leds = leds;
+    array_design::ApplySupply(*array_design::SupplyPresetNamed(supply), 0, request);
+    const array_design::LedPreset& red = *array_design::LedPresetNamed("red");
+    request.ledVolts = red.volts;
+    request.ledRange = red.range;
+    request.wantedMilliamps = red.milliamps;
+    request.maxMilliamps = red.maxMilliamps;
+    return request;
+}
 
 } // namespace
 
@@ -943,90 +988,107 @@ void MatriqTest::drawingFiles()
 
 void MatriqTest::driverDrawingFiles_data()
 {
-    QTest::addColumn<QStringList>("driver");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("file");
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("classes"); // each class of <g> wanted, with its count
     QTest::addColumn<QStringList>("texts");   // among the drawing's texts
+    QTest::addColumn<QSize>("pngSize");       // for a PNG
 
     using L = QStringList;
+    const L car{"--leds", "12", "--supply", "car", "--led", "red"};
     // The car's 12 red LEDs, as compareDrivers works them out: 4 strings of 3 on LM317s with
     // 68 ohm sense resistors (1/8 W); 3 strings of 4 on CCRs of 20 mA.
     QTest::newRow("lm317, svg")
-        << L{"--driver", "lm317"} << "lm317.svg" << Language::C
+        << car + L{"--driver", "lm317"} << "lm317.svg" << Language::C
         << L{"regulator 4", "sense-resistor 4", "band 16", "led 12", "resistor 0"}
-        << L{"4 × 3 LEDs, LM317 (TO-220)", "LM317", "IN", "OUT", "ADJ", "68 Ω", "1/8 W"};
+        << L{"4 × 3 LEDs, LM317 (TO-220)", "LM317", "IN", "OUT", "ADJ", "68 Ω", "1/8 W"} << QSize();
     QTest::newRow("ccr5, svg, in English")
-        << L{"--driver", "ccr5"} << "ccr5.svg" << Language::English
+        << car + L{"--driver", "ccr5"} << "ccr5.svg" << Language::English
         << L{"current-regulator 3", "driver-value 3", "led 12", "regulator 0", "resistor 0"}
-        << L{"3 × 4 LEDs, current regulator ±5 %", "20 mA"};
-    QTest::newRow("own CCR, svg") << L{"--ccr", "10:2:40:1"} << "propio.svg" << Language::C
+        << L{"3 × 4 LEDs, current regulator ±5 %", "20 mA"} << QSize();
+    QTest::newRow("own CCR, svg") << car + L{"--ccr", "10:2:40:1"} << "propio.svg" << Language::C
                                   << L{"current-regulator 3", "led 12"}
-                                  << L{"3 × 4 LEDs, regulador de corriente propio", "20 mA"};
-    QTest::newRow("lm317l, png") << L{"--driver", "lm317l"} << "lm317l.png" << Language::C << L{}
-                                 << L{};
+                                  << L{"3 × 4 LEDs, regulador de corriente propio", "20 mA"}
+                                  << QSize();
+    const array_design::Design onCar = array_design::DesignArrangements(RedOn(12, "car"));
+    const array_design::Driver& lm317l = *array_design::DriverPresetNamed("lm317l");
+    const array_design::DriverDesign driverDesign = array_design::DesignWith(
+        onCar.conditions, *lm317l.source, array_design::kDefaultAmbientCelsius);
+    QTest::newRow("lm317l, png") << car + L{"--driver", "lm317l"} << "lm317l.png" << Language::C
+                                 << L{} << L{}
+                                 << PngSize(array_design::Draw(onCar.conditions, lm317l,
+                                                               driverDesign,
+                                                               driverDesign.arrangements.front(),
+                                                               array_window::CaptionTexts()));
+
+    // With a pin's supply whose best arrangement passes its limit, or with --switch, the
+    // LEDs on the rail through the switch that the pin drives. The README's: ten red LEDs
+    // pass the ATmega328P pin's 20 mA, so the pin drives a 2N2222A on 270 ohm and the LEDs
+    // take the Uno's 5 V, ten strings of one on 100 ohm.
+    const L pin{"--supply", "atmega328p-pin", "--led", "red"};
+    QTest::newRow("over the pin's limit, svg")
+        << pin + L{"--leds", "10"} << "npn.svg" << Language::C
+        << L{"switch 1", "base-resistor 1", "pin 1", "pull-down 0", "gate-resistor 0"}
+        << L{"10 × 1 LED, 100 Ω", "Interruptor: 2N2222A, desde patilla de ATmega328P (5 V)",
+             "2N2222A", "270 Ω", "patilla de ATmega328P (5 V)"}
+        << QSize();
+    QTest::newRow("--switch mosfet, in English")
+        << pin + L{"--leds", "10", "--switch", "mosfet"} << "mosfet.svg" << Language::English
+        << L{"switch 1", "gate-resistor 1", "pull-down 2", "pin 1", "base-resistor 0"}
+        << L{"Switch: IRLZ44N, from ATmega328P pin (5 V)", "IRLZ44N", "150 Ω", "10 kΩ",
+             "ATmega328P pin (5 V)"}
+        << QSize();
+    // One LED at 10 mA is within the pin's limit: drawn on the pin, unless --switch asks for
+    // a switch.
+    QTest::newRow("within the limit")
+        << pin + L{"--leds", "1", "--current", "10"} << "pin.svg" << Language::C
+        << L{"switch 0", "pin 0", "led 1"} << L{"1 × 1 LED, 270 Ω"} << QSize();
+    QTest::newRow("within the limit, --switch npn")
+        << pin + L{"--leds", "1", "--current", "10", "--switch", "npn"} << "switched.svg"
+        << Language::C << L{"switch 1", "base-resistor 1", "led 1"} << L{"2N3904"} << QSize();
+    // The rail's own supply in the caption, not the pin's range.
+    QTest::newRow("a rail in volts")
+        << pin + L{"--leds", "10", "--switch-supply", "5"} << "volts.svg" << Language::C
+        << L{"switch 1"} << L{"Alimentación: 5 V", "2N2222A"} << QSize();
+    const array_design::Design onPin =
+        array_design::DesignArrangements(RedOn(10, "atmega328p-pin"));
+    const std::optional<array_design::SwitchProposal> proposal =
+        array_design::ProposeSwitchNamed(onPin.conditions, "npn", RedOn(10, "uno-5v"));
+    QVERIFY(proposal && proposal->status == array_design::SwitchStatus::Ok);
+    array_design::DrawingTexts words = array_window::CaptionTexts();
+    words.pinName = "patilla de ATmega328P (5 V)";
+    QTest::newRow("through the switch, png")
+        << pin + L{"--leds", "10"} << "npn.png" << Language::C << L{} << L{}
+        << PngSize(array_design::Draw(*proposal, proposal->design.arrangements.front(), words));
 }
 
-// With a constant-current driver the drawing shows the best arrangement on that driver.
+// With a constant-current driver the drawing shows the best arrangement on that driver; on a
+// pin that cannot drive the LEDs, the LEDs through the switch.
 void MatriqTest::driverDrawingFiles()
 {
-    QFETCH(QStringList, driver);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, file);
     QFETCH(Language, language);
     QFETCH(QStringList, classes);
     QFETCH(QStringList, texts);
+    QFETCH(QSize, pngSize);
     const QString path = QDir(folder_.path()).absoluteFilePath(file);
     QFile::remove(path);
     const QString option = file.endsWith(".svg") ? "--svg" : "--png";
-    const Run r = run(QStringList{"--leds", "12", "--supply", "car", "--led", "red"} + driver +
-                          QStringList{option, file},
-                      language);
+    const Run r = run(arguments + QStringList{option, file}, language);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     QVERIFY2(r.out.contains(path), qPrintable(r.out));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     if (option == "--png") {
-        // Two pixels a unit, for the drawing of the LM317L's best arrangement.
-        array_design::Request request;
-        request.leds = 12;
-        request.supplyVolts = 12;
-        request.supplyRange = array_design::VoltRange{11.5, 14.4};
-        request.ledVolts = 2;
-        request.ledRange = array_design::VoltRange{1.8, 2.2};
-        request.wantedMilliamps = 20;
-        request.maxMilliamps = 30;
-        const array_design::Design design = array_design::DesignArrangements(request);
-        const array_design::Driver& lm317l = *array_design::DriverPresetNamed("lm317l");
-        const array_design::DriverDesign driverDesign = array_design::DesignWith(
-            design.conditions, *lm317l.source, array_design::kDefaultAmbientCelsius);
-        const array_design::Drawing drawing =
-            array_design::Draw(design.conditions, lm317l, driverDesign,
-                               driverDesign.arrangements.front(), array_window::CaptionTexts());
         QImage image;
         QVERIFY(image.load(&written, "PNG"));
-        QCOMPARE(image.size(),
-                 QSize(int(std::ceil(2 * drawing.width)), int(std::ceil(2 * drawing.height))));
+        QCOMPARE(image.size(), pngSize);
         return;
     }
-    QXmlStreamReader xml(&written);
-    std::map<QString, int> counted;
-    QStringList read;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
-            ++counted[xml.attributes().value("class").toString()];
-        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
-            read << xml.readElementText();
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    for (const QString& wanted : classes) {
-        const QStringList parts = wanted.split(' ');
-        QVERIFY2(counted[parts[0]] == parts[1].toInt(),
-                 qPrintable(wanted + ": " + QString::number(counted[parts[0]])));
-    }
-    for (const QString& text : texts)
-        QVERIFY2(read.contains(text), qPrintable(text + " not in: " + read.join(" | ")));
+    CheckSvg(written, classes, texts);
 }
 
 void MatriqTest::unwritableFile_data()
