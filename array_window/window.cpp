@@ -42,6 +42,10 @@ namespace {
 const QString kProblemColour = QStringLiteral("#ff8a8a");
 const QString kMarkedBox = QStringLiteral("QLineEdit { border: 2px solid #ff4d4d; }");
 
+// The kind of low-side switch proposed for a pin, as the command line's default: the first NPN
+// transistor that takes the current.
+constexpr std::string_view kSwitchKind = "npn";
+
 // The window's first size: it fits a 1280 × 1024 screen with its frame and the desktop's
 // panels.
 constexpr QSize kFirstSize{1200, 880};
@@ -67,13 +71,14 @@ QString ObjectName(Box box)
         return QStringLiteral("txtMilliamps");
     case Box::MaxMilliamps:
         return QStringLiteral("txtMaxMilliamps");
+    case Box::SupplyLimit:
+        return QStringLiteral("txtSupplyLimit");
+    case Box::Capacity:
+        return QStringLiteral("txtCapacity");
+    case Box::InternalOhms:
+        return QStringLiteral("txtInternalOhms");
     }
     return {};
-}
-
-bool IsSupplyBox(Box box)
-{
-    return box == Box::Supply || box == Box::SupplyLow || box == Box::SupplyHigh;
 }
 
 QString FromStd(std::string_view text)
@@ -159,6 +164,7 @@ void MatriqWindow::ensureBuilt()
     comparison_ = new QTableView(this);
     recommendation_ = WrappedLabel(QStringLiteral("lblRecommendation"), this);
     status_ = WrappedLabel(QStringLiteral("lblStatus"), this);
+    supplyNotes_ = WrappedLabel(QStringLiteral("lblSupplyNotes"), this);
     model_ = new ArrangementsModel(this);
     table_ = new QTableView(this);
     drawing_ = new DrawingView(this);
@@ -179,6 +185,9 @@ void MatriqWindow::ensureBuilt()
                           static_cast<QWidget*>(box(Box::Supply)),
                           static_cast<QWidget*>(box(Box::SupplyLow)),
                           static_cast<QWidget*>(box(Box::SupplyHigh)),
+                          static_cast<QWidget*>(box(Box::SupplyLimit)),
+                          static_cast<QWidget*>(box(Box::Capacity)),
+                          static_cast<QWidget*>(box(Box::InternalOhms)),
                           static_cast<QWidget*>(led_),
                           static_cast<QWidget*>(box(Box::LedVolts)),
                           static_cast<QWidget*>(box(Box::LedLow)),
@@ -193,6 +202,7 @@ void MatriqWindow::ensureBuilt()
                           static_cast<QWidget*>(box(DriverBox::Ambient)),
                           static_cast<QWidget*>(series_),
                           static_cast<QWidget*>(table_),
+                          static_cast<QWidget*>(supplyNotes_),
                           static_cast<QWidget*>(comparison_),
                           static_cast<QWidget*>(recommendation_),
                           static_cast<QWidget*>(whySafe_),
@@ -243,6 +253,9 @@ QWidget* MatriqWindow::buildInputs()
         {Box::Supply,       QT_TR_NOOP("N&ominal (V)"),          QT_TR_NOOP("Tensión nominal de la fuente, en voltios")},
         {Box::SupplyLow,    QT_TR_NOOP("&Mínima (V)"),           QT_TR_NOOP("La menor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
         {Box::SupplyHigh,   QT_TR_NOOP("Má&xima (V)"),           QT_TR_NOOP("La mayor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
+        {Box::SupplyLimit,  QT_TR_NOOP("Límite (mA)"),           QT_TR_NOOP("La mayor corriente que da la fuente, en miliamperios; vacía, sin límite")},
+        {Box::Capacity,     QT_TR_NOOP("Capacidad (mA&h)"),      QT_TR_NOOP("La capacidad de la batería, en miliamperios hora, para su duración; vacía, no es una batería")},
+        {Box::InternalOhms, QT_TR_NOOP("Resist. interna (Ω)"),   QT_TR_NOOP("La resistencia interna de la fuente, en ohmios, en serie con todas las cadenas; vacía, 0 Ω")},
         {Box::LedVolts,     QT_TR_NOOP("&Tensión típica (V)"),   QT_TR_NOOP("Tensión de trabajo típica de un LED, en voltios")},
         {Box::LedLow,       QT_TR_NOOP("Tensión mínim&a (V)"),   QT_TR_NOOP("La menor tensión entre los LEDs, en voltios; vacía, la típica")},
         {Box::LedHigh,      QT_TR_NOOP("T&ensión máxima (V)"),   QT_TR_NOOP("La mayor tensión entre los LEDs, en voltios; vacía, la típica")},
@@ -304,7 +317,8 @@ QWidget* MatriqWindow::buildInputs()
     supply_->setObjectName(QStringLiteral("cboSupply"));
     supply_->setAccessibleName(tr("Tipo de fuente"));
     supply_->setAccessibleDescription(
-        tr("Una fuente conocida llena sus tensiones; «Valores propios» deja escribirlas"));
+        tr("Una fuente conocida llena sus tensiones, su límite, su capacidad y su resistencia "
+           "interna; «Valores propios» deja escribirlos"));
     for (const array_design::SupplyPreset& preset : array_design::SupplyPresets())
         supply_->addItem(array_window::PresetName(preset.spanishName), FromStd(preset.name));
     supply_->addItem(tr("Valores propios"), QString::fromLatin1(array_window::kOwnValues));
@@ -312,7 +326,7 @@ QWidget* MatriqWindow::buildInputs()
     supplyCaption->setObjectName(QStringLiteral("lblCaptionSupplyPreset"));
     supplyCaption->setBuddy(supply_);
     supply->addRow(supplyCaption, supply_);
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 6; ++i)
         addBox(supply, kTexts[i]);
 
     QFormLayout* led = group("fraLed", tr("LED"));
@@ -327,7 +341,7 @@ QWidget* MatriqWindow::buildInputs()
     ledCaption->setObjectName(QStringLiteral("lblCaptionLedPreset"));
     ledCaption->setBuddy(led_);
     led->addRow(ledCaption, led_);
-    for (int i = 4; i <= 8; ++i)
+    for (int i = 7; i <= 11; ++i)
         addBox(led, kTexts[i]);
 
     QFormLayout* driving = group("fraDriver", tr("Excitación"));
@@ -440,9 +454,14 @@ QWidget* MatriqWindow::buildResults()
     dark.setColor(QPalette::Text, Qt::white);
     table_->setPalette(dark);
     table_->setAlternatingRowColors(true);
+    supplyNotes_->setParent(top);
+    supplyNotes_->setAccessibleName(tr("Lo que da la fuente"));
+    MakeReadable(*supplyNotes_);
+    supplyNotes_->hide();
     topLines->addWidget(tableCaption);
     topLines->addWidget(status_);
     topLines->addWidget(table_, 1);
+    topLines->addWidget(supplyNotes_);
 
     // Every driver's best arrangement, a row each, all in view, and the one to use.
     auto* middle = new QWidget(splitter);
@@ -627,7 +646,7 @@ void MatriqWindow::setTexts(const array_window::Texts& texts)
 void MatriqWindow::onBoxEdited(Box edited)
 {
     lastEdited_ = edited;
-    const bool supplyBox = IsSupplyBox(edited);
+    const bool supplyBox = array_window::IsSupplyBox(edited);
     QComboBox* combo = supplyBox ? supply_ : edited == Box::Leds ? nullptr : led_;
     if (!combo || combo->currentData().toString() == QLatin1String(array_window::kOwnValues))
         return;
@@ -799,8 +818,11 @@ QString MatriqWindow::copyText() const
             design().conditions, *shown, shown->design.arrangements[std::size_t(*currentRow_)],
             *currentRow_ + 1, names()));
     const array_design::Arrangement& a = design().arrangements[std::size_t(*currentRow_)];
-    return forms::SheetText(
-        array_window::SheetRows(design().conditions, a, *currentRow_ + 1, names()));
+    QList<forms::SheetRow> rows =
+        array_window::SheetRows(design().conditions, a, *currentRow_ + 1, names());
+    if (switch_)
+        rows << array_window::SwitchRows(*switch_);
+    return forms::SheetText(rows);
 }
 
 array_window::Names MatriqWindow::names() const
@@ -824,8 +846,7 @@ void MatriqWindow::recompute()
 {
     const Choices now = choices();
     array_window::Remember(now);
-    array_window::Reading reading = array_window::Read(now.texts, now.series);
-    array_window::ApplyPresetLimits(now.supplyPreset, reading);
+    array_window::Reading reading = array_window::Read(now.texts, now.series, now.supplyPreset);
     std::vector<Problem> problems = std::move(reading.problems);
     array_window::DriverReading driverReading =
         array_window::ReadDriver(now.driver, now.driverTexts, lastDriverEdited_);
@@ -833,6 +854,7 @@ void MatriqWindow::recompute()
     array_design::Design design;
     std::optional<array_window::DriverShown> shown;
     if (reading.request) {
+        lastRequest_ = *reading.request;
         design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent = driverChoice_ && driverChoice_->driver.source;
         if (array_design::IsMalformed(design.status)) {
@@ -878,6 +900,7 @@ void MatriqWindow::recompute()
     }
     if (!row && model_->rowCount() > 0)
         row = 0;
+    showSupplyNotes(now.supplyPreset);
     select(row);
     fitColumns();
     selecting_ = false;
@@ -902,6 +925,40 @@ void MatriqWindow::recompute()
     compare_->stop();
     if (comparable && isVisible())
         compare_->start();
+}
+
+void MatriqWindow::showSupplyNotes(const QString& supplyPreset)
+{
+    // What the supply's limits mean for the best resistor arrangement, and the switch when a
+    // pin cannot drive the LEDs, as the command line says them under its table.
+    switch_.reset();
+    QStringList notes;
+    const array_design::Design& d = model_->design();
+    if (!array_design::IsMalformed(d.status) && d.status != array_design::Status::NotFinite)
+        notes << array_window::SupplyLimitsSentence(d.conditions);
+    if (!model_->driver() && !d.arrangements.empty()) {
+        const array_design::Arrangement& best = d.arrangements.front();
+        notes << array_window::SupplySentences(d.conditions, best);
+        const array_design::SupplyPreset* pin =
+            array_design::SupplyPresetNamed(supplyPreset.toStdString());
+        const array_design::SupplyPreset* board =
+            pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
+        if (board && best.note == array_design::Note::OverLimit) {
+            // The LEDs as requested, on the board's rail alone.
+            array_design::Request rail = lastRequest_;
+            array_design::ApplySupply(*board, 0, rail);
+            if (std::optional<array_design::SwitchProposal> proposal =
+                    array_design::ProposeSwitchNamed(d.conditions, kSwitchKind, rail))
+                switch_ = array_window::SwitchShown{std::move(*proposal),
+                                                    array_window::PresetName(board->spanishName),
+                                                    rail.supplyVolts, rail.supplyLimitMilliamps};
+        }
+    }
+    notes.removeAll(QString());
+    const QString text = notes.join(QLatin1Char(' '));
+    supplyNotes_->setText(text);
+    supplyNotes_->setAccessibleDescription(text);
+    supplyNotes_->setVisible(!text.isEmpty());
 }
 
 void MatriqWindow::compareDrivers()
@@ -1070,6 +1127,13 @@ void MatriqWindow::showArrangement(std::optional<int> row)
         const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
         whySafe = array_window::WhySafe(c, a);
         components = array_window::ComponentList(c, a, names());
+        if (switch_) {
+            whySafe += QLatin1Char('\n') +
+                       array_window::SwitchSentences(c, switch_->proposal, switch_->railVolts,
+                                                     switch_->railLimitMilliamps)
+                           .join(QLatin1Char(' '));
+            components << array_window::SwitchComponents(*switch_);
+        }
     }
     const QString heading = array_window::WordsHeading(note);
     whySafeHeading_->setText(heading);

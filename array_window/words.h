@@ -3,6 +3,7 @@
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_design/low_side_switch.h"
 #include "forms/sheet.h"
 
 #include <QList>
@@ -81,5 +82,19 @@ QStringList ComponentList(const Conditions& conditions, const DriverShown& shown
 QList<forms::SheetRow> SheetRows(const Conditions& conditions, const DriverShown& shown,
                                  const array_design::DriverArrangement& arrangement, int rank,
                                  const Names& names);
+
+// The low-side switch proposed for a pin the LEDs would draw too much from: the proposal and the
+// supply the LEDs take their current from, its display name and voltage.
+struct SwitchShown {
+    array_design::SwitchProposal proposal;
+    QString railName;
+    double railVolts = 0;
+    std::optional<double> railLimitMilliamps;
+};
+// The switch's parts to order, one line each: the part, its base resistor or its gate resistor
+// and pull-down, and the LEDs' supply; nothing when the part proposed does not do.
+QStringList SwitchComponents(const SwitchShown& shown);
+// The same for the clipboard.
+QList<forms::SheetRow> SwitchRows(const SwitchShown& shown);
 
 } // namespace array_window

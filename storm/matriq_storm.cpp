@@ -75,8 +75,14 @@ using namespace storm;
 
 // The boxes' object names, in the order of array_window::kAllBoxes.
 constexpr std::array<const char*, array_window::kAllBoxes.size()> kBoxNames{
-    "txtLeds",   "txtSupply",  "txtSupplyLow", "txtSupplyHigh",  "txtLedVolts",
-    "txtLedLow", "txtLedHigh", "txtMilliamps", "txtMaxMilliamps"};
+    "txtLeds",        "txtSupply",   "txtSupplyLow",    "txtSupplyHigh",
+    "txtSupplyLimit", "txtCapacity", "txtInternalOhms", "txtLedVolts",
+    "txtLedLow",      "txtLedHigh",  "txtMilliamps",    "txtMaxMilliamps"};
+
+// The worked example as typed, in the order of array_window::kAllBoxes: 20 LEDs of 2 V at
+// 20 mA on an ideal 12 V, the ranges and the supply's limits empty.
+constexpr std::array<const char*, array_window::kAllBoxes.size()> kWorkedExample{
+    "20", "12", "", "", "", "", "", "2.0", "", "", "20", ""};
 
 QString boxName(Box box)
 {
@@ -92,11 +98,6 @@ constexpr std::array<const char*, array_window::kDriverBoxes.size()> kDriverBoxN
 QString boxName(DriverBox box)
 {
     return QString::fromLatin1(kDriverBoxNames[std::size_t(box)]);
-}
-
-bool isSupplyBox(Box box)
-{
-    return box == Box::Supply || box == Box::SupplyLow || box == Box::SupplyHigh;
 }
 
 // Numbers a person types into these boxes: counts of LEDs, supplies, LED voltages, currents.
@@ -235,8 +236,9 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
                       {},
                       {},
                       choices.supplyPreset};
-    array_window::Reading reading = array_window::Read(choices.texts, choices.series);
-    array_window::ApplyPresetLimits(choices.supplyPreset, reading);
+    array_window::Reading reading =
+        array_window::Read(choices.texts, choices.series, choices.supplyPreset);
+
     expected.problems = std::move(reading.problems);
     array_window::DriverReading driver =
         array_window::ReadDriver(choices.driver, choices.driverTexts, driverTypedIn);
@@ -468,7 +470,8 @@ void MatriqStorm::edited(Box edited, const QString& text)
     typedIn_ = edited;
     if (edited == Box::Leds)
         return;
-    QString& preset = isSupplyBox(edited) ? shouldHold_.supplyPreset : shouldHold_.ledPreset;
+    QString& preset =
+        array_window::IsSupplyBox(edited) ? shouldHold_.supplyPreset : shouldHold_.ledPreset;
     if (preset == QLatin1String(array_window::kOwnValues))
         return;
     if (edited == Box::Supply) {
@@ -577,11 +580,9 @@ void MatriqStorm::fillBoxes()
     if (kind < 2) {
         // The worked example, own values with the ranges empty.
         note(QStringLiteral("fill the boxes with the worked example"));
-        const std::array<QString, array_window::kAllBoxes.size()> example{
-            "20", "12", "", "", "2.0", "", "", "20", ""};
         dispatch([&] {
             for (Box each : array_window::kAllBoxes)
-                typeInto(box(each), example[std::size_t(each)], true);
+                typeInto(box(each), QString::fromLatin1(kWorkedExample[std::size_t(each)]), true);
         });
     } else if (kind == 2) {
         // A range that leaves out its nominal: a low end above it or a high end below it.
@@ -674,6 +675,9 @@ void MatriqStorm::putRight()
         QStringList{"12", "5", "24", "9"},
         QStringList{""},
         QStringList{""},
+        QStringList{"", "500", "20", "3"},
+        QStringList{"", "235", "2500"},
+        QStringList{"", "0", "10", "40"},
         QStringList{"2", "3.2", "1.8"},
         QStringList{""},
         QStringList{""},
@@ -1521,11 +1525,9 @@ QString MatriqStorm::finish()
     if (failed())
         return failure();
     note(QStringLiteral("after the storm, the worked example"));
-    const std::array<QString, array_window::kAllBoxes.size()> example{"20", "12", "",   "", "2.0",
-                                                                      "",   "",   "20", ""};
     dispatch([&] {
         for (Box each : array_window::kAllBoxes)
-            typeInto(box(each), example[std::size_t(each)], true);
+            typeInto(box(each), QString::fromLatin1(kWorkedExample[std::size_t(each)]), true);
         // Each string on its resistor, at an ambient temperature the drivers take.
         QComboBox* driver = combo("cboDriver");
         driver->setFocus(Qt::OtherFocusReason);
