@@ -21,15 +21,14 @@ enum class Box {
     Supply,       // nominal volts
     SupplyLow,    // volts; empty: the nominal
     SupplyHigh,   // volts; empty: the nominal
+    SupplyLimit,  // mA, the most the supply gives; empty: no limit
+    Capacity,     // mAh, a battery's; empty: not a battery
+    InternalOhms, // ohms in series with every string; empty: 0
     LedVolts,     // one LED's typical volts
     LedLow,       // volts; empty: the typical
     LedHigh,      // volts; empty: the typical
     Milliamps,    // wanted per LED
     MaxMilliamps, // mA; empty: the wanted current
-    // What the supply can give, in the supply's group after its voltages:
-    SupplyLimit,  // mA, the most it gives; empty: no limit
-    Capacity,     // mAh, a battery's; empty: not a battery
-    InternalOhms, // ohms in series with every string; empty: 0
 };
 inline constexpr std::array kAllBoxes{Box::Leds,         Box::Supply,      Box::SupplyLow,
                                       Box::SupplyHigh,   Box::SupplyLimit, Box::Capacity,

@@ -42,10 +42,6 @@ namespace {
 const QString kProblemColour = QStringLiteral("#ff8a8a");
 const QString kMarkedBox = QStringLiteral("QLineEdit { border: 2px solid #ff4d4d; }");
 
-// The kind of low-side switch proposed for a pin, as the command line's default: the first NPN
-// transistor that takes the current.
-constexpr std::string_view kSwitchKind = "npn";
-
 // The window's first size: it fits a 1280 × 1024 screen with its frame and the desktop's
 // panels.
 constexpr QSize kFirstSize{1200, 880};
@@ -254,8 +250,8 @@ QWidget* MatriqWindow::buildInputs()
         {Box::SupplyLow,    QT_TR_NOOP("&Mínima (V)"),           QT_TR_NOOP("La menor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
         {Box::SupplyHigh,   QT_TR_NOOP("Má&xima (V)"),           QT_TR_NOOP("La mayor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
         {Box::SupplyLimit,  QT_TR_NOOP("Límite (mA)"),           QT_TR_NOOP("La mayor corriente que da la fuente, en miliamperios; vacía, sin límite")},
-        {Box::Capacity,     QT_TR_NOOP("Capacidad (mA&h)"),      QT_TR_NOOP("La capacidad de la batería, en miliamperios hora, para su duración; vacía, no es una batería")},
-        {Box::InternalOhms, QT_TR_NOOP("Resist. interna (Ω)"),   QT_TR_NOOP("La resistencia interna de la fuente, en ohmios, en serie con todas las cadenas; vacía, 0 Ω")},
+        {Box::Capacity,     QT_TR_NOOP("Cap. (mA&h)"),QT_TR_NOOP("La capacidad de la batería, en miliamperios hora, para su duración; vacía, no es una batería")},
+        {Box::InternalOhms, QT_TR_NOOP("R int. (Ω)"),QT_TR_NOOP("La resistencia interna de la fuente, en ohmios, en serie con todas las cadenas; vacía, 0 Ω")},
         {Box::LedVolts,     QT_TR_NOOP("&Tensión típica (V)"),   QT_TR_NOOP("Tensión de trabajo típica de un LED, en voltios")},
         {Box::LedLow,       QT_TR_NOOP("Tensión mínim&a (V)"),   QT_TR_NOOP("La menor tensión entre los LEDs, en voltios; vacía, la típica")},
         {Box::LedHigh,      QT_TR_NOOP("T&ensión máxima (V)"),   QT_TR_NOOP("La mayor tensión entre los LEDs, en voltios; vacía, la típica")},
@@ -275,37 +271,60 @@ QWidget* MatriqWindow::buildInputs()
     };
     // A box and, under it, the sentence that says what is wrong with its text; its caption
     // beside it in the form.
-    const auto addField = [this](QFormLayout* form, const QString& name, const QString& label,
-                                 const QString& accessibleName, const QString& description) {
-        auto* field = new QWidget(this);
-        auto* lines = new QVBoxLayout(field);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
+    // A box and, under it, the sentence that says what is wrong with its text; its caption
+    // beside it in the form, or, `besideLast`, both after the last box on its row.
+    QHBoxLayout* lastRow = nullptr;
+    QVBoxLayout* lastLines = nullptr;
+    const auto addField = [this, &lastRow,
+                           &lastLines](QFormLayout* form, const QString& name, const QString& label,
+                                       const QString& accessibleName, const QString& description,
+                                       bool besideLast = false) {
+        const bool beside = besideLast && lastRow;
+        QWidget* field = beside ? lastRow->parentWidget() : new QWidget(this);
+        if (!beside) {
+            lastLines = new QVBoxLayout(field);
+            lastLines->setContentsMargins(0, 0, 0, 0);
+            lastLines->setSpacing(2);
+            lastRow = new QHBoxLayout;
+            lastLines->addLayout(lastRow);
+        }
         auto* entry = new QLineEdit(field);
         entry->setObjectName(name);
         entry->setAccessibleName(accessibleName);
         entry->setAccessibleDescription(description);
         entry->setProperty("description", description);
+        // Under the row, as wide as it: boxes that share a row are narrow.
         auto* says =
             WrappedLabel(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Problem"), field);
         QPalette red = says->palette();
         red.setColor(QPalette::WindowText, QColor(kProblemColour));
         says->setPalette(red);
         says->hide();
-        lines->addWidget(entry);
-        lines->addWidget(says);
         auto* caption = new QLabel(label, this);
         caption->setObjectName(QStringLiteral("lblCaption") + name.mid(3));
         caption->setBuddy(entry);
-        form->addRow(caption, field);
+        if (beside) {
+            // The boxes share the width the column has, which the rows of one box set.
+            lastRow->itemAt(0)->widget()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            entry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            lastRow->addWidget(caption);
+            lastRow->addWidget(entry, 1);
+        } else {
+            lastRow->addWidget(entry, 1);
+            form->addRow(caption, field);
+        }
+        lastLines->addWidget(says);
         return std::pair{entry, says};
     };
     const auto addBox = [this, &addField](QFormLayout* form, const BoxText& text) {
         QString description = tr(text.description);
         if (text.box == Box::Leds)
             description = description.arg(array_design::kMostLeds);
-        const auto [entry, says] = addField(form, ObjectName(text.box), tr(text.label),
-                                            array_window::Caption(text.box), description);
+        // The capacity and the internal resistance share the limit's row: the column of inputs
+        // stays as short as a small screen needs.
+        const auto [entry, says] =
+            addField(form, ObjectName(text.box), tr(text.label), array_window::Caption(text.box),
+                     description, text.box == Box::Capacity || text.box == Box::InternalOhms);
         boxes_[std::size_t(text.box)] = entry;
         problems_[std::size_t(text.box)] = says;
     };
@@ -389,7 +408,9 @@ QWidget* MatriqWindow::buildInputs()
     }
     driverForm_ = driving;
 
-    QFormLayout* resistors = group("fraResistors", tr("Resistencias"));
+    // The series of the resistors, a string's or a regulator's sense resistor, in the same
+    // group: the column of inputs stays as short as a small screen needs.
+    QFormLayout* resistors = driving;
     series_->setObjectName(QStringLiteral("cboSeries"));
     series_->setAccessibleName(tr("Serie de valores normalizados"));
     series_->setAccessibleDescription(
@@ -818,11 +839,8 @@ QString MatriqWindow::copyText() const
             design().conditions, *shown, shown->design.arrangements[std::size_t(*currentRow_)],
             *currentRow_ + 1, names()));
     const array_design::Arrangement& a = design().arrangements[std::size_t(*currentRow_)];
-    QList<forms::SheetRow> rows =
-        array_window::SheetRows(design().conditions, a, *currentRow_ + 1, names());
-    if (switch_)
-        rows << array_window::SwitchRows(*switch_);
-    return forms::SheetText(rows);
+    return forms::SheetText(array_window::SheetRows(design().conditions, a, *currentRow_ + 1,
+                                                    names(), switch_ ? &*switch_ : nullptr));
 }
 
 array_window::Names MatriqWindow::names() const
@@ -939,20 +957,7 @@ void MatriqWindow::showSupplyNotes(const QString& supplyPreset)
     if (!model_->driver() && !d.arrangements.empty()) {
         const array_design::Arrangement& best = d.arrangements.front();
         notes << array_window::SupplySentences(d.conditions, best);
-        const array_design::SupplyPreset* pin =
-            array_design::SupplyPresetNamed(supplyPreset.toStdString());
-        const array_design::SupplyPreset* board =
-            pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
-        if (board && best.note == array_design::Note::OverLimit) {
-            // The LEDs as requested, on the board's rail alone.
-            array_design::Request rail = lastRequest_;
-            array_design::ApplySupply(*board, 0, rail);
-            if (std::optional<array_design::SwitchProposal> proposal =
-                    array_design::ProposeSwitchNamed(d.conditions, kSwitchKind, rail))
-                switch_ = array_window::SwitchShown{std::move(*proposal),
-                                                    array_window::PresetName(board->spanishName),
-                                                    rail.supplyVolts, rail.supplyLimitMilliamps};
-        }
+        switch_ = array_window::ProposedSwitch(supplyPreset, lastRequest_, d);
     }
     notes.removeAll(QString());
     const QString text = notes.join(QLatin1Char(' '));
@@ -1125,15 +1130,9 @@ void MatriqWindow::showArrangement(std::optional<int> row)
         components = array_window::ComponentList(c, *shown, a, names());
     } else {
         const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
-        whySafe = array_window::WhySafe(c, a);
-        components = array_window::ComponentList(c, a, names());
-        if (switch_) {
-            whySafe += QLatin1Char('\n') +
-                       array_window::SwitchSentences(c, switch_->proposal, switch_->railVolts,
-                                                     switch_->railLimitMilliamps)
-                           .join(QLatin1Char(' '));
-            components << array_window::SwitchComponents(*switch_);
-        }
+        const array_window::SwitchShown* proposed = switch_ ? &*switch_ : nullptr;
+        whySafe = array_window::WhySafe(c, a, proposed);
+        components = array_window::ComponentList(c, a, names(), proposed);
     }
     const QString heading = array_window::WordsHeading(note);
     whySafeHeading_->setText(heading);

@@ -1,5 +1,6 @@
 #include "words.h"
 
+#include "array_design/presets.h"
 #include "numeric/readable.h"
 #include "standard_values/standard_values.h"
 #include "texts.h"
@@ -303,7 +304,7 @@ QString WordsHeading(Note note)
     return {};
 }
 
-QString WhySafe(const Conditions& c, const Arrangement& a)
+QString WhySafe(const Conditions& c, const Arrangement& a, const SwitchShown* proposed)
 {
     QStringList sentences;
     const QString resistor =
@@ -337,10 +338,16 @@ QString WhySafe(const Conditions& c, const Arrangement& a)
                          .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
                               Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
     sentences.removeAll(QString());
-    return sentences.join(QLatin1Char(' '));
+    QString words = sentences.join(QLatin1Char(' '));
+    if (proposed)
+        words += QLatin1Char('\n') + SwitchSentences(c, proposed->proposal, proposed->railVolts,
+                                                     proposed->railLimitMilliamps)
+                                         .join(QLatin1Char(' '));
+    return words;
 }
 
-QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names& names)
+QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names& names,
+                          const SwitchShown* proposed)
 {
     QStringList lines;
     for (const ResistorPart& part : array_design::ResistorParts(a))
@@ -351,10 +358,13 @@ QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names
     //: The supply to order: its voltage and range %1, and what it must give, %2.
     lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
                  .arg(SupplyVolts(c), SupplyDemand(c, a.supplyAmperesHighest));
+    if (proposed)
+        lines << SwitchComponents(*proposed);
     return lines;
 }
 
-QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names)
+QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
+                          const SwitchShown* proposed)
 {
     QList<SheetRow> rows = RequestRows(c, names);
 
@@ -408,6 +418,8 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
     rows << CountRow(
         ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
         ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, a.supplyAmperesHighest)));
+    if (proposed)
+        rows << SwitchRows(*proposed);
     return rows;
 }
 
@@ -729,25 +741,44 @@ QList<SheetRow> SwitchRows(const SwitchShown& shown)
     if (p.status != array_design::SwitchStatus::Ok)
         return {};
     QList<SheetRow> rows;
-    rows << CountRow(ArrayWords::tr("Pieza: interruptor %1").arg(SwitchPartName(*p.part)), 1);
+    rows << CountRow(ArrayWords::tr("Pieza: %1 (interruptor)").arg(SwitchPartName(*p.part)), 1);
     if (array_design::IsNpn(*p.part)) {
-        rows << SheetRow{ArrayWords::tr("Pieza: resistencia de base"),
-                         PlainNumber(p.baseOhms),
-                         QStringLiteral("Ω"),
-                         {}};
+        rows << CountRow(
+            ArrayWords::tr("Pieza: resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm)),
+            1);
     } else {
-        rows << SheetRow{ArrayWords::tr("Pieza: resistencia de puerta"),
-                         PlainNumber(array_design::kGateOhms),
-                         QStringLiteral("Ω"),
-                         {}};
-        rows << SheetRow{ArrayWords::tr("Pieza: resistencia de la puerta a masa"),
-                         PlainNumber(array_design::kPullDownOhms),
-                         QStringLiteral("Ω"),
-                         {}};
+        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1 a la puerta")
+                             .arg(Text(array_design::kGateOhms, Unit::Ohm)),
+                         1);
+        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1 de la puerta a masa")
+                             .arg(Text(array_design::kPullDownOhms, Unit::Ohm)),
+                         1);
     }
     rows << NumberRow(ArrayWords::tr("Fuente de los LEDs"), shown.railVolts, Unit::Volt,
                       shown.railName);
     return rows;
+}
+
+std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
+                                          const array_design::Request& request,
+                                          const array_design::Design& design)
+{
+    const array_design::SupplyPreset* pin =
+        array_design::SupplyPresetNamed(supplyPreset.toStdString());
+    const array_design::SupplyPreset* board =
+        pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
+    if (!board || design.arrangements.empty() ||
+        design.arrangements.front().note != array_design::Note::OverLimit)
+        return std::nullopt;
+    // The LEDs as requested, on the board's rail alone: its voltages and limits.
+    array_design::Request rail = request;
+    array_design::ApplySupply(*board, 0, rail);
+    std::optional<array_design::SwitchProposal> proposal =
+        array_design::ProposeSwitchNamed(design.conditions, "npn", rail);
+    if (!proposal)
+        return std::nullopt;
+    return SwitchShown{std::move(*proposal), PresetName(board->spanishName), rail.supplyVolts,
+                       rail.supplyLimitMilliamps};
 }
 
 } // namespace array_window

@@ -219,6 +219,8 @@ struct Expected {
     std::optional<array_design::DriverDesign> driverDesign;
     // The supply preset chosen, whose limits the request takes.
     QString supplyPreset;
+    // The low-side switch proposed for a pin the best resistor arrangement passes the limit of.
+    std::optional<array_window::SwitchShown> proposed;
 };
 
 Expected expectedFor(const array_window::Choices& choices, std::optional<Box> typedIn,
@@ -235,7 +237,8 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
                       {},
                       {},
                       {},
-                      choices.supplyPreset};
+                      choices.supplyPreset,
+                      {}};
     array_window::Reading reading =
         array_window::Read(choices.texts, choices.series, choices.supplyPreset);
 
@@ -265,6 +268,9 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
         expected.design.arrangements.clear();
         expected.driverDesign.reset();
     }
+    if (reading.request && !expected.driverDesign)
+        expected.proposed =
+            array_window::ProposedSwitch(choices.supplyPreset, *reading.request, expected.design);
     return expected;
 }
 
@@ -838,8 +844,9 @@ void MatriqStorm::copy()
         return;
     }
     const array_design::Arrangement& chosen = design.arrangements[std::size_t(*row)];
-    const QString sheet =
-        forms::SheetText(array_window::SheetRows(design.conditions, chosen, *row + 1, names()));
+    const std::optional<array_window::SwitchShown>& proposed = expected().proposed;
+    const QString sheet = forms::SheetText(array_window::SheetRows(
+        design.conditions, chosen, *row + 1, names(), proposed ? &*proposed : nullptr));
     const QString header = forms::SheetHeader().join(QLatin1Char('\t'));
     if (!expect(copied.section(QLatin1Char('\n'), 0, 0) == header,
                 QStringLiteral("the copied sheet starts with %1, not the header %2")
@@ -860,7 +867,8 @@ void MatriqStorm::copy()
                     .arg(abbreviated(copiedLines.value(differs)),
                          abbreviated(sheetLines.value(differs)))))
         return;
-    const QString wrong = matriq_oracle::CheckSheet(copied, design.conditions, chosen, *row);
+    const QString wrong = matriq_oracle::CheckSheet(copied, design.conditions, chosen, *row,
+                                                    proposed ? &proposed->proposal : nullptr);
     expect(wrong.isEmpty(), QStringLiteral("the copied sheet of row %1 (%2): %3")
                                 .arg(*row)
                                 .arg(array_window::ArrangementWords(chosen), wrong));
@@ -1446,8 +1454,10 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
                     .arg(words, captionOf(expectedDrawing).replace(QLatin1Char('\n'), " / "),
                          drawing->caption().replace(QLatin1Char('\n'), QLatin1String(" / ")))))
         return;
+    const std::optional<array_window::SwitchShown>& proposed = expected().proposed;
+    const array_window::SwitchShown* switchShown = proposed ? &*proposed : nullptr;
     if (!expect(why->isVisibleTo(window_.get()) &&
-                    why->text() == array_window::WhySafe(design.conditions, chosen),
+                    why->text() == array_window::WhySafe(design.conditions, chosen, switchShown),
                 QStringLiteral("row %1 is %2, but why it is safe says %3")
                     .arg(*row)
                     .arg(words, abbreviated(why->text()))))
@@ -1477,7 +1487,10 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
           whole ? matriq_oracle::CheckDrawing(drawing->drawing(), design.conditions, chosen)
                 : QString(),
           matriq_oracle::CheckWhySafe(why->text(), chosen),
-          matriq_oracle::CheckComponents(components->text(), design.conditions, chosen)}) {
+          matriq_oracle::CheckComponents(components->text(), design.conditions, chosen,
+                                         switchShown ? &switchShown->proposal : nullptr),
+          matriq_oracle::CheckSupplyNotes(find<QLabel>(QStringLiteral("lblSupplyNotes"))->text(),
+                                          design.conditions, design.arrangements.front())}) {
         if (!expect(wrong.isEmpty(),
                     QStringLiteral("row %1 is %2: %3").arg(*row).arg(words, wrong)))
             return;

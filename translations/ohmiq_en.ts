@@ -1087,24 +1087,24 @@ per string</translation>
         <translation>The LEDs, from %1 (%2)</translation>
     </message>
     <message>
-        <source>Pieza: interruptor %1</source>
-        <translation>Component: switch %1</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de base</source>
-        <translation>Component: base resistor</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de puerta</source>
-        <translation>Component: gate resistor</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de la puerta a masa</source>
-        <translation>Component: gate-to-ground resistor</translation>
-    </message>
-    <message>
         <source>Fuente de los LEDs</source>
         <translation>LEDs&apos; supply</translation>
+    </message>
+    <message>
+        <source>Pieza: %1 (interruptor)</source>
+        <translation>Component: %1 (switch)</translation>
+    </message>
+    <message>
+        <source>Pieza: resistencia de %1 a la base</source>
+        <translation>Component: resistor of %1 to the base</translation>
+    </message>
+    <message>
+        <source>Pieza: resistencia de %1 a la puerta</source>
+        <translation>Component: resistor of %1 to the gate</translation>
+    </message>
+    <message>
+        <source>Pieza: resistencia de %1 de la puerta a masa</source>
+        <translation>Component: resistor of %1 from the gate to ground</translation>
     </message>
 </context>
 <context>
@@ -2110,10 +2110,6 @@ Possible arrangements: 5, best first.
         <translation>Colou&amp;r</translation>
     </message>
     <message>
-        <source>Resistencias</source>
-        <translation>Resistors</translation>
-    </message>
-    <message>
         <source>Serie de valores normalizados</source>
         <translation>Series of standard values</translation>
     </message>
@@ -2293,16 +2289,8 @@ Possible arrangements: 5, best first.
         <translation>The most current the supply gives, in milliamperes; empty, no limit</translation>
     </message>
     <message>
-        <source>Capacidad (mA&amp;h)</source>
-        <translation>Capacity (mA&amp;h)</translation>
-    </message>
-    <message>
         <source>La capacidad de la batería, en miliamperios hora, para su duración; vacía, no es una batería</source>
         <translation>The battery&apos;s capacity, in milliampere-hours, for its run time; empty, not a battery</translation>
-    </message>
-    <message>
-        <source>Resist. interna (Ω)</source>
-        <translation>Internal res. (Ω)</translation>
     </message>
     <message>
         <source>La resistencia interna de la fuente, en ohmios, en serie con todas las cadenas; vacía, 0 Ω</source>
@@ -2315,6 +2303,14 @@ Possible arrangements: 5, best first.
     <message>
         <source>Lo que da la fuente</source>
         <translation>What the supply gives</translation>
+    </message>
+    <message>
+        <source>Cap. (mA&amp;h)</source>
+        <translation>Cap. (mA&amp;h)</translation>
+    </message>
+    <message>
+        <source>R int. (Ω)</source>
+        <translation>Int. R (Ω)</translation>
     </message>
 </context>
 <context>

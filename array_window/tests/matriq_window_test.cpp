@@ -1043,8 +1043,8 @@ void MatriqWindowTest::pinOverItsLimitProposesTheSwitch()
     QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();
     for (const char* row :
-         {"Límite de la fuente\t20\tmA\t\n", "Pieza: interruptor 2N2222A\t1\t\t\n",
-          "Pieza: resistencia de base\t270\tΩ\t\n",
+         {"Límite de la fuente\t20\tmA\t\n", "Pieza: 2N2222A (interruptor)\t1\t\t\n",
+          "Pieza: resistencia de 270 Ω a la base\t1\t\t\n",
           "Fuente de los LEDs\t5\tV\t5 V del Arduino Uno\n"})
         QVERIFY2(copied.contains(QString::fromUtf8(row)), row);
 
