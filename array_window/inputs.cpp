@@ -32,6 +32,9 @@ bool MayBeEmpty(Box box)
     case Box::LedLow:
     case Box::LedHigh:
     case Box::MaxMilliamps:
+    case Box::SupplyLimit:
+    case Box::Capacity:
+    case Box::InternalOhms:
         return true;
     case Box::Leds:
     case Box::Supply:
@@ -72,6 +75,27 @@ BoxValue ReadBox(const QString& text, const QString& caption)
 
 } // namespace
 
+bool IsSupplyBox(Box box)
+{
+    switch (box) {
+    case Box::Supply:
+    case Box::SupplyLow:
+    case Box::SupplyHigh:
+    case Box::SupplyLimit:
+    case Box::Capacity:
+    case Box::InternalOhms:
+        return true;
+    case Box::Leds:
+    case Box::LedVolts:
+    case Box::LedLow:
+    case Box::LedHigh:
+    case Box::Milliamps:
+    case Box::MaxMilliamps:
+        break;
+    }
+    return false;
+}
+
 QString Caption(Box box)
 {
     switch (box) {
@@ -93,11 +117,17 @@ QString Caption(Box box)
         return ArrayInputs::tr("Corriente del LED");
     case Box::MaxMilliamps:
         return ArrayInputs::tr("Corriente máxima del LED");
+    case Box::SupplyLimit:
+        return ArrayInputs::tr("Límite de corriente de la fuente");
+    case Box::Capacity:
+        return ArrayInputs::tr("Capacidad de la batería");
+    case Box::InternalOhms:
+        return ArrayInputs::tr("Resistencia interna de la fuente");
     }
     return {};
 }
 
-Reading Read(const Texts& texts, array_design::Series series)
+Reading Read(const Texts& texts, array_design::Series series, const QString& supplyPreset)
 {
     Reading reading;
     std::array<std::optional<double>, kAllBoxes.size()> values;
@@ -131,16 +161,14 @@ Reading Read(const Texts& texts, array_design::Series series)
     request.wantedMilliamps = *value(Box::Milliamps);
     request.maxMilliamps = value(Box::MaxMilliamps);
     request.series = series;
+    request.supplyLimitMilliamps = value(Box::SupplyLimit);
+    request.capacityMilliampHours = value(Box::Capacity);
+    request.internalOhms = value(Box::InternalOhms).value_or(0);
+    if (const array_design::SupplyPreset* preset =
+            array_design::SupplyPresetNamed(supplyPreset.toStdString()))
+        request.lowPowerMilliamps = preset->limits.lowPowerMilliamps;
     reading.request = request;
     return reading;
-}
-
-void ApplyPresetLimits(const QString& supplyPreset, Reading& reading)
-{
-    if (const array_design::SupplyPreset* preset =
-            array_design::SupplyPresetNamed(supplyPreset.toStdString());
-        preset && reading.request)
-        array_design::ApplyLimits(*preset, *reading.request);
 }
 
 std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box> typedIn)
@@ -216,10 +244,15 @@ std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box
                                   "corriente pedida (%1).")
                       .arg(Figure(r.wantedMilliamps / 1000, Unit::Ampere)));
     case Status::SupplyLimitNotPositive:
+        // The low-power limit has no box: only a known supply's, which is sound, reaches it.
+        return At(Box::SupplyLimit, ArrayInputs::tr("El límite de corriente de la fuente debe ser "
+                                                    "mayor que 0 mA; vacío, no tiene límite."));
     case Status::CapacityNotPositive:
+        return At(Box::Capacity, ArrayInputs::tr("La capacidad de la batería debe ser mayor que "
+                                                 "0 mAh; vacía, no es una batería."));
     case Status::InternalOhmsNegative:
-        // Only a known supply's figures reach these, and they are sound.
-        return Problem{std::nullopt, ArrayInputs::tr("Las cifras de la fuente no son válidas.")};
+        return At(Box::InternalOhms,
+                  ArrayInputs::tr("La resistencia interna de la fuente no puede ser negativa."));
     case Status::SupplyTooLow:
     case Status::NoStandardResistor:
     case Status::FiguresOutOfRange:
@@ -239,6 +272,7 @@ QString BoxNumber(double value)
 
 void FillSupply(Texts& texts, const array_design::SupplyPreset& preset, const QString& nominalText)
 {
+    FillLimits(texts, preset);
     double nominal = 0;
     if (!preset.fixed) {
         // The regulated supply's range follows the nominal typed while that is a voltage the
@@ -261,6 +295,18 @@ void FillSupply(Texts& texts, const array_design::SupplyPreset& preset, const QS
     texts[Box::Supply] = preset.fixed ? BoxNumber(supply.volts) : nominalText;
     texts[Box::SupplyLow] = BoxNumber(supply.range.low);
     texts[Box::SupplyHigh] = BoxNumber(supply.range.high);
+}
+
+void FillLimits(Texts& texts, const array_design::SupplyPreset& preset)
+{
+    const array_design::SupplyLimits& limits = preset.limits;
+    const auto text = [](std::optional<double> value) {
+        return value ? BoxNumber(*value) : QString();
+    };
+    texts[Box::SupplyLimit] = text(limits.milliamps);
+    texts[Box::Capacity] = text(limits.capacityMilliampHours);
+    texts[Box::InternalOhms] =
+        text(limits.internalOhms > 0 ? std::optional(limits.internalOhms) : std::nullopt);
 }
 
 void FillLed(Texts& texts, const array_design::LedPreset& preset)

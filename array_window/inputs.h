@@ -21,15 +21,19 @@ enum class Box {
     Supply,       // nominal volts
     SupplyLow,    // volts; empty: the nominal
     SupplyHigh,   // volts; empty: the nominal
+    SupplyLimit,  // mA, the most the supply gives; empty: no limit
+    Capacity,     // mAh, a battery's; empty: not a battery
+    InternalOhms, // ohms in series with every string; empty: 0
     LedVolts,     // one LED's typical volts
     LedLow,       // volts; empty: the typical
     LedHigh,      // volts; empty: the typical
     Milliamps,    // wanted per LED
     MaxMilliamps, // mA; empty: the wanted current
 };
-inline constexpr std::array kAllBoxes{Box::Leds,       Box::Supply,    Box::SupplyLow,
-                                      Box::SupplyHigh, Box::LedVolts,  Box::LedLow,
-                                      Box::LedHigh,    Box::Milliamps, Box::MaxMilliamps};
+inline constexpr std::array kAllBoxes{Box::Leds,         Box::Supply,      Box::SupplyLow,
+                                      Box::SupplyHigh,   Box::SupplyLimit, Box::Capacity,
+                                      Box::InternalOhms, Box::LedVolts,    Box::LedLow,
+                                      Box::LedHigh,      Box::Milliamps,   Box::MaxMilliamps};
 
 // Every box's text exactly as typed.
 struct Texts {
@@ -38,6 +42,10 @@ struct Texts {
     const QString& operator[](Box box) const { return text[std::size_t(box)]; }
     bool operator==(const Texts&) const = default;
 };
+
+// Whether the box holds one of the supply's figures, which a supply preset fills: typing in it
+// makes them the user's own.
+bool IsSupplyBox(Box box);
 
 // The box's caption as the window labels it, without a mnemonic: "Número de LEDs".
 QString Caption(Box box);
@@ -55,11 +63,10 @@ struct Reading {
     std::optional<array_design::Request> request;
     std::vector<Problem> problems;
 };
-Reading Read(const Texts& texts, array_design::Series series);
-// A known supply gives only so much: the request takes the limits, capacity and internal
-// resistance of the supply preset of that machine name, as its voltages filled the boxes.
-// Nothing for own values (an ideal supply) or without a request.
-void ApplyPresetLimits(const QString& supplyPreset, Reading& reading);
+// The supply's limit, capacity and internal resistance are the boxes'; the low-power limit,
+// which has no box, is the one of the supply preset of that machine name (a USB port's), while
+// that preset is chosen and so its figures fill the boxes.
+Reading Read(const Texts& texts, array_design::Series series, const QString& supplyPreset = {});
 
 // A value the design refuses (array_design::IsMalformed), worded at the box it concerns:
 // "El número de LEDs debe ser entero, de 1 a 100000.". Nothing for Ok and for a well-formed
@@ -74,10 +81,14 @@ std::optional<Problem> Worded(array_design::Status status, const array_design::R
 // regulated 12 V gives 11.4 and 12.6, not 11.399999999999999) and written with '.'.
 QString BoxNumber(double value);
 
-// The texts of the supply's boxes for a preset; `nominalText` is the regulated supply's
-// nominal as typed, kept as it is. The regulated supply's range boxes are emptied while the
-// nominal is no voltage above 0 (not a number, 0 or below, or too large for its range).
+// The texts of the supply's boxes for a preset, its limits as FillLimits; `nominalText` is the
+// regulated supply's nominal as typed, kept as it is. The regulated supply's range boxes are
+// emptied while the nominal is no voltage above 0 (not a number, 0 or below, or too large for its
+// range).
 void FillSupply(Texts& texts, const array_design::SupplyPreset& preset, const QString& nominalText);
+// The texts of the supply's limit, capacity and internal resistance for a preset: empty where
+// it has none, the internal resistance empty for 0 ohms.
+void FillLimits(Texts& texts, const array_design::SupplyPreset& preset);
 // The texts of the LED's boxes for a preset.
 void FillLed(Texts& texts, const array_design::LedPreset& preset);
 

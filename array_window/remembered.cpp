@@ -28,6 +28,12 @@ QString Key(Box box)
         return QStringLiteral("Entradas/Corriente");
     case Box::MaxMilliamps:
         return QStringLiteral("Entradas/CorrienteMaxima");
+    case Box::SupplyLimit:
+        return QStringLiteral("Entradas/FuenteLimite");
+    case Box::Capacity:
+        return QStringLiteral("Entradas/FuenteCapacidad");
+    case Box::InternalOhms:
+        return QStringLiteral("Entradas/FuenteResistenciaInterna");
     }
     return {};
 }
@@ -100,6 +106,16 @@ Choices RememberedChoices()
     if (const std::optional<QString> name = StoredText(settings, kSupplyKey);
         name && IsPreset(*name, array_design::SupplyPresetNamed))
         c.supplyPreset = *name;
+    // A limit box with no text of its own stored (settings kept before the limits had boxes, or
+    // a damaged value) takes the known supply's figure, as when the supply is chosen.
+    if (const array_design::SupplyPreset* preset =
+            array_design::SupplyPresetNamed(c.supplyPreset.toStdString())) {
+        Texts filled = c.texts;
+        FillLimits(filled, *preset);
+        for (Box box : {Box::SupplyLimit, Box::Capacity, Box::InternalOhms})
+            if (!StoredText(settings, Key(box)))
+                c.texts[box] = filled[box];
+    }
     if (const std::optional<QString> name = StoredText(settings, kLedKey);
         name && IsPreset(*name, array_design::LedPresetNamed))
         c.ledPreset = *name;

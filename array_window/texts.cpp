@@ -455,4 +455,141 @@ QString RecommendationSentence(const array_design::Recommendation& r, const QStr
                           "qué.");
 }
 
+namespace {
+
+// The request's currents and capacities are typed in milliamperes.
+constexpr double kMilliampsPerAmpere = 1000;
+
+} // namespace
+
+QString SupplyLimitsSentence(const array_design::Conditions& c)
+{
+    using numeric::Unit;
+    QStringList parts;
+    if (c.supplyLimitAmperes)
+        parts << ArrayTexts::tr("da hasta %1").arg(Readable(*c.supplyLimitAmperes, Unit::Ampere));
+    if (c.lowPowerAmperes)
+        //: What a USB port gives before the device asks for more.
+        parts << ArrayTexts::tr("%1 antes de que el dispositivo pida más")
+                     .arg(Readable(*c.lowPowerAmperes, Unit::Ampere));
+    if (c.internalOhms > 0)
+        parts
+            << ArrayTexts::tr("resistencia interna de %1").arg(Readable(c.internalOhms, Unit::Ohm));
+    if (c.capacityAmpereHours)
+        parts << ArrayTexts::tr("capacidad de %1 mAh")
+                     .arg(*c.capacityAmpereHours * kMilliampsPerAmpere);
+    if (parts.isEmpty())
+        return {};
+    //: The supply's limits, as a list: "da hasta 20 mA, resistencia interna de 40 Ω".
+    return ArrayTexts::tr("Fuente: %1.").arg(parts.join(QStringLiteral(", ")));
+}
+
+QStringList SupplySentences(const array_design::Conditions& c,
+                            const array_design::Arrangement& best)
+{
+    using numeric::Unit;
+    QStringList sentences;
+    if (best.note == array_design::Note::OverLimit)
+        //: Every arrangement draws more than the supply gives: the best's highest current
+        //: %1, by how much %2 it passes the limit %3.
+        sentences << ArrayTexts::tr("Todas exceden la fuente: la mejor pide hasta %1, %2 más "
+                                    "de los %3 que da.")
+                         .arg(Readable(best.supplyAmperesHighest, Unit::Ampere),
+                              Readable(best.supplyAmperesHighest - *c.supplyLimitAmperes,
+                                       Unit::Ampere),
+                              Readable(*c.supplyLimitAmperes, Unit::Ampere));
+    else if (best.overLowPower)
+        sentences << ArrayTexts::tr("La mejor pide hasta %1: más de los %2 que un puerto USB da "
+                                    "antes de que el dispositivo pida más; el dispositivo debe "
+                                    "pedírselos.")
+                         .arg(Readable(best.supplyAmperesHighest, Unit::Ampere),
+                              Readable(*c.lowPowerAmperes, Unit::Ampere));
+    if (best.resistors == 0)
+        sentences << ArrayTexts::tr("La mejor no lleva resistencias: la resistencia interna de "
+                                    "la fuente, %1, basta para sujetar su corriente.")
+                         .arg(Readable(c.internalOhms, Unit::Ohm));
+    if (const std::optional<double> hours =
+            array_design::RunTimeHours(c.capacityAmpereHours, best.supplyAmperes))
+        //: The run time %1 in hours at the best arrangement's nominal current %2; the usable
+        //: share %3 (70) of the capacity %4 in mAh.
+        sentences << ArrayTexts::tr("Duración de la batería: %1 h a %2 (el %3 % de sus %4 mAh, "
+                                    "lo que se aprovecha).")
+                         .arg(QString::number(*hours, 'f', 1),
+                              Readable(best.supplyAmperes, Unit::Ampere))
+                         .arg(array_design::kUsableCapacityShare * 100)
+                         .arg(*c.capacityAmpereHours * kMilliampsPerAmpere);
+    return sentences;
+}
+
+QString SwitchPartName(const array_design::SwitchPreset& part)
+{
+    return FromStd(part.name).toUpper();
+}
+
+QStringList SwitchSentences(const array_design::Conditions& pin,
+                            const array_design::SwitchProposal& p, double railVolts,
+                            std::optional<double> railLimitMilliamps)
+{
+    using array_design::SwitchStatus;
+    using numeric::Unit;
+    const QString part = SwitchPartName(*p.part);
+    QString railWords = Readable(railVolts, Unit::Volt);
+    if (railLimitMilliamps)
+        railWords =
+            ArrayTexts::tr("%1, hasta %2")
+                .arg(railWords, Readable(*railLimitMilliamps / kMilliampsPerAmpere, Unit::Ampere));
+    //: The low-side switch %1 (a transistor's name) and the LEDs' own supply %2.
+    QStringList sentences{ArrayTexts::tr("Interruptor: la patilla mueve un %1 y los LEDs toman "
+                                         "su corriente de otra fuente (%2).")
+                              .arg(part, railWords)};
+    switch (p.status) {
+    case SwitchStatus::Ok:
+        if (array_design::IsNpn(*p.part))
+            sentences << ArrayTexts::tr("Resistencia de base: %1 (hFE mín. %2 a %3; corriente "
+                                        "de base hasta %4). VCE(sat) de %5, restados a la "
+                                        "tensión de los LEDs.")
+                             .arg(Readable(p.baseOhms, Unit::Ohm))
+                             .arg(p.gainMin)
+                             .arg(Readable(p.switchAmperes, Unit::Ampere),
+                                  Readable(p.baseAmperesHighest, Unit::Ampere),
+                                  Readable(p.saturationVolts, Unit::Volt));
+        else
+            sentences << ArrayTexts::tr("Resistencia de puerta: %1 desde la patilla, y %2 de la "
+                                        "puerta a masa. R_DS(on) de %3 con %4 en la puerta, en "
+                                        "serie con los LEDs.")
+                             .arg(Readable(array_design::kGateOhms, Unit::Ohm),
+                                  Readable(array_design::kPullDownOhms, Unit::Ohm),
+                                  Readable(p.onOhms, Unit::Ohm), Readable(p.gateVolts, Unit::Volt));
+        break;
+    case SwitchStatus::NoArrangement:
+        sentences << ArrayTexts::tr("Con el interruptor no hay ninguna disposición.");
+        break;
+    case SwitchStatus::AboveSwitchCurrent:
+        sentences << ArrayTexts::tr("El %1 no sirve: los LEDs piden hasta %2, más de lo que "
+                                    "aguanta.")
+                         .arg(part, Readable(p.switchAmperes, Unit::Ampere));
+        break;
+    case SwitchStatus::BaseAbovePin:
+        sentences << ArrayTexts::tr("El %1 no sirve: su base pide más de los %2 que da la "
+                                    "patilla.")
+                         .arg(part, Readable(pin.supplyLimitAmperes.value_or(0), Unit::Ampere));
+        break;
+    case SwitchStatus::GateNotSpecified:
+        sentences << ArrayTexts::tr("El %1 no sirve: su hoja de datos no da R_DS(on) con los %2 "
+                                    "de la patilla.")
+                         .arg(part, Readable(p.gateVolts, Unit::Volt));
+        break;
+    case SwitchStatus::ThresholdTooClose:
+        sentences
+            << ArrayTexts::tr("El %1 no sirve: su umbral de puerta, hasta %2, no queda "
+                              "holgadamente por debajo de los %3 de la patilla.")
+                   .arg(part,
+                        Readable(std::get<array_design::MosfetPart>(p.part->part).thresholdVoltsMax,
+                                 Unit::Volt),
+                        Readable(p.gateVolts, Unit::Volt));
+        break;
+    }
+    return sentences;
+}
+
 } // namespace array_window

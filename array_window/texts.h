@@ -5,6 +5,7 @@
 #include "array_design/drawing.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_design/low_side_switch.h"
 
 #include <QString>
 
@@ -124,5 +125,26 @@ QString DriverCell(DriverColumn column, const array_design::DriverArrangement& a
 // The comparison's recommendation in one sentence, the recommended driver named `name`.
 QString RecommendationSentence(const array_design::Recommendation& recommendation,
                                const QString& name);
+
+// What the supply can give, in one sentence: "Fuente: da hasta 20 mA, resistencia interna de
+// 40 Ω."; empty for an ideal supply.
+QString SupplyLimitsSentence(const array_design::Conditions& conditions);
+
+// What the supply's limits mean for the best arrangement, a sentence each where it applies:
+// every arrangement over the limit and by how much, the USB port's low-power limit passed (said,
+// not an error), no resistor where the internal resistance alone holds the current, and a
+// battery's run time at the nominal current.
+QStringList SupplySentences(const array_design::Conditions& conditions,
+                            const array_design::Arrangement& best);
+
+// The low-side switch proposed for a pin whose limit the LEDs pass, two sentences: the part and
+// the LEDs' supply of `railVolts` (up to railLimitMilliamps when it has a limit); then its base
+// or gate resistors and what the part takes off the LEDs' voltage, or why the part does not do,
+// or that the LEDs have no arrangement on the switch's supply.
+QStringList SwitchSentences(const array_design::Conditions& pin,
+                            const array_design::SwitchProposal& proposal, double railVolts,
+                            std::optional<double> railLimitMilliamps);
+// The part's name as a catalogue writes it: "2N2222A".
+QString SwitchPartName(const array_design::SwitchPreset& part);
 
 } // namespace array_window

@@ -67,13 +67,14 @@ QString ObjectName(Box box)
         return QStringLiteral("txtMilliamps");
     case Box::MaxMilliamps:
         return QStringLiteral("txtMaxMilliamps");
+    case Box::SupplyLimit:
+        return QStringLiteral("txtSupplyLimit");
+    case Box::Capacity:
+        return QStringLiteral("txtCapacity");
+    case Box::InternalOhms:
+        return QStringLiteral("txtInternalOhms");
     }
     return {};
-}
-
-bool IsSupplyBox(Box box)
-{
-    return box == Box::Supply || box == Box::SupplyLow || box == Box::SupplyHigh;
 }
 
 QString FromStd(std::string_view text)
@@ -159,6 +160,7 @@ void MatriqWindow::ensureBuilt()
     comparison_ = new QTableView(this);
     recommendation_ = WrappedLabel(QStringLiteral("lblRecommendation"), this);
     status_ = WrappedLabel(QStringLiteral("lblStatus"), this);
+    supplyNotes_ = WrappedLabel(QStringLiteral("lblSupplyNotes"), this);
     model_ = new ArrangementsModel(this);
     table_ = new QTableView(this);
     drawing_ = new DrawingView(this);
@@ -179,6 +181,9 @@ void MatriqWindow::ensureBuilt()
                           static_cast<QWidget*>(box(Box::Supply)),
                           static_cast<QWidget*>(box(Box::SupplyLow)),
                           static_cast<QWidget*>(box(Box::SupplyHigh)),
+                          static_cast<QWidget*>(box(Box::SupplyLimit)),
+                          static_cast<QWidget*>(box(Box::Capacity)),
+                          static_cast<QWidget*>(box(Box::InternalOhms)),
                           static_cast<QWidget*>(led_),
                           static_cast<QWidget*>(box(Box::LedVolts)),
                           static_cast<QWidget*>(box(Box::LedLow)),
@@ -193,6 +198,7 @@ void MatriqWindow::ensureBuilt()
                           static_cast<QWidget*>(box(DriverBox::Ambient)),
                           static_cast<QWidget*>(series_),
                           static_cast<QWidget*>(table_),
+                          static_cast<QWidget*>(supplyNotes_),
                           static_cast<QWidget*>(comparison_),
                           static_cast<QWidget*>(recommendation_),
                           static_cast<QWidget*>(whySafe_),
@@ -243,6 +249,9 @@ QWidget* MatriqWindow::buildInputs()
         {Box::Supply,       QT_TR_NOOP("N&ominal (V)"),          QT_TR_NOOP("Tensión nominal de la fuente, en voltios")},
         {Box::SupplyLow,    QT_TR_NOOP("&Mínima (V)"),           QT_TR_NOOP("La menor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
         {Box::SupplyHigh,   QT_TR_NOOP("Má&xima (V)"),           QT_TR_NOOP("La mayor tensión que puede dar la fuente, en voltios; vacía, la nominal")},
+        {Box::SupplyLimit,  QT_TR_NOOP("Límite (mA)"),           QT_TR_NOOP("La mayor corriente que da la fuente, en miliamperios; vacía, sin límite")},
+        {Box::Capacity,     QT_TR_NOOP("Cap. (mA&h)"),QT_TR_NOOP("La capacidad de la batería, en miliamperios hora, para su duración; vacía, no es una batería")},
+        {Box::InternalOhms, QT_TR_NOOP("R int. (Ω)"),QT_TR_NOOP("La resistencia interna de la fuente, en ohmios, en serie con todas las cadenas; vacía, 0 Ω")},
         {Box::LedVolts,     QT_TR_NOOP("&Tensión típica (V)"),   QT_TR_NOOP("Tensión de trabajo típica de un LED, en voltios")},
         {Box::LedLow,       QT_TR_NOOP("Tensión mínim&a (V)"),   QT_TR_NOOP("La menor tensión entre los LEDs, en voltios; vacía, la típica")},
         {Box::LedHigh,      QT_TR_NOOP("T&ensión máxima (V)"),   QT_TR_NOOP("La mayor tensión entre los LEDs, en voltios; vacía, la típica")},
@@ -262,37 +271,60 @@ QWidget* MatriqWindow::buildInputs()
     };
     // A box and, under it, the sentence that says what is wrong with its text; its caption
     // beside it in the form.
-    const auto addField = [this](QFormLayout* form, const QString& name, const QString& label,
-                                 const QString& accessibleName, const QString& description) {
-        auto* field = new QWidget(this);
-        auto* lines = new QVBoxLayout(field);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
+    // A box and, under it, the sentence that says what is wrong with its text; its caption
+    // beside it in the form, or, `besideLast`, both after the last box on its row.
+    QHBoxLayout* lastRow = nullptr;
+    QVBoxLayout* lastLines = nullptr;
+    const auto addField = [this, &lastRow,
+                           &lastLines](QFormLayout* form, const QString& name, const QString& label,
+                                       const QString& accessibleName, const QString& description,
+                                       bool besideLast = false) {
+        const bool beside = besideLast && lastRow;
+        QWidget* field = beside ? lastRow->parentWidget() : new QWidget(this);
+        if (!beside) {
+            lastLines = new QVBoxLayout(field);
+            lastLines->setContentsMargins(0, 0, 0, 0);
+            lastLines->setSpacing(2);
+            lastRow = new QHBoxLayout;
+            lastLines->addLayout(lastRow);
+        }
         auto* entry = new QLineEdit(field);
         entry->setObjectName(name);
         entry->setAccessibleName(accessibleName);
         entry->setAccessibleDescription(description);
         entry->setProperty("description", description);
+        // Under the row, as wide as it: boxes that share a row are narrow.
         auto* says =
             WrappedLabel(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Problem"), field);
         QPalette red = says->palette();
         red.setColor(QPalette::WindowText, QColor(kProblemColour));
         says->setPalette(red);
         says->hide();
-        lines->addWidget(entry);
-        lines->addWidget(says);
         auto* caption = new QLabel(label, this);
         caption->setObjectName(QStringLiteral("lblCaption") + name.mid(3));
         caption->setBuddy(entry);
-        form->addRow(caption, field);
+        if (beside) {
+            // The boxes share the width the column has, which the rows of one box set.
+            lastRow->itemAt(0)->widget()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            entry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            lastRow->addWidget(caption);
+            lastRow->addWidget(entry, 1);
+        } else {
+            lastRow->addWidget(entry, 1);
+            form->addRow(caption, field);
+        }
+        lastLines->addWidget(says);
         return std::pair{entry, says};
     };
     const auto addBox = [this, &addField](QFormLayout* form, const BoxText& text) {
         QString description = tr(text.description);
         if (text.box == Box::Leds)
             description = description.arg(array_design::kMostLeds);
-        const auto [entry, says] = addField(form, ObjectName(text.box), tr(text.label),
-                                            array_window::Caption(text.box), description);
+        // The capacity and the internal resistance share the limit's row: the column of inputs
+        // stays as short as a small screen needs.
+        const auto [entry, says] =
+            addField(form, ObjectName(text.box), tr(text.label), array_window::Caption(text.box),
+                     description, text.box == Box::Capacity || text.box == Box::InternalOhms);
         boxes_[std::size_t(text.box)] = entry;
         problems_[std::size_t(text.box)] = says;
     };
@@ -304,7 +336,8 @@ QWidget* MatriqWindow::buildInputs()
     supply_->setObjectName(QStringLiteral("cboSupply"));
     supply_->setAccessibleName(tr("Tipo de fuente"));
     supply_->setAccessibleDescription(
-        tr("Una fuente conocida llena sus tensiones; «Valores propios» deja escribirlas"));
+        tr("Una fuente conocida llena sus tensiones, su límite, su capacidad y su resistencia "
+           "interna; «Valores propios» deja escribirlos"));
     for (const array_design::SupplyPreset& preset : array_design::SupplyPresets())
         supply_->addItem(array_window::PresetName(preset.spanishName), FromStd(preset.name));
     supply_->addItem(tr("Valores propios"), QString::fromLatin1(array_window::kOwnValues));
@@ -312,7 +345,7 @@ QWidget* MatriqWindow::buildInputs()
     supplyCaption->setObjectName(QStringLiteral("lblCaptionSupplyPreset"));
     supplyCaption->setBuddy(supply_);
     supply->addRow(supplyCaption, supply_);
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 6; ++i)
         addBox(supply, kTexts[i]);
 
     QFormLayout* led = group("fraLed", tr("LED"));
@@ -327,7 +360,7 @@ QWidget* MatriqWindow::buildInputs()
     ledCaption->setObjectName(QStringLiteral("lblCaptionLedPreset"));
     ledCaption->setBuddy(led_);
     led->addRow(ledCaption, led_);
-    for (int i = 4; i <= 8; ++i)
+    for (int i = 7; i <= 11; ++i)
         addBox(led, kTexts[i]);
 
     QFormLayout* driving = group("fraDriver", tr("Excitación"));
@@ -375,7 +408,9 @@ QWidget* MatriqWindow::buildInputs()
     }
     driverForm_ = driving;
 
-    QFormLayout* resistors = group("fraResistors", tr("Resistencias"));
+    // The series of the resistors, a string's or a regulator's sense resistor, in the same
+    // group: the column of inputs stays as short as a small screen needs.
+    QFormLayout* resistors = driving;
     series_->setObjectName(QStringLiteral("cboSeries"));
     series_->setAccessibleName(tr("Serie de valores normalizados"));
     series_->setAccessibleDescription(
@@ -440,9 +475,14 @@ QWidget* MatriqWindow::buildResults()
     dark.setColor(QPalette::Text, Qt::white);
     table_->setPalette(dark);
     table_->setAlternatingRowColors(true);
+    supplyNotes_->setParent(top);
+    supplyNotes_->setAccessibleName(tr("Lo que da la fuente"));
+    MakeReadable(*supplyNotes_);
+    supplyNotes_->hide();
     topLines->addWidget(tableCaption);
     topLines->addWidget(status_);
     topLines->addWidget(table_, 1);
+    topLines->addWidget(supplyNotes_);
 
     // Every driver's best arrangement, a row each, all in view, and the one to use.
     auto* middle = new QWidget(splitter);
@@ -627,7 +667,7 @@ void MatriqWindow::setTexts(const array_window::Texts& texts)
 void MatriqWindow::onBoxEdited(Box edited)
 {
     lastEdited_ = edited;
-    const bool supplyBox = IsSupplyBox(edited);
+    const bool supplyBox = array_window::IsSupplyBox(edited);
     QComboBox* combo = supplyBox ? supply_ : edited == Box::Leds ? nullptr : led_;
     if (!combo || combo->currentData().toString() == QLatin1String(array_window::kOwnValues))
         return;
@@ -799,8 +839,8 @@ QString MatriqWindow::copyText() const
             design().conditions, *shown, shown->design.arrangements[std::size_t(*currentRow_)],
             *currentRow_ + 1, names()));
     const array_design::Arrangement& a = design().arrangements[std::size_t(*currentRow_)];
-    return forms::SheetText(
-        array_window::SheetRows(design().conditions, a, *currentRow_ + 1, names()));
+    return forms::SheetText(array_window::SheetRows(design().conditions, a, *currentRow_ + 1,
+                                                    names(), switch_ ? &*switch_ : nullptr));
 }
 
 array_window::Names MatriqWindow::names() const
@@ -824,8 +864,7 @@ void MatriqWindow::recompute()
 {
     const Choices now = choices();
     array_window::Remember(now);
-    array_window::Reading reading = array_window::Read(now.texts, now.series);
-    array_window::ApplyPresetLimits(now.supplyPreset, reading);
+    array_window::Reading reading = array_window::Read(now.texts, now.series, now.supplyPreset);
     std::vector<Problem> problems = std::move(reading.problems);
     array_window::DriverReading driverReading =
         array_window::ReadDriver(now.driver, now.driverTexts, lastDriverEdited_);
@@ -833,6 +872,7 @@ void MatriqWindow::recompute()
     array_design::Design design;
     std::optional<array_window::DriverShown> shown;
     if (reading.request) {
+        lastRequest_ = *reading.request;
         design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent = driverChoice_ && driverChoice_->driver.source;
         if (array_design::IsMalformed(design.status)) {
@@ -878,6 +918,7 @@ void MatriqWindow::recompute()
     }
     if (!row && model_->rowCount() > 0)
         row = 0;
+    showSupplyNotes(now.supplyPreset);
     select(row);
     fitColumns();
     selecting_ = false;
@@ -902,6 +943,27 @@ void MatriqWindow::recompute()
     compare_->stop();
     if (comparable && isVisible())
         compare_->start();
+}
+
+void MatriqWindow::showSupplyNotes(const QString& supplyPreset)
+{
+    // What the supply's limits mean for the best resistor arrangement, and the switch when a
+    // pin cannot drive the LEDs, as the command line says them under its table.
+    switch_.reset();
+    QStringList notes;
+    const array_design::Design& d = model_->design();
+    if (!array_design::IsMalformed(d.status) && d.status != array_design::Status::NotFinite)
+        notes << array_window::SupplyLimitsSentence(d.conditions);
+    if (!model_->driver() && !d.arrangements.empty()) {
+        const array_design::Arrangement& best = d.arrangements.front();
+        notes << array_window::SupplySentences(d.conditions, best);
+        switch_ = array_window::ProposedSwitch(supplyPreset, lastRequest_, d);
+    }
+    notes.removeAll(QString());
+    const QString text = notes.join(QLatin1Char(' '));
+    supplyNotes_->setText(text);
+    supplyNotes_->setAccessibleDescription(text);
+    supplyNotes_->setVisible(!text.isEmpty());
 }
 
 void MatriqWindow::compareDrivers()
@@ -1068,8 +1130,9 @@ void MatriqWindow::showArrangement(std::optional<int> row)
         components = array_window::ComponentList(c, *shown, a, names());
     } else {
         const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
-        whySafe = array_window::WhySafe(c, a);
-        components = array_window::ComponentList(c, a, names());
+        const array_window::SwitchShown* proposed = switch_ ? &*switch_ : nullptr;
+        whySafe = array_window::WhySafe(c, a, proposed);
+        components = array_window::ComponentList(c, a, names(), proposed);
     }
     const QString heading = array_window::WordsHeading(note);
     whySafeHeading_->setText(heading);

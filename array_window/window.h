@@ -111,6 +111,7 @@ private:
     void showArrangement(std::optional<int> row);
     void say(const QString& text, bool failure);
     array_window::Names names() const;
+    void showSupplyNotes(const QString& supplyPreset);
 
     std::array<QLineEdit*, array_window::kAllBoxes.size()> boxes_{};
     std::array<QLabel*, array_window::kAllBoxes.size()> problems_{};
@@ -123,6 +124,12 @@ private:
     QFormLayout* driverForm_ =
         nullptr; // the driver's group, whose CCR rows show for the custom CCR
     QLabel* status_ = nullptr;
+    // Under the table: what the supply gives and what that means for the best arrangement.
+    QLabel* supplyNotes_ = nullptr;
+    // The request last worked out, and the switch proposed for its pin when the best
+    // arrangement passes the pin's limit.
+    array_design::Request lastRequest_;
+    std::optional<array_window::SwitchShown> switch_;
     ArrangementsModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     ComparisonModel* comparisonModel_ = nullptr;

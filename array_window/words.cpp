@@ -1,5 +1,6 @@
 #include "words.h"
 
+#include "array_design/presets.h"
 #include "numeric/readable.h"
 #include "standard_values/standard_values.h"
 #include "texts.h"
@@ -65,8 +66,8 @@ QString BandWords(double ohms, const Conditions& c)
     return words.join(QStringLiteral(", "));
 }
 
-// A resistance for the clipboard: the plain number of ohms, shortest digits, '.'.
-QString PlainOhms(double ohms)
+// A number for the clipboard (ohms, mAh): plain, shortest digits, '.'.
+QString PlainNumber(double ohms)
 {
     char text[400];
     const auto written = std::to_chars(text, text + sizeof text, ohms, std::chars_format::fixed);
@@ -230,6 +231,22 @@ QList<SheetRow> RequestRows(const Conditions& c, const Names& names)
     rows << NumberRow(ArrayWords::tr("Corriente máxima del LED"), c.amperesMax, Unit::Ampere);
     rows << WordsRow(ArrayWords::tr("Serie"),
                      ArrayWords::tr("%1, ±%2").arg(SeriesText(c), ToleranceText(c)));
+    if (c.supplyLimitAmperes)
+        rows << NumberRow(ArrayWords::tr("Límite de la fuente"), *c.supplyLimitAmperes,
+                          Unit::Ampere);
+    if (c.lowPowerAmperes)
+        rows << NumberRow(ArrayWords::tr("Límite de la fuente antes de pedir más"),
+                          *c.lowPowerAmperes, Unit::Ampere);
+    if (c.capacityAmpereHours)
+        rows << SheetRow{ArrayWords::tr("Capacidad de la batería"),
+                         PlainNumber(*c.capacityAmpereHours * 1000),
+                         QStringLiteral("mAh"),
+                         {}};
+    if (c.internalOhms > 0)
+        rows << SheetRow{ArrayWords::tr("Resistencia interna de la fuente"),
+                         PlainNumber(c.internalOhms),
+                         QStringLiteral("Ω"),
+                         {}};
     return rows;
 }
 
@@ -287,7 +304,7 @@ QString WordsHeading(Note note)
     return {};
 }
 
-QString WhySafe(const Conditions& c, const Arrangement& a)
+QString WhySafe(const Conditions& c, const Arrangement& a, const SwitchShown* proposed)
 {
     QStringList sentences;
     const QString resistor =
@@ -321,10 +338,16 @@ QString WhySafe(const Conditions& c, const Arrangement& a)
                          .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
                               Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
     sentences.removeAll(QString());
-    return sentences.join(QLatin1Char(' '));
+    QString words = sentences.join(QLatin1Char(' '));
+    if (proposed)
+        words += QLatin1Char('\n') + SwitchSentences(c, proposed->proposal, proposed->railVolts,
+                                                     proposed->railLimitMilliamps)
+                                         .join(QLatin1Char(' '));
+    return words;
 }
 
-QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names& names)
+QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names& names,
+                          const SwitchShown* proposed)
 {
     QStringList lines;
     for (const ResistorPart& part : array_design::ResistorParts(a))
@@ -335,10 +358,13 @@ QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names
     //: The supply to order: its voltage and range %1, and what it must give, %2.
     lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
                  .arg(SupplyVolts(c), SupplyDemand(c, a.supplyAmperesHighest));
+    if (proposed)
+        lines << SwitchComponents(*proposed);
     return lines;
 }
 
-QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names)
+QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
+                          const SwitchShown* proposed)
 {
     QList<SheetRow> rows = RequestRows(c, names);
 
@@ -347,14 +373,14 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
     rows << WordsRow(ArrayWords::tr("Disposición"), ArrangementWords(a));
     rows << CountRow(ArrayWords::tr("LEDs por cadena"), a.ledsPerString);
     rows << CountRow(ArrayWords::tr("Cadenas"), a.fullStrings);
-    rows << SheetRow{ArrayWords::tr("Resistencia"), PlainOhms(a.full.ohms), QStringLiteral("Ω"),
+    rows << SheetRow{ArrayWords::tr("Resistencia"), PlainNumber(a.full.ohms), QStringLiteral("Ω"),
                      BandWords(a.full.ohms, c)};
     rows << RatingRow(ArrayWords::tr("Potencia nominal"), a.full);
     rows << NumberRow(ArrayWords::tr("Disipación máxima"), a.full.wattsHighest, Unit::Watt,
                       AtEnd(c, true));
     if (const std::optional<LedString>& s = a.shortString) {
         rows << CountRow(ArrayWords::tr("LEDs de la cadena corta"), s->leds);
-        rows << SheetRow{ArrayWords::tr("Resistencia de la cadena corta"), PlainOhms(s->ohms),
+        rows << SheetRow{ArrayWords::tr("Resistencia de la cadena corta"), PlainNumber(s->ohms),
                          QStringLiteral("Ω"), BandWords(s->ohms, c)};
         rows << RatingRow(ArrayWords::tr("Potencia nominal de la cadena corta"), *s);
         rows << NumberRow(ArrayWords::tr("Disipación máxima de la cadena corta"), s->wattsHighest,
@@ -374,6 +400,12 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
                       ArrayWords::tr("con %1").arg(Text(c.supplyVoltsHigh, Unit::Volt)));
     rows << NumberRow(ArrayWords::tr("Potencia de la fuente"), a.supplyWatts, Unit::Watt);
     rows << NumberRow(ArrayWords::tr("Eficiencia"), a.efficiency * 100, Unit::Percent);
+    if (const std::optional<double> hours =
+            array_design::RunTimeHours(c.capacityAmpereHours, a.supplyAmperes))
+        rows << SheetRow{ArrayWords::tr("Duración de la batería"), QString::number(*hours, 'f', 1),
+                         QStringLiteral("h"),
+                         ArrayWords::tr("el %1 % de la capacidad, con la corriente de la fuente")
+                             .arg(array_design::kUsableCapacityShare * 100)};
     if (a.note != Note::Ok)
         rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(c, a));
 
@@ -386,6 +418,8 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
     rows << CountRow(
         ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
         ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, a.supplyAmperesHighest)));
+    if (proposed)
+        rows << SwitchRows(*proposed);
     return rows;
 }
 
@@ -627,7 +661,7 @@ QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const D
                                   ? ArrayWords::tr("cadena corta")
                                   : ArrayWords::tr("cada cadena de %1").arg(LedCount(s.leds));
         if (const auto* f = std::get_if<RegulatorFigures>(&s.part)) {
-            rows << SheetRow{ArrayWords::tr("Resistencia de ajuste"), PlainOhms(f->senseOhms),
+            rows << SheetRow{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(f->senseOhms),
                              QStringLiteral("Ω"), BandWords(f->senseOhms, c)};
             const std::optional<standard_values::RatingStep> rating = SenseRating(*f);
             rows << (rating ? NumberRow(ArrayWords::tr("Potencia nominal de la resistencia de "
@@ -679,6 +713,72 @@ QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const D
         ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
         ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, SupplyAmperesHighest(shown, a))));
     return rows;
+}
+
+QStringList SwitchComponents(const SwitchShown& shown)
+{
+    const array_design::SwitchProposal& p = shown.proposal;
+    if (p.status != array_design::SwitchStatus::Ok)
+        return {};
+    QStringList lines{ArrayWords::tr("1 × %1 (interruptor)").arg(SwitchPartName(*p.part))};
+    if (array_design::IsNpn(*p.part)) {
+        lines << ArrayWords::tr("1 × resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm));
+    } else {
+        lines << ArrayWords::tr("1 × resistencia de %1 a la puerta")
+                     .arg(Text(array_design::kGateOhms, Unit::Ohm));
+        lines << ArrayWords::tr("1 × resistencia de %1 de la puerta a masa")
+                     .arg(Text(array_design::kPullDownOhms, Unit::Ohm));
+    }
+    //: The supply the LEDs take their current from through the switch, named %1, of %2 volts.
+    lines << ArrayWords::tr("Los LEDs, de %1 (%2)")
+                 .arg(shown.railName, Text(shown.railVolts, Unit::Volt));
+    return lines;
+}
+
+QList<SheetRow> SwitchRows(const SwitchShown& shown)
+{
+    const array_design::SwitchProposal& p = shown.proposal;
+    if (p.status != array_design::SwitchStatus::Ok)
+        return {};
+    QList<SheetRow> rows;
+    rows << CountRow(ArrayWords::tr("Pieza: %1 (interruptor)").arg(SwitchPartName(*p.part)), 1);
+    if (array_design::IsNpn(*p.part)) {
+        rows << CountRow(
+            ArrayWords::tr("Pieza: resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm)),
+            1);
+    } else {
+        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1 a la puerta")
+                             .arg(Text(array_design::kGateOhms, Unit::Ohm)),
+                         1);
+        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1 de la puerta a masa")
+                             .arg(Text(array_design::kPullDownOhms, Unit::Ohm)),
+                         1);
+    }
+    rows << NumberRow(ArrayWords::tr("Fuente de los LEDs"), shown.railVolts, Unit::Volt,
+                      shown.railName);
+    return rows;
+}
+
+std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
+                                          const array_design::Request& request,
+                                          const array_design::Design& design)
+{
+    const array_design::SupplyPreset* pin =
+        array_design::SupplyPresetNamed(supplyPreset.toStdString());
+    const array_design::SupplyPreset* board =
+        pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
+    if (!board || design.arrangements.empty() ||
+        design.arrangements.front().note != array_design::Note::OverLimit)
+        return std::nullopt;
+    // The LEDs as requested, on the board's rail alone: its voltages and limits.
+    array_design::Request rail = request;
+    array_design::ApplySupply(*board, 0, rail);
+    std::optional<array_design::SwitchProposal> proposal =
+        array_design::ProposeSwitchNamed(design.conditions, "npn", rail);
+    if (!proposal)
+        return std::nullopt;
+    return SwitchShown{std::move(*proposal), PresetName(board->spanishName), rail.supplyVolts,
+                       rail.supplyLimitMilliamps};
 }
 
 } // namespace array_window

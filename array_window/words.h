@@ -3,6 +3,7 @@
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_design/low_side_switch.h"
 #include "forms/sheet.h"
 
 #include <QList>
@@ -24,6 +25,23 @@ struct Names {
     QString led;    // the LED preset's display name ("rojo"), or empty for own values
 };
 
+// The low-side switch proposed for a pin the LEDs would draw too much from: the proposal and the
+// supply the LEDs take their current from, its display name and voltage.
+struct SwitchShown {
+    array_design::SwitchProposal proposal;
+    QString railName;
+    double railVolts = 0;
+    std::optional<double> railLimitMilliamps;
+};
+
+// The switch proposed when the supply of the preset of that machine name is a microcontroller's
+// pin whose limit the best resistor arrangement of `design` passes: the first NPN transistor
+// that takes the current (the command line's default), the LEDs on the pin's board rail, as
+// `request` asks for them. Empty for any other supply or design.
+std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
+                                          const array_design::Request& request,
+                                          const array_design::Design& design);
+
 // The arrangement for a screen reader: "4 cadenas de 5 LEDs y 1 cadena corta de 2 LEDs".
 QString ArrangementWords(const Arrangement& arrangement);
 // What the note means, in a sentence, for the tooltip, screen readers and the clipboard;
@@ -40,18 +58,23 @@ QString WordsHeading(array_design::Note note);
 // for the full strings and the short one; then, each after "Atención", what happens at the low
 // end when the arrangement is dim or may not light, and how to share a load beyond the
 // largest rating.
-QString WhySafe(const Conditions& conditions, const Arrangement& arrangement);
+// With a switch proposed, its sentences follow (texts.h SwitchSentences).
+QString WhySafe(const Conditions& conditions, const Arrangement& arrangement,
+                const SwitchShown* proposed = nullptr);
 
 // The parts to order, one line each: every resistor value with its count, rating and colour
 // bands (array_design::ResistorParts), the LEDs, then the supply: its voltage and range, and
 // the current it must give at its highest voltage.
+// With a switch proposed, its parts follow.
 QStringList ComponentList(const Conditions& conditions, const Arrangement& arrangement,
-                          const Names& names);
+                          const Names& names, const SwitchShown* proposed = nullptr);
 
 // Everything the clipboard takes for one arrangement (its rank, 1 for the best): the request,
-// the arrangement's figures, then the parts list (forms::SheetText adds the header row).
+// the arrangement's figures, then the parts list, a switch's proposed among them
+// (forms::SheetText adds the header row).
 QList<forms::SheetRow> SheetRows(const Conditions& conditions, const Arrangement& arrangement,
-                                 int rank, const Names& names);
+                                 int rank, const Names& names,
+                                 const SwitchShown* proposed = nullptr);
 
 // A constant-current driver's design as the window shows it: the driver, the regulators'
 // ambient temperature, and every arrangement on it with its strings.
@@ -81,5 +104,11 @@ QStringList ComponentList(const Conditions& conditions, const DriverShown& shown
 QList<forms::SheetRow> SheetRows(const Conditions& conditions, const DriverShown& shown,
                                  const array_design::DriverArrangement& arrangement, int rank,
                                  const Names& names);
+
+// The switch's parts to order, one line each: the part, its base resistor or its gate resistor
+// and pull-down, and the LEDs' supply; nothing when the part proposed does not do.
+QStringList SwitchComponents(const SwitchShown& shown);
+// The same for the clipboard.
+QList<forms::SheetRow> SwitchRows(const SwitchShown& shown);
 
 } // namespace array_window

@@ -118,11 +118,6 @@ QString Amperes(double amperes)
     return QString::fromStdString(numeric::FormatReadable(amperes, numeric::Unit::Ampere));
 }
 
-QString Ohms(double ohms)
-{
-    return QString::fromStdString(numeric::FormatReadable(ohms, numeric::Unit::Ohm));
-}
-
 // The request's currents are typed in milliamperes.
 constexpr double kMilliampsPerAmpere = 1000;
 
@@ -660,23 +655,8 @@ QString ArrangementsLine(int count)
 // What the supply can give, as a line of the heading; empty for an ideal supply.
 QString SupplyLimitsLine(const array_design::Conditions& c)
 {
-    QStringList parts;
-    if (c.supplyLimitAmperes)
-        parts << MatriqCommandLine::tr("da hasta %1").arg(Amperes(*c.supplyLimitAmperes));
-    if (c.lowPowerAmperes)
-        //: What a USB port gives before the device asks for more.
-        parts << MatriqCommandLine::tr("%1 antes de que el dispositivo pida más")
-                     .arg(Amperes(*c.lowPowerAmperes));
-    if (c.internalOhms > 0)
-        parts << MatriqCommandLine::tr("resistencia interna de %1").arg(Ohms(c.internalOhms));
-    if (c.capacityAmpereHours)
-        parts << MatriqCommandLine::tr("capacidad de %1 mAh")
-                     .arg(*c.capacityAmpereHours * kMilliampsPerAmpere);
-    if (parts.isEmpty())
-        return {};
-    //: The supply's limits, as a list: "da hasta 20 mA, resistencia interna de 40 Ω".
-    return MatriqCommandLine::tr("Fuente: %1.").arg(parts.join(QStringLiteral(", "))) +
-           QLatin1Char('\n');
+    const QString sentence = array_window::SupplyLimitsSentence(c);
+    return sentence.isEmpty() ? sentence : sentence + QLatin1Char('\n');
 }
 
 QString Heading(const array_design::Design& design)
@@ -873,72 +853,20 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
            QLatin1Char('\n') + sentence + QLatin1Char('\n');
 }
 
-QString PartName(const array_design::SwitchPreset& part)
-{
-    return QString::fromUtf8(part.name.data(), qsizetype(part.name.size())).toUpper();
-}
-
 // The switch proposed: its part, its base or gate, and the LEDs' arrangements through it.
 QString SwitchText(const array_design::Conditions& pin, const array_design::SwitchProposal& p,
                    const array_design::Request& rail)
 {
     using array_design::SwitchStatus;
-    const QString part = PartName(*p.part);
-    const array_design::Conditions railFigures = p.design.conditions;
-    QString railWords = Volts(rail.supplyVolts);
-    if (rail.supplyLimitMilliamps)
-        railWords = MatriqCommandLine::tr("%1, hasta %2")
-                        .arg(railWords, Amperes(*rail.supplyLimitMilliamps / kMilliampsPerAmpere));
-    //: The low-side switch %1 (a transistor's name) and the LEDs' own supply %2.
-    QString text = MatriqCommandLine::tr("Interruptor: la patilla mueve un %1 y los LEDs toman su "
-                                         "corriente de otra fuente (%2).")
-                       .arg(part, railWords) +
-                   QLatin1Char('\n');
-    switch (p.status) {
-    case SwitchStatus::Ok:
-        if (array_design::IsNpn(*p.part))
-            text += MatriqCommandLine::tr("Resistencia de base: %1 (hFE mín. %2 a %3; corriente "
-                                          "de base hasta %4). VCE(sat) de %5, restados a la "
-                                          "tensión de los LEDs.")
-                        .arg(Ohms(p.baseOhms))
-                        .arg(p.gainMin)
-                        .arg(Amperes(p.switchAmperes), Amperes(p.baseAmperesHighest),
-                             Volts(p.saturationVolts));
-        else
-            text += MatriqCommandLine::tr("Resistencia de puerta: %1 desde la patilla, y %2 de la "
-                                          "puerta a masa. R_DS(on) de %3 con %4 en la puerta, en "
-                                          "serie con los LEDs.")
-                        .arg(Ohms(array_design::kGateOhms), Ohms(array_design::kPullDownOhms),
-                             Ohms(p.onOhms), Volts(p.gateVolts));
-        break;
-    case SwitchStatus::NoArrangement:
-        return text + MatriqCommandLine::tr("Con el interruptor no hay ninguna disposición.") +
-               QLatin1Char('\n');
-    case SwitchStatus::AboveSwitchCurrent:
-        text += MatriqCommandLine::tr("El %1 no sirve: los LEDs piden hasta %2, más de lo que "
-                                      "aguanta.")
-                    .arg(part, Amperes(p.switchAmperes));
-        break;
-    case SwitchStatus::BaseAbovePin:
-        text += MatriqCommandLine::tr("El %1 no sirve: su base pide más de los %2 que da la "
-                                      "patilla.")
-                    .arg(part, Amperes(pin.supplyLimitAmperes.value_or(0)));
-        break;
-    case SwitchStatus::GateNotSpecified:
-        text += MatriqCommandLine::tr("El %1 no sirve: su hoja de datos no da R_DS(on) con los %2 "
-                                      "de la patilla.")
-                    .arg(part, Volts(p.gateVolts));
-        break;
-    case SwitchStatus::ThresholdTooClose:
-        text += MatriqCommandLine::tr("El %1 no sirve: su umbral de puerta, hasta %2, no queda "
-                                      "holgadamente por debajo de los %3 de la patilla.")
-                    .arg(part,
-                         Volts(std::get<array_design::MosfetPart>(p.part->part).thresholdVoltsMax),
-                         Volts(p.gateVolts));
+    const QStringList sentences =
+        array_window::SwitchSentences(pin, p, rail.supplyVolts, rail.supplyLimitMilliamps);
+    QString text = sentences.join(QLatin1Char('\n'));
+    if (p.status == SwitchStatus::ThresholdTooClose)
         return text;
-    }
+    text += QLatin1Char('\n');
     if (p.status != SwitchStatus::Ok && p.status != SwitchStatus::AboveSwitchCurrent)
-        return text + QLatin1Char('\n');
+        return text;
+    const array_design::Conditions railFigures = p.design.conditions;
     text += QLatin1Char('\n') + MatriqCommandLine::tr("Con el interruptor:") + QLatin1Char('\n') +
             ConditionsLine(railFigures) + QLatin1Char('\n') + SupplyLimitsLine(railFigures) +
             QLatin1Char('\n') + Table(p.design);
@@ -964,37 +892,8 @@ QString SupplyText(const Job& job, const array_design::Design& design)
     const array_design::Conditions& c = design.conditions;
     const array_design::Arrangement& best = design.arrangements.front();
     QString text;
-    const bool over = best.note == array_design::Note::OverLimit;
-    if (over)
-        //: Every arrangement draws more than the supply gives: the best's highest current
-        //: %1, by how much %2 it passes the limit %3.
-        text += MatriqCommandLine::tr("Todas exceden la fuente: la mejor pide hasta %1, %2 más "
-                                      "de los %3 que da.")
-                    .arg(Amperes(best.supplyAmperesHighest),
-                         Amperes(best.supplyAmperesHighest - *c.supplyLimitAmperes),
-                         Amperes(*c.supplyLimitAmperes)) +
-                QLatin1Char('\n');
-    else if (best.overLowPower)
-        text += MatriqCommandLine::tr("La mejor pide hasta %1: más de los %2 que un puerto USB da "
-                                      "antes de que el dispositivo pida más; el dispositivo debe "
-                                      "pedírselos.")
-                    .arg(Amperes(best.supplyAmperesHighest), Amperes(*c.lowPowerAmperes)) +
-                QLatin1Char('\n');
-    if (best.resistors == 0)
-        text += MatriqCommandLine::tr("La mejor no lleva resistencias: la resistencia interna de "
-                                      "la fuente, %1, basta para sujetar su corriente.")
-                    .arg(Ohms(c.internalOhms)) +
-                QLatin1Char('\n');
-    if (const std::optional<double> hours =
-            array_design::RunTimeHours(c.capacityAmpereHours, best.supplyAmperes))
-        //: The run time %1 in hours at the best arrangement's nominal current %2; the usable
-        //: share %3 (70) of the capacity %4 in mAh.
-        text += MatriqCommandLine::tr("Duración de la batería: %1 h a %2 (el %3 % de sus %4 mAh, "
-                                      "lo que se aprovecha).")
-                    .arg(QString::number(*hours, 'f', 1), Amperes(best.supplyAmperes))
-                    .arg(array_design::kUsableCapacityShare * 100)
-                    .arg(*c.capacityAmpereHours * kMilliampsPerAmpere) +
-                QLatin1Char('\n');
+    for (const QString& sentence : array_window::SupplySentences(c, best))
+        text += sentence + QLatin1Char('\n');
     if (const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design))
         text += QLatin1Char('\n') + SwitchText(c, *proposal, *job.switchRail);
     return text;

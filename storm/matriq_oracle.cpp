@@ -37,6 +37,9 @@ std::vector<StringsOfKind> Kinds(const Arrangement& a)
 
 int ResistorsPerString(const Conditions&, const LedString& s)
 {
+    // No resistor where the supply's internal resistance alone holds the current.
+    if (s.ohms == 0)
+        return 0;
     if (s.rating)
         return 1;
     const std::optional<standard_values::SharedLoad> shared = s.shared;
@@ -134,6 +137,20 @@ public:
             problems_ << QStringLiteral("%1 is %2 %3, not %4")
                              .arg(name, found->number, found->unit)
                              .arg(value, 0, 'g', 17);
+    }
+
+    // A figure written to a tenth, in that unit.
+    void tenths(const QString& name, double value, const QString& unit)
+    {
+        const std::optional<Row> found = row(name);
+        bool read = false;
+        const double number = found ? QLocale().toDouble(found->number, &read) : 0;
+        if (!found || !read || found->unit != unit || !(std::abs(number - value) <= 0.05001))
+            problems_ << QStringLiteral("%1 is %2 %3, not %4 %5")
+                             .arg(name, found ? found->number : QStringLiteral("missing"),
+                                  found ? found->unit : QString())
+                             .arg(value, 0, 'g', 17)
+                             .arg(unit);
     }
 
     // A resistance, written exactly in ohms.
@@ -263,7 +280,28 @@ QString CheckWhySafe(const QString& words, const Arrangement& a)
     return {};
 }
 
-QString CheckComponents(const QString& listed, const Conditions& c, const Arrangement& a)
+namespace {
+
+// The resistors a switch proposed brings: an NPN's base resistor, a MOSFET's gate resistor
+// and pull-down.
+int SwitchResistors(const array_design::SwitchProposal* proposed)
+{
+    if (!proposed || proposed->status != array_design::SwitchStatus::Ok)
+        return 0;
+    return array_design::IsNpn(*proposed->part) ? 1 : 2;
+}
+
+// A battery's run time as the words or the sheet give it: the share of its capacity that can
+// be used (70 %) over the supply's nominal current, in hours.
+double RunTime(const Conditions& c, double supplyAmperes)
+{
+    return *c.capacityAmpereHours * 0.7 / supplyAmperes;
+}
+
+} // namespace
+
+QString CheckComponents(const QString& listed, const Conditions& c, const Arrangement& a,
+                        const array_design::SwitchProposal* proposed)
 {
     static const QRegularExpression kCounted(QStringLiteral("^(\\d+) × (.*)$"));
     int resistors = 0;
@@ -277,7 +315,7 @@ QString CheckComponents(const QString& listed, const Conditions& c, const Arrang
         else if (match.captured(2).startsWith(QStringLiteral("LED")))
             leds += match.captured(1).toInt();
     }
-    const int needed = ResistorsNeeded(c, a);
+    const int needed = ResistorsNeeded(c, a) + SwitchResistors(proposed);
     if (resistors != needed || leds != c.leds)
         return QStringLiteral("the parts order %1 resistors and %2 LEDs, not %3 and %4")
             .arg(resistors)
@@ -287,7 +325,8 @@ QString CheckComponents(const QString& listed, const Conditions& c, const Arrang
     return {};
 }
 
-QString CheckSheet(const QString& copied, const Conditions& c, const Arrangement& a, int row)
+QString CheckSheet(const QString& copied, const Conditions& c, const Arrangement& a, int row,
+                   const array_design::SwitchProposal* proposed)
 {
     Sheet sheet(copied);
     // What was asked.
@@ -333,19 +372,55 @@ QString CheckSheet(const QString& copied, const Conditions& c, const Arrangement
     double highestTotal = 0;
     for (const StringsOfKind& kind : Kinds(a))
         highestTotal += kind.count * kind.string->amperesHighest;
-    sheet.figure(QStringLiteral("Corriente máxima de la fuente"), highestTotal, kAmpere);
+    // On a supply of internal resistance the strings together sag it: the total is what the
+    // design's operating point gives, never above the strings' highest currents added up.
+    if (c.internalOhms > 0 && a.supplyAmperesHighest > highestTotal * (1 + 1e-12))
+        return QStringLiteral("the supply's highest current %1 A passes the strings' %2 A")
+            .arg(a.supplyAmperesHighest, 0, 'g', 17)
+            .arg(highestTotal, 0, 'g', 17);
+    sheet.figure(QStringLiteral("Corriente máxima de la fuente"),
+                 c.internalOhms > 0 ? a.supplyAmperesHighest : highestTotal, kAmpere);
     sheet.figure(QStringLiteral("Potencia de la fuente"), a.supplyWatts, kPlain);
     sheet.figure(QStringLiteral("Eficiencia"), a.efficiency * 100, kPlain);
+    const QString runTime = QStringLiteral("Duración de la batería");
+    if (c.capacityAmpereHours)
+        sheet.tenths(runTime, RunTime(c, a.supplyAmperes), QStringLiteral("h"));
+    else
+        sheet.absent(runTime);
 
     // What to order.
     QStringList problems = sheet.problems();
     const int resistors = sheet.total(QStringLiteral("Pieza: resistencia"));
-    if (resistors != ResistorsNeeded(c, a))
-        problems << QStringLiteral("%1 resistors to order, not %2")
-                        .arg(resistors)
-                        .arg(ResistorsNeeded(c, a));
+    const int needed = ResistorsNeeded(c, a) + SwitchResistors(proposed);
+    if (resistors != needed)
+        problems << QStringLiteral("%1 resistors to order, not %2").arg(resistors).arg(needed);
     if (const int leds = sheet.total(QStringLiteral("Pieza: LED")); leds != c.leds)
         problems << QStringLiteral("%1 LEDs to order, not %2").arg(leds).arg(c.leds);
+    return problems.join(QStringLiteral("; "));
+}
+
+QString CheckSupplyNotes(const QString& notes, const Conditions& c, const Arrangement& best)
+{
+    QStringList problems;
+    if (c.supplyLimitAmperes && best.note == array_design::Note::OverLimit) {
+        const QString limit = QString::fromStdString(
+            numeric::FormatReadable(*c.supplyLimitAmperes, numeric::Unit::Ampere));
+        if (!notes.contains(QStringLiteral("Todas exceden la fuente")) ||
+            !notes.contains(QStringLiteral("de los %1 que da").arg(limit)))
+            problems << QStringLiteral("the best passes the %1 limit, unsaid").arg(limit);
+    }
+    static const QRegularExpression kRunTime(
+        QStringLiteral("Duración de la batería: ([0-9]+\\.[0-9]) h"));
+    const QRegularExpressionMatch match = kRunTime.match(notes);
+    if (c.capacityAmpereHours) {
+        const double hours = RunTime(c, best.supplyAmperes);
+        if (!match.hasMatch() || !(std::abs(match.captured(1).toDouble() - hours) <= 0.05001))
+            problems << QStringLiteral("the run time reads %1, not %2 h")
+                            .arg(match.hasMatch() ? match.captured(1) : QStringLiteral("nothing"))
+                            .arg(hours, 0, 'g', 17);
+    } else if (match.hasMatch()) {
+        problems << QStringLiteral("a run time without a battery");
+    }
     return problems.join(QStringLiteral("; "));
 }
 

@@ -4,6 +4,7 @@
 #include "array_design/design.h"
 #include "array_design/drawing.h"
 #include "array_design/driver_design.h"
+#include "array_design/low_side_switch.h"
 
 #include <QString>
 
@@ -38,15 +39,27 @@ QString CheckDrawing(const array_design::Drawing& drawing, const Conditions& con
 // Why it is safe names the full strings' resistor and their highest and lowest current.
 QString CheckWhySafe(const QString& words, const Arrangement& arrangement);
 
-// The list of parts orders every resistor needed, and the LEDs.
+// The list of parts orders every resistor needed, and the LEDs; with a switch proposed, its
+// part and its resistors too: an NPN's base resistor, or a MOSFET's gate resistor and
+// pull-down.
 QString CheckComponents(const QString& listed, const Conditions& conditions,
-                        const Arrangement& arrangement);
+                        const Arrangement& arrangement,
+                        const array_design::SwitchProposal* proposed = nullptr);
 
 // The copied sheet of row `row`: the request as the conditions hold it, the arrangement's
 // figures, the resistors and LEDs to order. Numbers are read in the user's locale; a figure
 // written to four significant digits must be within half its last digit.
+// A battery's run time, in hours to a tenth: 70 % of its capacity over the arrangement's
+// nominal supply current. The switch proposed, if any, as CheckComponents.
 QString CheckSheet(const QString& copied, const Conditions& conditions,
-                   const Arrangement& arrangement, int row);
+                   const Arrangement& arrangement, int row,
+                   const array_design::SwitchProposal* proposed = nullptr);
+
+// The words under the table for the best arrangement: the over-limit said with the limit's
+// figure when the best passes it, and a battery's run time in hours to a tenth, 70 % of its
+// capacity over the best's nominal supply current.
+QString CheckSupplyNotes(const QString& notes, const Conditions& conditions,
+                         const Arrangement& best);
 
 // A constant-current driver's table row `row` (from 0): its rank is row + 1; its arrangement
 // reads "strings × LEDs" (with "+ 1 × k" for a short string) and counts every LED of the

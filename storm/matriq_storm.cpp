@@ -75,8 +75,14 @@ using namespace storm;
 
 // The boxes' object names, in the order of array_window::kAllBoxes.
 constexpr std::array<const char*, array_window::kAllBoxes.size()> kBoxNames{
-    "txtLeds",   "txtSupply",  "txtSupplyLow", "txtSupplyHigh",  "txtLedVolts",
-    "txtLedLow", "txtLedHigh", "txtMilliamps", "txtMaxMilliamps"};
+    "txtLeds",        "txtSupply",   "txtSupplyLow",    "txtSupplyHigh",
+    "txtSupplyLimit", "txtCapacity", "txtInternalOhms", "txtLedVolts",
+    "txtLedLow",      "txtLedHigh",  "txtMilliamps",    "txtMaxMilliamps"};
+
+// The worked example as typed, in the order of array_window::kAllBoxes: 20 LEDs of 2 V at
+// 20 mA on an ideal 12 V, the ranges and the supply's limits empty.
+constexpr std::array<const char*, array_window::kAllBoxes.size()> kWorkedExample{
+    "20", "12", "", "", "", "", "", "2.0", "", "", "20", ""};
 
 QString boxName(Box box)
 {
@@ -92,11 +98,6 @@ constexpr std::array<const char*, array_window::kDriverBoxes.size()> kDriverBoxN
 QString boxName(DriverBox box)
 {
     return QString::fromLatin1(kDriverBoxNames[std::size_t(box)]);
-}
-
-bool isSupplyBox(Box box)
-{
-    return box == Box::Supply || box == Box::SupplyLow || box == Box::SupplyHigh;
 }
 
 // Numbers a person types into these boxes: counts of LEDs, supplies, LED voltages, currents.
@@ -218,6 +219,8 @@ struct Expected {
     std::optional<array_design::DriverDesign> driverDesign;
     // The supply preset chosen, whose limits the request takes.
     QString supplyPreset;
+    // The low-side switch proposed for a pin the best resistor arrangement passes the limit of.
+    std::optional<array_window::SwitchShown> proposed;
 };
 
 Expected expectedFor(const array_window::Choices& choices, std::optional<Box> typedIn,
@@ -234,9 +237,11 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
                       {},
                       {},
                       {},
-                      choices.supplyPreset};
-    array_window::Reading reading = array_window::Read(choices.texts, choices.series);
-    array_window::ApplyPresetLimits(choices.supplyPreset, reading);
+                      choices.supplyPreset,
+                      {}};
+    array_window::Reading reading =
+        array_window::Read(choices.texts, choices.series, choices.supplyPreset);
+
     expected.problems = std::move(reading.problems);
     array_window::DriverReading driver =
         array_window::ReadDriver(choices.driver, choices.driverTexts, driverTypedIn);
@@ -263,6 +268,9 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
         expected.design.arrangements.clear();
         expected.driverDesign.reset();
     }
+    if (reading.request && !expected.driverDesign)
+        expected.proposed =
+            array_window::ProposedSwitch(choices.supplyPreset, *reading.request, expected.design);
     return expected;
 }
 
@@ -468,7 +476,8 @@ void MatriqStorm::edited(Box edited, const QString& text)
     typedIn_ = edited;
     if (edited == Box::Leds)
         return;
-    QString& preset = isSupplyBox(edited) ? shouldHold_.supplyPreset : shouldHold_.ledPreset;
+    QString& preset =
+        array_window::IsSupplyBox(edited) ? shouldHold_.supplyPreset : shouldHold_.ledPreset;
     if (preset == QLatin1String(array_window::kOwnValues))
         return;
     if (edited == Box::Supply) {
@@ -577,11 +586,9 @@ void MatriqStorm::fillBoxes()
     if (kind < 2) {
         // The worked example, own values with the ranges empty.
         note(QStringLiteral("fill the boxes with the worked example"));
-        const std::array<QString, array_window::kAllBoxes.size()> example{
-            "20", "12", "", "", "2.0", "", "", "20", ""};
         dispatch([&] {
             for (Box each : array_window::kAllBoxes)
-                typeInto(box(each), example[std::size_t(each)], true);
+                typeInto(box(each), QString::fromLatin1(kWorkedExample[std::size_t(each)]), true);
         });
     } else if (kind == 2) {
         // A range that leaves out its nominal: a low end above it or a high end below it.
@@ -674,6 +681,9 @@ void MatriqStorm::putRight()
         QStringList{"12", "5", "24", "9"},
         QStringList{""},
         QStringList{""},
+        QStringList{"", "500", "20", "3"},
+        QStringList{"", "235", "2500"},
+        QStringList{"", "0", "10", "40"},
         QStringList{"2", "3.2", "1.8"},
         QStringList{""},
         QStringList{""},
@@ -834,8 +844,9 @@ void MatriqStorm::copy()
         return;
     }
     const array_design::Arrangement& chosen = design.arrangements[std::size_t(*row)];
-    const QString sheet =
-        forms::SheetText(array_window::SheetRows(design.conditions, chosen, *row + 1, names()));
+    const std::optional<array_window::SwitchShown>& proposed = expected().proposed;
+    const QString sheet = forms::SheetText(array_window::SheetRows(
+        design.conditions, chosen, *row + 1, names(), proposed ? &*proposed : nullptr));
     const QString header = forms::SheetHeader().join(QLatin1Char('\t'));
     if (!expect(copied.section(QLatin1Char('\n'), 0, 0) == header,
                 QStringLiteral("the copied sheet starts with %1, not the header %2")
@@ -856,7 +867,8 @@ void MatriqStorm::copy()
                     .arg(abbreviated(copiedLines.value(differs)),
                          abbreviated(sheetLines.value(differs)))))
         return;
-    const QString wrong = matriq_oracle::CheckSheet(copied, design.conditions, chosen, *row);
+    const QString wrong = matriq_oracle::CheckSheet(copied, design.conditions, chosen, *row,
+                                                    proposed ? &proposed->proposal : nullptr);
     expect(wrong.isEmpty(), QStringLiteral("the copied sheet of row %1 (%2): %3")
                                 .arg(*row)
                                 .arg(array_window::ArrangementWords(chosen), wrong));
@@ -1442,8 +1454,10 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
                     .arg(words, captionOf(expectedDrawing).replace(QLatin1Char('\n'), " / "),
                          drawing->caption().replace(QLatin1Char('\n'), QLatin1String(" / ")))))
         return;
+    const std::optional<array_window::SwitchShown>& proposed = expected().proposed;
+    const array_window::SwitchShown* switchShown = proposed ? &*proposed : nullptr;
     if (!expect(why->isVisibleTo(window_.get()) &&
-                    why->text() == array_window::WhySafe(design.conditions, chosen),
+                    why->text() == array_window::WhySafe(design.conditions, chosen, switchShown),
                 QStringLiteral("row %1 is %2, but why it is safe says %3")
                     .arg(*row)
                     .arg(words, abbreviated(why->text()))))
@@ -1473,7 +1487,10 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
           whole ? matriq_oracle::CheckDrawing(drawing->drawing(), design.conditions, chosen)
                 : QString(),
           matriq_oracle::CheckWhySafe(why->text(), chosen),
-          matriq_oracle::CheckComponents(components->text(), design.conditions, chosen)}) {
+          matriq_oracle::CheckComponents(components->text(), design.conditions, chosen,
+                                         switchShown ? &switchShown->proposal : nullptr),
+          matriq_oracle::CheckSupplyNotes(find<QLabel>(QStringLiteral("lblSupplyNotes"))->text(),
+                                          design.conditions, design.arrangements.front())}) {
         if (!expect(wrong.isEmpty(),
                     QStringLiteral("row %1 is %2: %3").arg(*row).arg(words, wrong)))
             return;
@@ -1521,11 +1538,9 @@ QString MatriqStorm::finish()
     if (failed())
         return failure();
     note(QStringLiteral("after the storm, the worked example"));
-    const std::array<QString, array_window::kAllBoxes.size()> example{"20", "12", "",   "", "2.0",
-                                                                      "",   "",   "20", ""};
     dispatch([&] {
         for (Box each : array_window::kAllBoxes)
-            typeInto(box(each), example[std::size_t(each)], true);
+            typeInto(box(each), QString::fromLatin1(kWorkedExample[std::size_t(each)]), true);
         // Each string on its resistor, at an ambient temperature the drivers take.
         QComboBox* driver = combo("cboDriver");
         driver->setFocus(Qt::OtherFocusReason);

@@ -246,8 +246,28 @@
         <translation>The most power of your own regulator must be above 0 W.</translation>
     </message>
     <message>
-        <source>Las cifras de la fuente no son válidas.</source>
-        <translation>The supply&apos;s figures are not valid.</translation>
+        <source>Límite de corriente de la fuente</source>
+        <translation>Supply&apos;s current limit</translation>
+    </message>
+    <message>
+        <source>Capacidad de la batería</source>
+        <translation>Battery capacity</translation>
+    </message>
+    <message>
+        <source>Resistencia interna de la fuente</source>
+        <translation>Supply&apos;s internal resistance</translation>
+    </message>
+    <message>
+        <source>El límite de corriente de la fuente debe ser mayor que 0 mA; vacío, no tiene límite.</source>
+        <translation>The supply&apos;s current limit must be above 0 mA; empty, it has no limit.</translation>
+    </message>
+    <message>
+        <source>La capacidad de la batería debe ser mayor que 0 mAh; vacía, no es una batería.</source>
+        <translation>The battery&apos;s capacity must be above 0 mAh; empty, it is not a battery.</translation>
+    </message>
+    <message>
+        <source>La resistencia interna de la fuente no puede ser negativa.</source>
+        <translation>The supply&apos;s internal resistance cannot be negative.</translation>
     </message>
 </context>
 <context>
@@ -531,6 +551,83 @@ per string</translation>
         <source>patilla</source>
         <extracomment>Beside a microcontroller&apos;s output pin in the drawing, when its name is not known.</extracomment>
         <translation>pin</translation>
+    </message>
+    <message>
+        <source>da hasta %1</source>
+        <translation>gives up to %1</translation>
+    </message>
+    <message>
+        <source>%1 antes de que el dispositivo pida más</source>
+        <extracomment>What a USB port gives before the device asks for more.</extracomment>
+        <translation>%1 before the device asks for more</translation>
+    </message>
+    <message>
+        <source>resistencia interna de %1</source>
+        <translation>internal resistance %1</translation>
+    </message>
+    <message>
+        <source>capacidad de %1 mAh</source>
+        <translation>capacity %1 mAh</translation>
+    </message>
+    <message>
+        <source>Fuente: %1.</source>
+        <extracomment>The supply&apos;s limits, as a list: &quot;da hasta 20 mA, resistencia interna de 40 Ω&quot;.</extracomment>
+        <translation>Supply: %1.</translation>
+    </message>
+    <message>
+        <source>Todas exceden la fuente: la mejor pide hasta %1, %2 más de los %3 que da.</source>
+        <extracomment>Every arrangement draws more than the supply gives: the best&apos;s highest current %1, by how much %2 it passes the limit %3.</extracomment>
+        <translation>All are over the supply&apos;s limit: the best draws up to %1, %2 more than the %3 it gives.</translation>
+    </message>
+    <message>
+        <source>La mejor pide hasta %1: más de los %2 que un puerto USB da antes de que el dispositivo pida más; el dispositivo debe pedírselos.</source>
+        <translation>The best draws up to %1: more than the %2 a USB port gives before the device asks for more; the device must ask for them.</translation>
+    </message>
+    <message>
+        <source>La mejor no lleva resistencias: la resistencia interna de la fuente, %1, basta para sujetar su corriente.</source>
+        <translation>The best needs no resistors: the supply&apos;s internal resistance, %1, holds its current alone.</translation>
+    </message>
+    <message>
+        <source>Duración de la batería: %1 h a %2 (el %3 % de sus %4 mAh, lo que se aprovecha).</source>
+        <extracomment>The run time %1 in hours at the best arrangement&apos;s nominal current %2; the usable share %3 (70) of the capacity %4 in mAh.</extracomment>
+        <translation>Battery run time: %1 h at %2 (%3 % of its %4 mAh, the share that can be used).</translation>
+    </message>
+    <message>
+        <source>%1, hasta %2</source>
+        <translation>%1, up to %2</translation>
+    </message>
+    <message>
+        <source>Interruptor: la patilla mueve un %1 y los LEDs toman su corriente de otra fuente (%2).</source>
+        <extracomment>The low-side switch %1 (a transistor&apos;s name) and the LEDs&apos; own supply %2.</extracomment>
+        <translation>Switch: the pin drives a %1 and the LEDs take their current from another supply (%2).</translation>
+    </message>
+    <message>
+        <source>Resistencia de base: %1 (hFE mín. %2 a %3; corriente de base hasta %4). VCE(sat) de %5, restados a la tensión de los LEDs.</source>
+        <translation>Base resistor: %1 (hFE min. %2 at %3; base current up to %4). VCE(sat) %5, taken off the LEDs&apos; voltage.</translation>
+    </message>
+    <message>
+        <source>Resistencia de puerta: %1 desde la patilla, y %2 de la puerta a masa. R_DS(on) de %3 con %4 en la puerta, en serie con los LEDs.</source>
+        <translation>Gate resistor: %1 from the pin, and %2 from the gate to ground. R_DS(on) %3 with %4 on the gate, in series with the LEDs.</translation>
+    </message>
+    <message>
+        <source>Con el interruptor no hay ninguna disposición.</source>
+        <translation>With the switch there is no arrangement.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: los LEDs piden hasta %2, más de lo que aguanta.</source>
+        <translation>The %1 will not do: the LEDs draw up to %2, more than it takes.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: su base pide más de los %2 que da la patilla.</source>
+        <translation>The %1 will not do: its base needs more than the %2 the pin gives.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: su hoja de datos no da R_DS(on) con los %2 de la patilla.</source>
+        <translation>The %1 will not do: its datasheet gives no R_DS(on) at the pin&apos;s %2.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: su umbral de puerta, hasta %2, no queda holgadamente por debajo de los %3 de la patilla.</source>
+        <translation>The %1 will not do: its gate threshold, up to %2, is not comfortably below the pin&apos;s %3.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1050,71 @@ per string</translation>
     <message>
         <source>Atención: con la fuente alta todas las cadenas piden hasta %1, más de los %2 que da la fuente: elija una disposición que no la exceda o una fuente mayor.</source>
         <translation>Caution: at the high supply all strings draw up to %1, more than the %2 the supply gives: choose an arrangement that stays within it, or a larger supply.</translation>
+    </message>
+    <message>
+        <source>Límite de la fuente</source>
+        <translation>Supply limit</translation>
+    </message>
+    <message>
+        <source>Límite de la fuente antes de pedir más</source>
+        <translation>Supply limit before asking for more</translation>
+    </message>
+    <message>
+        <source>Capacidad de la batería</source>
+        <translation>Battery capacity</translation>
+    </message>
+    <message>
+        <source>Resistencia interna de la fuente</source>
+        <translation>Supply internal resistance</translation>
+    </message>
+    <message>
+        <source>Duración de la batería</source>
+        <translation>Battery run time</translation>
+    </message>
+    <message>
+        <source>el %1 % de la capacidad, con la corriente de la fuente</source>
+        <translation>%1 % of the capacity, at the supply current</translation>
+    </message>
+    <message>
+        <source>1 × %1 (interruptor)</source>
+        <translation>1 × %1 (switch)</translation>
+    </message>
+    <message>
+        <source>1 × resistencia de %1 a la base</source>
+        <translation>1 × resistor of %1 to the base</translation>
+    </message>
+    <message>
+        <source>1 × resistencia de %1 a la puerta</source>
+        <translation>1 × resistor of %1 to the gate</translation>
+    </message>
+    <message>
+        <source>1 × resistencia de %1 de la puerta a masa</source>
+        <translation>1 × resistor of %1 from the gate to ground</translation>
+    </message>
+    <message>
+        <source>Los LEDs, de %1 (%2)</source>
+        <extracomment>The supply the LEDs take their current from through the switch, named %1, of %2 volts.</extracomment>
+        <translation>The LEDs, from %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pieza: %1 (interruptor)</source>
+        <translation>Component: %1 (switch)</translation>
+    </message>
+    <message>
+        <source>Pieza: resistencia de %1 a la base</source>
+        <translation>Component: resistor of %1 to the base</translation>
+    </message>
+    <message>
+        <source>Pieza: resistencia de %1 a la puerta</source>
+        <translation>Component: resistor of %1 to the gate</translation>
+    </message>
+    <message>
+        <source>Pieza: resistencia de %1 de la puerta a masa</source>
+        <translation>Component: resistor of %1 from the gate to ground</translation>
+    </message>
+    <message>
+        <source>Fuente de los LEDs</source>
+        <translation>LEDs&apos; supply</translation>
     </message>
 </context>
 <context>
@@ -1830,90 +1992,13 @@ Possible arrangements: 5, best first.
         <translation>%1: %2 is a negative resistance</translation>
     </message>
     <message>
-        <source>da hasta %1</source>
-        <translation>gives up to %1</translation>
-    </message>
-    <message>
-        <source>%1 antes de que el dispositivo pida más</source>
-        <extracomment>What a USB port gives before the device asks for more.</extracomment>
-        <translation>%1 before the device asks for more</translation>
-    </message>
-    <message>
-        <source>resistencia interna de %1</source>
-        <translation>internal resistance %1</translation>
-    </message>
-    <message>
-        <source>capacidad de %1 mAh</source>
-        <translation>capacity %1 mAh</translation>
-    </message>
-    <message>
-        <source>Fuente: %1.</source>
-        <extracomment>The supply&apos;s limits, as a list: &quot;da hasta 20 mA, resistencia interna de 40 Ω&quot;.</extracomment>
-        <translation>Supply: %1.</translation>
-    </message>
-    <message>
         <source>ninguna</source>
         <extracomment>In the resistor&apos;s column: the supply&apos;s internal resistance alone holds the current.</extracomment>
         <translation>none</translation>
     </message>
     <message>
-        <source>%1, hasta %2</source>
-        <translation>%1, up to %2</translation>
-    </message>
-    <message>
-        <source>Interruptor: la patilla mueve un %1 y los LEDs toman su corriente de otra fuente (%2).</source>
-        <extracomment>The low-side switch %1 (a transistor&apos;s name) and the LEDs&apos; own supply %2.</extracomment>
-        <translation>Switch: the pin drives a %1 and the LEDs take their current from another supply (%2).</translation>
-    </message>
-    <message>
-        <source>Resistencia de base: %1 (hFE mín. %2 a %3; corriente de base hasta %4). VCE(sat) de %5, restados a la tensión de los LEDs.</source>
-        <translation>Base resistor: %1 (hFE min. %2 at %3; base current up to %4). VCE(sat) %5, taken off the LEDs&apos; voltage.</translation>
-    </message>
-    <message>
-        <source>Resistencia de puerta: %1 desde la patilla, y %2 de la puerta a masa. R_DS(on) de %3 con %4 en la puerta, en serie con los LEDs.</source>
-        <translation>Gate resistor: %1 from the pin, and %2 from the gate to ground. R_DS(on) %3 with %4 on the gate, in series with the LEDs.</translation>
-    </message>
-    <message>
-        <source>Con el interruptor no hay ninguna disposición.</source>
-        <translation>With the switch there is no arrangement.</translation>
-    </message>
-    <message>
-        <source>El %1 no sirve: los LEDs piden hasta %2, más de lo que aguanta.</source>
-        <translation>The %1 will not do: the LEDs draw up to %2, more than it takes.</translation>
-    </message>
-    <message>
-        <source>El %1 no sirve: su base pide más de los %2 que da la patilla.</source>
-        <translation>The %1 will not do: its base needs more than the %2 the pin gives.</translation>
-    </message>
-    <message>
-        <source>El %1 no sirve: su hoja de datos no da R_DS(on) con los %2 de la patilla.</source>
-        <translation>The %1 will not do: its datasheet gives no R_DS(on) at the pin&apos;s %2.</translation>
-    </message>
-    <message>
-        <source>El %1 no sirve: su umbral de puerta, hasta %2, no queda holgadamente por debajo de los %3 de la patilla.</source>
-        <translation>The %1 will not do: its gate threshold, up to %2, is not comfortably below the pin&apos;s %3.</translation>
-    </message>
-    <message>
         <source>Con el interruptor:</source>
         <translation>With the switch:</translation>
-    </message>
-    <message>
-        <source>Todas exceden la fuente: la mejor pide hasta %1, %2 más de los %3 que da.</source>
-        <extracomment>Every arrangement draws more than the supply gives: the best&apos;s highest current %1, by how much %2 it passes the limit %3.</extracomment>
-        <translation>All are over the supply&apos;s limit: the best draws up to %1, %2 more than the %3 it gives.</translation>
-    </message>
-    <message>
-        <source>La mejor pide hasta %1: más de los %2 que un puerto USB da antes de que el dispositivo pida más; el dispositivo debe pedírselos.</source>
-        <translation>The best draws up to %1: more than the %2 a USB port gives before the device asks for more; the device must ask for them.</translation>
-    </message>
-    <message>
-        <source>La mejor no lleva resistencias: la resistencia interna de la fuente, %1, basta para sujetar su corriente.</source>
-        <translation>The best needs no resistors: the supply&apos;s internal resistance, %1, holds its current alone.</translation>
-    </message>
-    <message>
-        <source>Duración de la batería: %1 h a %2 (el %3 % de sus %4 mAh, lo que se aprovecha).</source>
-        <extracomment>The run time %1 in hours at the best arrangement&apos;s nominal current %2; the usable share %3 (70) of the capacity %4 in mAh.</extracomment>
-        <translation>Battery run time: %1 h at %2 (%3 % of its %4 mAh, the share that can be used).</translation>
     </message>
 </context>
 <context>
@@ -2011,10 +2096,6 @@ Possible arrangements: 5, best first.
         <translation>Kind of supply</translation>
     </message>
     <message>
-        <source>Una fuente conocida llena sus tensiones; «Valores propios» deja escribirlas</source>
-        <translation>A known supply fills in its voltages; “Own values” lets you type them</translation>
-    </message>
-    <message>
         <source>Valores propios</source>
         <translation>Own values</translation>
     </message>
@@ -2037,10 +2118,6 @@ Possible arrangements: 5, best first.
     <message>
         <source>Co&amp;lor</source>
         <translation>Colou&amp;r</translation>
-    </message>
-    <message>
-        <source>Resistencias</source>
-        <translation>Resistors</translation>
     </message>
     <message>
         <source>Serie de valores normalizados</source>
@@ -2212,6 +2289,38 @@ Possible arrangements: 5, best first.
     <message>
         <source>Ninguna disposición con %1: %2.</source>
         <translation>No arrangement with %1: %2.</translation>
+    </message>
+    <message>
+        <source>Límite (mA)</source>
+        <translation>Limit (mA)</translation>
+    </message>
+    <message>
+        <source>La mayor corriente que da la fuente, en miliamperios; vacía, sin límite</source>
+        <translation>The most current the supply gives, in milliamperes; empty, no limit</translation>
+    </message>
+    <message>
+        <source>Cap. (mA&amp;h)</source>
+        <translation>Cap. (mA&amp;h)</translation>
+    </message>
+    <message>
+        <source>La capacidad de la batería, en miliamperios hora, para su duración; vacía, no es una batería</source>
+        <translation>The battery&apos;s capacity, in milliampere-hours, for its run time; empty, not a battery</translation>
+    </message>
+    <message>
+        <source>R int. (Ω)</source>
+        <translation>Int. R (Ω)</translation>
+    </message>
+    <message>
+        <source>La resistencia interna de la fuente, en ohmios, en serie con todas las cadenas; vacía, 0 Ω</source>
+        <translation>The supply&apos;s internal resistance, in ohms, in series with every string; empty, 0 Ω</translation>
+    </message>
+    <message>
+        <source>Una fuente conocida llena sus tensiones, su límite, su capacidad y su resistencia interna; «Valores propios» deja escribirlos</source>
+        <translation>A known supply fills in its voltages, its limit, its capacity and its internal resistance; “Own values” lets you type them</translation>
+    </message>
+    <message>
+        <source>Lo que da la fuente</source>
+        <translation>What the supply gives</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,15 @@ private slots:
     void regulatedSupplyFollowsTheNominal();
     void editingAPresetMakesItOwn();
     void rememberedInANewWindow();
+    void supplyNotesSaid_data();
+    void supplyNotesSaid();
+    void pinOverItsLimitProposesTheSwitch();
+    void batteryRunTime();
+    void unusableLimitMarkedAtItsBox_data();
+    void unusableLimitMarkedAtItsBox();
+    void limitsRememberedInANewWindow();
+    void knownSupplyFillsLimitsNotStored_data();
+    void knownSupplyFillsLimitsNotStored();
     void damagedSettingsIgnored_data();
     void damagedSettingsIgnored();
     void saveDrawing_data();
@@ -817,17 +826,25 @@ void MatriqWindowTest::presetsFillTheBoxes_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("texts");
 
-    const QStringList supply{"txtSupply", "txtSupplyLow", "txtSupplyHigh"};
+    // The voltages, then the limit, the capacity and the internal resistance: empty where the
+    // supply has none.
+    const QStringList supply{"txtSupply",      "txtSupplyLow", "txtSupplyHigh",
+                             "txtSupplyLimit", "txtCapacity",  "txtInternalOhms"};
     const QStringList led{"txtLedVolts", "txtLedLow", "txtLedHigh", "txtMilliamps",
                           "txtMaxMilliamps"};
     QTest::newRow("car") << "cboSupply"
-                         << "car" << supply << QStringList{"12", "11.5", "14.4"};
+                         << "car" << supply << QStringList{"12", "11.5", "14.4", "", "", ""};
     QTest::newRow("USB") << "cboSupply"
-                         << "usb" << supply << QStringList{"5", "4.75", "5.25"};
+                         << "usb" << supply << QStringList{"5", "4.75", "5.25", "500", "", ""};
     QTest::newRow("9 V battery") << "cboSupply"
-                                 << "9v" << supply << QStringList{"9", "6", "9.5"};
-    QTest::newRow("lithium cell") << "cboSupply"
-                                  << "li-ion" << supply << QStringList{"3.7", "3", "4.2"};
+                                 << "9v" << supply
+                                 << QStringList{"9", "6", "9.5", "100", "550", "1.7"};
+    QTest::newRow("coin cell") << "cboSupply"
+                               << "cr2032" << supply
+                               << QStringList{"3", "2", "3.2", "3", "235", "10"};
+    QTest::newRow("ATmega328P pin")
+        << "cboSupply"
+        << "atmega328p-pin" << supply << QStringList{"5", "4.75", "5.25", "20", "", "40"};
     QTest::newRow("red") << "cboLed"
                          << "red" << led << QStringList{"2", "1.8", "2.2", "20", "30"};
     QTest::newRow("infrared") << "cboLed"
@@ -941,6 +958,234 @@ void MatriqWindowTest::rememberedInANewWindow()
     QCOMPARE(find<QComboBox>("cboSeries")->currentText(), QString("E96"));
     QCOMPARE(window_->design().conditions.leds, 12);
     QCOMPARE(window_->design().conditions.ledVoltsHigh, 2.3);
+}
+
+void MatriqWindowTest::supplyNotesSaid_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("leds");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("notSaid");
+
+    // 10 red LEDs on an ATmega328P's pin: the best, 5 strings of 2, draws up to 38.34 mA of
+    // the pin's 20 mA (the command line's example).
+    QTest::newRow("over the pin's limit")
+        << "atmega328p-pin"
+        << "10"
+        << "Fuente: da hasta 20 mA, resistencia interna de 40 Ω. Todas exceden la fuente: la "
+           "mejor pide hasta 38.34 mA, 18.34 mA más de los 20 mA que da."
+        << "Duración";
+    // 12 red LEDs on USB: 4 strings of 2 at about 23 mA each pass the 100 mA of one unit load,
+    // well within the port's 500 mA: said, and fine.
+    QTest::newRow("past USB's 100 mA")
+        << "usb"
+        << "12"
+        << "Fuente: da hasta 500 mA, 100 mA antes de que el dispositivo pida más. La mejor pide "
+           "hasta "
+        << "Todas exceden";
+    QTest::newRow("an ideal supply says nothing") << "car"
+                                                  << "12"
+                                                  << ""
+                                                  << "Fuente";
+}
+
+// Under the table, what the supply's limits mean for the best arrangement, as the command
+// line says them; nothing for a supply without limits.
+void MatriqWindowTest::supplyNotesSaid()
+{
+    QFETCH(QString, preset);
+    QFETCH(QString, leds);
+    QFETCH(QString, said);
+    QFETCH(QString, notSaid);
+    choose("cboSupply", preset);
+    choose("cboLed", "red");
+    type("txtLeds", leds);
+    settle();
+    auto* notes = find<QLabel>("lblSupplyNotes");
+    QVERIFY2(said.isEmpty() ? notes->text().isEmpty() : notes->text().startsWith(said),
+             qPrintable(notes->text()));
+    QVERIFY2(!notes->text().contains(notSaid), qPrintable(notes->text()));
+    QCOMPARE(notes->isVisible(), !said.isEmpty());
+    QCOMPARE(notes->accessibleDescription(), notes->text());
+    if (preset == QLatin1String("usb")) {
+        // The low-power limit is passed, the port's limit not: the best is fine.
+        const array_design::Arrangement& best = window_->design().arrangements.front();
+        QVERIFY2(best.overLowPower && best.note == array_design::Note::Ok,
+                 qPrintable(notes->text()));
+        QVERIFY(notes->text().contains("que un puerto USB da antes de que el dispositivo pida "
+                                       "más; el dispositivo debe pedírselos."));
+    }
+}
+
+// A pin the best arrangement draws too much from drives a low-side switch: the words name
+// the part, its base resistor and the LEDs' own supply; the parts and the copy order them.
+// Typing the pin's limit away makes the figures the user's own, and the switch goes.
+void MatriqWindowTest::pinOverItsLimitProposesTheSwitch()
+{
+    choose("cboSupply", "atmega328p-pin");
+    choose("cboLed", "red");
+    type("txtLeds", "10");
+    settle();
+    QCOMPARE(box("txtSupplyLimit")->text(), QString("20"));
+    QCOMPARE(box("txtInternalOhms")->text(), QString("40"));
+    QCOMPARE(window_->design().conditions.supplyLimitAmperes, std::optional(0.02));
+    QCOMPARE(window_->design().arrangements.front().note, array_design::Note::OverLimit);
+    const QString words = find<QLabel>("lblWhySafe")->text();
+    QVERIFY2(words.contains("Interruptor: la patilla mueve un 2N2222A y los LEDs toman su "
+                            "corriente de otra fuente (5 V, hasta 450 mA). Resistencia de base: "
+                            "270 Ω"),
+             qPrintable(words));
+    const QString parts = find<QLabel>("lblComponents")->text();
+    QVERIFY2(parts.contains("1 × 2N2222A (interruptor)\n1 × resistencia de 270 Ω a la base\n"
+                            "Los LEDs, de 5 V del Arduino Uno (5 V)"),
+             qPrintable(parts));
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    for (const char* row :
+         {"Límite de la fuente\t20\tmA\t\n", "Pieza: 2N2222A (interruptor)\t1\t\t\n",
+          "Pieza: resistencia de 270 Ω a la base\t1\t\t\n",
+          "Fuente de los LEDs\t5\tV\t5 V del Arduino Uno\n"})
+        QVERIFY2(copied.contains(QString::fromUtf8(row)), row);
+
+    type("txtSupplyLimit", "200");
+    settle();
+    QCOMPARE(find<QComboBox>("cboSupply")->currentData().toString(), QString("own"));
+    QCOMPARE(window_->design().conditions.supplyLimitAmperes, std::optional(0.2));
+    QVERIFY(!find<QLabel>("lblWhySafe")->text().contains("Interruptor"));
+    QVERIFY(!find<QLabel>("lblComponents")->text().contains("2N2222A"));
+}
+
+// A coin cell's run time: 70 % of its 235 mAh over the best arrangement's nominal current, in
+// the words under the table and in the copy.
+void MatriqWindowTest::batteryRunTime()
+{
+    choose("cboSupply", "cr2032");
+    choose("cboLed", "red");
+    type("txtLeds", "1");
+    type("txtMilliamps", "2");
+    settle();
+    const array_design::Arrangement& best = window_->design().arrangements.front();
+    const double hours = 235 * 0.7 / (best.supplyAmperes * 1000);
+    const QString figure = QString::number(hours, 'f', 1);
+    const QString notes = find<QLabel>("lblSupplyNotes")->text();
+    QVERIFY2(notes.contains(QString("Duración de la batería: %1 h a ").arg(figure)) &&
+                 notes.contains("(el 70 % de sus 235 mAh, lo que se aprovecha)."),
+             qPrintable(notes + " / " + figure));
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QString("Duración de la batería\t%1\th\t").arg(figure)),
+             qPrintable(copied));
+    QVERIFY2(copied.contains("Capacidad de la batería\t235\tmAh\t\n"), qPrintable(copied));
+    QVERIFY2(copied.contains("Resistencia interna de la fuente\t10\tΩ\t\n"), qPrintable(copied));
+}
+
+void MatriqWindowTest::unusableLimitMarkedAtItsBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("a negative limit")
+        << "txtSupplyLimit"
+        << "-20"
+        << "El límite de corriente de la fuente debe ser mayor que 0 mA; vacío, no tiene límite.";
+    QTest::newRow("a limit of 0")
+        << "txtSupplyLimit"
+        << "0"
+        << "El límite de corriente de la fuente debe ser mayor que 0 mA; vacío, no tiene límite.";
+    QTest::newRow("a capacity of no number")
+        << "txtCapacity"
+        << "mucha"
+        << "Capacidad de la batería: «mucha» no es un número; escriba cifras, como 12 o 2.5.";
+    QTest::newRow("a negative capacity")
+        << "txtCapacity"
+        << "-235"
+        << "La capacidad de la batería debe ser mayor que 0 mAh; vacía, no es una batería.";
+    QTest::newRow("a negative internal resistance")
+        << "txtInternalOhms"
+        << "-10"
+        << "La resistencia interna de la fuente no puede ser negativa.";
+}
+
+// A supply's figure that cannot be used is marked at its box with a sentence, the text kept
+// as typed, the other boxes unmarked; and the table empties.
+void MatriqWindowTest::unusableLimitMarkedAtItsBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, sentence);
+    choose("cboSupply", "cr2032");
+    choose("cboLed", "red");
+    type(qPrintable(name), typed);
+    settle();
+    QCOMPARE(box(qPrintable(name))->text(), typed);
+    QVERIFY(!box(qPrintable(name))->styleSheet().isEmpty());
+    auto* says = find<QLabel>(qPrintable("lbl" + name.mid(3) + "Problem"));
+    QVERIFY(says->isVisible());
+    QCOMPARE(says->text(), QString("⚠ ") + sentence);
+    QCOMPARE(box(qPrintable(name))->accessibleDescription(), sentence);
+    for (const char* other : {"txtSupplyLimit", "txtCapacity", "txtInternalOhms", "txtSupply"})
+        if (name != QLatin1String(other))
+            QVERIFY2(box(other)->styleSheet().isEmpty(), other);
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QVERIFY(!find<QLabel>("lblSupplyNotes")->isVisible());
+}
+
+// The limit, capacity and internal resistance typed come back in a new window, as typed, and
+// the design takes them.
+void MatriqWindowTest::limitsRememberedInANewWindow()
+{
+    choose("cboSupply", "9v");
+    type("txtSupplyLimit", "150");
+    type("txtCapacity", "1200,5");
+    type("txtInternalOhms", "");
+    settle();
+    const array_window::Choices chosen = window_->choices();
+    QCOMPARE(chosen.supplyPreset, QString("own"));
+    window_.reset();
+
+    openWindow();
+    QCOMPARE(window_->choices(), chosen);
+    QCOMPARE(box("txtCapacity")->text(), QString("1200,5"));
+    QCOMPARE(box("txtInternalOhms")->text(), QString());
+    const array_design::Conditions& c = window_->design().conditions;
+    QCOMPARE(c.supplyLimitAmperes, std::optional(0.15));
+    QVERIFY2(c.capacityAmpereHours == std::optional(1.2005), "the capacity typed");
+    QVERIFY2(c.internalOhms == 0, "an empty internal resistance is none");
+}
+
+void MatriqWindowTest::knownSupplyFillsLimitsNotStored_data()
+{
+    QTest::addColumn<QVariant>("storedLimit"); // none stored when not valid
+
+    QTest::newRow("settings kept before the limits had boxes") << QVariant();
+    QTest::newRow("a list for the limit") << QVariant(QStringList{"3", "4"});
+}
+
+// A known supply remembered without its limits' texts (settings of an earlier version, a
+// damaged value) has them filled in as when it is chosen.
+void MatriqWindowTest::knownSupplyFillsLimitsNotStored()
+{
+    QFETCH(QVariant, storedLimit);
+    window_.reset();
+    {
+        QSettings settings;
+        settings.setValue("Entradas/Fuente", "cr2032");
+        settings.setValue("Entradas/FuenteNominal", "3");
+        settings.setValue("Entradas/FuenteMinima", "2");
+        settings.setValue("Entradas/FuenteMaxima", "3.2");
+        if (storedLimit.isValid())
+            settings.setValue("Entradas/FuenteLimite", storedLimit);
+        else
+            settings.remove("Entradas/FuenteLimite");
+        settings.remove("Entradas/FuenteCapacidad");
+        settings.remove("Entradas/FuenteResistenciaInterna");
+    }
+    openWindow();
+    QCOMPARE(box("txtSupplyLimit")->text(), QString("3"));
+    QCOMPARE(box("txtCapacity")->text(), QString("235"));
+    QCOMPARE(box("txtInternalOhms")->text(), QString("10"));
+    QCOMPARE(window_->design().conditions.supplyLimitAmperes, std::optional(0.003));
 }
 
 void MatriqWindowTest::damagedSettingsIgnored_data()
