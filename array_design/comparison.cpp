@@ -94,6 +94,12 @@ Comparison CompareWith(const Design& resistorDesign, std::span<const Driver> dri
     return comparison;
 }
 
+template <typename Value> void RankFirst(const Ranked<Value>& arrangements)
+{
+    if (!arrangements.empty())
+        (void)arrangements.ledsPerString(0);
+}
+
 bool WorthThreads(const Conditions& conditions)
 {
     return LongestString(conditions) >= kLengthsWorthAThread;
@@ -139,11 +145,16 @@ EveryDesign DesignEvery(const Request& request, std::span<const Driver> drivers,
     // The resistor design is one more job, the first: it needs the request, the others only
     // its conditions, which the check gives.
     const Conditions& c = checked.conditions;
+    // Each job ranks its design's first screenful too, which the comparison and the window
+    // read next: done here, the rankings run side by side instead of one after the other.
     RunAll(drivers.size() + 1, WorthThreads(c), [&](std::size_t job) {
-        if (job == 0)
+        if (job == 0) {
             every.resistor = DesignArrangements(request);
-        else if (const Driver& driver = drivers[job - 1]; driver.source)
+            RankFirst(every.resistor.arrangements);
+        } else if (const Driver& driver = drivers[job - 1]; driver.source) {
             every.designs[job - 1] = DesignWith(c, *driver.source, ambientCelsius);
+            RankFirst(every.designs[job - 1].arrangements);
+        }
     });
     every.comparison = Compare(every.resistor, drivers, every.designs);
     return every;

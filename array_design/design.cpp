@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace array_design {
 
@@ -101,12 +104,6 @@ Conditions ConditionsOf(const Request& r)
     return c;
 }
 
-// Below half the wanted current; exactly half is still ok.
-bool IsDim(const Conditions& c, double amperesLowest)
-{
-    return amperesLowest < c.amperes / 2;
-}
-
 enum class Outcome : std::uint8_t { Found, NoResistor, OutOfRange };
 
 // The string of k LEDs on `ohms` with its figures as if alone on the sagging supply; an
@@ -166,31 +163,45 @@ Outcome StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWal
     return Outcome::Found;
 }
 
-// Every string the arrangements use, by length: the string of k LEDs at k - 1.
-struct StringTable {
-    std::vector<LedString> byLength;
-    std::vector<Outcome> outcomes;
-};
+// Every string the arrangements use, by length, with whether it can be used: the string of k
+// LEDs at k - 1. The memory is taken here, by the calling thread, whose freed memory the
+// allocator keeps for the next keystroke; each string is made in place by the run that works
+// it out, on the cores side by side. Value-initializing 100000 strings on one thread first
+// cost as much as the whole ranking.
+class StringTable {
+public:
+    StringTable(int longest, const Conditions& c)
+        : entries_(static_cast<Entry*>(
+              ::operator new(sizeof(Entry) * static_cast<std::size_t>(std::max(0, longest)))))
+    {
+        constexpr int kRuns = 8;
+        RunAll(kRuns, longest >= kLengthsWorthAThread, [&](std::size_t run) {
+            const long long per = (longest + kRuns - 1) / kRuns;
+            const int first = static_cast<int>(1 + per * static_cast<long long>(run));
+            const int last = static_cast<int>(std::min<long long>(longest, first - 1 + per));
+            standard_values::SmallestAtLeastWalk smallestAtLeast(c.series);
+            for (int k = first; k <= last; ++k) {
+                Entry* entry = ::new (static_cast<void*>(&entries_.get()[k - 1])) Entry;
+                entry->outcome = StringOf(k, c, smallestAtLeast, entry->string);
+            }
+        });
+    }
+    // The string of k LEDs, k from 1 to the longest.
+    const LedString& String(int k) const { return entries_.get()[k - 1].string; }
+    Outcome OutcomeOf(int k) const { return entries_.get()[k - 1].outcome; }
 
-StringTable AllStrings(int longest, const Conditions& c)
-{
-    StringTable all;
-    all.byLength.resize(static_cast<std::size_t>(longest));
-    all.outcomes.resize(static_cast<std::size_t>(longest));
-    // A few runs a core, each filling its own part of the table.
-    constexpr int kRuns = 8;
-    RunAll(kRuns, longest >= kLengthsWorthAThread, [&](std::size_t run) {
-        const long long per = (longest + kRuns - 1) / kRuns;
-        const int first = static_cast<int>(1 + per * static_cast<long long>(run));
-        const int last = static_cast<int>(std::min<long long>(longest, first - 1 + per));
-        standard_values::SmallestAtLeastWalk smallestAtLeast(c.series);
-        for (int k = first; k <= last; ++k) {
-            const auto i = static_cast<std::size_t>(k - 1);
-            all.outcomes[i] = StringOf(k, c, smallestAtLeast, all.byLength[i]);
-        }
-    });
-    return all;
-}
+private:
+    struct Entry {
+        LedString string;
+        Outcome outcome = Outcome::Found;
+    };
+    // Nothing to destroy, only the memory to give back.
+    static_assert(std::is_trivially_destructible_v<Entry>);
+    struct Free {
+        void operator()(Entry* entries) const { ::operator delete(entries); }
+    };
+    std::unique_ptr<Entry, Free> entries_;
+};
 
 // The figures of the arrangement of strings of n, from the strings worked out beforehand.
 struct Totals {
@@ -323,10 +334,9 @@ void Sag(const LedString& full, const LedString* shortString, const SagPoints& p
 
 void Place(int n, const StringTable& strings, const Conditions& c, Placed& placed)
 {
-    const LedString& full = strings.byLength[static_cast<std::size_t>(n - 1)];
+    const LedString& full = strings.String(n);
     const int rest = c.leds % n;
-    const LedString* shortString =
-        rest > 0 ? &strings.byLength[static_cast<std::size_t>(rest - 1)] : nullptr;
+    const LedString* shortString = rest > 0 ? &strings.String(rest) : nullptr;
     if (c.internalOhms > 0) {
         Sag(full, shortString, PointsOf(n, full, shortString, c), c, placed);
         return;
@@ -341,8 +351,8 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& 
     const int fullStrings = c.leds / n;
     const int rest = c.leds % n;
     for (int k : {n, rest}) {
-        if (k > 0 && strings.outcomes[static_cast<std::size_t>(k - 1)] != Outcome::Found) {
-            t.outcome = strings.outcomes[static_cast<std::size_t>(k - 1)];
+        if (k > 0 && strings.OutcomeOf(k) != Outcome::Found) {
+            t.outcome = strings.OutcomeOf(k);
             return t;
         }
     }
@@ -532,17 +542,6 @@ std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
     return parts;
 }
 
-Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest)
-{
-    if (!headroom)
-        return Note::NoHeadroom;
-    if (hot)
-        return Note::Hot;
-    if (IsDim(conditions, amperesLowest))
-        return Note::Dim;
-    return Note::Ok;
-}
-
 std::optional<double> RunTimeHours(std::optional<double> capacityAmpereHours, double supplyAmperes)
 {
     if (!capacityAmpereHours)
@@ -550,20 +549,20 @@ std::optional<double> RunTimeHours(std::optional<double> capacityAmpereHours, do
     return *capacityAmpereHours * kUsableCapacityShare / supplyAmperes;
 }
 
-Note NoteWithLimit(const Conditions& conditions, Note note, double supplyAmperesHighest)
-{
-    if (conditions.supplyLimitAmperes && supplyAmperesHighest > *conditions.supplyLimitAmperes)
-        return Note::OverLimit;
-    return note;
-}
-
 int LongestString(const Conditions& conditions)
 {
-    int longest = 0;
-    while (longest < conditions.leds &&
-           (longest + 1) * conditions.ledVolts < conditions.supplyVolts)
-        ++longest;
-    return longest;
+    // n Vf grows with n, so the lengths that fit are 1 to some n: found by halving, since N may
+    // be 100000 and every design asks.
+    int fits = 0;
+    int tooLong = conditions.leds + 1;
+    while (tooLong - fits > 1) {
+        const int n = fits + (tooLong - fits) / 2;
+        if (n * conditions.ledVolts < conditions.supplyVolts)
+            fits = n;
+        else
+            tooLong = n;
+    }
+    return fits;
 }
 
 std::string_view NoteName(Note note)
@@ -592,6 +591,43 @@ Design CheckedDesign(const Request& request)
     return design;
 }
 
+namespace {
+
+// How many string lengths were left out, and why.
+struct LeftOutTally {
+    int noResistor = 0;
+    int outOfRange = 0;
+    void Add(const LeftOutTally& run)
+    {
+        noResistor += run.noResistor;
+        outOfRange += run.outOfRange;
+    }
+};
+
+// The rank key of the arrangement of strings of n, or none when it is left out, counted.
+// Flattened, every call within inlined, as it runs for every length: the figures then stay in
+// registers instead of passing through the structs the calls return, which took a fifth of the
+// design's time.
+[[gnu::flatten]] std::optional<RankKey> KeyOfLength(int n, const StringTable& strings,
+                                                    const Conditions& c, LeftOutTally& counted)
+{
+    Placed placed;
+    const Totals t = TotalsOf(n, strings, c, placed);
+    switch (t.outcome) {
+    case Outcome::NoResistor:
+        ++counted.noResistor;
+        return std::nullopt;
+    case Outcome::OutOfRange:
+        ++counted.outOfRange;
+        return std::nullopt;
+    case Outcome::Found:
+        break;
+    }
+    return KeyOf(n, t);
+}
+
+} // namespace
+
 Design DesignArrangements(const Request& request)
 {
     Design design = CheckedDesign(request);
@@ -603,32 +639,11 @@ Design DesignArrangements(const Request& request)
 
     // Each string once; then each arrangement's totals from those strings for its rank. The
     // arrangements are worked out again when read.
-    StringTable strings = AllStrings(longest, c);
-    struct Tally {
-        int noResistor = 0;
-        int outOfRange = 0;
-        void Add(const Tally& run)
-        {
-            noResistor += run.noResistor;
-            outOfRange += run.outOfRange;
-        }
-    } tally;
-    std::vector<RankKey> keys =
-        KeysOfLengths(longest, tally, [&](int n, Tally& counted) -> std::optional<RankKey> {
-            Placed placed;
-            const Totals t = TotalsOf(n, strings, c, placed);
-            switch (t.outcome) {
-            case Outcome::NoResistor:
-                ++counted.noResistor;
-                return std::nullopt;
-            case Outcome::OutOfRange:
-                ++counted.outOfRange;
-                return std::nullopt;
-            case Outcome::Found:
-                break;
-            }
-            return KeyOf(n, t);
-        });
+    StringTable strings(longest, c);
+    LeftOutTally tally;
+    std::vector<RankKey> keys = KeysOfLengths(longest, tally, [&](int n, LeftOutTally& counted) {
+        return KeyOfLength(n, strings, c, counted);
+    });
     design.leftOutNoResistor = tally.noResistor;
     design.leftOutOutOfRange = tally.outOfRange;
     if (keys.empty()) {

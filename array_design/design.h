@@ -150,12 +150,32 @@ OperatingPoint HighestPoint(const Conditions& conditions, const LedString& strin
 // R (1 + t); 0 A where the string does not light.
 OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string);
 
+// These three are inline: ranking asks them of every arrangement of every driver.
+// Below half the wanted current; exactly half is still ok.
+inline bool IsDim(const Conditions& conditions, double amperesLowest)
+{
+    return amperesLowest < conditions.amperes / 2;
+}
 // The note of an arrangement whose strings all have headroom or not, some of whose resistor
 // strings are hot or not, and whose lowest current over all strings is amperesLowest: the
 // worst that applies, in Note's order.
-Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest);
+inline Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest)
+{
+    if (!headroom)
+        return Note::NoHeadroom;
+    if (hot)
+        return Note::Hot;
+    if (IsDim(conditions, amperesLowest))
+        return Note::Dim;
+    return Note::Ok;
+}
 // The note with the supply's limit: OverLimit where the supply's highest current passes it.
-Note NoteWithLimit(const Conditions& conditions, Note note, double supplyAmperesHighest);
+inline Note NoteWithLimit(const Conditions& conditions, Note note, double supplyAmperesHighest)
+{
+    if (conditions.supplyLimitAmperes && supplyAmperesHighest > *conditions.supplyLimitAmperes)
+        return Note::OverLimit;
+    return note;
+}
 
 // The longest string the supply drives at the LEDs' typical voltage: the largest n up to N
 // with n Vf < Vs, 0 when even one LED needs more.

@@ -107,72 +107,6 @@ StringMaker::Sense StringMaker::SenseFor(const Conditions& c, const RegulatorPar
     return s;
 }
 
-StringTotals StringMaker::RegulatorTotals(int k, const RegulatorPart& p, Load& load) const
-{
-    const Conditions& c = conditions_;
-    const Sense& sense = sense_;
-    StringTotals s;
-    s.leds = k;
-    s.leftOut = sense.leftOut;
-    // No sense resistor: the current cannot be set, and there is nothing more to work out.
-    if (sense.figures.senseOhms == 0)
-        return s;
-    // The regulator drops what the LEDs and the reference leave: it needs its 3 V even at the
-    // low supply with the LEDs at their highest, and sees the most at the high supply with the
-    // LEDs at their lowest and the reference at its low end.
-    const double regulationVolts = k * c.ledVoltsHigh + p.referenceVoltsHigh + p.headroomVolts;
-    s.regulationVolts = regulationVolts;
-    s.headroom = c.supplyVoltsLow >= regulationVolts;
-    s.amperes = sense.amperes;
-    s.amperesLowest = sense.amperesLowest;
-    s.amperesHighest = sense.amperesHighest;
-    s.amperesAtHighestSupply = sense.amperes;
-    load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
-    load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
-    const Heat heat = HeatOf(load.wattsHighest, ambientCelsius_, p);
-    load.heatsink = heat.heatsink;
-    if (heat.heatsink)
-        s.heatsink = *heat.heatsink;
-    s.wattsHighest = load.wattsHighest + sense.figures.senseWattsHighest;
-    s.parts = heat.heatsink ? 3 : 2;
-    if (s.leftOut == LeftOut::None) {
-        if (!(load.voltsHighest <= p.voltsMax))
-            s.leftOut = LeftOut::AbovePartVolts;
-        else if (heat.leftOut != LeftOut::None)
-            s.leftOut = heat.leftOut;
-        else if (!std::isfinite(regulationVolts) || !std::isfinite(s.wattsHighest))
-            s.leftOut = LeftOut::OutOfRange;
-    }
-    return s;
-}
-
-StringTotals StringMaker::CcrTotals(int k, const CcrPart& p, Load& load) const
-{
-    const Conditions& c = conditions_;
-    StringTotals s;
-    s.leds = k;
-    const double regulationVolts = k * c.ledVoltsHigh + p.voltsMin;
-    s.regulationVolts = regulationVolts;
-    s.headroom = c.supplyVoltsLow >= regulationVolts;
-    s.amperes = c.amperes;
-    s.amperesLowest = c.amperes * (1 - p.tolerance);
-    s.amperesHighest = c.amperes * (1 + p.tolerance);
-    s.amperesAtHighestSupply = c.amperes;
-    load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow;
-    load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
-    s.wattsHighest = load.wattsHighest;
-    s.parts = 1;
-    if (!(s.amperesHighest <= c.amperesMax))
-        s.leftOut = LeftOut::AboveLedCurrent;
-    else if (!(load.voltsHighest <= p.voltsMax))
-        s.leftOut = LeftOut::AbovePartVolts;
-    else if (!(load.wattsHighest <= p.wattsMax))
-        s.leftOut = LeftOut::AbovePartWatts;
-    else if (!std::isfinite(regulationVolts) || !std::isfinite(s.amperesHighest))
-        s.leftOut = LeftOut::OutOfRange;
-    return s;
-}
-
 std::span<const Driver> DriverPresets()
 {
     return kDrivers;
@@ -273,14 +207,6 @@ StringFigures StringMaker::operator()(int k) const
         s.part = CcrFigures{load.voltsHighest, load.wattsHighest};
     }
     return s;
-}
-
-StringTotals StringMaker::Totals(int k) const
-{
-    Load load;
-    if (const auto* regulator = std::get_if<RegulatorPart>(&source_))
-        return RegulatorTotals(k, *regulator, load);
-    return CcrTotals(k, std::get<CcrPart>(source_), load);
 }
 
 StringTotals TotalsOf(const StringFigures& string)

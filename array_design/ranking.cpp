@@ -8,14 +8,6 @@
 
 namespace array_design {
 
-RankKey::RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
-    : note_(static_cast<std::uint32_t>(note))
-    , first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
-    , parts_(parts)
-    , ledsPerString_(ledsPerString)
-{
-}
-
 namespace {
 
 // A run this short is sorted by comparison.
@@ -163,6 +155,36 @@ void SortRanked(std::span<RankKey> keys)
     }
 }
 
+namespace {
+
+// Puts the best `count` of the keys before all the others, in any order. Most keys are far
+// from the best: a sample spread over them gives a packed word that at least `count` keys
+// reach, and only the keys that reach it are compared in full. Exact: a key whose word is
+// above it has at least `count` keys before it, each with a lower word.
+void SelectBest(std::span<RankKey> keys, std::size_t count)
+{
+    constexpr std::size_t kSample = 4096;
+    const std::size_t n = keys.size();
+    if (count >= n)
+        return;
+    if (count * 8 > kSample || n < 8 * kSample) {
+        std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count),
+                         keys.end());
+        return;
+    }
+    std::vector<std::uint64_t> sample(kSample);
+    for (std::size_t i = 0; i < kSample; ++i)
+        sample[i] = keys[i * n / kSample].packed();
+    const auto countth = sample.begin() + static_cast<std::ptrdiff_t>(count - 1);
+    std::nth_element(sample.begin(), countth, sample.end());
+    const std::uint64_t reached = *countth;
+    const auto near = std::partition(keys.begin(), keys.end(),
+                                     [reached](const RankKey& k) { return k.packed() <= reached; });
+    std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count), near);
+}
+
+} // namespace
+
 LazyRanking::LazyRanking(std::vector<RankKey> keys)
     : keys_(std::move(keys))
 {
@@ -205,7 +227,7 @@ void LazyRanking::RankUpTo(std::size_t rank) const
     }
     // The next `more` before all the others, then in order among themselves.
     const auto end = begin + static_cast<std::ptrdiff_t>(more);
-    std::nth_element(begin, end, keys_.end());
+    SelectBest(std::span(begin, keys_.end()), more);
     std::sort(begin, end);
     ranked_ += more;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -47,7 +48,15 @@ std::string_view NoteName(Note note);
 // rounding), where the bits of a double order as its values do and use the lower 62 bits.
 class RankKey {
 public:
-    RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString);
+    // Inline: every arrangement of every driver makes one, and a key built out of line is
+    // read back before its stores have landed.
+    RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
+        : note_(static_cast<std::uint32_t>(note))
+        , first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
+        , parts_(parts)
+        , ledsPerString_(ledsPerString)
+    {
+    }
     int ledsPerString() const { return ledsPerString_; }
     // What orders keys of equal packed(): the efficiency's lowest bit, then the parts.
     std::uint64_t efficiencyLowestBit() const { return first_ & 1; }

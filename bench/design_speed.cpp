@@ -3,12 +3,13 @@
 // resistor design alone, then everything the window recomputes when every driver is shown:
 // the resistor design, every constant-current preset's arrangements ranked, and the
 // comparison of the drivers' best. Figures to read, not a test. bench/recompute builds and
-// runs it.
+// runs it. The allocator keeps freed memory for the next design, as in matriq.
 #include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_design/freed_memory.h"
 
 #include <algorithm>
 #include <chrono>
@@ -96,6 +97,8 @@ void PrintHeader()
 
 int main(int argc, char* argv[])
 {
+    // As matriq does at its start.
+    array_design::KeepFreedMemoryForDesigns();
     int runs = 21;
     if (argc > 1)
         runs = std::max(1, std::atoi(argv[1]));

@@ -618,6 +618,11 @@ void ArrayDesignTest::sortRanked_data()
     QTest::newRow("efficiencies one bit apart") << 5000 << Keys::NeighbourBits << true;
     QTest::newRow("every note") << 30000 << Keys::MixedNotes << true;
     QTest::newRow("all equal but the length") << 3000 << Keys::AllEqual << true;
+    // Enough keys that the best are picked out by a sample's packed word first: ties at that
+    // word, every note, and every key tied.
+    QTest::newRow("many, few efficiencies") << 50000 << Keys::FewEfficiencies << true;
+    QTest::newRow("many, every note") << 50000 << Keys::MixedNotes << true;
+    QTest::newRow("many, all equal but the length") << 40000 << Keys::AllEqual << true;
 }
 
 // SortRanked orders keys exactly as sorting by RankKey's operator< does, the lengths telling
@@ -672,14 +677,19 @@ void ArrayDesignTest::sortRanked()
     };
     QCOMPARE(lengths(sorted), lengths(expected));
 
-    // Ranked only as far as read, as a window reads it: a screenful, a jump to the end and one
-    // to the middle, then every rank in turn; each read gives the rank's length of the sort.
+    // Ranked only as far as read, as a window reads it: a screenful, the next two as it
+    // scrolls, a jump to the end and one to the middle, then every rank in turn; each read
+    // gives the rank's length of the sort.
     const LazyRanking lazy(given);
     // A length's rank, found before any is read, as a window finds the user's choice again.
     for (const std::size_t rank : {std::size_t(0), given.size() / 2, given.size() - 1})
         QCOMPARE(lazy.rankOf(expected[rank].ledsPerString()), std::optional(rank));
     QCOMPARE(lazy.rankOf(count + 1), std::optional<std::size_t>());
-    std::vector<std::size_t> reads{0, 1, 2, given.size() - 1, given.size() / 3};
+    std::vector<std::size_t> reads{0, 1, 2};
+    for (const std::size_t scrolled : {std::size_t(64), std::size_t(130)})
+        if (scrolled < given.size())
+            reads.push_back(scrolled);
+    reads.insert(reads.end(), {given.size() - 1, given.size() / 3});
     for (std::size_t rank = 0; rank < given.size(); ++rank)
         reads.push_back(rank);
     for (const std::size_t rank : reads)
