@@ -167,7 +167,7 @@ Outcome StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWal
 // LEDs at k - 1. The memory is taken here, by the calling thread, whose freed memory the
 // allocator keeps for the next keystroke; each string is made in place by the run that works
 // it out, on the cores side by side. Value-initializing 100000 strings on one thread first
-// cost as much as the whole ranking.
+// took a sixth of the design's time.
 class StringTable {
 public:
     StringTable(int longest, const Conditions& c)

@@ -213,7 +213,7 @@ struct LeftOutTally {
 // The rank key of the arrangement of strings of n, or none when it is left out, counted by
 // reason. Flattened, every call within inlined, as it runs for every length of every driver:
 // the strings' and the arrangement's figures then stay in registers instead of passing through
-// the structs the calls return, which halved the ranking's time.
+// the structs the calls return, which nearly halved the ranking's time.
 [[gnu::flatten]] std::optional<RankKey>
 KeyOfLength(const Conditions& c, int n, const StringMaker& strings, LeftOutCounts& leftOut)
 {

@@ -48,8 +48,8 @@ std::string_view NoteName(Note note);
 // rounding), where the bits of a double order as its values do and use the lower 62 bits.
 class RankKey {
 public:
-    // Inline: every arrangement of every driver makes one, and a key built out of line is
-    // read back before its stores have landed.
+    // Inline, so that the functions making a key for every arrangement of every driver take
+    // it in whole.
     RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
         : note_(static_cast<std::uint32_t>(note))
         , first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
