@@ -158,9 +158,10 @@ void SortRanked(std::span<RankKey> keys)
 namespace {
 
 // Puts the best `count` of the keys before all the others, in any order. Most keys are far
-// from the best: a sample spread over them gives a packed word that at least `count` keys
-// reach, and only the keys that reach it are compared in full. Exact: a key whose word is
-// above it has at least `count` keys before it, each with a lower word.
+// from the best: the count-th best of a sample spread over them is a key that at least
+// `count` keys reach, and only the keys that reach it are selected from. Exact: a key after it
+// has at least `count` keys before it, the sample's. Whole keys, not their packed words alone:
+// a constant current gives tens of thousands of arrangements one efficiency.
 void SelectBest(std::span<RankKey> keys, std::size_t count)
 {
     constexpr std::size_t kSample = 4096;
@@ -172,14 +173,19 @@ void SelectBest(std::span<RankKey> keys, std::size_t count)
                          keys.end());
         return;
     }
-    std::vector<std::uint64_t> sample(kSample);
+    std::vector<RankKey> sample;
+    sample.reserve(kSample);
     for (std::size_t i = 0; i < kSample; ++i)
-        sample[i] = keys[i * n / kSample].packed();
+        sample.push_back(keys[i * n / kSample]);
     const auto countth = sample.begin() + static_cast<std::ptrdiff_t>(count - 1);
     std::nth_element(sample.begin(), countth, sample.end());
-    const std::uint64_t reached = *countth;
-    const auto near = std::partition(keys.begin(), keys.end(),
-                                     [reached](const RankKey& k) { return k.packed() <= reached; });
+    const RankKey reached = *countth;
+    // The packed word decides all but the keys that tie with it.
+    const std::uint64_t word = reached.packed();
+    const auto near = std::partition(keys.begin(), keys.end(), [&](const RankKey& k) {
+        const std::uint64_t packed = k.packed();
+        return packed < word || (packed == word && !(reached < k));
+    });
     std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count), near);
 }
 
