@@ -43,9 +43,6 @@ constexpr std::array<int, 96> kE96{
 constexpr int kLowestExponent = -3;
 constexpr int kHighestExponent = 5; // only its first value (10 Mohm) is in range
 
-// A resistor is ordered for at least this many times the most it dissipates.
-constexpr double kRatingMargin = 2;
-
 struct Value {
     int mantissa;
     int exponent;
@@ -234,52 +231,6 @@ SmallestAtLeastWalk::SmallestAtLeastWalk(Series series)
     : values_(Ohms(series))
     , at_(values_.size() - 1)
 {
-}
-
-std::optional<double> SmallestAtLeastWalk::operator()(double ohms)
-{
-    if (std::isnan(ohms) || ohms > kHighestOhms)
-        return std::nullopt;
-    // The first value at least `ohms`, which exists as the last is 10 Mohm.
-    while (at_ > 0 && values_[at_ - 1] >= ohms)
-        --at_;
-    while (values_[at_] < ohms)
-        ++at_;
-    return values_[at_];
-}
-
-std::span<const RatingStep> RatingLadder()
-{
-    static constexpr std::array<RatingStep, 11> kLadder{{{0.125, "1/8 W"},
-                                                         {0.25, "1/4 W"},
-                                                         {0.5, "1/2 W"},
-                                                         {1, "1 W"},
-                                                         {2, "2 W"},
-                                                         {3, "3 W"},
-                                                         {5, "5 W"},
-                                                         {10, "10 W"},
-                                                         {25, "25 W"},
-                                                         {50, "50 W"},
-                                                         {100, "100 W"}}};
-    return kLadder;
-}
-
-Rating RatingAtLeast(double neededWatts)
-{
-    if (std::isnan(neededWatts) || neededWatts < 0)
-        return {};
-    for (const RatingStep& step : RatingLadder())
-        if (neededWatts <= step.watts)
-            return {Rating::Status::Found, step.watts, step.label};
-    return {Rating::Status::AboveLargest, 0, {}};
-}
-
-Load LoadOf(double volts, double ohms, double tolerance)
-{
-    Load load;
-    load.wattsHighest = volts * volts / (ohms * (1 - tolerance));
-    load.rating = RatingAtLeast(kRatingMargin * load.wattsHighest);
-    return load;
 }
 
 std::optional<SharedLoad> ShareLoad(double ohms, double dissipationWatts, Series series)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -65,8 +66,19 @@ std::optional<double> SmallestAtLeast(double ohms, Series series);
 class SmallestAtLeastWalk {
 public:
     explicit SmallestAtLeastWalk(Series series);
-    // The same as SmallestAtLeast(ohms, series).
-    std::optional<double> operator()(double ohms);
+    // The same as SmallestAtLeast(ohms, series). Inline, as a designer asks it of each of up
+    // to 100000 strings.
+    std::optional<double> operator()(double ohms)
+    {
+        if (std::isnan(ohms) || ohms > kHighestOhms)
+            return std::nullopt;
+        // The first value at least `ohms`, which exists as the last is 10 Mohm.
+        while (at_ > 0 && values_[at_ - 1] >= ohms)
+            --at_;
+        while (values_[at_] < ohms)
+            ++at_;
+        return values_[at_];
+    }
 
 private:
     std::span<const double> values_; // the series' values in order, the last 10 Mohm
@@ -83,7 +95,22 @@ struct RatingStep {
     double watts = 0;
     std::string_view label;
 };
-std::span<const RatingStep> RatingLadder();
+// These three are inline, as a designer rates each of up to 100000 strings.
+inline std::span<const RatingStep> RatingLadder()
+{
+    static constexpr std::array<RatingStep, 11> kLadder{{{0.125, "1/8 W"},
+                                                         {0.25, "1/4 W"},
+                                                         {0.5, "1/2 W"},
+                                                         {1, "1 W"},
+                                                         {2, "2 W"},
+                                                         {3, "3 W"},
+                                                         {5, "5 W"},
+                                                         {10, "10 W"},
+                                                         {25, "25 W"},
+                                                         {50, "50 W"},
+                                                         {100, "100 W"}}};
+    return kLadder;
+}
 
 // A step of the ladder, or why there is none.
 struct Rating {
@@ -100,7 +127,15 @@ struct Rating {
 // The smallest step of the ladder whose watts are at least neededWatts, compared exactly in
 // double precision. Zero takes 1/8 W; beyond 100 W (+infinity included) AboveLargest;
 // negative or NaN Invalid.
-Rating RatingAtLeast(double neededWatts);
+inline Rating RatingAtLeast(double neededWatts)
+{
+    if (std::isnan(neededWatts) || neededWatts < 0)
+        return {};
+    for (const RatingStep& step : RatingLadder())
+        if (neededWatts <= step.watts)
+            return {Rating::Status::Found, step.watts, step.label};
+    return {Rating::Status::AboveLargest, 0, {}};
+}
 
 // What a resistor of `ohms` (> 0, of tolerance 0 <= tolerance < 1) with `volts` across it
 // asks of its power rating; every window and the array designer rate resistors by this. It
@@ -111,7 +146,15 @@ struct Load {
     double wattsHighest = 0;
     Rating rating;
 };
-Load LoadOf(double volts, double ohms, double tolerance);
+// A resistor is ordered for at least this many times the most it dissipates.
+inline constexpr double kRatingMargin = 2;
+inline Load LoadOf(double volts, double ohms, double tolerance)
+{
+    Load load;
+    load.wattsHighest = volts * volts / (ohms * (1 - tolerance));
+    load.rating = RatingAtLeast(kRatingMargin * load.wattsHighest);
+    return load;
+}
 
 // How to spread a dissipation beyond the largest rating (Load::wattsHighest, say) over
 // several resistors of that rating (100 W), wired in parallel in place of one resistor of
