@@ -196,10 +196,6 @@ private:
     std::shared_ptr<const StringMaker> strings_;
 };
 
-} // namespace
-
-namespace {
-
 // How many string lengths were left out, by reason.
 struct LeftOutTally {
     LeftOutCounts leftOut{};
