@@ -610,26 +610,26 @@ struct LeftOutTally {
     }
 };
 
-// The rank key of the arrangement of strings of n, or none when it is left out, counted.
-// Flattened, every call within inlined, as it runs for every length: the figures then stay in
-// registers instead of passing through the structs the calls return, which took a fifth of the
-// design's time.
-[[gnu::flatten]] std::optional<RankKey> KeyOfLength(int n, const StringTable& strings,
-                                                    const Conditions& c, LeftOutTally& counted)
+// Appends the rank key of the arrangement of strings of n to keys, or counts it when it is
+// left out. Flattened, every call within inlined, as it runs for every length: the figures
+// then stay in registers instead of passing through the structs the calls return, which took a
+// fifth of the design's time.
+[[gnu::flatten]] void KeyOfLength(int n, const StringTable& strings, const Conditions& c,
+                                  LeftOutTally& counted, std::vector<RankKey>& keys)
 {
     Placed placed;
     const Totals t = TotalsOf(n, strings, c, placed);
     switch (t.outcome) {
     case Outcome::NoResistor:
         ++counted.noResistor;
-        return std::nullopt;
+        return;
     case Outcome::OutOfRange:
         ++counted.outOfRange;
-        return std::nullopt;
+        return;
     case Outcome::Found:
         break;
     }
-    return KeyOf(n, t);
+    keys.push_back(KeyOf(n, t));
 }
 
 } // namespace
@@ -647,9 +647,10 @@ Design DesignArrangements(const Request& request)
     // arrangements are worked out again when read.
     StringTable strings(longest, c);
     LeftOutTally tally;
-    std::vector<RankKey> keys = KeysOfLengths(longest, tally, [&](int n, LeftOutTally& counted) {
-        return KeyOfLength(n, strings, c, counted);
-    });
+    std::vector<RankKey> keys = KeysOfLengths(
+        longest, tally, [&](int n, LeftOutTally& counted, std::vector<RankKey>& keysSoFar) {
+            KeyOfLength(n, strings, c, counted, keysSoFar);
+        });
     design.leftOutNoResistor = tally.noResistor;
     design.leftOutOutOfRange = tally.outOfRange;
     if (keys.empty()) {

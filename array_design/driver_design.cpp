@@ -206,20 +206,19 @@ struct LeftOutTally {
     }
 };
 
-// The rank key of the arrangement of strings of n, or none when it is left out, counted by
-// reason. Flattened, every call within inlined, as it runs for every length of every driver:
-// the strings' and the arrangement's figures then stay in registers instead of passing through
-// the structs the calls return, which nearly halved the ranking's time.
-[[gnu::flatten]] std::optional<RankKey>
-KeyOfLength(const Conditions& c, int n, const StringMaker& strings, LeftOutCounts& leftOut)
+// Appends the rank key of the arrangement of strings of n to keys, or counts it by reason
+// when it is left out. Flattened, every call within inlined, as it runs for every length of
+// every driver: the strings' and the arrangement's figures then stay in registers instead of
+// passing through the structs the calls return, which nearly halved the ranking's time.
+[[gnu::flatten]] void KeyOfLength(const Conditions& c, int n, const StringMaker& strings,
+                                  LeftOutCounts& leftOut, std::vector<RankKey>& keys)
 {
     DriverArrangement a;
     const LeftOut reason = ArrangementOfLength(c, n, TotalsFrom(strings), a);
-    if (reason != LeftOut::None) {
+    if (reason != LeftOut::None)
         ++leftOut[Index(reason)];
-        return std::nullopt;
-    }
-    return RankOf(a);
+    else
+        keys.push_back(RankOf(a));
 }
 
 } // namespace
@@ -231,9 +230,9 @@ DriverDesign DesignWith(const Conditions& conditions, const CurrentSource& sourc
     design.longest = LongestString(conditions);
     design.strings = std::make_shared<const StringMaker>(conditions, source, ambientCelsius);
     LeftOutTally tally;
-    std::vector<RankKey> keys =
-        KeysOfLengths(design.longest, tally, [&](int n, LeftOutTally& counted) {
-            return KeyOfLength(conditions, n, *design.strings, counted.leftOut);
+    std::vector<RankKey> keys = KeysOfLengths(
+        design.longest, tally, [&](int n, LeftOutTally& counted, std::vector<RankKey>& keysSoFar) {
+            KeyOfLength(conditions, n, *design.strings, counted.leftOut, keysSoFar);
         });
     design.leftOut = tally.leftOut;
     if (keys.empty())

@@ -53,9 +53,12 @@ template <typename Job> void RunAll(std::size_t count, bool worthThreads, const 
 }
 
 // The rank keys of the arrangements of strings of 1 to `longest` LEDs, in the order of n, as
-// keyOf(n, tally) gives them: a key, or none for a length left out, counted in the tally. The
-// lengths are worked out in runs spread over the cores, each run with a tally of its own,
-// added into `tally` (Tally::Add) in the order of the runs.
+// keyOf(n, tally, keys) appends them to keys: a key, or none for a length left out, counted in
+// the tally. Appended where they belong rather than returned: a key returned was copied out of
+// memory just written, by loads wider than its stores, and the copy waited for them a quarter
+// of a constant-current design's time. The lengths are worked out in runs spread over the
+// cores, each run with a tally of its own, added into `tally` (Tally::Add) in the order of the
+// runs.
 template <typename Tally, typename KeyOf>
 std::vector<RankKey> KeysOfLengths(int longest, Tally& tally, const KeyOf& keyOf)
 {
@@ -81,8 +84,7 @@ std::vector<RankKey> KeysOfLengths(int longest, Tally& tally, const KeyOf& keyOf
         Run run;
         run.keys.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
         for (int n = first; n <= last; ++n)
-            if (const std::optional<RankKey> key = keyOf(n, run.tally))
-                run.keys.push_back(*key);
+            keyOf(n, run.tally, run.keys);
         done[r] = std::move(run);
     });
     std::vector<RankKey> keys;
