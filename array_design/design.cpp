@@ -427,8 +427,7 @@ RankKey KeyOf(int ledsPerString, const Totals& t)
 // the ranking worked out, so the same figures.
 class ResistorArrangements final : public Ranked<Arrangement>::Source {
 public:
-    ResistorArrangements(std::vector<RankKey> keys, const Conditions& conditions,
-                         StringTable strings)
+    ResistorArrangements(RankKeys keys, const Conditions& conditions, StringTable strings)
         : Source(std::move(keys))
         , conditions_(conditions)
         , strings_(std::move(strings))
@@ -610,12 +609,12 @@ struct LeftOutTally {
     }
 };
 
-// Appends the rank key of the arrangement of strings of n to keys, or counts it when it is
+// Adds the rank key of the arrangement of strings of n to out, or counts it when it is
 // left out. Flattened, every call within inlined, as it runs for every length: the figures
 // then stay in registers instead of passing through the structs the calls return, which took a
 // fifth of the design's time.
 [[gnu::flatten]] void KeyOfLength(int n, const StringTable& strings, const Conditions& c,
-                                  LeftOutTally& counted, std::vector<RankKey>& keys)
+                                  LeftOutTally& counted, KeysOut& out)
 {
     Placed placed;
     const Totals t = TotalsOf(n, strings, c, placed);
@@ -629,7 +628,7 @@ struct LeftOutTally {
     case Outcome::Found:
         break;
     }
-    keys.push_back(KeyOf(n, t));
+    out.Add(KeyOf(n, t));
 }
 
 } // namespace
@@ -647,10 +646,9 @@ Design DesignArrangements(const Request& request)
     // arrangements are worked out again when read.
     StringTable strings(longest, c);
     LeftOutTally tally;
-    std::vector<RankKey> keys = KeysOfLengths(
-        longest, tally, [&](int n, LeftOutTally& counted, std::vector<RankKey>& keysSoFar) {
-            KeyOfLength(n, strings, c, counted, keysSoFar);
-        });
+    RankKeys keys = KeysOfLengths(longest, tally, [&](int n, LeftOutTally& counted, KeysOut& out) {
+        KeyOfLength(n, strings, c, counted, out);
+    });
     design.leftOutNoResistor = tally.noResistor;
     design.leftOutOutOfRange = tally.outOfRange;
     if (keys.empty()) {

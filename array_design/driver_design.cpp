@@ -177,7 +177,7 @@ namespace {
 // A driver's arrangements, each worked out again from its strings when read.
 class DriverArrangements final : public Ranked<DriverArrangement>::Source {
 public:
-    DriverArrangements(std::vector<RankKey> keys, const Conditions& conditions,
+    DriverArrangements(RankKeys keys, const Conditions& conditions,
                        std::shared_ptr<const StringMaker> strings)
         : Source(std::move(keys))
         , conditions_(conditions)
@@ -206,19 +206,19 @@ struct LeftOutTally {
     }
 };
 
-// Appends the rank key of the arrangement of strings of n to keys, or counts it by reason
+// Adds the rank key of the arrangement of strings of n to out, or counts it by reason
 // when it is left out. Flattened, every call within inlined, as it runs for every length of
 // every driver: the strings' and the arrangement's figures then stay in registers instead of
 // passing through the structs the calls return, which nearly halved the ranking's time.
 [[gnu::flatten]] void KeyOfLength(const Conditions& c, int n, const StringMaker& strings,
-                                  LeftOutCounts& leftOut, std::vector<RankKey>& keys)
+                                  LeftOutCounts& leftOut, KeysOut& out)
 {
     DriverArrangement a;
     const LeftOut reason = ArrangementOfLength(c, n, TotalsFrom(strings), a);
     if (reason != LeftOut::None)
         ++leftOut[Index(reason)];
     else
-        keys.push_back(RankOf(a));
+        out.Add(RankOf(a));
 }
 
 } // namespace
@@ -230,9 +230,9 @@ DriverDesign DesignWith(const Conditions& conditions, const CurrentSource& sourc
     design.longest = LongestString(conditions);
     design.strings = std::make_shared<const StringMaker>(conditions, source, ambientCelsius);
     LeftOutTally tally;
-    std::vector<RankKey> keys = KeysOfLengths(
-        design.longest, tally, [&](int n, LeftOutTally& counted, std::vector<RankKey>& keysSoFar) {
-            KeyOfLength(conditions, n, *design.strings, counted.leftOut, keysSoFar);
+    RankKeys keys =
+        KeysOfLengths(design.longest, tally, [&](int n, LeftOutTally& counted, KeysOut& out) {
+            KeyOfLength(conditions, n, *design.strings, counted.leftOut, out);
         });
     design.leftOut = tally.leftOut;
     if (keys.empty())

@@ -52,15 +52,33 @@ template <typename Job> void RunAll(std::size_t count, bool worthThreads, const 
         std::rethrow_exception(failed);
 }
 
+// Where a run of lengths writes its keys: one after the other from where the run's first
+// length would be.
+class KeysOut {
+public:
+    explicit KeysOut(RankKey* first)
+        : next_(first)
+        , first_(first)
+    {
+    }
+    void Add(const RankKey& key) { *next_++ = key; }
+    std::size_t count() const { return static_cast<std::size_t>(next_ - first_); }
+
+private:
+    RankKey* next_;
+    RankKey* first_;
+};
+
 // The rank keys of the arrangements of strings of 1 to `longest` LEDs, in the order of n, as
-// keyOf(n, tally, keys) appends them to keys: a key, or none for a length left out, counted in
-// the tally. Appended where they belong rather than returned: a key returned was copied out of
-// memory just written, by loads wider than its stores, and the copy waited for them a quarter
-// of a constant-current design's time. The lengths are worked out in runs spread over the
-// cores, each run with a tally of its own, added into `tally` (Tally::Add) in the order of the
-// runs.
+// keyOf(n, tally, out) adds them to out: a key, or none for a length left out, counted in the
+// tally. Added where they belong rather than returned: a key returned was copied out of memory
+// just written, by loads wider than its stores, and the copy waited for them a quarter of a
+// constant-current design's time. The lengths are worked out in runs spread over the cores,
+// each run writing its keys into its own part of one table and keeping a tally of its own,
+// added into `tally` (Tally::Add) in the order of the runs; the gaps that lengths left out
+// leave are closed at the end.
 template <typename Tally, typename KeyOf>
-std::vector<RankKey> KeysOfLengths(int longest, Tally& tally, const KeyOf& keyOf)
+RankKeys KeysOfLengths(int longest, Tally& tally, const KeyOf& keyOf)
 {
     // A few runs a core, so that a core that finishes early takes another.
     constexpr int kRunsPerCore = 4;
@@ -69,38 +87,38 @@ std::vector<RankKey> KeysOfLengths(int longest, Tally& tally, const KeyOf& keyOf
         worthThreads
             ? kRunsPerCore * static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))
             : 1;
+    const auto firstOf = [longest, runs](std::size_t r) {
+        return 1 +
+               static_cast<int>(static_cast<long long>(longest) * static_cast<long long>(r) / runs);
+    };
+    // Taken here, by the calling thread, and left unwritten until the runs write it.
+    RankKeys keys(static_cast<std::size_t>(std::max(0, longest)));
     struct Run {
-        std::vector<RankKey> keys;
+        std::size_t count = 0;
         Tally tally{};
     };
     std::vector<Run> done(static_cast<std::size_t>(runs));
     RunAll(done.size(), worthThreads, [&](std::size_t r) {
-        const int first = 1 + static_cast<int>(static_cast<long long>(longest) *
-                                               static_cast<long long>(r) / runs);
-        const int last = static_cast<int>(static_cast<long long>(longest) *
-                                          static_cast<long long>(r + 1) / runs);
-        // Filled here and handed over at the end: runs side by side in `done` share cache
-        // lines, which every key written would pass between the cores.
-        Run run;
-        run.keys.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+        const int first = firstOf(r);
+        const int last = firstOf(r + 1) - 1;
+        KeysOut out(keys.data() + (first - 1));
+        // Counted here and handed over at the end: runs side by side in `done` share cache
+        // lines, which every length counted would pass between the cores.
+        Tally counted{};
         for (int n = first; n <= last; ++n)
-            keyOf(n, run.tally, run.keys);
-        done[r] = std::move(run);
+            keyOf(n, counted, out);
+        done[r] = {out.count(), counted};
     });
-    std::vector<RankKey> keys;
-    if (runs == 1) {
-        keys = std::move(done.front().keys);
-        tally.Add(done.front().tally);
-        return keys;
-    }
     std::size_t total = 0;
-    for (const Run& run : done)
-        total += run.keys.size();
-    keys.reserve(total);
-    for (const Run& run : done) {
-        keys.insert(keys.end(), run.keys.begin(), run.keys.end());
-        tally.Add(run.tally);
+    for (std::size_t r = 0; r < done.size(); ++r) {
+        const auto from = keys.begin() + (firstOf(r) - 1);
+        const auto count = static_cast<std::ptrdiff_t>(done[r].count);
+        if (keys.begin() + static_cast<std::ptrdiff_t>(total) != from)
+            std::copy(from, from + count, keys.begin() + static_cast<std::ptrdiff_t>(total));
+        total += done[r].count;
+        tally.Add(done[r].tally);
     }
+    keys.resize(total);
     return keys;
 }
 

@@ -191,7 +191,7 @@ void SelectBest(std::span<RankKey> keys, std::size_t count)
 
 } // namespace
 
-LazyRanking::LazyRanking(std::vector<RankKey> keys)
+LazyRanking::LazyRanking(RankKeys keys)
     : keys_(std::move(keys))
 {
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -48,6 +49,9 @@ std::string_view NoteName(Note note);
 // rounding), where the bits of a double order as its values do and use the lower 62 bits.
 class RankKey {
 public:
+    // A key not written yet, in a table about to be filled (RankKeys): its value is
+    // indeterminate until a key is assigned to it.
+    RankKey() = default;
     // Inline, so that the functions making a key for every arrangement of every driver take
     // it in whole.
     RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
@@ -84,6 +88,25 @@ private:
     int ledsPerString_;
 };
 
+// What a resize of RankKeys makes is left unwritten, default-initialized, rather than
+// zeroed: a design's table of up to 100000 keys is filled by its runs on every core, and
+// zeroing it first on one thread would cost as much as copying it.
+template <typename T> struct DefaultInitAllocator : std::allocator<T> {
+    DefaultInitAllocator() = default;
+    template <typename U>
+    DefaultInitAllocator(const DefaultInitAllocator<U>& other) noexcept
+        : std::allocator<T>(other)
+    {
+    }
+    template <typename U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
+    template <typename U, typename... Args> void construct(U* place, Args&&... args)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+// A table of rank keys.
+using RankKeys = std::vector<RankKey, DefaultInitAllocator<RankKey>>;
+
 // Sorts the keys, in any order, as RankKey's operator< orders them: by the digits in which
 // their packed note and efficiency differ, lowest first, each pass keeping the order of keys
 // equal in its digit; keys whose packed words are equal by their parts and lengths likewise; a
@@ -98,7 +121,7 @@ void SortRanked(std::span<RankKey> keys);
 class LazyRanking {
 public:
     // The keys in any order.
-    explicit LazyRanking(std::vector<RankKey> keys);
+    explicit LazyRanking(RankKeys keys);
     std::size_t size() const { return keys_.size(); }
     // The string length of that rank, 0 for the best; rank below size().
     int ledsPerString(std::size_t rank) const;
@@ -113,7 +136,7 @@ private:
 
     mutable std::mutex mutex_;
     // Those before ranked_ in rank order, each before every one after it.
-    mutable std::vector<RankKey> keys_;
+    mutable RankKeys keys_;
     mutable std::size_t ranked_ = 0;
 };
 
@@ -127,7 +150,7 @@ public:
     // What works out the arrangement of n LEDs a string, and the keys that rank them.
     class Source {
     public:
-        explicit Source(std::vector<RankKey> keys)
+        explicit Source(RankKeys keys)
             : ranking_(std::move(keys))
         {
         }

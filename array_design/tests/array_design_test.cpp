@@ -680,7 +680,7 @@ void ArrayDesignTest::sortRanked()
     // Ranked only as far as read, as a window reads it: a screenful, the next two as it
     // scrolls, a jump to the end and one to the middle, then every rank in turn; each read
     // gives the rank's length of the sort.
-    const LazyRanking lazy(given);
+    const LazyRanking lazy(RankKeys(given.begin(), given.end()));
     // A length's rank, found before any is read, as a window finds the user's choice again.
     for (const std::size_t rank : {std::size_t(0), given.size() / 2, given.size() - 1})
         QCOMPARE(lazy.rankOf(expected[rank].ledsPerString()), std::optional(rank));

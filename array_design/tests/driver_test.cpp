@@ -161,6 +161,7 @@ private slots:
     void bestIsFirst_data();
     void bestIsFirst();
     void leftOutCounts();
+    void leftOutAmongThousands();
     void noArrangement_data();
     void noArrangement();
     void ranksBefore();
@@ -1046,6 +1047,40 @@ void DriverTest::leftOutCounts()
     std::sort(lengths.begin(), lengths.end());
     QCOMPARE(lengths, (std::vector{6, 8, 9, 12, 13, 14, 15, 16, 17, 18, 23}));
     QCOMPARE(MostCommon(LeftOutCounts{}), LeftOut::None);
+}
+
+// Thousands of lengths, worked out in runs on every core, with lengths left out in every
+// run: the design ranks exactly the others, each once, as each length's own arrangement says.
+void DriverTest::leftOutAmongThousands()
+{
+    // 20000 LEDs of 2 mV (1.8 to 2.2 mV) on 46 to 50 V: a full string of fewer than 4889 leaves
+    // more than 40 V across its LM317 (50 - 4888 x 0.0018 - 1.2 > 40), and so does the short
+    // string of any length whose rest is that short.
+    Request r = Simple(20000, 48, 0.002, 20, 30);
+    r.supplyRange = VoltRange{46, 50};
+    r.ledRange = VoltRange{0.0018, 0.0022};
+    const Conditions c = ConditionsOf(r);
+    const DriverDesign design = DesignWith(c, Source("lm317"), 40);
+    QCOMPARE(design.longest, 20000);
+    std::vector<int> expected;
+    LeftOutCounts counts{};
+    for (int n = 1; n <= design.longest; ++n) {
+        const StringFigures full = StringWith(c, n, Source("lm317"), 40);
+        std::optional<StringFigures> shortString;
+        if (c.leds % n > 0)
+            shortString = StringWith(c, c.leds % n, Source("lm317"), 40);
+        DriverArrangement a;
+        const LeftOut reason = ArrangementOf(c, full, shortString ? &*shortString : nullptr, a);
+        if (reason == LeftOut::None)
+            expected.push_back(n);
+        else
+            ++counts[Index(reason)];
+    }
+    QVERIFY(counts[Index(LeftOut::AbovePartVolts)] > 4888);
+    QCOMPARE(design.leftOut, counts);
+    std::vector<int> lengths = Lengths(design);
+    std::sort(lengths.begin(), lengths.end());
+    QCOMPARE(lengths, expected);
 }
 
 void DriverTest::noArrangement_data()
