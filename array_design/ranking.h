@@ -55,9 +55,9 @@ public:
     // Inline, so that the functions making a key for every arrangement of every driver take
     // it in whole.
     RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
-        : note_(static_cast<std::uint32_t>(note))
-        , first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
+        : first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
         , parts_(parts)
+        , note_(static_cast<std::uint32_t>(note))
         , ledsPerString_(ledsPerString)
     {
     }
@@ -82,11 +82,14 @@ public:
 private:
     static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
     static_assert(static_cast<int>(Note::OverLimit) < 8, "the note has three bits of packed()");
-    std::uint32_t note_;
+    // The wide fields first, so that a key takes 24 bytes, not 32: every pass over up to
+    // 100000 keys reads a quarter less.
     std::uint64_t first_; // the efficiency descending
     std::int64_t parts_;
+    std::uint32_t note_;
     int ledsPerString_;
 };
+static_assert(sizeof(RankKey) == 24);
 
 // What a resize of RankKeys makes is left unwritten, default-initialized, rather than
 // zeroed: a design's table of up to 100000 keys is filled by its runs on every core, and
