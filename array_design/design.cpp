@@ -19,11 +19,6 @@ namespace {
 
 constexpr double kMilliampsPerAmpere = 1000;
 
-bool AllFinite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 // The checks in the order the request lists its fields; the first that fails is reported.
 Status Check(const Request& r)
 {
@@ -33,7 +28,7 @@ Status Check(const Request& r)
     const std::initializer_list<double> all{r.leds,      r.supplyVolts,     supply.low,
                                             supply.high, r.ledVolts,        led.low,
                                             led.high,    r.wantedMilliamps, maxMilliamps};
-    if (!AllFinite(all))
+    if (!std::all_of(all.begin(), all.end(), [](double v) { return std::isfinite(v); }))
         return Status::NotFinite;
     if (std::any_of(all.begin(), all.end(), IsTooSmall))
         return Status::TooSmall;
@@ -158,7 +153,7 @@ Outcome StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWal
     else
         s.shared = standard_values::ShareLoad(s.ohms, s.wattsHighest, c.series);
     // A current that underflows to 0 would make the efficiency 0 / 0.
-    if (!AllFinite({s.amperesHighest, s.wattsHighest}) || !(s.amperes > 0))
+    if (!AllFinite(s.amperesHighest, s.wattsHighest) || !(s.amperes > 0))
         return Outcome::OutOfRange;
     return Outcome::Found;
 }
@@ -390,7 +385,7 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& 
     t.dim = IsDim(c, t.amperesLowest);
     t.note = NoteWithLimit(c, NoteOf(c, headroom, t.hot, t.amperesLowest), t.supplyAmperesHighest);
     t.overLowPower = c.lowPowerAmperes && t.supplyAmperesHighest > *c.lowPowerAmperes;
-    if (!AllFinite({t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency}))
+    if (!AllFinite(t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency))
         t.outcome = Outcome::OutOfRange;
     return t;
 }

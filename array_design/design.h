@@ -3,6 +3,7 @@
 #include "ranking.h"
 #include "standard_values/standard_values.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -149,6 +150,13 @@ OperatingPoint HighestPoint(const Conditions& conditions, const LedString& strin
 // The lowest current: the supply at the low end, the LEDs at the high end, the resistor at
 // R (1 + t); 0 A where the string does not light.
 OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string);
+
+// Whether every figure is a finite double. Without a branch for each figure, as ranking asks
+// it of every arrangement: x - x is 0 for a finite x and NaN for an infinite one or a NaN.
+template <typename... Figures> bool AllFinite(Figures... figures)
+{
+    return std::isfinite((0.0 + ... + (figures - figures)));
+}
 
 // These three are inline: ranking asks them of every arrangement of every driver.
 // Below half the wanted current; exactly half is still ok.

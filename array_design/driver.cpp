@@ -55,11 +55,6 @@ static_assert(kLeftOutReasons == static_cast<std::size_t>(LeftOut::HeatsinkImpra
 constexpr double kMostTolerancePercent = 50;
 constexpr double kPercent = 100;
 
-bool AllFinite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 DriverChoice Chosen(const Driver& driver, double ambientCelsius)
 {
     if (!std::isfinite(ambientCelsius))
@@ -129,7 +124,7 @@ DriverChoice ChoosePreset(std::string_view name, double ambientCelsius)
 
 DriverChoice ChooseCustomCcr(const CustomCcr& ccr, double ambientCelsius)
 {
-    if (!AllFinite({ccr.tolerancePercent, ccr.voltsMin, ccr.voltsMax, ccr.watts}))
+    if (!AllFinite(ccr.tolerancePercent, ccr.voltsMin, ccr.voltsMax, ccr.watts))
         return {DriverStatus::NotFinite, {}, 0};
     if (ccr.tolerancePercent < 0 || ccr.tolerancePercent > kMostTolerancePercent)
         return {DriverStatus::ToleranceWrong, {}, 0};

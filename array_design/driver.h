@@ -326,7 +326,7 @@ inline StringTotals StringMaker::RegulatorTotals(int k, const RegulatorPart& p, 
             s.leftOut = LeftOut::AbovePartVolts;
         else if (heat.leftOut != LeftOut::None)
             s.leftOut = heat.leftOut;
-        else if (!std::isfinite(regulationVolts) || !std::isfinite(s.wattsHighest))
+        else if (!AllFinite(regulationVolts, s.wattsHighest))
             s.leftOut = LeftOut::OutOfRange;
     }
     return s;
@@ -354,7 +354,7 @@ inline StringTotals StringMaker::CcrTotals(int k, const CcrPart& p, Load& load) 
         s.leftOut = LeftOut::AbovePartVolts;
     else if (!(load.wattsHighest <= p.wattsMax))
         s.leftOut = LeftOut::AbovePartWatts;
-    else if (!std::isfinite(regulationVolts) || !std::isfinite(s.amperesHighest))
+    else if (!AllFinite(regulationVolts, s.amperesHighest))
         s.leftOut = LeftOut::OutOfRange;
     return s;
 }

@@ -11,11 +11,6 @@ namespace array_design {
 
 namespace {
 
-template <typename... Values> bool AllFinite(Values... values)
-{
-    return (std::isfinite(values) && ...);
-}
-
 constexpr std::int64_t kMostParts = std::numeric_limits<std::int64_t>::max();
 
 // count x each + more, saturating: a resistor string's shared load can ask for up to 2^53
