@@ -17,7 +17,7 @@ bool IsFine(const DriverRow& row)
 // Whether the constant-current row a is to be recommended before b, both fine.
 bool SuitsBetter(const DriverArrangement& a, const DriverArrangement& b)
 {
-    if (a.efficiency != b.efficiency)
+    if (!NearlyEqual(a.efficiency, b.efficiency))
         return a.efficiency > b.efficiency;
     if (a.parts != b.parts)
         return a.parts < b.parts;
@@ -35,11 +35,15 @@ double CurrentRatio(const DriverArrangement& arrangement)
 
 Recommendation Recommend(std::span<const DriverRow> rows)
 {
+    std::optional<std::size_t> resistor;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DriverRow& row = rows[i];
-        if (!row.driver.source && IsFine(row) &&
-            row.best->amperesHighest <= kSteadyRatio * row.best->amperesLowest)
+        if (row.driver.source || !IsFine(row))
+            continue;
+        if (AtMost(row.best->amperesHighest, kSteadyRatio * row.best->amperesLowest))
             return {Recommendation::Choice::Resistor, i};
+        if (!resistor)
+            resistor = i;
     }
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -49,7 +53,46 @@ Recommendation Recommend(std::span<const DriverRow> rows)
     }
     if (chosen)
         return {Recommendation::Choice::ConstantCurrent, *chosen};
+    if (resistor)
+        return {Recommendation::Choice::ResistorUnsteady, *resistor};
     return {};
+}
+
+DriverArrangement AsDriverArrangement(const Arrangement& best)
+{
+    DriverArrangement a;
+    a.ledsPerString = best.ledsPerString;
+    a.fullStrings = best.fullStrings;
+    a.shortLeds = best.shortString ? best.shortString->leds : 0;
+    a.amperesLowest = best.amperesLowest;
+    a.amperesHighest = best.amperesHighest;
+    a.supplyAmperes = best.supplyAmperes;
+    a.supplyWatts = best.supplyWatts;
+    a.ledWatts = best.ledWatts;
+    a.efficiency = best.efficiency;
+    a.efficiencyAtHighest = best.efficiencyAtHighest;
+    // A string's parts: its resistor, as many as share its load, or none where the supply's
+    // internal resistance alone holds its current.
+    const auto partsOf = [](const LedString& s) -> std::int64_t {
+        if (s.ohms == 0)
+            return 0;
+        return s.shared ? s.shared->count : 1;
+    };
+    a.wattsPerString = best.full.wattsHighest;
+    a.wattsTotal = best.fullStrings * best.full.wattsHighest;
+    a.partsPerString = partsOf(best.full);
+    a.parts = best.fullStrings * partsOf(best.full);
+    if (best.shortString) {
+        a.wattsPerString = std::max(a.wattsPerString, best.shortString->wattsHighest);
+        a.wattsTotal += best.shortString->wattsHighest;
+        a.partsPerString = std::max(a.partsPerString, partsOf(*best.shortString));
+        a.parts += partsOf(*best.shortString);
+    }
+    a.supplyAmperesHighest = best.supplyAmperesHighest;
+    a.note = best.note;
+    a.faults = best.faults;
+    a.overLowPower = best.overLowPower;
+    return a;
 }
 
 DriverRow ResistorRow(const Design& design)
@@ -60,16 +103,7 @@ DriverRow ResistorRow(const Design& design)
     row.leftOut[static_cast<std::size_t>(LeftOut::OutOfRange)] = design.leftOutOutOfRange;
     if (design.arrangements.empty())
         return row;
-    const Conditions& c = design.conditions;
-    const Arrangement& best = design.arrangements.front();
-    const StringFigures full = ResistorString(c, best.full);
-    std::optional<StringFigures> shortString;
-    if (best.shortString)
-        shortString = ResistorString(c, *best.shortString);
-    DriverArrangement a;
-    // The design used these strings, so they total within range, to the design's note.
-    ArrangementOf(c, full, shortString ? &*shortString : nullptr, a);
-    row.best = a;
+    row.best = AsDriverArrangement(design.arrangements.front());
     return row;
 }
 

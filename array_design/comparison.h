@@ -35,9 +35,12 @@ struct Recommendation {
         // kSteadyRatio x its lowest. The cheapest and simplest.
         Resistor,
         // Otherwise the constant-current driver whose best arrangement is ok with the highest
-        // efficiency, then the fewest parts, then the steadier current (the lower
-        // CurrentRatio), then the earlier row.
+        // efficiency (efficiencies within rounding alike), then the fewest parts, then the
+        // steadier current (the lower CurrentRatio), then the earlier row.
         ConstantCurrent,
+        // Otherwise the resistor whose best arrangement is ok but whose current moves by more
+        // than kSteadyRatio: it works, and its brightness varies over the worst case.
+        ResistorUnsteady,
         // No driver's best arrangement is ok: each row says why (its note, or what left its
         // string lengths out).
         None,
@@ -48,9 +51,11 @@ struct Recommendation {
 Recommendation Recommend(std::span<const DriverRow> rows);
 
 // The resistor's row, from the design of the request: its best arrangement in the drivers'
-// terms, keeping the design's note; empty with the design's counts of lengths left out when
-// it has no arrangement.
+// terms, every figure the design's own; empty with the design's counts of lengths left out
+// when it has no arrangement.
 DriverRow ResistorRow(const Design& design);
+// A resistor arrangement in the drivers' terms, every figure its own.
+DriverArrangement AsDriverArrangement(const Arrangement& arrangement);
 
 struct Comparison {
     std::vector<DriverRow> rows; // in the order of the drivers given

@@ -133,17 +133,19 @@ Outcome StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWal
             ? std::max(nominalVolts / c.amperes, highestVolts / ((1 - t) * c.amperesMax))
             : std::max(nominalVolts / c.amperes - r, (highestVolts / c.amperesMax - r) / (1 - t));
     // Where the internal resistance alone holds the current, the string needs no resistor.
-    const std::optional<double> ohms =
-        r > 0 && neededOhms <= 0 ? std::optional<double>(0.0) : smallestAtLeast(neededOhms);
+    const std::optional<double> ohms = r > 0 && neededOhms <= 0
+                                           ? std::optional<double>(0.0)
+                                           : SmallestStandardAtLeast(smallestAtLeast, neededOhms);
     if (!ohms)
         return Outcome::NoResistor;
     if (r > 0)
         return SaggedStringOf(k, *ohms, c, s);
     s.leds = k;
-    s.headroom = c.supplyVoltsLow > k * c.ledVoltsHigh;
+    // Lighting needs the supply above the LEDs' voltage, by more than rounding.
+    s.headroom = !AtMost(c.supplyVoltsLow, k * c.ledVoltsHigh);
     s.ohms = *ohms;
     s.amperes = nominalVolts / s.ohms;
-    s.amperesLowest = std::max(0.0, lowestVolts / (s.ohms * (1 + t)));
+    s.amperesLowest = s.headroom ? lowestVolts / (s.ohms * (1 + t)) : 0;
     s.amperesHighest = highestVolts / (s.ohms * (1 - t));
     // The rating as the one rating rule finds it, kept with its label.
     const standard_values::Load load = standard_values::LoadOf(highestVolts, s.ohms, t);
@@ -208,8 +210,7 @@ private:
 struct Totals {
     Outcome outcome = Outcome::Found;
     Note note = Note::Ok;
-    bool dim = false;
-    bool hot = false;
+    Faults faults;
     bool overLowPower = false;
     int resistors = 0;
     double amperesLowest = 0;
@@ -279,41 +280,148 @@ struct SagPoints {
     double supplyHighest = 0;
 };
 
-SagPoints PointsOf(int n, const LedString& full, const LedString* shortString, const Conditions& c)
+// The strings' groups on the sagging supply: m full strings of n LEDs on rf, and `shorts` (0
+// or 1) short strings of `rest` on rs.
+struct SagGroups {
+    int m = 0;
+    int n = 0;
+    double rf = 0;
+    int shorts = 0;
+    int rest = 0;
+    double rs = 0;
+};
+
+SagGroups GroupsOf(int n, double rf, const LedString* shortString, const Conditions& c)
+{
+    return {c.leds / n, n, rf, shortString ? 1 : 0, shortString ? shortString->leds : 0,
+            shortString ? shortString->ohms : 0};
+}
+
+std::array<double, kMostStringGroups> Solve(const Conditions& c, double volts,
+                                            std::initializer_list<StringGroup> groups)
+{
+    return SolveShared(volts, c.internalOhms, std::span(groups.begin(), groups.size())).amperes;
+}
+
+// Every string at its typical figures on the nominal supply: each group's current.
+std::array<double, kMostStringGroups> NominalOf(const SagGroups& g, const Conditions& c)
+{
+    return Solve(c, c.supplyVolts,
+                 {{g.m, g.n * c.ledVolts, g.rf}, {g.shorts, g.rest * c.ledVolts, g.rs}});
+}
+
+// A full string's highest current: the supply high, its LEDs at Fmin and its resistor at
+// R (1 - t), every other string at Fmax and R (1 + t), drawing its least.
+double FullHighestOf(const SagGroups& g, const Conditions& c)
 {
     const double t = c.tolerance;
-    const double r = c.internalOhms;
-    const int m = c.leds / n;
-    const int rest = shortString ? shortString->leds : 0;
-    const double rf = full.ohms;
-    const double rs = shortString ? shortString->ohms : 0;
-    const int shorts = shortString ? 1 : 0;
-    const auto solve = [&](double volts, std::initializer_list<StringGroup> groups) {
-        return SolveShared(volts, r, std::span(groups.begin(), groups.size())).amperes;
-    };
+    return Solve(c, c.supplyVoltsHigh,
+                 {{1, g.n * c.ledVoltsLow, g.rf * (1 - t)},
+                  {g.m - 1, g.n * c.ledVoltsHigh, g.rf * (1 + t)},
+                  {g.shorts, g.rest * c.ledVoltsHigh, g.rs * (1 + t)}})[0];
+}
+
+// The short string's highest current, likewise.
+double ShortHighestOf(const SagGroups& g, const Conditions& c)
+{
+    const double t = c.tolerance;
+    return Solve(c, c.supplyVoltsHigh,
+                 {{1, g.rest * c.ledVoltsLow, g.rs * (1 - t)},
+                  {g.m, g.n * c.ledVoltsHigh, g.rf * (1 + t)}})[0];
+}
+
+SagPoints PointsOf(const SagGroups& g, const Conditions& c)
+{
+    const double t = c.tolerance;
     const double fmin = c.ledVoltsLow;
     const double fmax = c.ledVoltsHigh;
-    const auto nominal =
-        solve(c.supplyVolts, {{m, n * c.ledVolts, rf}, {shorts, rest * c.ledVolts, rs}});
-    const auto all = solve(c.supplyVoltsHigh,
-                           {{m, n * fmin, rf * (1 - t)}, {shorts, rest * fmin, rs * (1 - t)}});
+    const auto nominal = NominalOf(g, c);
+    const auto all = Solve(c, c.supplyVoltsHigh,
+                           {{g.m, g.n * fmin, g.rf * (1 - t)}, {g.shorts, g.rest * fmin, g.rs * (1 - t)}});
     SagPoints points;
     points.fullNominal = nominal[0];
     points.shortNominal = nominal[1];
-    points.supplyHighest = m * all[0] + shorts * all[1];
-    points.fullHighest = solve(c.supplyVoltsHigh, {{1, n * fmin, rf * (1 - t)},
-                                                   {m - 1, n * fmax, rf * (1 + t)},
-                                                   {shorts, rest * fmax, rs * (1 + t)}})[0];
-    points.fullLowest = solve(c.supplyVoltsLow, {{1, n * fmax, rf * (1 + t)},
-                                                 {m - 1, n * fmin, rf * (1 - t)},
-                                                 {shorts, rest * fmin, rs * (1 - t)}})[0];
-    if (shortString) {
-        points.shortHighest = solve(
-            c.supplyVoltsHigh, {{1, rest * fmin, rs * (1 - t)}, {m, n * fmax, rf * (1 + t)}})[0];
-        points.shortLowest = solve(
-            c.supplyVoltsLow, {{1, rest * fmax, rs * (1 + t)}, {m, n * fmin, rf * (1 - t)}})[0];
+    points.supplyHighest = g.m * all[0] + g.shorts * all[1];
+    points.fullHighest = FullHighestOf(g, c);
+    points.fullLowest = Solve(c, c.supplyVoltsLow,
+                              {{1, g.n * fmax, g.rf * (1 + t)},
+                               {g.m - 1, g.n * fmin, g.rf * (1 - t)},
+                               {g.shorts, g.rest * fmin, g.rs * (1 - t)}})[0];
+    if (g.shorts > 0) {
+        points.shortHighest = ShortHighestOf(g, c);
+        points.shortLowest = Solve(c, c.supplyVoltsLow,
+                                   {{1, g.rest * fmax, g.rs * (1 + t)},
+                                    {g.m, g.n * fmin, g.rf * (1 - t)}})[0];
     }
     return points;
+}
+
+// Whether the full strings (or, for `full` false, the short one) stay within the wanted
+// current at the nominal point and within the maximum at their highest, every string in place.
+bool WithinLimits(const SagGroups& g, bool full, const Conditions& c)
+{
+    const auto nominal = NominalOf(g, c);
+    if (!AtMost(nominal[full ? 0 : 1], c.amperes))
+        return false;
+    return AtMost(full ? FullHighestOf(g, c) : ShortHighestOf(g, c), c.amperesMax);
+}
+
+// The smallest of 0 and the series' values, at or below *ohms, that keeps the full strings (or
+// the short one) within their limits, the other group's resistor as it is: lowering a group's
+// resistor raises its own currents and sags the supply for the other group, so the values that
+// keep it within its limits are all those from some value up, and *ohms is one of them.
+void LowestWithin(SagGroups& g, bool full, std::span<const double> values, const Conditions& c)
+{
+    double& ohms = full ? g.rf : g.rs;
+    if (ohms == 0)
+        return;
+    const double kept = ohms;
+    // Candidates by index: -1 for no resistor, then the series' values up to the one in use.
+    const auto valueAt = [values](std::ptrdiff_t i) { return i < 0 ? 0.0 : values[std::size_t(i)]; };
+    const auto fits = [&](std::ptrdiff_t i) {
+        ohms = valueAt(i);
+        return WithinLimits(g, full, c);
+    };
+    std::ptrdiff_t high = std::lower_bound(values.begin(), values.end(), kept) - values.begin();
+    // Most strings keep the value sized alone: the next one down is the only one tried.
+    if (high == 0 ? !fits(-1) : !fits(high - 1)) {
+        ohms = kept;
+        return;
+    }
+    --high;
+    std::ptrdiff_t low = -1;
+    if (high >= 0 && !fits(low)) {
+        while (high - low > 1) {
+            const std::ptrdiff_t middle = low + (high - low) / 2;
+            if (fits(middle))
+                high = middle;
+            else
+                low = middle;
+        }
+        ohms = valueAt(high);
+        return;
+    }
+    ohms = 0;
+}
+
+// The resistors of the full strings and the short one on a sagging supply: the smallest of the
+// series' values (or none) that keep every string within the wanted current at the nominal
+// point and the maximum at its highest, solved with every string in place. Each string sized
+// alone on the supply (StringOf) is never too small, as the other strings only sag it, so each
+// group's value is walked down in turn, the other's as found, until neither moves.
+void SizeShared(SagGroups& g, const Conditions& c)
+{
+    const std::span<const double> values = standard_values::SeriesOhms(c.series);
+    constexpr int kMostRounds = 16;
+    for (int round = 0; round < kMostRounds; ++round) {
+        const double rf = g.rf;
+        const double rs = g.rs;
+        LowestWithin(g, true, values, c);
+        if (g.shorts > 0)
+            LowestWithin(g, false, values, c);
+        if (g.rf == rf && g.rs == rs)
+            return;
+    }
 }
 
 // The arrangement's strings at their operating points on the sagging supply.
@@ -339,7 +447,16 @@ void Place(int n, const StringTable& strings, const Conditions& c, Placed& place
     const int rest = c.leds % n;
     const LedString* shortString = rest > 0 ? &strings.String(rest) : nullptr;
     if (c.internalOhms > 0) {
-        Sag(full, shortString, PointsOf(n, full, shortString, c), c, placed);
+        SagGroups groups = GroupsOf(n, full.ohms, shortString, c);
+        SizeShared(groups, c);
+        LedString sizedFull = full;
+        sizedFull.ohms = groups.rf;
+        std::optional<LedString> sizedShort;
+        if (shortString) {
+            sizedShort = *shortString;
+            sizedShort->ohms = groups.rs;
+        }
+        Sag(sizedFull, sizedShort ? &*sizedShort : nullptr, PointsOf(groups, c), c, placed);
         return;
     }
     placed.full = &full;
@@ -366,7 +483,7 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& 
     t.ledWatts = fullStrings * (n * c.ledVolts * full.amperes);
     t.resistors = full.ohms > 0 ? fullStrings : 0;
     bool headroom = full.headroom;
-    t.hot = !full.rating && full.ohms > 0;
+    bool hot = !full.rating && full.ohms > 0;
     if (rest > 0) {
         const LedString& s = *placed.shortString;
         t.amperesLowest = std::min(t.amperesLowest, s.amperesLowest);
@@ -376,15 +493,15 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& 
         t.ledWatts += rest * c.ledVolts * s.amperes;
         t.resistors += s.ohms > 0 ? 1 : 0;
         headroom = headroom && s.headroom;
-        t.hot = t.hot || (!s.rating && s.ohms > 0);
+        hot = hot || (!s.rating && s.ohms > 0);
     }
     if (c.internalOhms > 0)
         t.supplyAmperesHighest = placed.supplyAmperesHighest;
     t.supplyWatts = c.supplyVolts * t.supplyAmperes;
     t.efficiency = t.ledWatts / t.supplyWatts;
-    t.dim = IsDim(c, t.amperesLowest);
-    t.note = NoteWithLimit(c, NoteOf(c, headroom, t.hot, t.amperesLowest), t.supplyAmperesHighest);
-    t.overLowPower = c.lowPowerAmperes && t.supplyAmperesHighest > *c.lowPowerAmperes;
+    t.faults = FaultsOf(c, headroom, hot, t.amperesLowest, t.supplyAmperesHighest);
+    t.note = NoteOf(t.faults);
+    t.overLowPower = c.lowPowerAmperes && !AtMost(t.supplyAmperesHighest, *c.lowPowerAmperes);
     if (!AllFinite(t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency))
         t.outcome = Outcome::OutOfRange;
     return t;
@@ -405,17 +522,25 @@ Arrangement ArrangementOf(int n, const Placed& placed, const Conditions& c, cons
     a.supplyWatts = t.supplyWatts;
     a.ledWatts = t.ledWatts;
     a.efficiency = t.efficiency;
+    // At the supply's highest voltage, typical LEDs and nominal resistors, every string in
+    // place: worked out only when read, as nothing ranks by it.
+    const SagGroups g = GroupsOf(n, a.full.ohms, placed.shortString, c);
+    const auto high =
+        Solve(c, c.supplyVoltsHigh,
+              {{g.m, g.n * c.ledVolts, g.rf}, {g.shorts, g.rest * c.ledVolts, g.rs}});
+    a.efficiencyAtHighest = (g.m * g.n * high[0] + g.shorts * g.rest * high[1]) * c.ledVolts /
+                            (c.supplyVoltsHigh * (g.m * high[0] + g.shorts * high[1]));
     a.resistors = t.resistors;
     a.note = t.note;
-    a.dim = t.dim;
-    a.hot = t.hot;
+    a.faults = t.faults;
     a.overLowPower = t.overLowPower;
     return a;
 }
 
-RankKey KeyOf(int ledsPerString, const Totals& t)
+RankKey KeyOf(int ledsPerString, const Totals& t, const Conditions& c)
 {
-    return {t.note, t.efficiency, t.resistors, ledsPerString};
+    return {t.note,        t.amperesLowest > 0, t.efficiency, t.resistors,
+            ledsPerString, c.leds % ledsPerString != 0};
 }
 
 // A design's arrangements, each worked out again from the strings when read: the same totals
@@ -504,8 +629,11 @@ bool IsTooSmall(double value)
 
 bool RanksBefore(const Arrangement& a, const Arrangement& b)
 {
-    return RankKey(a.note, a.efficiency, a.resistors, a.ledsPerString) <
-           RankKey(b.note, b.efficiency, b.resistors, b.ledsPerString);
+    const auto key = [](const Arrangement& x) {
+        return RankKey(x.note, x.amperesLowest > 0, x.efficiency, x.resistors, x.ledsPerString,
+                       x.shortString.has_value());
+    };
+    return key(a) < key(b);
 }
 
 std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
@@ -623,7 +751,7 @@ struct LeftOutTally {
     case Outcome::Found:
         break;
     }
-    out.Add(KeyOf(n, t));
+    out.Add(KeyOf(n, t, c));
 }
 
 } // namespace

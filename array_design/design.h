@@ -158,31 +158,73 @@ template <typename... Figures> bool AllFinite(Figures... figures)
     return std::isfinite((0.0 + ... + (figures - figures)));
 }
 
-// These three are inline: ranking asks them of every arrangement of every driver.
+// People type decimals, which doubles hold only nearly: 3 - 2.8 is a little above 0.2, so
+// 0.2 V over 10 mA would ask for a hair more than the 20 ohm that E24 holds. A figure worked
+// out within this share of a standard value or of a limit is taken as that value, in every
+// comparison the design makes: the resistor chosen, the headroom, the dim half, every limit.
+inline constexpr double kDecimalSlack = 1e-9;
+// Inline, as ranking asks them of every arrangement of every driver. A NaN is at no limit.
+inline bool NearlyEqual(double a, double b)
+{
+    return std::abs(a - b) <= kDecimalSlack * std::max(std::abs(a), std::abs(b));
+}
+// a <= limit, or as good as equal to it.
+inline bool AtMost(double a, double limit)
+{
+    return a <= limit || NearlyEqual(a, limit);
+}
+// a >= limit, or as good as equal to it.
+inline bool AtLeast(double a, double limit)
+{
+    return a >= limit || NearlyEqual(a, limit);
+}
+// The smallest standard value at least `ohms`, a value within the slack of it included.
+inline std::optional<double> SmallestStandardAtLeast(
+    standard_values::SmallestAtLeastWalk& smallestAtLeast, double ohms)
+{
+    return smallestAtLeast(ohms * (1 - kDecimalSlack));
+}
+
 // Below half the wanted current; exactly half is still ok.
 inline bool IsDim(const Conditions& conditions, double amperesLowest)
 {
-    return amperesLowest < conditions.amperes / 2;
+    return !AtLeast(amperesLowest, conditions.amperes / 2);
 }
-// The note of an arrangement whose strings all have headroom or not, some of whose resistor
-// strings are hot or not, and whose lowest current over all strings is amperesLowest: the
-// worst that applies, in Note's order.
-inline Note NoteOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest)
+// Whether the supply's highest current passes its limit.
+inline bool IsOverLimit(const Conditions& conditions, double supplyAmperesHighest)
 {
-    if (!headroom)
+    return conditions.supplyLimitAmperes &&
+           !AtMost(supplyAmperesHighest, *conditions.supplyLimitAmperes);
+}
+
+// Every fault of an arrangement, whatever its note: the words name each one.
+struct Faults {
+    bool noHeadroom = false; // some string may not light, or may not regulate
+    bool overLimit = false;  // the supply's highest current passes its limit
+    bool hot = false;        // some resistor string's load no single rating takes
+    bool dim = false;        // the lowest current is below half the wanted one
+};
+// The faults of an arrangement whose strings all have headroom or not, some of whose resistor
+// strings are hot or not, whose lowest current over all strings is amperesLowest and whose
+// supply current at its highest is supplyAmperesHighest.
+inline Faults FaultsOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest,
+                       double supplyAmperesHighest)
+{
+    return {!headroom, IsOverLimit(conditions, supplyAmperesHighest), hot,
+            IsDim(conditions, amperesLowest)};
+}
+// The worst fault, in Note's order: the one a bigger supply cannot fix first.
+inline Note NoteOf(const Faults& faults)
+{
+    if (faults.noHeadroom)
         return Note::NoHeadroom;
-    if (hot)
+    if (faults.overLimit)
+        return Note::OverLimit;
+    if (faults.hot)
         return Note::Hot;
-    if (IsDim(conditions, amperesLowest))
+    if (faults.dim)
         return Note::Dim;
     return Note::Ok;
-}
-// The note with the supply's limit: OverLimit where the supply's highest current passes it.
-inline Note NoteWithLimit(const Conditions& conditions, Note note, double supplyAmperesHighest)
-{
-    if (conditions.supplyLimitAmperes && supplyAmperesHighest > *conditions.supplyLimitAmperes)
-        return Note::OverLimit;
-    return note;
 }
 
 // The longest string the supply drives at the LEDs' typical voltage: the largest n up to N
@@ -205,10 +247,12 @@ struct Arrangement {
     double supplyWatts = 0; // Vs x supplyAmperes
     double ledWatts = 0;    // the sum over strings of k Vf x the string's current
     double efficiency = 0;  // ledWatts / supplyWatts, 0 to 1
-    int resistors = 0;      // one per string
+    // The same at the supply's highest voltage, the LEDs and resistors at their nominal
+    // values, every string in place (on a supply of internal resistance, the sag counted).
+    double efficiencyAtHighest = 0;
+    int resistors = 0;      // one per string, none where the internal resistance holds it
     Note note = Note::Ok;
-    bool dim = false; // the lowest current is below half the wanted one, whatever the note
-    bool hot = false; // some string has no single rating, whatever the note
+    Faults faults; // every fault, whatever the note
     // The supply's highest current passes its low-power limit (a USB port before the device
     // asks for more), whatever the note.
     bool overLowPower = false;

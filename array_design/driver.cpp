@@ -81,7 +81,8 @@ StringMaker::Sense StringMaker::SenseFor(const Conditions& c, const RegulatorPar
     const double neededOhms =
         std::max(p.referenceVolts / (c.amperes - p.adjustAmperes),
                  p.referenceVoltsHigh / ((1 - t) * (c.amperesMax - p.adjustAmperesMax)));
-    const std::optional<double> ohms = standard_values::SmallestAtLeast(neededOhms, c.series);
+    const std::optional<double> ohms =
+        standard_values::SmallestAtLeast(neededOhms * (1 - kDecimalSlack), c.series);
     // Above 10 Mohm the reference drives a fraction of a microampere.
     if (!ohms) {
         s.leftOut = LeftOut::BelowMinimumLoad;
@@ -95,9 +96,9 @@ StringMaker::Sense StringMaker::SenseFor(const Conditions& c, const RegulatorPar
     s.amperes = p.referenceVolts / r + p.adjustAmperes;
     s.amperesLowest = p.referenceVoltsLow / (r * (1 + t));
     s.amperesHighest = p.referenceVoltsHigh / (r * (1 - t)) + p.adjustAmperesMax;
-    if (!(s.amperesLowest >= p.minimumLoadAmperes))
+    if (!AtLeast(s.amperesLowest, p.minimumLoadAmperes))
         s.leftOut = LeftOut::BelowMinimumLoad;
-    else if (!(s.amperesHighest <= p.amperesMax))
+    else if (!AtMost(s.amperesHighest, p.amperesMax))
         s.leftOut = LeftOut::AbovePartCurrent;
     return s;
 }

@@ -273,13 +273,14 @@ struct Heat {
 // Inline: every regulator string of every ranking asks.
 inline Heat HeatOf(double watts, double ambientCelsius, const RegulatorPart& part)
 {
-    if (ambientCelsius + watts * part.junctionToAir <= part.junctionCelsiusMax)
+    if (AtMost(ambientCelsius + watts * part.junctionToAir, part.junctionCelsiusMax))
         return {};
     if (!part.junctionToCase)
         return {LeftOut::NeedsHeatsinkTo92, std::nullopt};
     const double heatsink = (part.junctionCelsiusMax - ambientCelsius) / watts -
                             *part.junctionToCase - kMountingCelsiusPerWatt;
-    return {heatsink >= kLeastHeatsinkCelsiusPerWatt ? LeftOut::None : LeftOut::HeatsinkImpractical,
+    return {AtLeast(heatsink, kLeastHeatsinkCelsiusPerWatt) ? LeftOut::None
+                                                            : LeftOut::HeatsinkImpractical,
             heatsink};
 }
 
@@ -308,9 +309,10 @@ inline StringTotals StringMaker::RegulatorTotals(int k, const RegulatorPart& p, 
     // LEDs at their lowest and the reference at its low end.
     const double regulationVolts = k * c.ledVoltsHigh + p.referenceVoltsHigh + p.headroomVolts;
     s.regulationVolts = regulationVolts;
-    s.headroom = c.supplyVoltsLow >= regulationVolts;
+    s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
     s.amperes = sense.amperes;
-    s.amperesLowest = sense.amperesLowest;
+    // Out of regulation at the low end, the string may not light at all.
+    s.amperesLowest = s.headroom ? sense.amperesLowest : 0;
     s.amperesHighest = sense.amperesHighest;
     s.amperesAtHighestSupply = sense.amperes;
     load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
@@ -322,7 +324,7 @@ inline StringTotals StringMaker::RegulatorTotals(int k, const RegulatorPart& p, 
     s.wattsHighest = load.wattsHighest + sense.figures.senseWattsHighest;
     s.parts = heat.heatsink ? 3 : 2;
     if (s.leftOut == LeftOut::None) {
-        if (!(load.voltsHighest <= p.voltsMax))
+        if (!AtMost(load.voltsHighest, p.voltsMax))
             s.leftOut = LeftOut::AbovePartVolts;
         else if (heat.leftOut != LeftOut::None)
             s.leftOut = heat.leftOut;
@@ -339,20 +341,21 @@ inline StringTotals StringMaker::CcrTotals(int k, const CcrPart& p, Load& load) 
     s.leds = k;
     const double regulationVolts = k * c.ledVoltsHigh + p.voltsMin;
     s.regulationVolts = regulationVolts;
-    s.headroom = c.supplyVoltsLow >= regulationVolts;
+    s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
     s.amperes = c.amperes;
-    s.amperesLowest = c.amperes * (1 - p.tolerance);
+    // Below its least voltage the CCR may pass nothing.
+    s.amperesLowest = s.headroom ? c.amperes * (1 - p.tolerance) : 0;
     s.amperesHighest = c.amperes * (1 + p.tolerance);
     s.amperesAtHighestSupply = c.amperes;
     load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow;
     load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
     s.wattsHighest = load.wattsHighest;
     s.parts = 1;
-    if (!(s.amperesHighest <= c.amperesMax))
+    if (!AtMost(s.amperesHighest, c.amperesMax))
         s.leftOut = LeftOut::AboveLedCurrent;
-    else if (!(load.voltsHighest <= p.voltsMax))
+    else if (!AtMost(load.voltsHighest, p.voltsMax))
         s.leftOut = LeftOut::AbovePartVolts;
-    else if (!(load.wattsHighest <= p.wattsMax))
+    else if (!AtMost(load.wattsHighest, p.wattsMax))
         s.leftOut = LeftOut::AbovePartWatts;
     else if (!AllFinite(regulationVolts, s.amperesHighest))
         s.leftOut = LeftOut::OutOfRange;

@@ -30,7 +30,7 @@ std::size_t Index(LeftOut reason)
 
 RankKey RankOf(const DriverArrangement& a)
 {
-    return {a.note, a.efficiency, a.parts, a.ledsPerString};
+    return {a.note, a.amperesLowest > 0, a.efficiency, a.parts, a.ledsPerString, a.shortLeds > 0};
 }
 
 // The arrangement of `fullStrings` strings like `full` and the short one. Every field is
@@ -82,22 +82,26 @@ LeftOut ArrangementOf(const Conditions& c, int fullStrings, const StringTotals& 
     a.heatsink.reset();
     if (heatsink < std::numeric_limits<double>::infinity())
         a.heatsink = heatsink;
-    a.regulationVolts.reset();
-    if (regulationVolts > -std::numeric_limits<double>::infinity())
-        a.regulationVolts = regulationVolts;
-    a.supplyWatts = c.supplyVolts * a.supplyAmperes;
-    a.efficiency = a.ledWatts / a.supplyWatts;
-    a.efficiencyAtHighest = ledWattsAtHighest / (c.supplyVoltsHigh * amperesAtHighest);
     // The most the strings draw together, each at its highest.
     const double totalHighest =
         a.fullStrings * full.amperesHighest + (shortString ? shortString->amperesHighest : 0);
+    a.supplyAmperesHighest = totalHighest;
     // A constant-current string draws its current whatever the supply, so on a supply of
-    // internal resistance r the strings regulate from the low end less r times that total;
-    // below their regulation voltage they may not light as designed.
-    if (c.internalOhms > 0 && a.regulationVolts &&
-        c.supplyVoltsLow - c.internalOhms * totalHighest < *a.regulationVolts)
-        headroom = false;
-    a.note = NoteWithLimit(c, NoteOf(c, headroom, hot, a.amperesLowest), totalHighest);
+    // internal resistance r the terminals must give what the strings need plus r times that
+    // total; below it they may not light as designed.
+    a.regulationVolts.reset();
+    if (regulationVolts > -std::numeric_limits<double>::infinity()) {
+        a.regulationVolts = regulationVolts + c.internalOhms * totalHighest;
+        headroom = headroom && AtLeast(c.supplyVoltsLow, *a.regulationVolts);
+    }
+    if (!headroom)
+        a.amperesLowest = 0;
+    a.supplyWatts = c.supplyVolts * a.supplyAmperes;
+    a.efficiency = a.ledWatts / a.supplyWatts;
+    a.efficiencyAtHighest = ledWattsAtHighest / (c.supplyVoltsHigh * amperesAtHighest);
+    a.faults = FaultsOf(c, headroom, hot, a.amperesLowest, totalHighest);
+    a.note = NoteOf(a.faults);
+    a.overLowPower = c.lowPowerAmperes && !AtMost(totalHighest, *c.lowPowerAmperes);
     if (!AllFinite(a.supplyWatts, a.ledWatts, a.efficiency, a.efficiencyAtHighest, a.wattsTotal))
         return LeftOut::OutOfRange;
     return LeftOut::None;

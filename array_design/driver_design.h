@@ -33,11 +33,19 @@ struct DriverArrangement {
     double wattsTotal = 0;     // all strings' dropping parts, each string at its highest
     // The smallest heatsink any string needs, in degC/W; empty when none needs one.
     std::optional<double> heatsink;
-    // The supply voltage from which every string regulates; empty for resistor strings.
+    // The supply voltage from which every string regulates, at the supply's terminals: on a
+    // supply of internal resistance, what the strings need plus the sag of every string at its
+    // highest current. Empty for resistor strings.
     std::optional<double> regulationVolts;
     std::int64_t partsPerString = 0; // the most one string takes
     std::int64_t parts = 0;          // all strings' (at most INT64_MAX)
+    // What the supply must give at its highest voltage: every string at its highest current.
+    double supplyAmperesHighest = 0;
     Note note = Note::Ok;
+    Faults faults; // every fault, whatever the note
+    // The supply's highest current passes its low-power limit (a USB port before the device
+    // asks for more), whatever the note.
+    bool overLowPower = false;
 };
 
 // Totals the arrangement of full strings like `full` and, when N mod n is not 0, the short

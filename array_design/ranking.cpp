@@ -40,24 +40,22 @@ void SortEqualPacked(std::span<RankKey> keys, std::span<RankKey> buffer)
         });
     const auto [shortest, longest] =
         std::minmax_element(keys.begin(), keys.end(), [](const RankKey& a, const RankKey& b) {
-            return a.ledsPerString() < b.ledsPerString();
+            return a.length() < b.length();
         });
     const auto spread = [](std::int64_t low, std::int64_t high) {
         return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
     };
     const int partsBits = std::bit_width(spread(fewest->parts(), most->parts()));
-    const int lengthBits =
-        std::bit_width(spread(shortest->ledsPerString(), longest->ledsPerString()));
-    const int bits = 1 + partsBits + lengthBits;
+    const int lengthBits = std::bit_width(spread(shortest->length(), longest->length()));
+    const int bits = partsBits + lengthBits;
     if (bits > 64)
         return SortByComparison(keys);
     const std::int64_t leastParts = fewest->parts();
-    const std::int64_t leastLength = shortest->ledsPerString();
-    // The efficiency's lowest bit, then the parts, then the length: the rest of the key.
+    const std::int64_t leastLength = shortest->length();
+    // The parts, then the short string and the length: the rest of the key.
     const auto restOf = [&](const RankKey& key) {
-        return (key.efficiencyLowestBit() << (bits - 1)) |
-               (spread(leastParts, key.parts()) << lengthBits) |
-               spread(leastLength, key.ledsPerString());
+        return (spread(leastParts, key.parts()) << lengthBits) |
+               spread(leastLength, key.length());
     };
     for (int shift = 0; shift < bits; shift += kDigitBits) {
         std::array<std::size_t, kDigits + 1> starts{};

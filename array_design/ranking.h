@@ -19,8 +19,9 @@
 // in rank order, each worked out when read. No Qt.
 namespace array_design {
 
-// What to watch in an arrangement, in ranking order: the enumerators' order is the ranking's.
-// An arrangement that is several of these takes the last.
+// What to watch in an arrangement, in order of severity: the enumerators' order is the
+// ranking's. An arrangement that is several of these takes the last, so that its note is the
+// fault a bigger supply cannot fix.
 enum class Note {
     Ok,
     // The lowest current is below half the wanted one (exactly half is still ok): the LEDs
@@ -33,82 +34,87 @@ enum class Note {
     // heat on heatsinks full of resistors, where a dim one is built from ordinary parts and
     // lights fully at the nominal supply.
     Hot,
-    NoHeadroom, // some string may not light: Vmin <= k Fmax
     // The supply's current at its highest passes the supply's limit: it may trip a port or
-    // damage a pin, so it ranks after everything that works.
+    // damage a pin. A bigger supply fixes it.
     OverLimit,
+    // Some string may not light, or its driver may not regulate, at the low end of the
+    // supply's range: no supply of this voltage fixes it.
+    NoHeadroom,
 };
 // "ok", "dim", "hot", "no-headroom", "over-limit".
 std::string_view NoteName(Note note);
 
-// The ranking of every driver's arrangements: by note (Note's order), then higher
-// efficiency first, then fewer parts (a resistor arrangement counts its resistors, one per
-// string), then shorter strings, so that the order never depends on the sort. Packed so
-// that up to 100000 arrangements sort quickly: the note in a word of its own above the
-// efficiency descending, which is finite, at least 0 and below 2 (at most 1 but for
-// rounding), where the bits of a double order as its values do and use the lower 62 bits.
+// Two efficiencies this close, relative to their size, are one: they differ by rounding
+// alone (2/3 worked out along two paths), and a ranking that followed such noise would put
+// 2 x 5 + 1 x 2 LEDs before 3 x 4 at the same 66.67 %.
+inline constexpr int kEfficiencyDroppedBits = 22; // of the double's 52: about 1e-9 relative
+
+// The ranking of every driver's arrangements: by note (Note's order); then one whose lowest
+// current is above 0 before one that may not light at all; then higher efficiency first,
+// efficiencies within about 1e-9 of each other alike; then fewer parts (a resistor
+// arrangement counts its resistors, one per string); then the arrangement without a short
+// string; then the shorter strings. The order never depends on the sort. Packed so that up to
+// 100000 arrangements sort quickly: the note, whether it lights and the efficiency, rounded
+// and descending, in one word, since the efficiency is finite, at least 0 and below 2 (at
+// most 1 but for rounding), where the bits of a double order as its values do.
 class RankKey {
 public:
-    // A key not written yet, in a table about to be filled (RankKeys): its value is
-    // indeterminate until a key is assigned to it.
     RankKey() = default;
     // Inline, so that the functions making a key for every arrangement of every driver take
     // it in whole.
-    RankKey(Note note, double efficiency, std::int64_t parts, int ledsPerString)
-        : first_(kEfficiencyBits - std::bit_cast<std::uint64_t>(efficiency))
+    RankKey(Note note, bool lights, double efficiency, std::int64_t parts, int ledsPerString,
+            bool shortString)
+        : first_((std::uint64_t{static_cast<std::uint32_t>(note)} << kNoteShift) |
+                 (std::uint64_t{!lights} << kUnlitShift) |
+                 (kEfficiencyOnes - Rounded(efficiency)))
         , parts_(parts)
-        , note_(static_cast<std::uint32_t>(note))
-        , ledsPerString_(ledsPerString)
+        , length_((std::uint32_t{shortString} << kShortShift) |
+                  static_cast<std::uint32_t>(ledsPerString))
     {
     }
-    int ledsPerString() const { return ledsPerString_; }
-    // What orders keys of equal packed(): the efficiency's lowest bit, then the parts.
-    std::uint64_t efficiencyLowestBit() const { return first_ & 1; }
+    int ledsPerString() const { return static_cast<int>(length_ & (kShortBit - 1)); }
     std::int64_t parts() const { return parts_; }
-    // The note and the efficiency as one word that never orders against their rank, for
-    // SortRanked: the note in the top three bits, the efficiency's key without its lowest bit
-    // below, so that keys equal here are told apart by comparison.
-    std::uint64_t packed() const { return (std::uint64_t{note_} << 61) | (first_ >> 1); }
+    // What orders keys of equal packed() after the parts: the short string, then the length.
+    std::uint32_t length() const { return length_; }
+    // The note, whether it lights and the efficiency as one word that orders as the key does
+    // as far as it goes, for SortRanked; keys equal here are told apart by their parts and
+    // length.
+    std::uint64_t packed() const { return first_; }
     bool operator<(const RankKey& other) const
     {
-        if (note_ != other.note_)
-            return note_ < other.note_;
         if (first_ != other.first_)
             return first_ < other.first_;
-        return parts_ != other.parts_ ? parts_ < other.parts_
-                                      : ledsPerString_ < other.ledsPerString_;
+        return parts_ != other.parts_ ? parts_ < other.parts_ : length_ < other.length_;
     }
+    bool operator==(const RankKey& other) const = default;
 
 private:
-    static constexpr std::uint64_t kEfficiencyBits = (std::uint64_t{1} << 62) - 1;
-    static_assert(static_cast<int>(Note::OverLimit) < 8, "the note has three bits of packed()");
-    // The wide fields first, so that a key takes 24 bytes, not 32: every pass over up to
-    // 100000 keys reads a quarter less.
-    std::uint64_t first_; // the efficiency descending
-    std::int64_t parts_;
-    std::uint32_t note_;
-    int ledsPerString_;
+    // The efficiency's bits rounded to the nearest of the bits kept.
+    static std::uint64_t Rounded(double efficiency)
+    {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(efficiency);
+        return (bits + (std::uint64_t{1} << (kEfficiencyDroppedBits - 1))) >>
+               kEfficiencyDroppedBits;
+    }
+    // Below 2, a double's bits are below 2^62: rounded, at most 2^40.
+    static constexpr std::uint64_t kEfficiencyOnes = std::uint64_t{1}
+                                                     << (62 - kEfficiencyDroppedBits);
+    static constexpr int kUnlitShift = 62 - kEfficiencyDroppedBits + 1;
+    static constexpr int kNoteShift = kUnlitShift + 1;
+    static_assert(static_cast<int>(Note::NoHeadroom) < 8 && kNoteShift + 3 <= 64);
+    // A string length below 2^17 (at most 100000 LEDs) leaves the bit above it for the short
+    // string.
+    static constexpr int kShortShift = 17;
+    static constexpr std::uint32_t kShortBit = std::uint32_t{1} << kShortShift;
+
+    std::uint64_t first_ = 0;
+    std::int64_t parts_ = 0;
+    std::uint32_t length_ = 0;
 };
 static_assert(sizeof(RankKey) == 24);
 
-// What a resize of RankKeys makes is left unwritten, default-initialized, rather than
-// zeroed: a design's table of up to 100000 keys is filled by its runs on every core, and
-// zeroing it first on one thread would cost as much as copying it.
-template <typename T> struct DefaultInitAllocator : std::allocator<T> {
-    DefaultInitAllocator() = default;
-    template <typename U>
-    DefaultInitAllocator(const DefaultInitAllocator<U>& other) noexcept
-        : std::allocator<T>(other)
-    {
-    }
-    template <typename U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
-    template <typename U, typename... Args> void construct(U* place, Args&&... args)
-    {
-        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
-    }
-};
 // A table of rank keys.
-using RankKeys = std::vector<RankKey, DefaultInitAllocator<RankKey>>;
+using RankKeys = std::vector<RankKey>;
 
 // Sorts the keys, in any order, as RankKey's operator< orders them: by the digits in which
 // their packed note and efficiency differ, lowest first, each pass keeping the order of keys

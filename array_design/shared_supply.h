@@ -39,7 +39,8 @@ struct SharedPoint {
 // is a straight line, V = (Vs + r sum(count a / R)) / (1 + r sum(count / R)) over the groups
 // conducting, and the first segment that holds its own V is the answer. A group without
 // resistance conducts once V reaches its threshold and holds V there, taking what the
-// internal resistance passes beyond the others' currents. On an ideal supply (r = 0) V is Vs;
+// internal resistance passes beyond the others' currents, shared alike with any other such
+// group of the same threshold. On an ideal supply (r = 0) V is Vs;
 // a group without resistance needs r > 0.
 // Inline, so that each caller's few groups are worked out where they are known: the
 // designer solves six points for every arrangement.
@@ -95,8 +96,17 @@ inline SharedPoint SolveShared(double supplyVolts, double internalOhms,
         sum += g.count * point.amperes[i];
     }
     if (holding) {
+        // Every string without resistance whose LEDs need just the held voltage conducts, and
+        // they share alike what the others leave; one that needs more passes nothing.
         const double total = (supplyVolts - volts) / r;
-        point.amperes[*holding] = std::max(0.0, total - sum) / groups[*holding].count;
+        int sharing = 0;
+        for (const StringGroup& g : groups)
+            if (g.count > 0 && g.ohms == 0 && g.thresholdVolts == volts)
+                sharing += g.count;
+        const double each = std::max(0.0, total - sum) / sharing;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].count > 0 && groups[i].ohms == 0 && groups[i].thresholdVolts == volts)
+                point.amperes[i] = each;
         point.totalAmperes = total;
     } else {
         point.totalAmperes = sum;

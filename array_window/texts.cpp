@@ -448,6 +448,14 @@ QString RecommendationSentence(const array_design::Recommendation& r, const QStr
         return ArrayTexts::tr("Recomendación: %1, el controlador de corriente constante correcto "
                               "de mejor rendimiento.")
             .arg(name);
+    case Choice::ResistorUnsteady:
+        //: No constant-current driver works; the resistor's current moves by more than %1
+        //: times over the worst case.
+        return ArrayTexts::tr("Recomendación: resistencias, con cuidado: ningún controlador de "
+                              "corriente constante da una disposición correcta, y su corriente "
+                              "varía más de %1 veces, así que el brillo cambia con la fuente y "
+                              "los LEDs.")
+            .arg(array_design::kSteadyRatio);
     case Choice::None:
         break;
     }
@@ -484,16 +492,19 @@ QString SupplyLimitsSentence(const array_design::Conditions& c)
     return ArrayTexts::tr("Fuente: %1.").arg(parts.join(QStringLiteral(", ")));
 }
 
-QStringList SupplySentences(const array_design::Conditions& c,
-                            const array_design::Arrangement& best)
+namespace {
+
+// The best over the supply's limit and by how much, or over a USB port's low-power limit.
+QStringList LimitSentences(const array_design::Conditions& c,
+                           const array_design::DriverArrangement& best)
 {
     using numeric::Unit;
     QStringList sentences;
-    if (best.note == array_design::Note::OverLimit)
-        //: Every arrangement draws more than the supply gives: the best's highest current
-        //: %1, by how much %2 it passes the limit %3.
-        sentences << ArrayTexts::tr("Todas exceden la fuente: la mejor pide hasta %1, %2 más "
-                                    "de los %3 que da.")
+    if (best.faults.overLimit)
+        //: The best arrangement's highest supply current %1, by how much %2 it passes the
+        //: supply's limit %3.
+        sentences << ArrayTexts::tr("La mejor excede la fuente: pide hasta %1, %2 más de los %3 "
+                                    "que da.")
                          .arg(Readable(best.supplyAmperesHighest, Unit::Ampere),
                               Readable(best.supplyAmperesHighest - *c.supplyLimitAmperes,
                                        Unit::Ampere),
@@ -504,20 +515,58 @@ QStringList SupplySentences(const array_design::Conditions& c,
                                     "pedírselos.")
                          .arg(Readable(best.supplyAmperesHighest, Unit::Ampere),
                               Readable(*c.lowPowerAmperes, Unit::Ampere));
-    if (best.resistors == 0)
-        sentences << ArrayTexts::tr("La mejor no lleva resistencias: la resistencia interna de "
-                                    "la fuente, %1, basta para sujetar su corriente.")
-                         .arg(Readable(c.internalOhms, Unit::Ohm));
-    if (const std::optional<double> hours =
-            array_design::RunTimeHours(c.capacityAmpereHours, best.supplyAmperes))
-        //: The run time %1 in hours at the best arrangement's nominal current %2; the usable
-        //: share %3 (70) of the capacity %4 in mAh.
-        sentences << ArrayTexts::tr("Duración de la batería: %1 h a %2 (el %3 % de sus %4 mAh, "
-                                    "lo que se aprovecha).")
-                         .arg(QString::number(*hours, 'f', 1),
-                              Readable(best.supplyAmperes, Unit::Ampere))
-                         .arg(array_design::kUsableCapacityShare * 100)
-                         .arg(*c.capacityAmpereHours * kMilliampsPerAmpere);
+    return sentences;
+}
+
+// A battery's run time at the best arrangement's nominal current; empty for no battery.
+QString RunTimeSentence(const array_design::Conditions& c, double supplyAmperes)
+{
+    using numeric::Unit;
+    const std::optional<double> hours = array_design::RunTimeHours(c.capacityAmpereHours, supplyAmperes);
+    if (!hours)
+        return {};
+    //: The run time %1 in hours at the best arrangement's nominal current %2; the usable
+    //: share %3 (70) of the capacity %4 in mAh.
+    return ArrayTexts::tr("Duración de la batería: %1 h a %2 (el %3 % de sus %4 mAh, "
+                          "lo que se aprovecha).")
+        .arg(QString::number(*hours, 'f', 1), Readable(supplyAmperes, Unit::Ampere))
+        .arg(array_design::kUsableCapacityShare * 100)
+        .arg(*c.capacityAmpereHours * kMilliampsPerAmpere);
+}
+
+} // namespace
+
+QStringList SupplySentences(const array_design::Conditions& c,
+                            const array_design::DriverArrangement& best)
+{
+    QStringList sentences = LimitSentences(c, best);
+    sentences << RunTimeSentence(c, best.supplyAmperes);
+    sentences.removeAll(QString());
+    return sentences;
+}
+
+QStringList SupplySentences(const array_design::Conditions& c,
+                            const array_design::Arrangement& best)
+{
+    using numeric::Unit;
+    QStringList sentences = LimitSentences(c, array_design::AsDriverArrangement(best));
+    if (best.resistors == 0) {
+        // Only an arrangement that lights as asked is said to need nothing more.
+        if (!best.faults.noHeadroom && !best.faults.dim)
+            sentences << ArrayTexts::tr("La mejor no lleva resistencias: la resistencia interna "
+                                        "de la fuente, %1, basta para sujetar su corriente.")
+                             .arg(Readable(c.internalOhms, Unit::Ohm));
+        else
+            //: The supply's internal resistance %1 alone holds the current, which comes to
+            //: %2 a string, far from what was asked.
+            sentences << ArrayTexts::tr("La mejor no lleva resistencias, pero no luce como se "
+                                        "pide: la resistencia interna de la fuente, %1, deja "
+                                        "pasar solo %2 por cadena.")
+                             .arg(Readable(c.internalOhms, Unit::Ohm),
+                                  Readable(best.full.amperes, Unit::Ampere));
+    }
+    sentences << RunTimeSentence(c, best.supplyAmperes);
+    sentences.removeAll(QString());
     return sentences;
 }
 

@@ -130,10 +130,12 @@ QString RecommendationSentence(const array_design::Recommendation& recommendatio
 // 40 Ω."; empty for an ideal supply.
 QString SupplyLimitsSentence(const array_design::Conditions& conditions);
 
-// What the supply's limits mean for the best arrangement, a sentence each where it applies:
-// every arrangement over the limit and by how much, the USB port's low-power limit passed (said,
-// not an error), no resistor where the internal resistance alone holds the current, and a
-// battery's run time at the nominal current.
+// What the supply's limits mean for the best arrangement of any driver, a sentence each where
+// it applies: the best over the limit and by how much, the USB port's low-power limit passed
+// (said, not an error), no resistor where the internal resistance alone holds the current (and
+// whether that lights the LEDs as asked), and a battery's run time at the nominal current.
+QStringList SupplySentences(const array_design::Conditions& conditions,
+                            const array_design::DriverArrangement& best);
 QStringList SupplySentences(const array_design::Conditions& conditions,
                             const array_design::Arrangement& best);
 

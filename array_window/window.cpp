@@ -997,6 +997,9 @@ void MatriqWindow::showSupplyNotes(const Choices& now)
         const array_design::Arrangement& best = d.arrangements.front();
         notes << array_window::SupplySentences(d.conditions, best);
         switch_ = array_window::ProposedSwitch(now.supplyPreset, lastRequest_, d, now.switchPart);
+    } else if (model_->driver() && !model_->driver()->design.arrangements.empty()) {
+        notes << array_window::SupplySentences(d.conditions,
+                                               model_->driver()->design.arrangements.front());
     }
     notes.removeAll(QString());
     const QString text = notes.join(QLatin1Char(' '));

@@ -158,7 +158,7 @@ QString LowEnd(const Conditions& c, const Arrangement& a)
             .arg(Text(c.supplyVoltsLow, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
                  LedCount(s->leds), Text(s->leds * c.ledVoltsHigh, Unit::Volt));
     }
-    if (a.dim)
+    if (a.faults.dim)
         return ArrayWords::tr("Atención: en el extremo bajo la corriente cae a %1, menos de la "
                               "mitad de los %2 pedidos: con la fuente baja los LEDs lucirán "
                               "tenues.")
@@ -325,32 +325,31 @@ QString ArrangementWords(const Arrangement& a)
 
 QString NoteSentence(const Conditions& c, const Arrangement& a)
 {
-    switch (a.note) {
-    case Note::Ok:
-        return {};
-    case Note::Dim:
-        return ArrayWords::tr("Tenue: con la fuente baja la corriente cae a menos de la mitad de "
-                              "la pedida.");
-    case Note::Hot: {
+    // Every fault, the note's first: the worst, then the others by severity.
+    QStringList sentences;
+    if (a.faults.noHeadroom)
+        sentences << ArrayWords::tr(
+            "Sin margen: con la fuente baja y LEDs de tensión alta, alguna cadena "
+            "puede no encender.");
+    if (a.faults.overLimit)
+        sentences << ArrayWords::tr("Excede la fuente: con la fuente alta pide hasta %1, más de "
+                                    "los %2 que da.")
+                         .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
+                              Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
+    if (a.faults.hot) {
         double watts = 0;
         for (const LedString* s : StringsOf(a))
             watts = std::max(watts, s->wattsHighest);
-        return ArrayWords::tr("Caliente: la resistencia de una cadena disipa hasta %1, más de lo "
-                              "que aguanta una sola de %2: varias resistencias de %2 en paralelo "
-                              "se reparten el calor.")
-            .arg(Text(watts, Unit::Watt), LargestRating());
+        sentences << ArrayWords::tr("Caliente: la resistencia de una cadena disipa hasta %1, más "
+                                    "de lo que aguanta una sola de %2: varias resistencias de %2 "
+                                    "en paralelo se reparten el calor.")
+                         .arg(Text(watts, Unit::Watt), LargestRating());
     }
-    case Note::NoHeadroom:
-        return ArrayWords::tr(
-            "Sin margen: con la fuente baja y LEDs de tensión alta, alguna cadena "
-            "puede no encender.");
-    case Note::OverLimit:
-        return ArrayWords::tr("Excede la fuente: con la fuente alta pide hasta %1, más de los %2 "
-                              "que da.")
-            .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
-                 Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
-    }
-    return {};
+    // A string that may not light is dimmer than dim: said once.
+    if (a.faults.dim && !a.faults.noHeadroom)
+        sentences << ArrayWords::tr("Tenue: con la fuente baja la corriente cae a menos de la "
+                                    "mitad de la pedida.");
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString WordsHeading(Note note)
@@ -401,7 +400,7 @@ QString WhySafe(const Conditions& c, const Arrangement& a, const SwitchShown* pr
     sentences << LowEnd(c, a);
     for (const LedString* s : StringsOf(a))
         sentences << SharingWords(a, *s);
-    if (a.note == Note::OverLimit)
+    if (a.faults.overLimit)
         sentences << ArrayWords::tr("Atención: con la fuente alta todas las cadenas piden hasta "
                                     "%1, más de los %2 que da la fuente: elija una disposición "
                                     "que no la exceda o una fuente mayor.")
@@ -551,11 +550,13 @@ QString Lead(const StringsOfKind& kind)
                         : ArrayWords::tr("Cada cadena de %1").arg(LedCount(kind.string.leds));
 }
 
-// From which supply voltage the string regulates, or that the supply may fall below it.
-QString Regulation(const Conditions& c, const StringFigures& s)
+// From which supply voltage the string regulates, at the supply's terminals, or that the
+// supply may fall below it: on a supply of internal resistance, the string's own need plus the
+// sag of every string of the arrangement at its highest current.
+QString Regulation(const Conditions& c, const StringFigures& s, const DriverArrangement& a)
 {
-    const double volts = s.regulationVolts.value_or(0);
-    if (s.headroom)
+    const double volts = s.regulationVolts.value_or(0) + c.internalOhms * a.supplyAmperesHighest;
+    if (s.headroom && array_design::AtLeast(c.supplyVoltsLow, volts))
         return ArrayWords::tr("Regula desde %1 de alimentación con los LEDs en %2, y la fuente no "
                               "baja de %3.")
             .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
@@ -568,7 +569,8 @@ QString Regulation(const Conditions& c, const StringFigures& s)
 }
 
 QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
-                               const StringsOfKind& kind, const RegulatorPart& p)
+                               const DriverArrangement& a, const StringsOfKind& kind,
+                               const RegulatorPart& p)
 {
     const StringFigures& s = kind.string;
     const auto& f = std::get<RegulatorFigures>(s.part);
@@ -590,7 +592,7 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
                           Text(p.referenceVoltsHigh, Unit::Volt),
                           Text(p.adjustAmperesMax, Unit::Ampere),
                           Text(s.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
-    sentences << Regulation(c, s);
+    sentences << Regulation(c, s, a);
     const QString heat = f.heatsink ? ArrayWords::tr("necesita un disipador de %1 como máximo")
                                           .arg(CelsiusPerWatt(*f.heatsink))
                                     : ArrayWords::tr("no necesita disipador");
@@ -601,8 +603,8 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
     return sentences;
 }
 
-QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const StringsOfKind& kind,
-                         const CcrPart& p)
+QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
+                         const StringsOfKind& kind, const CcrPart& p)
 {
     const StringFigures& s = kind.string;
     const auto& f = std::get<CcrFigures>(s.part);
@@ -613,7 +615,7 @@ QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const St
                           Text(p.tolerance * 100, Unit::Percent),
                           Text(s.amperesLowest, Unit::Ampere), Text(s.amperesHighest, Unit::Ampere),
                           Text(c.amperesMax, Unit::Ampere));
-    sentences << Regulation(c, s);
+    sentences << Regulation(c, s, a);
     sentences << ArrayWords::tr("Con la fuente en %1 el regulador cae hasta %2 (aguanta %3) y "
                                 "disipa hasta %4 (aguanta %5).")
                      .arg(Text(c.supplyVoltsHigh, Unit::Volt), Text(f.voltsHighest, Unit::Volt),
@@ -690,11 +692,17 @@ QString WhySafe(const Conditions& c, const DriverShown& shown, const DriverArran
         return {};
     for (const StringsOfKind& kind : StringsOf(shown, a)) {
         if (const auto* p = std::get_if<RegulatorPart>(&*shown.driver.source))
-            sentences << RegulatorSentences(c, shown, kind, *p);
+            sentences << RegulatorSentences(c, shown, a, kind, *p);
         else
-            sentences << CcrSentences(c, shown, kind, std::get<CcrPart>(*shown.driver.source));
+            sentences << CcrSentences(c, shown, a, kind, std::get<CcrPart>(*shown.driver.source));
     }
-    if (a.note == Note::Dim)
+    if (a.faults.overLimit)
+        sentences << ArrayWords::tr("Atención: con la fuente alta todas las cadenas piden hasta "
+                                    "%1, más de los %2 que da la fuente: elija una disposición "
+                                    "que no la exceda o una fuente mayor.")
+                         .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
+                              Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
+    if (a.faults.dim && !a.faults.noHeadroom)
         sentences << ArrayWords::tr("Atención: en el extremo bajo la corriente cae a %1, menos de "
                                     "la mitad de los %2 pedidos: con la fuente baja los LEDs "
                                     "lucirán tenues.")
@@ -764,8 +772,9 @@ QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const D
             rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"), s.wattsHighest,
                               Unit::Watt, which);
         }
-        rows << NumberRow(ArrayWords::tr("Regula desde"), s.regulationVolts.value_or(0), Unit::Volt,
-                          which);
+        rows << NumberRow(ArrayWords::tr("Regula desde"),
+                          s.regulationVolts.value_or(0) + c.internalOhms * a.supplyAmperesHighest,
+                          Unit::Volt, which);
     }
     rows << NumberRow(ArrayWords::tr("Corriente"), FullString(shown.design, a).amperes,
                       Unit::Ampere, ArrayWords::tr("por LED"));
@@ -848,7 +857,7 @@ std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
     const array_design::SupplyPreset* board =
         pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
     if (!board || design.arrangements.empty() ||
-        design.arrangements.front().note != array_design::Note::OverLimit)
+        !design.arrangements.front().faults.overLimit)
         return std::nullopt;
     // The LEDs as requested, on the board's rail alone: its voltages and limits.
     array_design::Request rail = request;

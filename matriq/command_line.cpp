@@ -879,7 +879,7 @@ QString SwitchText(const array_design::Conditions& pin, const array_design::Swit
 std::optional<array_design::SwitchProposal> SwitchFor(const Job& job,
                                                       const array_design::Design& design)
 {
-    if (!job.switchRail || (design.arrangements.front().note != array_design::Note::OverLimit &&
+    if (!job.switchRail || (!design.arrangements.front().faults.overLimit &&
                             !job.typed.contains(QStringLiteral("switch"))))
         return std::nullopt;
     return array_design::ProposeSwitchNamed(design.conditions, job.switchName.toStdString(),
@@ -984,6 +984,12 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     if (const qsizetype more = qsizetype(driverDesign.arrangements.size()) - shown; more > 0)
         table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
                  QLatin1Char('\n');
+    QString supply;
+    for (const QString& sentence :
+         array_window::SupplySentences(design.conditions, driverDesign.arrangements.front()))
+        supply += sentence + QLatin1Char('\n');
+    if (!supply.isEmpty())
+        table += QLatin1Char('\n') + supply;
     return {0, heading + QLatin1Char('\n') + table, QString()};
 }
 

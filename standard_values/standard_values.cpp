@@ -210,6 +210,11 @@ std::optional<Series> SmallestSeriesHolding(double ohms)
     return std::nullopt;
 }
 
+std::span<const double> SeriesOhms(Series series)
+{
+    return Ohms(series);
+}
+
 std::optional<double> SmallestAtLeast(double ohms, Series series)
 {
     if (std::isnan(ohms) || ohms > kHighestOhms)

@@ -59,6 +59,8 @@ Neighbours Nearest(double ohms, Series series);
 // at or below 0.1 ohm (zero, negative, -infinity) gives 0.1 ohm; empty above 10 Mohm and
 // for NaN.
 std::optional<double> SmallestAtLeast(double ohms, Series series);
+// Every value of the series from 0.1 ohm to 10 Mohm, in rising order.
+std::span<const double> SeriesOhms(Series series);
 
 // SmallestAtLeast for values asked one after another, each near the last (a designer's strings,
 // whose resistors fall as the strings lengthen): each search starts where the last one ended,

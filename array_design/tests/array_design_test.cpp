@@ -129,8 +129,9 @@ void CheckDesign(const Design& design)
             if (!s)
                 continue;
             QVERIFY(s->ohms >= standard_values::kLowestOhms);
-            QVERIFY(s->amperes <= c.amperes);
-            QVERIFY(s->amperesHighest <= c.amperesMax);
+            // Within the slack rounding leaves: 0.2 V / 20 ohm is a hair above 10 mA.
+            QVERIFY(AtMost(s->amperes, c.amperes));
+            QVERIFY(AtMost(s->amperesHighest, c.amperesMax));
             const auto below = standard_values::Nearest(s->ohms * 0.999, c.series);
             if (below.status == standard_values::Neighbours::Status::Found) {
                 const double lower = below.lower;
@@ -460,9 +461,10 @@ void ArrayDesignTest::dimBoundary_data()
     // One LED of 2 V at 10 mA on 12 V, E24: 10 V / 10 mA is 1 kohm, a standard value (and
     // 10 V / (0.95 x 20 mA) = 526 ohm asks less). At 7.25 V the lowest current is
     // 5.25 V / 1050 ohm = 5 mA, exactly half the wanted one, which is still ok; a supply that
-    // may sink any lower makes it dim.
+    // may sink any lower makes it dim; a double's step lower is rounding, still half.
     QTest::newRow("exactly half: ok") << 7.25 << Note::Ok;
-    QTest::newRow("just below half: dim") << std::nextafter(7.25, 0.0) << Note::Dim;
+    QTest::newRow("a rounding below half: ok") << std::nextafter(7.25, 0.0) << Note::Ok;
+    QTest::newRow("just below half: dim") << 7.25 - 1e-6 << Note::Dim;
     QTest::newRow("well above half: ok") << 8.0 << Note::Ok;
 }
 
@@ -482,7 +484,7 @@ void ArrayDesignTest::dimBoundary()
     else
         QVERIFY(a.amperesLowest != design.conditions.amperes / 2);
     QCOMPARE(a.note, note);
-    QCOMPARE(a.dim, note == Note::Dim);
+    QCOMPARE(a.faults.dim, note == Note::Dim);
 }
 
 void ArrayDesignTest::notes_data()
@@ -526,8 +528,8 @@ void ArrayDesignTest::notes()
     const std::optional<Arrangement> a = WithLength(design, ledsPerString, &rank);
     QVERIFY(a);
     QCOMPARE(a->note, note);
-    QCOMPARE(a->dim, dim);
-    QCOMPARE(a->hot, hot);
+    QCOMPARE(a->faults.dim, dim);
+    QCOMPARE(a->faults.hot, hot);
     QCOMPARE(NoteName(a->note), note == Note::Ok    ? "ok"
                                 : note == Note::Dim ? "dim"
                                 : note == Note::Hot ? "hot"
@@ -654,14 +656,14 @@ void ArrayDesignTest::sortRanked()
             e = std::bit_cast<double>(std::bit_cast<std::uint64_t>(0.75) + random() % 64);
             break;
         case Keys::MixedNotes:
-            note = static_cast<Note>(random() % 4);
+            note = static_cast<Note>(random() % 5);
             break;
         case Keys::AllEqual:
             e = 0.5;
             parts = 1;
             break;
         }
-        given.emplace_back(note, e, parts, n);
+        given.emplace_back(note, random() % 8 != 0, e, parts, n, random() % 2 == 0);
     }
     if (shuffled)
         std::shuffle(given.begin(), given.end(), random);

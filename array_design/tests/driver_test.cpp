@@ -31,14 +31,17 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// A step beyond a limit that rounding cannot explain: the designer takes a figure within
+// 1e-9 of a limit, relatively, as that limit (3 - 2.8 is a hair above 0.2 in binary).
 double Up(double x)
 {
-    return std::nextafter(x, kInf);
+    return x + 4 * kDecimalSlack * std::abs(x);
 }
 double Down(double x)
 {
-    return std::nextafter(x, -kInf);
+    return x - 4 * kDecimalSlack * std::abs(x);
 }
+
 
 Request Simple(double leds, double supplyVolts, double ledVolts, double milliamps,
                double maxMilliamps)
@@ -396,10 +399,11 @@ void DriverTest::regulatorStrings_data()
                                  << RegulatorExpected{LeftOut::None, 68,       18.4324, 16.8067,
                                                       20.2238,       10.9,     true,    7.8,
                                                       0.157746,      0.183907, 0,       2};
-    // Four need 8.8 + 4.3 = 13.1 V: no headroom at 11.5 V; 14.4 - 7.2 - 1.2 = 6 V across.
+    // Four need 8.8 + 4.3 = 13.1 V: no headroom at 11.5 V, where the regulator does not
+    // regulate and the string may not light (0 mA at worst); 14.4 - 7.2 - 1.2 = 6 V across.
     QTest::newRow("car, 4 LEDs without headroom")
         << Car(12) << 4 << "lm317"
-        << RegulatorExpected{LeftOut::None, 68, 18.4324,  16.8067,  20.2238, 13.1,
+        << RegulatorExpected{LeftOut::None, 68, 18.4324,  0,        20.2238, 13.1,
                              false,         6,  0.121343, 0.147504, 0,       2};
     // In TO-92 at 180 degC/W: 40 + 0.158 x 180 = 68.4 degC, still no heatsink.
     QTest::newRow("car, LM317L") << Car(12) << 3 << "lm317l"
@@ -557,9 +561,9 @@ void DriverTest::ccrStrings_data()
     // +-5 %: 19 to 21 mA; from 8.8 + 2.5 = 11.3 V; 7.2 x 21 mA = 0.1512 W.
     QTest::newRow("car, 4 LEDs, +-5 %")
         << Car(12) << 4 << "ccr5" << CcrExpected{LeftOut::None, 19, 21, 11.3, true, 7.2, 0.1512};
-    // Five from 11 + 1.8 = 12.8 V: no headroom at 11.5 V.
+    // Five from 11 + 1.8 = 12.8 V: no headroom at 11.5 V, where it may pass nothing.
     QTest::newRow("car, 5 LEDs") << Car(12) << 5 << "ccr15"
-                                 << CcrExpected{LeftOut::None, 17, 23, 12.8, false, 5.4, 0.1242};
+                                 << CcrExpected{LeftOut::None, 0, 23, 12.8, false, 5.4, 0.1242};
     // 28 mA +-15 % reaches 32.2 mA, above the LEDs' 30 mA.
     Request more = Car(12);
     more.wantedMilliamps = 28;
@@ -625,20 +629,20 @@ void DriverTest::headroomBoundary()
     QVERIFY(s.regulationVolts.has_value());
     COMPARE_HAND(*s.regulationVolts, regulationVolts);
 
+    c.leds = 3;
+    DriverArrangement a;
     c.supplyVoltsLow = *s.regulationVolts;
     const StringFigures at = StringWith(c, 3, source, 40);
     QVERIFY(at.headroom);
+    // And the arrangement of such strings has it.
+    QCOMPARE(ArrangementOf(c, at, nullptr, a), LeftOut::None);
+    QCOMPARE(a.note, Note::Ok);
     c.supplyVoltsLow = Down(*s.regulationVolts);
     const StringFigures below = StringWith(c, 3, source, 40);
     QVERIFY(!below.headroom);
     QCOMPARE(below.leftOut, LeftOut::None);
-    // And the arrangement of such strings has no headroom.
-    c.leds = 3;
-    DriverArrangement a;
     QCOMPARE(ArrangementOf(c, below, nullptr, a), LeftOut::None);
     QCOMPARE(a.note, Note::NoHeadroom);
-    QCOMPARE(ArrangementOf(c, at, nullptr, a), LeftOut::None);
-    QCOMPARE(a.note, Note::Ok);
 }
 
 void DriverTest::voltsBoundary_data()
@@ -732,7 +736,7 @@ void DriverTest::limitBoundaries_data()
     QTest::addColumn<LeftOut>("leftOut");
 
     // No standard resistor gives exactly 10 mA or the part's maximum, so each boundary is met
-    // by moving the limit onto the car's string of 4: a part whose least load is that string's
+    // by moving the limit onto one of the car's strings: a part whose least load is that string's
     // lowest current, or whose maximum is its highest; LEDs whose maximum is a CCR's highest
     // current; a CCR whose limit is what it dissipates.
     QTest::newRow("minimum load") << Limit::MinimumLoad << "lm317" << LeftOut::BelowMinimumLoad;
@@ -750,26 +754,37 @@ void DriverTest::limitBoundaries()
 
     Conditions c = ConditionsOf(Car(12));
     CurrentSource source = Source(driver.toStdString());
-    const StringFigures s = StringWith(c, 4, source, 40);
+    // A string that regulates over the whole range: 3 LEDs on a regulator, 4 on a CCR.
+    const int k = std::holds_alternative<RegulatorPart>(source) ? 3 : 4;
+    const StringFigures s = StringWith(c, k, source, 40);
+    QVERIFY(s.headroom);
     auto* regulator = std::get_if<RegulatorPart>(&source);
     auto* ccr = std::get_if<CcrPart>(&source);
-    // The limit at the figure (step 0), then one step beyond it (step 1).
-    for (int step : {0, 1}) {
+    // The limit at the figure (step 0), a double's step beyond it, which rounding explains
+    // (step 1), then a step beyond that (step 2).
+    for (int step : {0, 1, 2}) {
+        const auto beyond = [step](double x, bool up) {
+            if (step == 0)
+                return x;
+            if (step == 1)
+                return std::nextafter(x, up ? kInf : -kInf);
+            return up ? Up(x) : Down(x);
+        };
         switch (limit) {
         case Limit::MinimumLoad:
-            regulator->minimumLoadAmperes = step ? Up(s.amperesLowest) : s.amperesLowest;
+            regulator->minimumLoadAmperes = beyond(s.amperesLowest, true);
             break;
         case Limit::PartCurrent:
-            regulator->amperesMax = step ? Down(s.amperesHighest) : s.amperesHighest;
+            regulator->amperesMax = beyond(s.amperesHighest, false);
             break;
         case Limit::LedCurrent:
-            c.amperesMax = step ? Down(s.amperesHighest) : s.amperesHighest;
+            c.amperesMax = beyond(s.amperesHighest, false);
             break;
         case Limit::CcrWatts:
-            ccr->wattsMax = step ? Down(s.wattsHighest) : s.wattsHighest;
+            ccr->wattsMax = beyond(s.wattsHighest, false);
             break;
         }
-        QCOMPARE(StringWith(c, 4, source, 40).leftOut, step ? leftOut : LeftOut::None);
+        QCOMPARE(StringWith(c, k, source, 40).leftOut, step == 2 ? leftOut : LeftOut::None);
     }
 }
 
@@ -812,9 +827,9 @@ void DriverTest::heat()
     const Heat h = HeatOf(watts, ambient, Regulator(driver.toStdString()));
     QCOMPARE(h.leftOut, leftOut);
     QCOMPARE(h.heatsink.has_value(), heatsink != 0);
-    // Either exact, or a step of watts away from an exact figure: within 1e-12.
+    // Either exact, or a step of watts away from an exact figure: within 1e-6.
     if (h.heatsink)
-        QVERIFY2(std::abs(*h.heatsink - heatsink) < 1e-12, exactBytes(*h.heatsink));
+        QVERIFY2(std::abs(*h.heatsink - heatsink) < 1e-6, exactBytes(*h.heatsink));
 }
 
 // Dim keeps its meaning: the lowest current below half the wanted one. A CCR of 50 % passes
@@ -932,11 +947,12 @@ void DriverTest::arrangements_data()
                                << ArrangementExpected{1,    1,  634.921, 760.334, 1388.99,
                                                       32,   30, 10.1123, 18.0957, 3.81608,
                                                       11.5, 3,  6,       Note::Ok};
-    // Strings of 5 of the car and a pair: the 5 may not regulate (5 x 2.2 + 1.8 = 12.8 V). The
-    // pair sees 14.4 - 3.6 = 10.8 V, 0.2484 W; the 5, 5.4 V, 0.1242 W; 0.4968 W together.
+    // Strings of 5 of the car and a pair: the 5 may not regulate (5 x 2.2 + 1.8 = 12.8 V), and
+    // so may pass nothing at worst. The pair sees 14.4 - 3.6 = 10.8 V, 0.2484 W; the 5, 5.4 V,
+    // 0.1242 W; 0.4968 W together.
     QTest::newRow("no headroom") << Car(12) << "ccr15" << 5
                                  << ArrangementExpected{
-                                        2,      2,      17, 23,   60, 66.6667, 55.5556,
+                                        2,      2,      0,  23,   60, 66.6667, 55.5556,
                                         0.2484, 0.4968, 0,  12.8, 1,  3,       Note::NoHeadroom};
 }
 
@@ -1432,6 +1448,15 @@ void DriverTest::recommend_data()
     QTest::newRow("only fine ones") << std::vector{Row("ccr5", Note::NoHeadroom, 0.9, 1, 19, 21),
                                                    Row("lm317", Note::Ok, 0.3, 8, 19, 21)}
                                     << C::ConstantCurrent << 1;
+    QTest::newRow("efficiencies a rounding apart tie: fewer parts")
+        << std::vector{Row("lm317", Note::Ok, std::nextafter(0.7, 1.0), 8, 19, 21),
+                       Row("ccr15", Note::Ok, 0.7, 4, 1, 3)}
+        << C::ConstantCurrent << 1;
+    // A fine resistor, however unsteady, rather than nothing.
+    QTest::newRow("unsteady resistor, no fine constant current")
+        << std::vector{Row("resistor", Note::Ok, 0.5, 4, 2, Up(3)),
+                       Row("ccr5", Note::NoHeadroom, 0.9, 1, 0, 21), Nothing("lm317")}
+        << C::ResistorUnsteady << 0;
     QTest::newRow("none fine") << std::vector{Row("resistor", Note::Dim, 0.5, 4, 2, 2),
                                               Row("ccr5", Note::NoHeadroom, 0.9, 1, 19, 21),
                                               Nothing("lm317")}

@@ -177,10 +177,11 @@ void SupplyTest::designs_data()
     // (5.25 + 40 x 3.6 / 15.2) / (1 + 40 / 15.2) = 4.05435, (4.05435 - 3.6) / 15.2 =
     // 29.8913 mA. Nominal V = (5 + 40 x 5 x 4 / 16) / (1 + 40 x 5 / 16) = 4.07407 V,
     // 4.62963 mA each; lowest, the others at 3.6 V and 15.2 ohm hold the node at 3.70 V, below
-    // the string's 4.4 V: 0 mA.
+    // the string's 4.4 V: 0 mA. It may not light, which no bigger supply of 5 V mends: that is
+    // the note, and the pin's limit is passed as well.
     QTest::newRow("ten red LEDs on an ATmega328P pin")
         << OnPreset(10, "atmega328p-pin", "red") << 2 << 16.0 << 4.62963 << 0.0 << 29.8913
-        << 38.3364 << Note::OverLimit << false;
+        << 38.3364 << Note::NoHeadroom << false;
     // Six white LEDs (3.2 V, 2.8 to 3.6 V) on a USB 2.0 port: one to a string, R at least
     // (5 - 3.2) / 20 mA = 90 and (5.25 - 2.8) / (0.95 x 30 mA) = 85.96: 91 ohm. Nominal
     // 1.8 / 91 = 19.7802 mA; lowest 1.15 / 95.55 = 12.0356 mA; highest 2.45 / 86.45 =
@@ -192,9 +193,9 @@ void SupplyTest::designs_data()
     // A white LED at 3 mA on a CR2032: 3 V (2.0 to 3.2 V) behind 10 ohm, 3 mA its limit. R at
     // least 0.2 / 3 mA - 10 = 56.67 and (0.6 / 20 mA - 10) / 0.95 = 21.05: 62 ohm. Nominal
     // 0.2 / 72 = 2.77778 mA; highest 0.6 / (58.9 + 10) = 8.70827 mA, beyond 3 mA; at 2.0 V
-    // the LED does not light.
+    // the LED does not light: no headroom, the note, over the cell's limit as well.
     QTest::newRow("white LED on a CR2032") << WhiteOnCoinCell() << 1 << 62.0 << 2.77778 << 0.0
-                                           << 8.70827 << 8.70827 << Note::OverLimit << false;
+                                           << 8.70827 << 8.70827 << Note::NoHeadroom << false;
 }
 
 void SupplyTest::designs()
@@ -221,13 +222,15 @@ void SupplyTest::designs()
     COMPARE_HAND(best.amperesHighest * 1000, highest);
     COMPARE_HAND(best.supplyAmperesHighest * 1000, supplyHighest);
     QCOMPARE(best.note, note);
+    // The limit is said whatever the note.
+    QCOMPARE(best.faults.overLimit, supplyHighest > *design.conditions.supplyLimitAmperes * 1000);
     QCOMPARE(best.overLowPower, overLowPower);
 }
 
 // The car's 20 red LEDs from a supply of 150 mA: the arrangements of strings of 3, 2 and 1
 // draw 198.7, 264.4 and 520.2 mA at their highest, beyond it, and rank after the dim strings
-// of 5 and 4 (140.4 mA), which ranked after them without the limit. The note outranks
-// NoHeadroom too.
+// of 5 and 4 (140.4 mA), which ranked after them without the limit. An arrangement
+// that may not light ranks after it still: a bigger supply fixes the limit, not the headroom.
 void SupplyTest::overLimitRanksLast()
 {
     Request r = Car(20);
@@ -240,8 +243,10 @@ void SupplyTest::overLimitRanksLast()
     QCOMPARE(order, (std::vector<int>{5, 4, 3, 2, 1}));
     QCOMPARE(design.arrangements[2].note, Note::OverLimit);
     QCOMPARE(design.arrangements[1].note, Note::Dim);
-    QVERIFY(RankKey(Note::NoHeadroom, 0.1, 9, 9) < RankKey(Note::OverLimit, 0.9, 1, 1));
-    QVERIFY(!(RankKey(Note::OverLimit, 0.9, 1, 1) < RankKey(Note::NoHeadroom, 0.1, 9, 9)));
+    QVERIFY(RankKey(Note::OverLimit, true, 0.1, 9, 9, true) <
+            RankKey(Note::NoHeadroom, true, 0.9, 1, 1, false));
+    QVERIFY(!(RankKey(Note::NoHeadroom, true, 0.9, 1, 1, false) <
+              RankKey(Note::OverLimit, true, 0.1, 9, 9, true)));
 }
 
 // A limit that is not passed, a capacity and a low-power limit change nothing of the figures.
@@ -331,7 +336,7 @@ void SupplyTest::noResistor()
     const Arrangement& a = design.arrangements.front();
     COMPARE_EXACT(a.full.ohms, 0.0);
     QCOMPARE(a.resistors, 0);
-    QVERIFY(!a.hot);
+    QVERIFY(!a.faults.hot);
     QVERIFY(ResistorParts(a).empty());
     COMPARE_HAND(a.full.amperes * 1000, 5.0);
     COMPARE_HAND(a.amperesHighest * 1000, 25.0);
@@ -391,7 +396,7 @@ void SupplyTest::switches()
     QFETCH(int, ledsPerString);
     const Request onPin = OnPreset(10, supply.toStdString(), "red");
     const Design pinDesign = DesignArrangements(onPin);
-    QCOMPARE(pinDesign.arrangements.front().note, Note::OverLimit);
+    QVERIFY(pinDesign.arrangements.front().faults.overLimit);
     const SupplyPreset& pin = *SupplyPresetNamed(supply.toStdString());
     const Request rail = OnPreset(10, pin.pin->boardSupply, "red");
     const std::optional<SwitchProposal> p =
