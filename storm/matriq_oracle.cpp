@@ -413,10 +413,11 @@ QString CheckSheet(const QString& copied, const Conditions& c, const Arrangement
 QString CheckSupplyNotes(const QString& notes, const Conditions& c, const Arrangement& best)
 {
     QStringList problems;
-    if (c.supplyLimitAmperes && best.note == array_design::Note::OverLimit) {
+    // Past the limit by more than rounding: the best's own highest current against it.
+    if (c.supplyLimitAmperes && best.supplyAmperesHighest > *c.supplyLimitAmperes * (1 + 1e-9)) {
         const QString limit = QString::fromStdString(
             numeric::FormatReadable(*c.supplyLimitAmperes, numeric::Unit::Ampere));
-        if (!notes.contains(QStringLiteral("Todas exceden la fuente")) ||
+        if (!notes.contains(QStringLiteral("La mejor excede la fuente")) ||
             !notes.contains(QStringLiteral("de los %1 que da").arg(limit)))
             problems << QStringLiteral("the best passes the %1 limit, unsaid").arg(limit);
     }
@@ -488,15 +489,25 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
         return {};
     double lowest = 0;
     double highest = 0;
+    double needs = 0; // what the part needs across it to regulate
     if (const auto* ccr = std::get_if<array_design::CcrPart>(&*driver.source)) {
         lowest = c.amperes * (1 - ccr->tolerance);
         highest = c.amperes * (1 + ccr->tolerance);
+        needs = ccr->voltsMin;
     } else {
         const auto& regulator = std::get<array_design::RegulatorPart>(*driver.source);
         lowest = regulator.referenceVoltsLow / (senseOhms * (1 + c.tolerance));
         highest = regulator.referenceVoltsHigh / (senseOhms * (1 - c.tolerance)) +
                   regulator.adjustAmperesMax;
+        needs = regulator.referenceVoltsHigh + regulator.headroomVolts;
     }
+    // The longest string at its LEDs' highest voltage, with every string's highest current
+    // sagging the supply: below that at the supply's low end, nothing is sure to flow.
+    const int stringCount = a.fullStrings + (a.shortLeds > 0 ? 1 : 0);
+    const double regulation =
+        a.ledsPerString * c.ledVoltsHigh + needs + c.internalOhms * stringCount * highest;
+    if (c.supplyVoltsLow < regulation * (1 - 1e-9))
+        lowest = 0;
     const QStringList ends = cell(DriverColumn::CurrentRange).split(QStringLiteral(" – "));
     const std::optional<double> low = ends.size() == 2 ? Amperes(ends[0]) : std::nullopt;
     const std::optional<double> high = ends.size() == 2 ? Amperes(ends[1]) : std::nullopt;

@@ -575,11 +575,6 @@ per string</translation>
         <translation>Supply: %1.</translation>
     </message>
     <message>
-        <source>Todas exceden la fuente: la mejor pide hasta %1, %2 más de los %3 que da.</source>
-        <extracomment>Every arrangement draws more than the supply gives: the best&apos;s highest current %1, by how much %2 it passes the limit %3.</extracomment>
-        <translation>All are over the supply&apos;s limit: the best draws up to %1, %2 more than the %3 it gives.</translation>
-    </message>
-    <message>
         <source>La mejor pide hasta %1: más de los %2 que un puerto USB da antes de que el dispositivo pida más; el dispositivo debe pedírselos.</source>
         <translation>The best draws up to %1: more than the %2 a USB port gives before the device asks for more; the device must ask for them.</translation>
     </message>
@@ -628,6 +623,21 @@ per string</translation>
     <message>
         <source>El %1 no sirve: su umbral de puerta, hasta %2, no queda holgadamente por debajo de los %3 de la patilla.</source>
         <translation>The %1 will not do: its gate threshold, up to %2, is not comfortably below the pin&apos;s %3.</translation>
+    </message>
+    <message>
+        <source>Recomendación: resistencias, con cuidado: ningún controlador de corriente constante da una disposición correcta, y su corriente varía más de %1 veces, así que el brillo cambia con la fuente y los LEDs.</source>
+        <extracomment>No constant-current driver works; the resistor&apos;s current moves by more than %1 times over the worst case.</extracomment>
+        <translation>Recommendation: resistors, with care: no constant-current driver gives a sound arrangement, and their current varies more than %1 times, so the brightness changes with the supply and the LEDs.</translation>
+    </message>
+    <message>
+        <source>La mejor excede la fuente: pide hasta %1, %2 más de los %3 que da.</source>
+        <extracomment>The best arrangement&apos;s highest supply current %1, by how much %2 it passes the supply&apos;s limit %3.</extracomment>
+        <translation>The best is over the supply&apos;s limit: it draws up to %1, %2 more than the %3 it gives.</translation>
+    </message>
+    <message>
+        <source>La mejor no lleva resistencias, pero no luce como se pide: la resistencia interna de la fuente, %1, deja pasar solo %2 por cadena.</source>
+        <extracomment>The supply&apos;s internal resistance %1 alone holds the current, which comes to %2 a string, far from what was asked.</extracomment>
+        <translation>The best needs no resistors, but does not light as asked: the supply&apos;s internal resistance, %1, lets only %2 through each string.</translation>
     </message>
 </context>
 <context>

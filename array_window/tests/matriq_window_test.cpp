@@ -1010,8 +1010,8 @@ void MatriqWindowTest::supplyNotesSaid_data()
     QTest::newRow("over the pin's limit")
         << "atmega328p-pin"
         << "10"
-        << "Fuente: da hasta 20 mA, resistencia interna de 40 Ω. Todas exceden la fuente: la "
-           "mejor pide hasta 38.34 mA, 18.34 mA más de los 20 mA que da."
+        << "Fuente: da hasta 20 mA, resistencia interna de 40 Ω. La mejor excede la fuente: "
+           "pide hasta 38.34 mA, 18.34 mA más de los 20 mA que da."
         << "Duración";
     // 12 red LEDs on USB: 4 strings of 2 at about 23 mA each pass the 100 mA of one unit load,
     // well within the port's 500 mA: said, and fine.
@@ -1020,7 +1020,7 @@ void MatriqWindowTest::supplyNotesSaid_data()
         << "12"
         << "Fuente: da hasta 500 mA, 100 mA antes de que el dispositivo pida más. La mejor pide "
            "hasta "
-        << "Todas exceden";
+        << "excede la fuente";
     QTest::newRow("an ideal supply says nothing") << "car"
                                                   << "12"
                                                   << ""
@@ -1067,7 +1067,7 @@ void MatriqWindowTest::pinOverItsLimitProposesTheSwitch()
     QCOMPARE(box("txtSupplyLimit")->text(), QString("20"));
     QCOMPARE(box("txtInternalOhms")->text(), QString("40"));
     QCOMPARE(window_->design().conditions.supplyLimitAmperes, std::optional(0.02));
-    QCOMPARE(window_->design().arrangements.front().note, array_design::Note::OverLimit);
+    QVERIFY(window_->design().arrangements.front().faults.overLimit);
     const QString words = find<QLabel>("lblWhySafe")->text();
     QVERIFY2(words.contains("Interruptor: la patilla mueve un 2N2222A y los LEDs toman su "
                             "corriente de otra fuente (5 V, hasta 400 mA). Resistencia de base: "

@@ -473,8 +473,7 @@ void MatriqTest::supplyLimits_data()
     QTest::newRow("a pin over its limit, and the switch")
         << pin << Language::C
         << L{"Fuente: da hasta 20 mA, resistencia interna de 40 Ω.",
-             "Todas exceden la fuente: la mejor pide hasta 38.34 mA, 18.34 mA más de los 20 mA "
-             "que da.",
+             "La mejor excede la fuente: pide hasta 38.34 mA, 18.34 mA más de los 20 mA que da.",
              "Interruptor: la patilla mueve un 2N2222A y los LEDs toman su corriente de otra "
              "fuente (5 V, hasta 400 mA).",
              "Resistencia de base: 270 Ω (hFE mín. 40 a 257.9 mA; corriente de base hasta 15.35 "
@@ -495,11 +494,19 @@ void MatriqTest::supplyLimits_data()
         << Language::English
         << L{"Battery run time: 59.2 h at 2.778 mA (70 % of its 235 mAh, the share that can be "
              "used)."};
-    // (3 - 2.95) / 20 mA and (3.2 - 2.95) / 30 mA are both below the cell's 10 ohm.
-    QTest::newRow("no resistor on a coin cell")
+    // (3 - 2.95) / 20 mA and (3.2 - 2.95) / 30 mA are both below the cell's 10 ohm; but at
+    // the cell's 2 V the LED of up to 3.1 V does not light, which is said, not praised.
+    QTest::newRow("no resistor on a coin cell that cannot light it")
         << L{"--leds",        "1",    "--supply",          "cr2032",
              "--led-volts",   "2.95", "--led-volts-range", "2.95:3.1",
              "--max-current", "30"}
+        << Language::C
+        << L{"La mejor no lleva resistencias, pero no luce como se pide: la resistencia interna "
+             "de la fuente, 10 Ω, deja pasar solo 5 mA por cadena."};
+    // (3 - 2.8) / 20 mA is the supply's 10 ohm: it alone holds the current, and lights the LED.
+    QTest::newRow("no resistor, lit as asked")
+        << L{"--leds",      "1",   "--supply",  "3",  "--internal-ohms", "10",
+             "--led-volts", "2.8", "--current", "20", "--max-current",   "30"}
         << Language::C
         << L{"La mejor no lleva resistencias: la resistencia interna de la fuente, 10 Ω, basta "
              "para sujetar su corriente."};
