@@ -742,7 +742,7 @@ QString Table(const array_design::Design& design)
 //: The title of the comparison's column of drivers.
 QString DriverTitle()
 {
-    return MatriqCommandLine::tr("Controlador");
+    return MatriqCommandLine::tr("Excitación");
 }
 
 // The titles of DriverCells' columns in two lines, `first` leading each line, so that each
@@ -754,9 +754,9 @@ std::vector<QStringList> DriverTitles(const QString& first)
     //: the efficiency at the nominal supply, and at its highest voltage; the most one string's
     //: dropping parts dissipate, and all strings'; the heatsink; the parts of one string; the
     //: note, or why there is no arrangement. Each title about as narrow as its figures.
-    const QStringList lines = MatriqCommandLine::tr("Cadenas|Corriente|Máx/|Rend.|Rend.|W por|W|"
+    const QStringList lines = MatriqCommandLine::tr("Cadenas|Corriente|Máx./|Efic.|Efic.|W por|W|"
                                                     "Disipador|Piezas|Nota\n"
-                                                    "× LEDs|mín–máx|mín|nominal|a Vmáx|cadena|"
+                                                    "× LEDs|mín–máx|mín.|nominal|a Vmáx|cadena|"
                                                     "total||/cadena|")
                                   .split(QLatin1Char('\n'));
     // The first line's first cell is `first`, the second's empty; a translation with fewer
@@ -962,7 +962,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
                       SupplyLimitsLine(design.conditions) +
                       ArrangementsLine(int(driverDesign.arrangements.size())) + QLatin1Char('\n') +
-                      MatriqCommandLine::tr("Controlador: %1; temperatura ambiente: %2 °C.")
+                      MatriqCommandLine::tr("Excitación: %1; temperatura ambiente: %2 °C.")
                           .arg(DisplayName(job.driver))
                           .arg(job.ambientCelsius) +
                       QLatin1Char('\n');
@@ -1183,7 +1183,11 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
             return {1, QString(),
                     QString::fromUtf8(identity.command) + QStringLiteral(": ") +
                         array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
-        return {0, Heading(design) + QLatin1Char('\n') + text, QString()};
+        // The request and the supply alone: the resistor's count of arrangements is its row's.
+        return {0,
+                ConditionsLine(design.conditions) + QLatin1Char('\n') +
+                    SupplyLimitsLine(design.conditions) + QLatin1Char('\n') + text,
+                QString()};
     }
     if (job.driver.source && design.status != Status::SupplyTooLow)
         return CarryDriver(job, design, identity);

@@ -1943,17 +1943,8 @@ Possible arrangements: 5, best first.
         <translation>%1: %2: the power is not above 0 W</translation>
     </message>
     <message>
-        <source>Controlador</source>
-        <extracomment>The title of the comparison&apos;s column of drivers.</extracomment>
-        <translation>Driver</translation>
-    </message>
-    <message>
         <source>ninguna disposición con %1: %2</source>
         <translation>no arrangement with %1: %2</translation>
-    </message>
-    <message>
-        <source>Controlador: %1; temperatura ambiente: %2 °C.</source>
-        <translation>Driver: %1; ambient temperature: %2 °C.</translation>
     </message>
     <message>
         <source>Longitudes de cadena descartadas: %1; la mayoría por: %2.</source>
@@ -1963,13 +1954,6 @@ Possible arrangements: 5, best first.
     <message>
         <source>%1: %2 no es un controlador conocido (%3)</source>
         <translation>%1: %2 is not a known driver (%3)</translation>
-    </message>
-    <message>
-        <source>Cadenas|Corriente|Máx/|Rend.|Rend.|W por|W|Disipador|Piezas|Nota
-× LEDs|mín–máx|mín|nominal|a Vmáx|cadena|total||/cadena|</source>
-        <extracomment>The titles of a driver&apos;s arrangements, two lines of ten columns apart by |: how many strings of how many LEDs; the lowest to the highest current; the highest over the lowest; the efficiency at the nominal supply, and at its highest voltage; the most one string&apos;s dropping parts dissipate, and all strings&apos;; the heatsink; the parts of one string; the note, or why there is no arrangement. Each title about as narrow as its figures.</extracomment>
-        <translation>Strings|Current|High/|Eff.|Eff.|W per|W|Heatsink|Parts|Note
-× LEDs|low–high|low|nominal|at Vmax|string|total||/string|</translation>
     </message>
     <message>
         <source>--supply-limit MA</source>
@@ -2035,6 +2019,22 @@ Possible arrangements: 5, best first.
     <message>
         <source>Con el interruptor:</source>
         <translation>With the switch:</translation>
+    </message>
+    <message>
+        <source>Excitación</source>
+        <extracomment>The title of the comparison&apos;s column of drivers.</extracomment>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Cadenas|Corriente|Máx./|Efic.|Efic.|W por|W|Disipador|Piezas|Nota
+× LEDs|mín–máx|mín.|nominal|a Vmáx|cadena|total||/cadena|</source>
+        <extracomment>The titles of a driver&apos;s arrangements, two lines of ten columns apart by |: how many strings of how many LEDs; the lowest to the highest current; the highest over the lowest; the efficiency at the nominal supply, and at its highest voltage; the most one string&apos;s dropping parts dissipate, and all strings&apos;; the heatsink; the parts of one string; the note, or why there is no arrangement. Each title about as narrow as its figures.</extracomment>
+        <translation>Strings|Current|Max./|Eff.|Eff.|W per|W|Heatsink|Parts|Note
+× LEDs|low–high|min.|nominal|at Vmax|string|total||/string|</translation>
+    </message>
+    <message>
+        <source>Excitación: %1; temperatura ambiente: %2 °C.</source>
+        <translation>Driver: %1; ambient temperature: %2 °C.</translation>
     </message>
 </context>
 <context>

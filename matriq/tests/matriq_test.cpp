@@ -799,18 +799,18 @@ void MatriqTest::driverTable_data()
     // as the reader reads it.
     QTest::newRow("lm317") << car + L{"--driver", "lm317"}
                            << L{"Disposiciones posibles: 5, de la mejor a la peor.",
-                                "Controlador: LM317 (TO-220); temperatura ambiente: 40 °C.",
+                                "Excitación: LM317 (TO-220); temperatura ambiente: 40 °C.",
                                 "1 4 × 3 16.81–20.22 mA 1.203 50 % 41.67 % 0.1839 W 0.7356 W 2 "
                                 "correcta"};
     QTest::newRow("ccr5") << car + L{"--driver", "ccr5"}
-                          << L{"Controlador: regulador de corriente ±5 %; temperatura ambiente: "
+                          << L{"Excitación: regulador de corriente ±5 %; temperatura ambiente: "
                                "40 °C.",
                                "1 3 × 4 19–21 mA 1.105 66.67 % 55.56 % 0.1512 W 0.4536 W 1 "
                                "correcta"};
     // A CCR of +-10 % from 2 V: 18 to 22 mA, 22 / 18 = 1.222 times; four LEDs from 8.8 + 2 =
     // 10.8 V; 7.2 V x 22 mA = 0.1584 W, three strings 0.4752 W.
     QTest::newRow("own CCR") << car + L{"--ccr", "10:2:40:1"}
-                             << L{"Controlador: regulador de corriente propio; temperatura "
+                             << L{"Excitación: regulador de corriente propio; temperatura "
                                   "ambiente: 40 °C.",
                                   "1 3 × 4 18–22 mA 1.222 66.67 % 55.56 % 0.1584 W 0.4752 W 1 "
                                   "correcta"};
@@ -882,8 +882,8 @@ void MatriqTest::compareDrivers_data()
     using L = QStringList;
     QTest::newRow("car at 40 degC")
         << L{} << Language::C
-        << L{"Controlador Cadenas Corriente Máx/ Rend. Rend. W por W Disipador Piezas Nota",
-             "× LEDs mín–máx mín nominal a Vmáx cadena total /cadena",
+        << L{"Excitación Cadenas Corriente Máx./ Efic. Efic. W por W Disipador Piezas Nota",
+             "× LEDs mín–máx mín. nominal a Vmáx cadena total /cadena",
              "resistencia 4 × 3 14.14–28.71 mA 2.03 50 % 41.67 % 0.2584 W 1.033 W 1 correcta",
              "LM317L (TO-92) 4 × 3 16.81–20.22 mA 1.203 50 % 41.67 % 0.1839 W 0.7356 W 2 correcta",
              "LM338 (TO-220) 4 × 3 16.81–20.22 mA 1.203 50 % 41.67 % 0.1839 W 0.7356 W 2 correcta",
