@@ -95,6 +95,7 @@ StringMaker::Sense StringMaker::SenseFor(const Conditions& c, const RegulatorPar
     s.figures.senseRating = standard_values::RatingAtLeast(2 * s.figures.senseWattsHighest);
     s.amperes = p.referenceVolts / r + p.adjustAmperes;
     s.amperesLowest = p.referenceVoltsLow / (r * (1 + t));
+    s.figures.amperesRegulating = s.amperesLowest;
     s.amperesHighest = p.referenceVoltsHigh / (r * (1 - t)) + p.adjustAmperesMax;
     if (!AtLeast(s.amperesLowest, p.minimumLoadAmperes))
         s.leftOut = LeftOut::BelowMinimumLoad;
@@ -200,7 +201,9 @@ StringFigures StringMaker::operator()(int k) const
         f.wattsHighest = load.wattsHighest;
         f.heatsink = load.heatsink;
     } else {
-        s.part = CcrFigures{load.voltsHighest, load.wattsHighest};
+        const auto& ccr = std::get<CcrPart>(source_);
+        s.part = CcrFigures{conditions_.amperes * (1 - ccr.tolerance), load.voltsHighest,
+                            load.wattsHighest};
     }
     return s;
 }

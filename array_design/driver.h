@@ -157,6 +157,9 @@ struct RegulatorFigures {
     standard_values::Rating senseRating;
     double senseWattsNominal = 0; // 1.25^2 / R
     double senseWattsHighest = 0; // 1.30^2 / (R (1 - t))
+    // The least it sets while it regulates, 1.20 / (R (1 + t)): the string's lowest unless the
+    // supply may fall below what it needs to regulate, where nothing is sure to flow.
+    double amperesRegulating = 0;
     double voltsHighest = 0;      // IN - OUT at worst: Vmax - k Fmin - 1.20
     double wattsHighest = 0;      // max(0, voltsHighest) x the highest current
     // The heatsink to bolt it to: at most this many degC/W; empty when it needs none (or, left
@@ -166,6 +169,9 @@ struct RegulatorFigures {
 
 // A CCR string's own figures.
 struct CcrFigures {
+    // The least it passes with its least voltage across it, I (1 - tolerance); see
+    // RegulatorFigures::amperesRegulating.
+    double amperesRegulating = 0;
     double voltsHighest = 0; // across it at worst: Vmax - k Fmin
     double wattsHighest = 0; // max(0, voltsHighest) x the highest current
 };

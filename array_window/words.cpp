@@ -588,7 +588,7 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
                                 "a %3; con %4, la resistencia a −%2 y %5 del pin ADJ sube a %6, "
                                 "sin pasar del máximo de %7.")
                      .arg(Text(p.referenceVoltsLow, Unit::Volt), ToleranceText(c),
-                          Text(s.amperesLowest, Unit::Ampere),
+                          Text(f.amperesRegulating, Unit::Ampere),
                           Text(p.referenceVoltsHigh, Unit::Volt),
                           Text(p.adjustAmperesMax, Unit::Ampere),
                           Text(s.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
@@ -613,7 +613,8 @@ QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const Dr
                                 "de %5 a %6, sin pasar del máximo de %7.")
                      .arg(Lead(kind), DriverName(shown.driver), Text(s.amperes, Unit::Ampere),
                           Text(p.tolerance * 100, Unit::Percent),
-                          Text(s.amperesLowest, Unit::Ampere), Text(s.amperesHighest, Unit::Ampere),
+                          Text(f.amperesRegulating, Unit::Ampere),
+                          Text(s.amperesHighest, Unit::Ampere),
                           Text(c.amperesMax, Unit::Ampere));
     sentences << Regulation(c, s, a);
     sentences << ArrayWords::tr("Con la fuente en %1 el regulador cae hasta %2 (aguanta %3) y "

@@ -3,6 +3,7 @@
 // the unlit low end, a load beyond the largest rating, and one resistor value serving both
 // kinds of string; the heading and the note's sentence for each note. Then the parts list and
 // the clipboard rows that carry them.
+#include "array_design/presets.h"
 #include "array_window/words.h"
 #include "translations/translations.h"
 
@@ -81,6 +82,8 @@ private slots:
     void whySafeAndComponents();
     void notes_data();
     void notes();
+    void driverWords_data();
+    void driverWords();
     void sheetRows();
 
 private:
@@ -241,6 +244,94 @@ void WordsTest::notes_data()
         << Limited() << 1 << array_design::Note::OverLimit
         << "C&uidado: pide más de lo que da la fuente"
         << "Excede la fuente: con la fuente alta pide hasta 39.47 mA, más de los 30 mA que da.";
+    // Ten red LEDs on an ATmega328P's pin in strings of 2: one string may hold the node below
+    // the others' LEDs (no headroom, the note), and all of them pass the pin's 20 mA: both said,
+    // the worst first.
+    Request pin;
+    pin.leds = 10;
+    array_design::ApplySupply(*array_design::SupplyPresetNamed("atmega328p-pin"), 0, pin);
+    pin.ledVolts = 2;
+    pin.ledRange = VoltRange{1.8, 2.2};
+    pin.wantedMilliamps = 20;
+    pin.maxMilliamps = 30;
+    QTest::newRow("no headroom and over the limit")
+        << pin << 2 << array_design::Note::NoHeadroom
+        << "C&uidado: cadenas que pueden no encender"
+        << "Sin margen: con la fuente baja y LEDs de tensión alta, alguna cadena puede no "
+           "encender. Excede la fuente: con la fuente alta pide hasta 38.34 mA, más de los 20 mA "
+           "que da.";
+}
+
+void WordsTest::driverWords_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("neverSays");
+
+    // The car's strings of 3 on LM317s: 68 ohm sets 18.43 mA; at worst 20.22 mA, within the
+    // LEDs' 30 mA, which is what the limit is, not the 20 mA asked.
+    QTest::newRow("regulator, within the LEDs' maximum")
+        << Car(12) << "lm317" << 3
+        << QStringList{"sube a 20.22 mA, sin pasar del máximo de 30 mA",
+                       "Regula desde 10.9 V de alimentación"}
+        << QStringList{"máximo de 20 mA", "Atención"};
+    QTest::newRow("CCR, within the LEDs' maximum")
+        << Car(12) << "ccr15" << 4 << QStringList{"de 17 mA a 23 mA, sin pasar del máximo de 30 mA"}
+        << QStringList{"máximo de 20 mA"};
+    // Twelve red LEDs on 12 V behind 40 ohm on CCRs of +-5 %: six strings of 2 need 6.9 V of
+    // their own, and the supply sags 6 x 21 mA x 40 ohm = 5.04 V: 11.94 V at the terminals.
+    Request sagging = Ranged(12, 12, {12, 12}, 2, {1.8, 2.2}, 20, 30);
+    sagging.internalOhms = 40;
+    QTest::newRow("regulating from the terminals")
+        << sagging << "ccr5" << 2 << QStringList{"Regula desde 11.94 V de alimentación"}
+        << QStringList{"6.9 V"};
+    // Forty white LEDs on a USB port on LM317s: none regulates at 4.75 V, and together they
+    // pass the port's 500 mA: both said.
+    Request usb;
+    usb.leds = 40;
+    array_design::ApplySupply(*array_design::SupplyPresetNamed("usb"), 0, usb);
+    usb.ledVolts = 3.2;
+    usb.ledRange = VoltRange{2.8, 3.6};
+    usb.wantedMilliamps = 20;
+    usb.maxMilliamps = 30;
+    QTest::newRow("no headroom and over the limit")
+        << usb << "lm317" << 1
+        << QStringList{"Sin margen: necesita 7.9 V de alimentación",
+                       "con la fuente alta todas las cadenas piden hasta 809 mA, más de los "
+                       "500 mA que da la fuente",
+                       // What it sets while it regulates, not the 0 mA of the worst case.
+                       "la corriente baja a 16.81 mA"}
+        << QStringList{"lucirán tenues", "baja a 0 mA"};
+}
+
+// A driver's words state its figures and every fault: the LEDs' maximum as the limit of the
+// highest current, the supply voltage it regulates from at the terminals, and no headroom and
+// the supply's limit together.
+void WordsTest::driverWords()
+{
+    QFETCH(Request, request);
+    QFETCH(QString, driver);
+    QFETCH(int, ledsPerString);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, neverSays);
+    const array_design::Design design = array_design::DesignArrangements(request);
+    QVERIFY(!array_design::IsMalformed(design.status));
+    const array_design::DriverChoice choice =
+        array_design::ChoosePreset(driver.toStdString(), array_design::kDefaultAmbientCelsius);
+    QCOMPARE(choice.status, array_design::DriverStatus::Ok);
+    array_window::DriverShown shown{
+        choice.driver, choice.ambientCelsius,
+        array_design::DesignWith(design.conditions, *choice.driver.source, choice.ambientCelsius)};
+    const std::optional<std::size_t> rank = shown.design.arrangements.rankOf(ledsPerString);
+    QVERIFY(rank);
+    const QString words =
+        array_window::WhySafe(design.conditions, shown, shown.design.arrangements[*rank]);
+    for (const QString& text : says)
+        QVERIFY2(words.contains(text), qPrintable(words));
+    for (const QString& text : neverSays)
+        QVERIFY2(!words.contains(text), qPrintable(words));
 }
 
 // The heading over the words says what to watch for every note but a fine one, the words say
