@@ -1,6 +1,6 @@
 #include "comparison.h"
 
-#include "parallel.h"
+#include "array_design/detail/parallel.h"
 
 #include <algorithm>
 #include <limits>

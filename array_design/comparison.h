@@ -67,12 +67,13 @@ struct Comparison {
 Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
                    double ambientCelsius);
 // The same from every constant-current driver's design already made (designs[i] for
-// drivers[i]; the resistor's entry is not read): each row the first of its design's ranking,
-// as the window has them when it shows every driver, at the cost of a few copies.
+// drivers[i]; the resistor's entry is not read): each row the first of its design's ranking.
 Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers,
                    std::span<const DriverDesign> designs);
 
-// Every driver's design of the request, as the window shows them all: the resistor design,
+// Every driver's design of the request, for a caller that ranks them all at once (the
+// benchmark does; the window designs the chosen driver and compares the best of each): the
+// resistor design,
 // each constant-current driver's arrangements ranked, the regulators at that ambient
 // temperature, and their comparison. The drivers' designs are worked out at once on the
 // machine's cores, each into its own place, so the result is the same however they run.

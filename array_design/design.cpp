@@ -1,6 +1,8 @@
 #include "design.h"
 
-#include "parallel.h"
+#include "array_design/detail/parallel.h"
+#include "array_design/detail/flatten.h"
+#include "array_design/detail/rank_key.h"
 #include "ranking.h"
 #include "shared_supply.h"
 
@@ -163,8 +165,7 @@ Outcome StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWal
 // Every string the arrangements use, by length, with whether it can be used: the string of k
 // LEDs at k - 1. The memory is taken here, by the calling thread, whose freed memory the
 // allocator keeps for the next keystroke; each string is made in place by the run that works
-// it out, on the cores side by side. Value-initializing 100000 strings on one thread first
-// took a sixth of the design's time.
+// it out, on the cores side by side, rather than value-initialized first on one thread.
 class StringTable {
 public:
     StringTable(int longest, const Conditions& c)
@@ -189,8 +190,8 @@ private:
         Outcome outcome = Outcome::Found;
     };
     // The strings of first to last LEDs. Flattened, every call within inlined, as it runs for
-    // every length: that took a quarter off the strings' time.
-    [[gnu::flatten]] void Make(int first, int last, const Conditions& c)
+    // every length.
+    ARRAY_DESIGN_FLATTEN void Make(int first, int last, const Conditions& c)
     {
         standard_values::SmallestAtLeastWalk smallestAtLeast(c.series);
         for (int k = first; k <= last; ++k) {
@@ -734,10 +735,9 @@ struct LeftOutTally {
 
 // Adds the rank key of the arrangement of strings of n to out, or counts it when it is
 // left out. Flattened, every call within inlined, as it runs for every length: the figures
-// then stay in registers instead of passing through the structs the calls return, which took a
-// fifth of the design's time.
-[[gnu::flatten]] void KeyOfLength(int n, const StringTable& strings, const Conditions& c,
-                                  LeftOutTally& counted, KeysOut& out)
+// then stay in registers instead of passing through the structs the calls return.
+ARRAY_DESIGN_FLATTEN void KeyOfLength(int n, const StringTable& strings, const Conditions& c,
+                                      LeftOutTally& counted, KeysOut& out)
 {
     Placed placed;
     const Totals t = TotalsOf(n, strings, c, placed);

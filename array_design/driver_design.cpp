@@ -1,6 +1,10 @@
 #include "driver_design.h"
 
-#include "parallel.h"
+#include "array_design/detail/string_totals.h"
+
+#include "array_design/detail/parallel.h"
+#include "array_design/detail/flatten.h"
+#include "array_design/detail/rank_key.h"
 #include "ranking.h"
 
 #include <algorithm>
@@ -34,8 +38,7 @@ RankKey RankOf(const DriverArrangement& a)
 }
 
 // The arrangement of `fullStrings` strings like `full` and the short one. Every field is
-// written, none cleared first: clearing the whole arrangement cost the ranking a fifth of its
-// time.
+// written, none cleared first: the ranking makes one for every length of every driver.
 LeftOut ArrangementOf(const Conditions& c, int fullStrings, const StringTotals& full,
                       const StringTotals* shortString, DriverArrangement& a)
 {
@@ -133,7 +136,7 @@ auto TotalsFrom(const StringMaker& maker)
 // driver the table's memory (its strings cost little more to make than to look up).
 // Flattened, as KeyOfLength below.
 template <typename StringOf>
-[[gnu::flatten]] BestArrangement BestOver(const Conditions& c, int longest,
+ARRAY_DESIGN_FLATTEN BestArrangement BestOver(const Conditions& c, int longest,
                                           const StringOf& stringOf)
 {
     BestArrangement best;
@@ -208,8 +211,8 @@ struct LeftOutTally {
 // Adds the rank key of the arrangement of strings of n to out, or counts it by reason
 // when it is left out. Flattened, every call within inlined, as it runs for every length of
 // every driver: the strings' and the arrangement's figures then stay in registers instead of
-// passing through the structs the calls return, which nearly halved the ranking's time.
-[[gnu::flatten]] void KeyOfLength(const Conditions& c, int n, const StringMaker& strings,
+// passing through the structs the calls return.
+ARRAY_DESIGN_FLATTEN void KeyOfLength(const Conditions& c, int n, const StringMaker& strings,
                                   LeftOutCounts& leftOut, KeysOut& out)
 {
     DriverArrangement a;

@@ -1,5 +1,7 @@
 #include "ranking.h"
 
+#include "array_design/detail/rank_key.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -192,6 +194,13 @@ void SelectBest(std::span<RankKey> keys, std::size_t count)
 LazyRanking::LazyRanking(RankKeys keys)
     : keys_(std::move(keys))
 {
+}
+
+LazyRanking::~LazyRanking() = default;
+
+std::size_t LazyRanking::size() const
+{
+    return keys_.size();
 }
 
 int LazyRanking::ledsPerString(std::size_t rank) const

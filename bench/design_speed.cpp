@@ -9,7 +9,7 @@
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
-#include "array_design/freed_memory.h"
+#include "matriq/freed_memory.h"
 
 #include <algorithm>
 #include <chrono>
@@ -98,7 +98,7 @@ void PrintHeader()
 int main(int argc, char* argv[])
 {
     // As matriq does at its start.
-    array_design::KeepFreedMemoryForDesigns();
+    matriq::KeepFreedMemoryForDesigns();
     int runs = 21;
     if (argc > 1)
         runs = std::max(1, std::atoi(argv[1]));

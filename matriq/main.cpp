@@ -1,11 +1,11 @@
-#include "array_design/freed_memory.h"
 #include "array_window/run_window.h"
 #include "matriq/command_line.h"
+#include "matriq/freed_memory.h"
 #include "shell/graphical_application.h"
 
 int main(int argc, char* argv[])
 {
-    array_design::KeepFreedMemoryForDesigns();
+    matriq::KeepFreedMemoryForDesigns();
     // Name and version come from this program's CMakeLists.txt.
     const ProgramIdentity identity{
         OHMIQ_PROGRAM_NAME, OHMIQ_PROGRAM_VERSION,

@@ -2,6 +2,7 @@
 // on microcontroller pins, USB ports and coin cells, the over-limit note, the run time and
 // the low-side switch. The figures are the presets' datasheet figures, worked by hand.
 #include "array_design/design.h"
+#include "array_design/detail/rank_key.h"
 #include "array_design/driver_design.h"
 #include "array_design/low_side_switch.h"
 #include "array_design/presets.h"

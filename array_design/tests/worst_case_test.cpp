@@ -4,6 +4,7 @@
 // constant-current string needs at the supply's terminals, and the comparison's choice.
 #include "array_design/comparison.h"
 #include "array_design/design.h"
+#include "array_design/detail/rank_key.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
 #include "array_design/presets.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ranking.h"
+#include "array_design/detail/rank_key.h"
+#include "array_design/ranking.h"
 
 #include <algorithm>
 #include <atomic>
@@ -71,9 +72,8 @@ private:
 
 // The rank keys of the arrangements of strings of 1 to `longest` LEDs, in the order of n, as
 // keyOf(n, tally, out) adds them to out: a key, or none for a length left out, counted in the
-// tally. Added where they belong rather than returned: a key returned was copied out of memory
-// just written, by loads wider than its stores, and the copy waited for them a quarter of a
-// constant-current design's time. The lengths are worked out in runs spread over the cores,
+// tally. Added where they belong rather than returned, so that no key is copied out of memory
+// just written, whose loads would wait on the key's own stores. The lengths are worked out in runs spread over the cores,
 // each run writing its keys into its own part of one table and keeping a tally of its own,
 // added into `tally` (Tally::Add) in the order of the runs; the gaps that lengths left out
 // leave are closed at the end.

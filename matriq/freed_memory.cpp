@@ -5,7 +5,7 @@
 #include <malloc.h>
 #endif
 
-namespace array_design {
+namespace matriq {
 
 void KeepFreedMemoryForDesigns()
 {
@@ -20,4 +20,4 @@ void KeepFreedMemoryForDesigns()
 #endif
 }
 
-} // namespace array_design
+} // namespace matriq

@@ -1,0 +1,84 @@
+#include "array_design/detail/string_totals.h"
+#include "array_design/driver.h"
+
+#include <cmath>
+#include <limits>
+
+// The strings of every length on one constant-current driver: what its sense resistor sets,
+// and each string with its part's own figures.
+namespace array_design {
+
+StringMaker::Sense StringMaker::SenseFor(const Conditions& c, const RegulatorPart& p)
+{
+    Sense s;
+    const double t = c.tolerance;
+    // A current at or below the ADJ pin's cannot be set at all (the formula below would give
+    // no resistance or a negative one); it is far below any minimum load.
+    if (!(c.amperes > p.adjustAmperes) || !(c.amperesMax > p.adjustAmperesMax)) {
+        s.leftOut = LeftOut::BelowMinimumLoad;
+        return s;
+    }
+    // At most the wanted current at the typical reference and ADJ current, and at most the
+    // LED's maximum at the highest reference and ADJ current with R at its low end.
+    const double neededOhms =
+        std::max(p.referenceVolts / (c.amperes - p.adjustAmperes),
+                 p.referenceVoltsHigh / ((1 - t) * (c.amperesMax - p.adjustAmperesMax)));
+    const std::optional<double> ohms =
+        standard_values::SmallestAtLeast(neededOhms * (1 - kDecimalSlack), c.series);
+    // Above 10 Mohm the reference drives a fraction of a microampere.
+    if (!ohms) {
+        s.leftOut = LeftOut::BelowMinimumLoad;
+        return s;
+    }
+    const double r = *ohms;
+    s.figures.senseOhms = r;
+    s.figures.senseWattsNominal = p.referenceVolts * p.referenceVolts / r;
+    s.figures.senseWattsHighest = p.referenceVoltsHigh * p.referenceVoltsHigh / (r * (1 - t));
+    s.figures.senseRating = standard_values::RatingAtLeast(2 * s.figures.senseWattsHighest);
+    s.amperes = p.referenceVolts / r + p.adjustAmperes;
+    s.amperesLowest = p.referenceVoltsLow / (r * (1 + t));
+    s.figures.amperesRegulating = s.amperesLowest;
+    s.amperesHighest = p.referenceVoltsHigh / (r * (1 - t)) + p.adjustAmperesMax;
+    if (!AtLeast(s.amperesLowest, p.minimumLoadAmperes))
+        s.leftOut = LeftOut::BelowMinimumLoad;
+    else if (!AtMost(s.amperesHighest, p.amperesMax))
+        s.leftOut = LeftOut::AbovePartCurrent;
+    return s;
+}
+
+StringMaker::StringMaker(const Conditions& conditions, const CurrentSource& source,
+                         double ambientCelsius)
+    : conditions_(conditions)
+    , source_(source)
+    , ambientCelsius_(ambientCelsius)
+{
+    if (const auto* regulator = std::get_if<RegulatorPart>(&source_))
+        sense_ = SenseFor(conditions_, *regulator);
+}
+
+StringFigures StringMaker::operator()(int k) const
+{
+    Load load;
+    const auto* regulator = std::get_if<RegulatorPart>(&source_);
+    const StringTotals totals = regulator ? RegulatorTotals(k, *regulator, load)
+                                          : CcrTotals(k, std::get<CcrPart>(source_), load);
+    StringFigures s;
+    static_cast<StringCommon&>(s) = totals;
+    if (totals.regulationVolts > -std::numeric_limits<double>::infinity())
+        s.regulationVolts = totals.regulationVolts;
+    if (regulator) {
+        RegulatorFigures& f = s.part.emplace<RegulatorFigures>(sense_.figures);
+        if (f.senseOhms == 0)
+            return s;
+        f.voltsHighest = load.voltsHighest;
+        f.wattsHighest = load.wattsHighest;
+        f.heatsink = load.heatsink;
+    } else {
+        const auto& ccr = std::get<CcrPart>(source_);
+        s.part = CcrFigures{conditions_.amperes * (1 - ccr.tolerance), load.voltsHighest,
+                            load.wattsHighest};
+    }
+    return s;
+}
+
+} // namespace array_design
