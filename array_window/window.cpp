@@ -969,14 +969,21 @@ void MatriqWindow::recompute()
     selecting_ = false;
 
     if (problems.empty() && driverReading.problems.empty()) {
-        QString text =
-            tr("%n disposiciones posibles, la mejor primero.", nullptr, model_->rowCount());
+        // The rail's rows, through the switch, are counted apart from the request's.
+        const array_window::SwitchShown* rail = model_->switching();
+        const int railRows = rail ? int(rail->proposal.design.arrangements.size()) : 0;
+        QString text = tr("%n disposiciones posibles, la mejor primero.", nullptr,
+                          model_->rowCount() - railRows);
         const QString leftOut =
             model_->driver()
                 ? array_window::DriverLeftOutSentences(model_->driver()->design.leftOut)
                 : array_window::LeftOutSentences(model_->design());
         if (!leftOut.isEmpty())
             text += QLatin1Char(' ') + leftOut;
+        if (rail)
+            //: The rows of the table after the request's: the LEDs through the low-side switch.
+            text += QLatin1Char(' ') +
+                    tr("Tras ellas, %n a través del interruptor.", nullptr, railRows);
         status_->setText(text);
     }
 

@@ -2395,6 +2395,14 @@ Possible arrangements: 5, best first.
         <source>Interruptor</source>
         <translation>Switch</translation>
     </message>
+    <message numerus="yes">
+        <source>Tras ellas, %n a través del interruptor.</source>
+        <extracomment>The rows of the table after the request&apos;s: the LEDs through the low-side switch.</extracomment>
+        <translation>
+            <numerusform>After them, %n through the switch.</numerusform>
+            <numerusform>After them, %n through the switch.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -1132,6 +1132,9 @@ void MatriqWindowTest::switchedRowsOfTheirOwn()
     type("txtLeds", "6");
     settle();
     QCOMPARE(table()->model()->rowCount(), 4);
+    QCOMPARE(find<QLabel>("lblStatus")->text(),
+             QString("2 disposiciones posibles, la mejor primero. Tras ellas, 2 a través del "
+                     "interruptor."));
     // The pin cannot drive any of its own: the rail's best is chosen.
     QCOMPARE(window_->currentRow(), std::optional(2));
     click(row);
