@@ -648,17 +648,17 @@ per string</translation>
     <message>
         <source>El %1 no sirve: los LEDs piden hasta %2, más de los %3 hasta los que su hoja de datos da VCE(sat).</source>
         <extracomment>%2 the LEDs&apos; highest current; %3 the highest collector current the part&apos;s datasheet gives its saturation voltage at.</extracomment>
-        <translation>The %1 does not do: the LEDs draw up to %2, more than the %3 up to which its datasheet gives VCE(sat).</translation>
+        <translation>The %1 will not do: the LEDs draw up to %2, more than the %3 up to which its datasheet gives VCE(sat).</translation>
     </message>
     <message>
         <source>El %1 no sirve: su base pide hasta %2 (un décimo de los %3 del colector, o más), más de los %4 que da la patilla.</source>
         <extracomment>%2 the base current at its highest, %3 the collector current, %4 the pin&apos;s limit.</extracomment>
-        <translation>The %1 does not do: its base draws up to %2 (a tenth of the collector&apos;s %3, or more), more than the %4 the pin gives.</translation>
+        <translation>The %1 will not do: its base draws up to %2 (a tenth of the collector&apos;s %3, or more), more than the %4 the pin gives.</translation>
     </message>
     <message>
         <source>El %1 no sirve: disipa hasta %2, y con %3 °C de ambiente su unión llegaría a %4 °C, más de los %5 °C que admite.</source>
         <extracomment>%2 the switch&apos;s dissipation; %3 the ambient temperature, %4 its junction&apos;s and %5 the highest its datasheet allows, in degrees Celsius.</extracomment>
-        <translation>The %1 does not do: it dissipates up to %2, and in air of %3 °C its junction would reach %4 °C, more than the %5 °C it allows.</translation>
+        <translation>The %1 will not do: it dissipates up to %2, and in air of %3 °C its junction would reach %4 °C, more than the %5 °C it allows.</translation>
     </message>
 </context>
 <context>

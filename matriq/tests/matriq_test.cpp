@@ -513,7 +513,7 @@ void MatriqTest::supplyLimits_data()
              "que su hoja de datos da VCE(sat)."};
     QTest::newRow("an NPN's base above the pin, in English")
         << (six + L{"--switch", "2n2222a"}) << Language::English
-        << L{"The 2N2222A does not do: its base draws up to 22.04 mA (a tenth of the collector's "
+        << L{"The 2N2222A will not do: its base draws up to 22.04 mA (a tenth of the collector's "
              "145.3 mA, or more), more than the 20 mA the pin gives."};
     QTest::newRow("a MOSFET's threshold too close")
         << (six + L{"--switch", "2n7000"}) << Language::C
