@@ -29,17 +29,58 @@ ArrangementsModel::ArrangementsModel(QObject* parent)
 }
 
 void ArrangementsModel::setDesign(array_design::Design design,
-                                  std::optional<array_window::DriverShown> driver)
+                                  std::optional<array_window::DriverShown> driver,
+                                  std::optional<array_window::SwitchShown> proposed)
 {
     beginResetModel();
     design_ = std::move(design);
     driver_ = std::move(driver);
+    proposed_ = std::move(proposed);
     endResetModel();
 }
 
-std::optional<int> ArrangementsModel::rowOf(int ledsPerString) const
+const array_window::SwitchShown* ArrangementsModel::switching() const
+{
+    if (driver_ || !proposed_ || proposed_->proposal.status != array_design::SwitchStatus::Ok)
+        return nullptr;
+    return &*proposed_;
+}
+
+int ArrangementsModel::ownRows() const
+{
+    return int(driver_ ? driver_->design.arrangements.size() : design_.arrangements.size());
+}
+
+bool ArrangementsModel::switched(int row) const
+{
+    return row >= ownRows();
+}
+
+Arrangement ArrangementsModel::arrangement(int row) const
+{
+    if (switched(row))
+        return switching()->proposal.design.arrangements[std::size_t(row - ownRows())];
+    return design_.arrangements[std::size_t(row)];
+}
+
+int ArrangementsModel::rank(int row) const
+{
+    return (switched(row) ? row - ownRows() : row) + 1;
+}
+
+std::optional<int> ArrangementsModel::rowOf(int ledsPerString, bool switched) const
 {
     // Found without working out, or putting in order, every arrangement before it.
+    if (switched) {
+        const array_window::SwitchShown* rail = switching();
+        if (!rail)
+            return std::nullopt;
+        const std::optional<std::size_t> rank =
+            rail->proposal.design.arrangements.rankOf(ledsPerString);
+        if (!rank)
+            return std::nullopt;
+        return ownRows() + int(*rank);
+    }
     const std::optional<std::size_t> rank = driver_
                                                 ? driver_->design.arrangements.rankOf(ledsPerString)
                                                 : design_.arrangements.rankOf(ledsPerString);
@@ -50,14 +91,17 @@ std::optional<int> ArrangementsModel::rowOf(int ledsPerString) const
 
 int ArrangementsModel::ledsPerString(int row) const
 {
-    return driver_ ? driver_->design.arrangements.ledsPerString(std::size_t(row))
-                   : design_.arrangements.ledsPerString(std::size_t(row));
+    if (driver_)
+        return driver_->design.arrangements.ledsPerString(std::size_t(row));
+    if (switched(row))
+        return switching()->proposal.design.arrangements.ledsPerString(
+            std::size_t(row - ownRows()));
+    return design_.arrangements.ledsPerString(std::size_t(row));
 }
 
 Note ArrangementsModel::note(int row) const
 {
-    return driver_ ? driver_->design.arrangements[std::size_t(row)].note
-                   : design_.arrangements[std::size_t(row)].note;
+    return driver_ ? driver_->design.arrangements[std::size_t(row)].note : arrangement(row).note;
 }
 
 int ArrangementsModel::section(DriverColumn column)
@@ -81,7 +125,8 @@ int ArrangementsModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(driver_ ? driver_->design.arrangements.size() : design_.arrangements.size());
+    const array_window::SwitchShown* rail = switching();
+    return ownRows() + (rail ? int(rail->proposal.design.arrangements.size()) : 0);
 }
 
 int ArrangementsModel::columnCount(const QModelIndex& parent) const
@@ -125,21 +170,38 @@ QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
         return {};
     if (driver_)
         return driverData(index, role);
-    const Arrangement& a = design_.arrangements[std::size_t(index.row())];
+    const Arrangement& a = arrangement(index.row());
+    const int rank = this->rank(index.row());
     const Column shown = column(index.column());
+    // The rail's rows, through the switch, say so beside their arrangement.
+    const array_window::SwitchShown* rail = switched(index.row()) ? switching() : nullptr;
+    const array_design::Conditions& c =
+        rail ? rail->proposal.design.conditions : design_.conditions;
+    const auto text = [&] {
+        const QString cell = array_window::Cell(shown, rank, a);
+        if (rail && shown == Column::Arrangement)
+            //: A row of the table through the low-side switch: its arrangement %1.
+            return tr("%1 · interruptor").arg(cell);
+        return cell;
+    };
     switch (role) {
     case Qt::DisplayRole:
-        return array_window::Cell(shown, index.row() + 1, a);
+        return text();
     case Qt::AccessibleTextRole:
         // A screen reader hears the arrangement and the note in words.
         if (shown == Column::Arrangement)
-            return array_window::ArrangementWords(a);
+            return rail ? tr("%1, a través del interruptor").arg(array_window::ArrangementWords(a))
+                        : array_window::ArrangementWords(a);
         if (shown == Column::Note && a.note != Note::Ok)
-            return array_window::NoteSentence(design_.conditions, a);
-        return array_window::Cell(shown, index.row() + 1, a);
+            return array_window::NoteSentence(c, a);
+        return text();
     case Qt::ToolTipRole:
         if (a.note != Note::Ok)
-            return array_window::NoteSentence(design_.conditions, a);
+            return array_window::NoteSentence(c, a);
+        if (rail)
+            //: The tooltip of a row through the switch: the part %1 and the LEDs' supply %2.
+            return tr("A través del interruptor %1: los LEDs toman su corriente de %2.")
+                .arg(array_window::SwitchPartName(*rail->proposal.part), rail->railName);
         return {};
     case Qt::ForegroundRole:
         return noteForeground(a.note);

@@ -20,12 +20,26 @@ public:
 
     // Shows a new design; its arrangements are empty unless its status is Ok. With a driver,
     // the rows are the driver's arrangements; the design then gives the request's conditions.
+    // Without one, a low-side switch proposed for the pin that takes the LEDs adds its rail's
+    // arrangements after the design's, as rows of their own marked as through the switch.
     void setDesign(array_design::Design design,
-                   std::optional<array_window::DriverShown> driver = std::nullopt);
+                   std::optional<array_window::DriverShown> driver = std::nullopt,
+                   std::optional<array_window::SwitchShown> proposed = std::nullopt);
     const array_design::Design& design() const { return design_; }
     const std::optional<array_window::DriverShown>& driver() const { return driver_; }
-    // The row of the arrangement with strings of that many LEDs, if the design has it.
-    std::optional<int> rowOf(int ledsPerString) const;
+    // The switch proposed for the pin, whether it takes the LEDs or not.
+    const std::optional<array_window::SwitchShown>& proposedSwitch() const { return proposed_; }
+    // The switch whose rail's arrangements are rows, if there is one.
+    const array_window::SwitchShown* switching() const;
+    // Whether the row is one of the rail's, through the switch.
+    bool switched(int row) const;
+    // The resistors' arrangement of a row (not a driver's): the design's or the rail's.
+    array_design::Arrangement arrangement(int row) const;
+    // The row's rank among its own: the design's, or the rail's; 1 for the best.
+    int rank(int row) const;
+    // The row of the arrangement with strings of that many LEDs, the rail's when `switched`,
+    // if there is one.
+    std::optional<int> rowOf(int ledsPerString, bool switched = false) const;
     // The row's strings' length and note, whichever driver is shown.
     int ledsPerString(int row) const;
     array_design::Note note(int row) const;
@@ -51,6 +65,10 @@ public:
 private:
     QVariant driverData(const QModelIndex& index, int role) const;
 
+    // The rows of the design (or the driver's design), before the rail's.
+    int ownRows() const;
+
     array_design::Design design_;
     std::optional<array_window::DriverShown> driver_;
+    std::optional<array_window::SwitchShown> proposed_;
 };

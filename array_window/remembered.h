@@ -1,8 +1,11 @@
 #pragma once
 
+#include "array_design/low_side_switch.h"
 #include "inputs.h"
 
 #include <QString>
+
+#include <string_view>
 
 // What the window keeps between runs with QSettings (the application's organisation and
 // name): every box's text as typed, the supply and LED presets chosen, the series, and the
@@ -11,9 +14,10 @@ namespace array_window {
 
 // The choice of a combo that is no preset: the boxes hold the user's own values.
 inline constexpr char kOwnValues[] = "own";
-// The switch's choice that lets the window pick the part: the first NPN transistor that takes
-// the current, as the command line's --switch npn.
+// The switch's choice that lets the window pick the part: array_design::kAutomaticSwitch, the
+// first part that does, as the command line's default.
 inline constexpr char kAutomaticSwitch[] = "auto";
+static_assert(std::string_view(kAutomaticSwitch) == array_design::kAutomaticSwitch);
 
 struct Choices {
     Texts texts;

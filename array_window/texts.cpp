@@ -575,6 +575,28 @@ QString SwitchPartName(const array_design::SwitchPreset& part)
     return FromStd(part.name).toUpper();
 }
 
+namespace {
+
+const array_design::Package& PackageOf(const array_design::SwitchPreset& part)
+{
+    if (const auto* npn = std::get_if<array_design::NpnPart>(&part.part))
+        return npn->package;
+    return std::get<array_design::MosfetPart>(part.part).package;
+}
+
+// A temperature in degrees Celsius, to four significant digits.
+QString Celsius(double celsius)
+{
+    return QString::number(celsius, 'g', 4);
+}
+
+} // namespace
+
+QString SwitchPartWithArticle(const array_design::SwitchPreset& part)
+{
+    return PresetName(part.spanishWithArticle);
+}
+
 QStringList SwitchSentences(const array_design::Conditions& pin,
                             const array_design::SwitchProposal& p, double railVolts,
                             std::optional<double> railLimitMilliamps)
@@ -587,19 +609,24 @@ QStringList SwitchSentences(const array_design::Conditions& pin,
         railWords =
             ArrayTexts::tr("%1, hasta %2")
                 .arg(railWords, Readable(*railLimitMilliamps / kMilliampsPerAmpere, Unit::Ampere));
-    //: The low-side switch %1 (a transistor's name) and the LEDs' own supply %2.
-    QStringList sentences{ArrayTexts::tr("Interruptor: la patilla mueve un %1 y los LEDs toman "
-                                         "su corriente de otra fuente (%2).")
-                              .arg(part, railWords)};
+    //: The low-side switch %1 (a transistor's name with its article, "un 2N3904") and the
+    //: LEDs' own supply %2.
+    QStringList sentences{ArrayTexts::tr("Interruptor: la patilla mueve %1 y los LEDs toman su "
+                                         "corriente de otra fuente (%2).")
+                              .arg(SwitchPartWithArticle(*p.part), railWords)};
+    const array_design::Package& package = PackageOf(*p.part);
     switch (p.status) {
     case SwitchStatus::Ok:
         if (array_design::IsNpn(*p.part))
-            sentences << ArrayTexts::tr("Resistencia de base: %1 (hFE mín. %2 a %3; corriente "
-                                        "de base hasta %4). VCE(sat) de %5, restados a la "
-                                        "tensión de los LEDs.")
-                             .arg(Readable(p.baseOhms, Unit::Ohm))
-                             .arg(p.gainMin)
-                             .arg(Readable(p.switchAmperes, Unit::Ampere),
+            //: %1 the base resistor; %2 the base current with the pin at its low end, %3 the
+            //: collector current, %4 the base current at its highest; %5 VCE(sat).
+            sentences << ArrayTexts::tr("Resistencia de base: %1 (corriente de base de %2 con "
+                                        "la patilla baja, al menos un décimo de los %3 del "
+                                        "colector; hasta %4). VCE(sat) de %5, restados a la "
+                                        "tensión nominal y baja de los LEDs.")
+                             .arg(Readable(p.baseOhms, Unit::Ohm),
+                                  Readable(p.baseAmperesLowest, Unit::Ampere),
+                                  Readable(p.switchAmperes, Unit::Ampere),
                                   Readable(p.baseAmperesHighest, Unit::Ampere),
                                   Readable(p.saturationVolts, Unit::Volt));
         else
@@ -609,6 +636,12 @@ QStringList SwitchSentences(const array_design::Conditions& pin,
                              .arg(Readable(array_design::kGateOhms, Unit::Ohm),
                                   Readable(array_design::kPullDownOhms, Unit::Ohm),
                                   Readable(p.onOhms, Unit::Ohm), Readable(p.gateVolts, Unit::Volt));
+        //: The switch's own dissipation %1; the ambient temperature %2, its junction's %3 and
+        //: the highest its datasheet allows, %4, in degrees Celsius.
+        sentences << ArrayTexts::tr("Disipa hasta %1: con %2 °C de ambiente su unión llega a "
+                                    "%3 °C, de los %4 °C que admite.")
+                         .arg(Readable(p.watts, Unit::Watt), Celsius(p.ambientCelsius),
+                              Celsius(p.junctionCelsius), Celsius(package.junctionCelsiusMax));
         break;
     case SwitchStatus::NoArrangement:
         sentences << ArrayTexts::tr("Con el interruptor no hay ninguna disposición.");
@@ -618,10 +651,24 @@ QStringList SwitchSentences(const array_design::Conditions& pin,
                                     "aguanta.")
                          .arg(part, Readable(p.switchAmperes, Unit::Ampere));
         break;
+    case SwitchStatus::BeyondDatasheet:
+        //: %2 the LEDs' highest current; %3 the highest collector current the part's
+        //: datasheet gives its saturation voltage at.
+        sentences
+            << ArrayTexts::tr("El %1 no sirve: los LEDs piden hasta %2, más de los %3 "
+                              "hasta los que su hoja de datos da VCE(sat).")
+                   .arg(part, Readable(p.switchAmperes, Unit::Ampere),
+                        Readable(
+                            std::get<array_design::NpnPart>(p.part->part).saturation.back().amperes,
+                            Unit::Ampere));
+        break;
     case SwitchStatus::BaseAbovePin:
-        sentences << ArrayTexts::tr("El %1 no sirve: su base pide más de los %2 que da la "
-                                    "patilla.")
-                         .arg(part, Readable(pin.supplyLimitAmperes.value_or(0), Unit::Ampere));
+        //: %2 the base current at its highest, %3 the collector current, %4 the pin's limit.
+        sentences << ArrayTexts::tr("El %1 no sirve: su base pide hasta %2 (un décimo de los %3 "
+                                    "del colector, o más), más de los %4 que da la patilla.")
+                         .arg(part, Readable(p.baseAmperesHighest, Unit::Ampere),
+                              Readable(p.switchAmperes, Unit::Ampere),
+                              Readable(pin.supplyLimitAmperes.value_or(0), Unit::Ampere));
         break;
     case SwitchStatus::GateNotSpecified:
         sentences << ArrayTexts::tr("El %1 no sirve: su hoja de datos no da R_DS(on) con los %2 "
@@ -636,6 +683,14 @@ QStringList SwitchSentences(const array_design::Conditions& pin,
                         Readable(std::get<array_design::MosfetPart>(p.part->part).thresholdVoltsMax,
                                  Unit::Volt),
                         Readable(p.gateVolts, Unit::Volt));
+        break;
+    case SwitchStatus::TooHot:
+        //: %2 the switch's dissipation; %3 the ambient temperature, %4 its junction's and %5
+        //: the highest its datasheet allows, in degrees Celsius.
+        sentences << ArrayTexts::tr("El %1 no sirve: disipa hasta %2, y con %3 °C de ambiente "
+                                    "su unión llegaría a %4 °C, más de los %5 °C que admite.")
+                         .arg(part, Readable(p.watts, Unit::Watt), Celsius(p.ambientCelsius),
+                              Celsius(p.junctionCelsius), Celsius(package.junctionCelsiusMax));
         break;
     }
     return sentences;

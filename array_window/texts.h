@@ -139,14 +139,17 @@ QStringList SupplySentences(const array_design::Conditions& conditions,
 QStringList SupplySentences(const array_design::Conditions& conditions,
                             const array_design::Arrangement& best);
 
-// The low-side switch proposed for a pin whose limit the LEDs pass, two sentences: the part and
+// The low-side switch proposed for a pin whose limit the LEDs pass, in sentences: the part and
 // the LEDs' supply of `railVolts` (up to railLimitMilliamps when it has a limit); then its base
-// or gate resistors and what the part takes off the LEDs' voltage, or why the part does not do,
-// or that the LEDs have no arrangement on the switch's supply.
+// or gate resistors and what the part takes off the LEDs' voltage, and what it dissipates and
+// how hot its junction gets; or why the part does not do, or that the LEDs have no arrangement
+// on the switch's supply.
 QStringList SwitchSentences(const array_design::Conditions& pin,
                             const array_design::SwitchProposal& proposal, double railVolts,
                             std::optional<double> railLimitMilliamps);
 // The part's name as a catalogue writes it: "2N2222A".
 QString SwitchPartName(const array_design::SwitchPreset& part);
+// The part with its indefinite article in the user's language: "un IRLZ44N", "an IRLZ44N".
+QString SwitchPartWithArticle(const array_design::SwitchPreset& part);
 
 } // namespace array_window

@@ -778,7 +778,8 @@ void MatriqWindow::onCurrentRowChanged()
         return;
     const std::optional<int> row = current.isValid() ? std::optional(current.row()) : std::nullopt;
     if (row)
-        userChoice_ = Choice{model_->ledsPerString(*row), model_->note(*row)};
+        userChoice_ =
+            Choice{model_->ledsPerString(*row), model_->note(*row), model_->switched(*row)};
     showArrangement(row);
 }
 
@@ -868,9 +869,11 @@ QString MatriqWindow::copyText() const
         return forms::SheetText(array_window::SheetRows(
             design().conditions, *shown, shown->design.arrangements[std::size_t(*currentRow_)],
             *currentRow_ + 1, names()));
-    const array_design::Arrangement& a = design().arrangements[std::size_t(*currentRow_)];
-    return forms::SheetText(array_window::SheetRows(design().conditions, a, *currentRow_ + 1,
-                                                    names(), switch_ ? &*switch_ : nullptr));
+    // A row of the rail's, through the switch, orders the switch; one of the pin's, its own.
+    const int row = *currentRow_;
+    return forms::SheetText(
+        array_window::SheetRows(design().conditions, model_->arrangement(row), model_->rank(row),
+                                names(), model_->switched(row) ? model_->switching() : nullptr));
 }
 
 array_window::Names MatriqWindow::names() const
@@ -903,7 +906,6 @@ void MatriqWindow::recompute()
     array_design::Design design;
     std::optional<array_window::DriverShown> shown;
     if (reading.request) {
-        lastRequest_ = *reading.request;
         design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent = driverChoice_ && driverChoice_->driver.source;
         if (array_design::IsMalformed(design.status)) {
@@ -936,34 +938,52 @@ void MatriqWindow::recompute()
     const bool comparable =
         reading.request && driverChoice_ && !array_design::IsMalformed(design.status);
 
+    // The switch a pin drives when the best resistor arrangement passes its limit, the part in
+    // the designer's ambient: its rail's arrangements are rows of the table too.
+    std::optional<array_window::SwitchShown> proposed;
+    if (reading.request && !shown)
+        proposed = array_window::ProposedSwitch(
+            now.supplyPreset, *reading.request, design, now.switchPart,
+            driverChoice_ ? driverChoice_->ambientCelsius : array_design::kDefaultAmbientCelsius);
+
     selecting_ = true;
-    model_->setDesign(std::move(design), std::move(shown));
+    model_->setDesign(std::move(design), std::move(shown), std::move(proposed));
     // The user's choice while the design has it, fine or still what it was when chosen; else
-    // the best.
+    // the best: the rail's, through the switch, when the pin cannot drive the LEDs.
     std::optional<int> row;
     if (userChoice_) {
-        row = model_->rowOf(userChoice_->ledsPerString);
+        row = model_->rowOf(userChoice_->ledsPerString, userChoice_->switched);
         if (row && model_->note(*row) != array_design::Note::Ok &&
             model_->note(*row) != userChoice_->note)
             row.reset();
     }
+    if (!row && model_->switching())
+        row =
+            model_->rowOf(model_->switching()->proposal.design.arrangements.ledsPerString(0), true);
     if (!row && model_->rowCount() > 0)
         row = 0;
     showSwitchChoice();
-    showSupplyNotes(now);
+    showSupplyNotes();
     select(row);
     fitColumns();
     selecting_ = false;
 
     if (problems.empty() && driverReading.problems.empty()) {
-        QString text =
-            tr("%n disposiciones posibles, la mejor primero.", nullptr, model_->rowCount());
+        // The rail's rows, through the switch, are counted apart from the request's.
+        const array_window::SwitchShown* rail = model_->switching();
+        const int railRows = rail ? int(rail->proposal.design.arrangements.size()) : 0;
+        QString text = tr("%n disposiciones posibles, la mejor primero.", nullptr,
+                          model_->rowCount() - railRows);
         const QString leftOut =
             model_->driver()
                 ? array_window::DriverLeftOutSentences(model_->driver()->design.leftOut)
                 : array_window::LeftOutSentences(model_->design());
         if (!leftOut.isEmpty())
             text += QLatin1Char(' ') + leftOut;
+        if (rail)
+            //: The rows of the table after the request's: the LEDs through the low-side switch.
+            text += QLatin1Char(' ') +
+                    tr("Tras ellas, %n a través del interruptor.", nullptr, railRows);
         status_->setText(text);
     }
 
@@ -984,11 +1004,10 @@ void MatriqWindow::showSwitchChoice()
     supplyForm_->setRowVisible(switchPart_, preset && preset->pin);
 }
 
-void MatriqWindow::showSupplyNotes(const Choices& now)
+void MatriqWindow::showSupplyNotes()
 {
-    // What the supply's limits mean for the best resistor arrangement, and the switch when a
-    // pin cannot drive the LEDs, as the command line says them under its table.
-    switch_.reset();
+    // What the supply's limits mean for the best resistor arrangement, as the command line says
+    // them under its table.
     QStringList notes;
     const array_design::Design& d = model_->design();
     if (!array_design::IsMalformed(d.status) && d.status != array_design::Status::NotFinite)
@@ -996,7 +1015,6 @@ void MatriqWindow::showSupplyNotes(const Choices& now)
     if (!model_->driver() && !d.arrangements.empty()) {
         const array_design::Arrangement& best = d.arrangements.front();
         notes << array_window::SupplySentences(d.conditions, best);
-        switch_ = array_window::ProposedSwitch(now.supplyPreset, lastRequest_, d, now.switchPart);
     } else if (model_->driver() && !model_->driver()->design.arrangements.empty()) {
         notes << array_window::SupplySentences(d.conditions,
                                                model_->driver()->design.arrangements.front());
@@ -1170,11 +1188,19 @@ void MatriqWindow::showArrangement(std::optional<int> row)
         const array_design::DriverArrangement& a = shown->design.arrangements[std::size_t(*row)];
         whySafe = array_window::WhySafe(c, *shown, a);
         components = array_window::ComponentList(c, *shown, a, names());
+    } else if (const array_window::SwitchShown* rail =
+                   model_->switched(*row) ? model_->switching() : nullptr) {
+        // A row of the rail's: the LEDs through the switch, its parts ordered.
+        const array_design::Arrangement& a = model_->arrangement(*row);
+        whySafe = array_window::SwitchedWhySafe(c, *rail, a);
+        components =
+            array_window::ComponentList(rail->proposal.design.conditions, a, names(), rail);
     } else {
-        const array_design::Arrangement& a = design().arrangements[std::size_t(*row)];
-        const array_window::SwitchShown* proposed = switch_ ? &*switch_ : nullptr;
-        whySafe = array_window::WhySafe(c, a, proposed);
-        components = array_window::ComponentList(c, a, names(), proposed);
+        // A row of the pin's: the switch proposed is said, the pin's own parts ordered.
+        const array_design::Arrangement& a = model_->arrangement(*row);
+        const std::optional<array_window::SwitchShown>& proposed = model_->proposedSwitch();
+        whySafe = array_window::WhySafe(c, a, proposed ? &*proposed : nullptr);
+        components = array_window::ComponentList(c, a, names());
     }
     const QString heading = array_window::WordsHeading(note);
     whySafeHeading_->setText(heading);
@@ -1197,10 +1223,14 @@ void MatriqWindow::drawingFor(std::optional<int> row)
                                                 shown->design.arrangements[std::size_t(*row)],
                                                 texts));
     } else {
-        // Through the switch when one is proposed and takes the LEDs, as the command line draws.
+        // A row of the rail's through the switch, as the command line draws it; the pin's on
+        // the pin.
+        const array_window::SwitchShown* rail =
+            model_->switched(*row) ? model_->switching() : nullptr;
         drawing_->setDrawing(array_window::ArrangementDrawing(
-            design().conditions, design().arrangements[std::size_t(*row)],
-            switch_ ? &switch_->proposal : nullptr, supply_->currentData().toString()));
+            rail ? rail->proposal.design.conditions : design().conditions,
+            model_->arrangement(*row), rail ? &rail->proposal : nullptr,
+            supply_->currentData().toString()));
     }
     saveDrawing_->setEnabled(true);
 }

@@ -51,6 +51,8 @@ public:
     const array_design::Design& design() const;
     // The row of the arrangement drawn, worded and copied, if there is one.
     std::optional<int> currentRow() const { return currentRow_; }
+    // The table's rows: the design's, then the rail's of a switch that takes the LEDs.
+    const ArrangementsModel& arrangements() const { return *model_; }
     // The drawing's view, to check what it shows.
     const DrawingView& drawingView() const { return *drawing_; }
     // The constant-current driver whose arrangements the table shows, if one is chosen.
@@ -112,7 +114,7 @@ private:
     void showArrangement(std::optional<int> row);
     void say(const QString& text, bool failure);
     array_window::Names names() const;
-    void showSupplyNotes(const array_window::Choices& choices);
+    void showSupplyNotes();
     void showSwitchChoice();
 
     std::array<QLineEdit*, array_window::kAllBoxes.size()> boxes_{};
@@ -134,10 +136,6 @@ private:
     QLabel* status_ = nullptr;
     // Under the table: what the supply gives and what that means for the best arrangement.
     QLabel* supplyNotes_ = nullptr;
-    // The request last worked out, and the switch proposed for its pin when the best
-    // arrangement passes the pin's limit.
-    array_design::Request lastRequest_;
-    std::optional<array_window::SwitchShown> switch_;
     ArrangementsModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     ComparisonModel* comparisonModel_ = nullptr;
@@ -167,6 +165,7 @@ private:
     struct Choice {
         int ledsPerString = 0;
         array_design::Note note = array_design::Note::Ok;
+        bool switched = false; // a row of the switch's rail
     };
     std::optional<Choice> userChoice_;
     std::optional<int> currentRow_;

@@ -278,13 +278,11 @@ QList<SheetRow> RequestRows(const Conditions& c, const Names& names)
     return rows;
 }
 
-// Through a switch that can take the LEDs, the best arrangement on its rail, whose LEDs are
-// then wired and drawn; empty without such a switch, the arrangement chosen wired.
-std::optional<Arrangement> RailBest(const SwitchShown* proposed)
+// The switch proposed when it takes the LEDs: `arrangement` is then one on its rail.
+const SwitchShown* Taking(const SwitchShown* proposed)
 {
-    if (!proposed || proposed->proposal.status != array_design::SwitchStatus::Ok)
-        return std::nullopt;
-    return proposed->proposal.design.arrangements.front();
+    return proposed && proposed->proposal.status == array_design::SwitchStatus::Ok ? proposed
+                                                                                   : nullptr;
 }
 
 } // namespace
@@ -306,9 +304,11 @@ QStringList RailSentences(const array_design::SwitchProposal& p)
                                 "patilla, y esa fuente admite %n disposiciones.",
                                 nullptr, int(p.design.arrangements.size()));
     //: The rail's best arrangement %1, its resistors %2, its nominal current per LED %3,
-    //: lowest %4 and highest %5, and what the rail must give at its highest, %6.
-    sentences << ArrayWords::tr("La mejor, la del dibujo y las piezas: %1 con %2; %3 por LED "
-                                "(de %4 a %5) y hasta %6 de esa fuente.")
+    //: lowest %4 and highest %5, and what the rail must give at its highest, %6. The rail's
+    //: arrangements are rows of the table after the pin's, marked as through the switch.
+    sentences << ArrayWords::tr("Están en la tabla tras las de la patilla, marcadas «interruptor»; "
+                                "la mejor: %1 con %2; %3 por LED (de %4 a %5) y hasta %6 de esa "
+                                "fuente.")
                      .arg(ArrangementWords(best), resistors, Text(best.full.amperes, Unit::Ampere),
                           Text(best.amperesLowest, Unit::Ampere),
                           Text(best.amperesHighest, Unit::Ampere),
@@ -416,31 +416,60 @@ QString WhySafe(const Conditions& c, const Arrangement& a, const SwitchShown* pr
     return words;
 }
 
+QString SwitchedWhySafe(const Conditions& pin, const SwitchShown& shown,
+                        const Arrangement& arrangement)
+{
+    return WhySafe(shown.proposal.design.conditions, arrangement) + QLatin1Char('\n') +
+           SwitchSentences(pin, shown.proposal, shown.railVolts, shown.railLimitMilliamps)
+               .join(QLatin1Char(' '));
+}
+
 QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names& names,
                           const SwitchShown* proposed)
 {
     QStringList lines;
-    const std::optional<Arrangement> railBest = RailBest(proposed);
-    for (const ResistorPart& part : array_design::ResistorParts(railBest ? *railBest : a))
+    const SwitchShown* switched = Taking(proposed);
+    for (const ResistorPart& part : array_design::ResistorParts(a))
         lines << ArrayWords::tr("%1 × resistencia de %2, %3 — %4")
                      .arg(Count(part.count), Text(part.ohms, Unit::Ohm), RatingLabel(part.rating),
                           BandWords(part.ohms, c));
     lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
     // Through a switch the LEDs' supply is the rail, which the switch's parts name.
-    if (!railBest)
+    if (!switched)
         //: The supply to order: its voltage and range %1, and what it must give, %2.
         lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
                      .arg(SupplyVolts(c), SupplyDemand(c, a.supplyAmperesHighest));
-    if (proposed)
-        lines << SwitchComponents(*proposed);
+    else
+        lines << SwitchComponents(*switched);
     return lines;
 }
+
+namespace {
+QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
+                                const Names& names, const SwitchShown* switched);
+} // namespace
 
 QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
                           const SwitchShown* proposed)
 {
+    // The request as asked, on the pin; through a switch the arrangement's figures are the
+    // rail's.
+    const SwitchShown* switched = Taking(proposed);
     QList<SheetRow> rows = RequestRows(c, names);
+    if (switched) {
+        rows << WordsRow(ArrayWords::tr("Interruptor"), SwitchPartName(*switched->proposal.part));
+        return rows +
+               ArrangementRows(switched->proposal.design.conditions, a, rank, names, switched);
+    }
+    return rows + ArrangementRows(c, a, rank, names, nullptr);
+}
 
+namespace {
+
+QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
+                                const Names& names, const SwitchShown* switched)
+{
+    QList<SheetRow> rows;
     // The arrangement.
     rows << CountRow(ArrayWords::tr("Puesto"), rank);
     rows << WordsRow(ArrayWords::tr("Disposición"), ArrangementWords(a));
@@ -482,24 +511,22 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
     if (a.note != Note::Ok)
         rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(c, a));
 
-    // What to order: through a switch, the resistors of the best arrangement on its rail.
-    const std::optional<Arrangement> railBest = RailBest(proposed);
-    if (railBest)
-        rows << WordsRow(ArrayWords::tr("Disposición con el interruptor"),
-                         ArrangementWords(*railBest));
-    for (const ResistorPart& part : array_design::ResistorParts(railBest ? *railBest : a))
+    // What to order: through a switch, its parts and the LEDs' supply.
+    for (const ResistorPart& part : array_design::ResistorParts(a))
         rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1, %2")
                              .arg(Text(part.ohms, Unit::Ohm), RatingLabel(part.rating)),
                          part.count, BandWords(part.ohms, c));
     rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
-    if (!railBest)
+    if (!switched)
         rows << CountRow(
             ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
             ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, a.supplyAmperesHighest)));
-    if (proposed)
-        rows << SwitchRows(*proposed);
+    else
+        rows << SwitchRows(*switched);
     return rows;
 }
+
+} // namespace
 
 namespace {
 
@@ -851,7 +878,7 @@ QList<SheetRow> SwitchRows(const SwitchShown& shown)
 std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
                                           const array_design::Request& request,
                                           const array_design::Design& design,
-                                          const QString& switchPart)
+                                          const QString& switchPart, double ambientCelsius)
 {
     const array_design::SupplyPreset* pin =
         array_design::SupplyPresetNamed(supplyPreset.toStdString());
@@ -863,11 +890,8 @@ std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
     // The LEDs as requested, on the board's rail alone: its voltages and limits.
     array_design::Request rail = request;
     array_design::ApplySupply(*board, 0, rail);
-    const std::string part = switchPart == QLatin1String(kAutomaticSwitch)
-                                 ? std::string("npn")
-                                 : switchPart.toStdString();
-    std::optional<array_design::SwitchProposal> proposal =
-        array_design::ProposeSwitchNamed(design.conditions, part, rail);
+    std::optional<array_design::SwitchProposal> proposal = array_design::ProposeSwitchNamed(
+        design.conditions, switchPart.toStdString(), rail, ambientCelsius);
     if (!proposal)
         return std::nullopt;
     return SwitchShown{std::move(*proposal), PresetName(board->spanishName), rail.supplyVolts,
@@ -886,7 +910,7 @@ array_design::Drawing ArrangementDrawing(const Conditions& conditions,
             array_design::SupplyPresetNamed(supplyPreset.toStdString());
         pin && pin->pin)
         texts.pinName = PresetName(pin->spanishName).toStdString();
-    return array_design::Draw(*proposal, proposal->design.arrangements.front(), texts);
+    return array_design::Draw(*proposal, arrangement, texts);
 }
 
 } // namespace array_window

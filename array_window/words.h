@@ -37,18 +37,18 @@ struct SwitchShown {
 
 // The switch proposed when the supply of the preset of that machine name is a microcontroller's
 // pin whose limit the best resistor arrangement of `design` passes: the part of that machine
-// name (array_design::ProposeSwitchNamed's), or for "auto" (remembered.h kAutomaticSwitch) the
-// first NPN transistor that takes the current, as the command line's default; the LEDs on the
+// name, or "npn", "mosfet" or "auto" (remembered.h kAutomaticSwitch), as
+// array_design::ProposeSwitchNamed chooses, the part in air of ambientCelsius; the LEDs on the
 // pin's board rail, as `request` asks for them. Empty for any other supply or design.
 std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
                                           const array_design::Request& request,
                                           const array_design::Design& design,
-                                          const QString& switchPart = QStringLiteral("auto"));
+                                          const QString& switchPart, double ambientCelsius);
 
-// The drawing of `arrangement` under `conditions`; when a switch is proposed and can take the
-// LEDs, the best arrangement on its rail drawn through it instead (the LEDs hang from the rail,
-// not from the pin), the pin named as the supply preset of that machine name. The window's
-// drawing and the command line's --svg and --png.
+// The drawing of `arrangement` under `conditions`; with a switch proposed that can take the LEDs,
+// `arrangement` is one on its rail, drawn through the switch (the LEDs hang from the rail, not
+// from the pin), the pin named as the supply preset of that machine name. The window's drawing
+// and the command line's --svg and --png.
 array_design::Drawing ArrangementDrawing(const Conditions& conditions,
                                          const Arrangement& arrangement,
                                          const array_design::SwitchProposal* proposal,
@@ -76,18 +76,24 @@ QString WordsHeading(array_design::Note note);
 // there.
 QString WhySafe(const Conditions& conditions, const Arrangement& arrangement,
                 const SwitchShown* proposed = nullptr);
+// Why an arrangement on the rail of a switch that takes the LEDs is safe: WhySafe under the
+// rail's conditions, then the switch's sentences for the pin's conditions.
+QString SwitchedWhySafe(const Conditions& pin, const SwitchShown& shown,
+                        const Arrangement& arrangement);
 
 // The parts to order, one line each: every resistor value with its count, rating and colour
 // bands (array_design::ResistorParts), the LEDs, then the supply: its voltage and range, and
 // the current it must give at its highest voltage.
-// With a switch proposed that can take the LEDs, the resistors are those of the best arrangement
-// on its rail, and the switch's parts and the LEDs' supply take the supply's place.
+// With a switch proposed that can take the LEDs, `arrangement` is one on its rail (`conditions`
+// the rail's), and the switch's parts and the LEDs' supply take the supply's place.
 QStringList ComponentList(const Conditions& conditions, const Arrangement& arrangement,
                           const Names& names, const SwitchShown* proposed = nullptr);
 
 // Everything the clipboard takes for one arrangement (its rank, 1 for the best): the request,
-// the arrangement's figures, then the parts list, a switch's proposed among them
-// (forms::SheetText adds the header row).
+// the arrangement's figures, then the parts list (forms::SheetText adds the header row). With a
+// switch proposed that can take the LEDs, `arrangement` is one on its rail: the switch is named
+// after the request (`conditions`, the pin's), the figures are the rail's and the switch's
+// parts are ordered.
 QList<forms::SheetRow> SheetRows(const Conditions& conditions, const Arrangement& arrangement,
                                  int rank, const Names& names,
                                  const SwitchShown* proposed = nullptr);
@@ -122,9 +128,8 @@ QList<forms::SheetRow> SheetRows(const Conditions& conditions, const DriverShown
                                  const Names& names);
 
 // Through a switch that can take the LEDs, where they then hang from: how many arrangements its
-// rail allows, and the best (the one drawn, whose resistors the parts order) with its resistors,
-// its currents and what the rail gives at most; its note, if any. Nothing for a part that does
-// not do.
+// rail allows (rows of the table after the pin's), and the best with its resistors, its currents
+// and what the rail gives at most; its note, if any. Nothing for a part that does not do.
 QStringList RailSentences(const array_design::SwitchProposal& proposal);
 
 // The switch's parts to order, one line each: the part, its base resistor or its gate resistor

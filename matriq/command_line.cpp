@@ -125,7 +125,9 @@ constexpr double kMilliampsPerAmpere = 1000;
 // The switches --switch knows: a kind, or a part.
 QString SwitchNames()
 {
-    QStringList names{QStringLiteral("npn"), QStringLiteral("mosfet")};
+    QStringList names{QString::fromUtf8(array_design::kAutomaticSwitch.data(),
+                                        qsizetype(array_design::kAutomaticSwitch.size())),
+                      QStringLiteral("npn"), QStringLiteral("mosfet")};
     for (const array_design::SwitchPreset& part : array_design::SwitchPresets())
         names << QString::fromUtf8(part.name.data(), qsizetype(part.name.size()));
     return names.join(QStringLiteral(", "));
@@ -255,8 +257,8 @@ QString HelpText(const ProgramIdentity& identity)
                                          "reguladores de corriente de ±15 % y ±5 %; y recomienda "
                                          "uno."));
     help += option(MatriqCommandLine::tr("--ambient C"),
-                   MatriqCommandLine::tr("La temperatura alrededor de los reguladores, en °C, de "
-                                         "%1 a %2 (%3 si no se da).")
+                   MatriqCommandLine::tr("La temperatura alrededor de los reguladores y del "
+                                         "interruptor, en °C, de %1 a %2 (%3 si no se da).")
                        .arg(array_design::kLowestAmbientCelsius)
                        .arg(array_design::kHighestAmbientCelsius)
                        .arg(array_design::kDefaultAmbientCelsius));
@@ -276,8 +278,8 @@ QString HelpText(const ProgramIdentity& identity)
                                          "patilla de un microcontrolador."));
     help += option(MatriqCommandLine::tr("--switch NOMBRE"),
                    MatriqCommandLine::tr("El interruptor que mueve la patilla cuando los LEDs "
-                                         "excederían la fuente: %1 (npn si no se da). Con él, "
-                                         "se propone siempre.")
+                                         "excederían la fuente: %1 (auto, el primero que sirve, "
+                                         "si no se da). Con él, se propone siempre.")
                        .arg(SwitchNames()));
     help += option(MatriqCommandLine::tr("--switch-supply V|NOMBRE"),
                    MatriqCommandLine::tr("La fuente de la que los LEDs toman su corriente a "
@@ -423,26 +425,30 @@ std::optional<QString> ReadSwitch(const QMap<QString, QString>& given, Job& job)
 {
     if (given.contains(QStringLiteral("switch"))) {
         const QString name = given.value(QStringLiteral("switch")).toLower();
-        if (name != QLatin1String("npn") && name != QLatin1String("mosfet") &&
+        if (name != QLatin1String(array_design::kAutomaticSwitch.data(),
+                                  qsizetype(array_design::kAutomaticSwitch.size())) &&
+            name != QLatin1String("npn") && name != QLatin1String("mosfet") &&
             !array_design::SwitchPresetNamed(name.toStdString()))
             return MatriqCommandLine::tr("%1: %2 no es un interruptor conocido (%3)")
                 .arg(Dashed(QStringLiteral("switch")),
                      Quoted(given.value(QStringLiteral("switch"))), SwitchNames());
         job.switchName = name;
     }
+    // A switch is the pin's: either option on any other supply is refused.
     const array_design::SupplyPreset* pin =
         array_design::SupplyPresetNamed(given.value(QStringLiteral("supply")).toStdString());
-    QString railText = given.value(QStringLiteral("switch-supply"));
-    if (railText.isEmpty() && pin && pin->pin)
-        railText = QString::fromUtf8(pin->pin->boardSupply.data(),
-                                     qsizetype(pin->pin->boardSupply.size()));
-    if (railText.isEmpty()) {
-        if (given.contains(QStringLiteral("switch")))
-            return MatriqCommandLine::tr("%1: falta %2: la fuente no es la patilla de un "
-                                         "microcontrolador conocido")
-                .arg(Dashed(QStringLiteral("switch")), Dashed(QStringLiteral("switch-supply")));
+    if (!pin || !pin->pin) {
+        for (const QString& option : {QStringLiteral("switch"), QStringLiteral("switch-supply")})
+            if (given.contains(option))
+                return MatriqCommandLine::tr("%1: la fuente no es la patilla de un "
+                                             "microcontrolador conocido")
+                    .arg(Dashed(option));
         return std::nullopt;
     }
+    QString railText = given.value(QStringLiteral("switch-supply"));
+    if (railText.isEmpty())
+        railText = QString::fromUtf8(pin->pin->boardSupply.data(),
+                                     qsizetype(pin->pin->boardSupply.size()));
     // The LEDs as requested, on the rail's supply alone.
     array_design::Request rail = job.request;
     rail.supplyRange.reset();
@@ -883,7 +889,7 @@ std::optional<array_design::SwitchProposal> SwitchFor(const Job& job,
                             !job.typed.contains(QStringLiteral("switch"))))
         return std::nullopt;
     return array_design::ProposeSwitchNamed(design.conditions, job.switchName.toStdString(),
-                                            *job.switchRail);
+                                            *job.switchRail, job.ambientCelsius);
 }
 
 // Below the table: whether the best arrangement passes the supply's limits, the battery's
@@ -900,12 +906,16 @@ QString SupplyText(const Job& job, const array_design::Design& design)
     return text;
 }
 
-// The best arrangement drawn; through the switch when one is proposed and works.
+// The best arrangement drawn; through the switch, its rail's best, when one is proposed and
+// works.
 array_design::Drawing BestDrawing(const Job& job, const array_design::Design& design)
 {
     const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design);
-    return array_window::ArrangementDrawing(design.conditions, design.arrangements.front(),
-                                            proposal ? &*proposal : nullptr,
+    if (proposal && proposal->status == array_design::SwitchStatus::Ok)
+        return array_window::ArrangementDrawing(proposal->design.conditions,
+                                                proposal->design.arrangements.front(), &*proposal,
+                                                job.typed.value(QStringLiteral("supply")));
+    return array_window::ArrangementDrawing(design.conditions, design.arrangements.front(), nullptr,
                                             job.typed.value(QStringLiteral("supply")));
 }
 

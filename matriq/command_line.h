@@ -24,14 +24,15 @@ struct Job {
     array_design::Request request;
     Output output = Output::Table;
     QString file; // for Svg and Png, as given
-    // Around the regulators, in degrees Celsius, for the comparison of drivers.
+    // Around the regulators and the low-side switch, in degrees Celsius, for their heat.
     double ambientCelsius = array_design::kDefaultAmbientCelsius;
     array_design::Driver driver = array_design::DriverPresets().front(); // --driver or --ccr
-    // The low-side switch a pin drives: the part asked for with --switch ("npn", "mosfet" or
-    // a part's name; "npn" by default), and the LEDs' supply through it (the pin's board rail,
-    // or --switch-supply); no rail, no switch. Proposed when the best arrangement is over the
-    // supply's limit, or always when --switch is given.
-    QString switchName = QStringLiteral("npn");
+    // The low-side switch a pin drives: the part asked for with --switch ("auto", "npn",
+    // "mosfet" or a part's name; "auto" by default, array_design::kAutomaticSwitch), and the
+    // LEDs' supply through it (the pin's board rail, or --switch-supply); no rail, no switch.
+    // Proposed when the best arrangement is over the supply's limit, or always when --switch is
+    // given.
+    QString switchName = QStringLiteral("auto");
     std::optional<array_design::Request> switchRail;
     QMap<QString, QString> typed; // each option given ("leds", ...), its value as typed
 };

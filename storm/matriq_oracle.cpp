@@ -200,17 +200,25 @@ int ResistorsNeeded(const Conditions& c, const Arrangement& a)
     return needed;
 }
 
-QString CheckRow(const QAbstractItemModel& table, int row, const Arrangement& a)
+QString CheckRow(const QAbstractItemModel& table, int row, const Arrangement& a, int rankShown,
+                 bool switched)
 {
     const auto cell = [&](array_window::Column column) {
         return table.index(row, ArrangementsModel::section(column)).data().toString();
     };
     const QString rank = cell(array_window::Column::Rank);
-    if (rank != QString::number(row + 1))
+    if (rank != QString::number(rankShown > 0 ? rankShown : row + 1))
         return QStringLiteral("row %1 is ranked %2").arg(row).arg(rank);
     static const QRegularExpression kStrings(
         QStringLiteral("^(\\d+) × (\\d+)(?: \\+ 1 × (\\d+))?$"));
-    const QString arrangement = cell(array_window::Column::Arrangement);
+    QString arrangement = cell(array_window::Column::Arrangement);
+    const QString mark = QStringLiteral(" · interruptor");
+    if (switched != arrangement.endsWith(mark))
+        return QStringLiteral("row %1 reads %2, %3 through the switch")
+            .arg(row)
+            .arg(arrangement, switched ? QStringLiteral("yet it is") : QStringLiteral("not"));
+    if (switched)
+        arrangement.chop(mark.size());
     const QRegularExpressionMatch match = kStrings.match(arrangement);
     const bool right = match.hasMatch() && match.captured(1).toInt() == a.fullStrings &&
                        match.captured(2).toInt() == a.ledsPerString &&
@@ -291,15 +299,14 @@ int SwitchResistors(const array_design::SwitchProposal* proposed)
     return array_design::IsNpn(*proposed->part) ? 1 : 2;
 }
 
-// The resistors to order: the arrangement's strings', or through a switch that can take the
-// LEDs, those of the best arrangement on its rail; and the switch's own.
+// The resistors to order: the arrangement's strings' (through a switch that can take the LEDs,
+// one on its rail's), and the switch's own.
 int ResistorsToOrder(const Conditions& c, const Arrangement& a,
                      const array_design::SwitchProposal* proposed)
 {
     if (SwitchResistors(proposed) == 0)
         return ResistorsNeeded(c, a);
-    return ResistorsNeeded(proposed->design.conditions, proposed->design.arrangements.front()) +
-           SwitchResistors(proposed);
+    return ResistorsNeeded(proposed->design.conditions, a) + SwitchResistors(proposed);
 }
 
 // A battery's run time as the words or the sheet give it: the share of its capacity that can

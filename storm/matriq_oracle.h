@@ -27,9 +27,11 @@ using array_design::Conditions;
 // beyond one part, as many as share it.
 int ResistorsNeeded(const Conditions& conditions, const Arrangement& arrangement);
 
-// The table's row `row` (from 0): its rank is row + 1, and its arrangement reads
-// "strings × LEDs", with "+ 1 × k" for a short string.
-QString CheckRow(const QAbstractItemModel& table, int row, const Arrangement& arrangement);
+// The table's row `row` (from 0): its rank is `rank` (row + 1 when 0), and its arrangement
+// reads "strings × LEDs", with "+ 1 × k" for a short string, and " · interruptor" after it for
+// a row of a switch's rail.
+QString CheckRow(const QAbstractItemModel& table, int row, const Arrangement& arrangement,
+                 int rank = 0, bool switched = false);
 
 // Every LED and string is drawn or counted in a mark: the LEDs drawn and left out add up to
 // n × strings plus the short string's.
@@ -40,9 +42,8 @@ QString CheckDrawing(const array_design::Drawing& drawing, const Conditions& con
 QString CheckWhySafe(const QString& words, const Arrangement& arrangement);
 
 // The list of parts orders every resistor needed, and the LEDs; with a switch proposed that can
-// take the LEDs, the resistors of the best arrangement on its rail instead, and the switch's
-// part and its resistors too: an NPN's base resistor, or a MOSFET's gate resistor and
-// pull-down.
+// take the LEDs (the arrangement one on its rail), the switch's resistors too: an NPN's base
+// resistor, or a MOSFET's gate resistor and pull-down.
 QString CheckComponents(const QString& listed, const Conditions& conditions,
                         const Arrangement& arrangement,
                         const array_design::SwitchProposal* proposed = nullptr);

@@ -274,9 +274,39 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
         expected.driverDesign.reset();
     }
     if (reading.request && !expected.driverDesign)
-        expected.proposed = array_window::ProposedSwitch(choices.supplyPreset, *reading.request,
-                                                         expected.design, choices.switchPart);
+        expected.proposed = array_window::ProposedSwitch(
+            choices.supplyPreset, *reading.request, expected.design, choices.switchPart,
+            driver.choice ? driver.choice->ambientCelsius : array_design::kDefaultAmbientCelsius);
     return expected;
+}
+
+// A row of the table as expected: past the design's arrangements, those of the rail of a
+// switch proposed that takes the LEDs, through it.
+struct Row {
+    array_design::Arrangement arrangement;
+    int rank = 0; // among its own, from 1
+    const array_window::SwitchShown* rail = nullptr;
+};
+
+const array_window::SwitchShown* Switching(const Expected& expected)
+{
+    const std::optional<array_window::SwitchShown>& p = expected.proposed;
+    return p && p->proposal.status == array_design::SwitchStatus::Ok ? &*p : nullptr;
+}
+
+int RailRows(const Expected& expected)
+{
+    const array_window::SwitchShown* rail = Switching(expected);
+    return rail ? int(rail->proposal.design.arrangements.size()) : 0;
+}
+
+Row RowOf(const array_design::Design& design, const Expected& expected, int row)
+{
+    const int own = int(design.arrangements.size());
+    if (row < own)
+        return {design.arrangements[std::size_t(row)], row + 1, nullptr};
+    const array_window::SwitchShown* rail = Switching(expected);
+    return {rail->proposal.design.arrangements[std::size_t(row - own)], row - own + 1, rail};
 }
 
 // The caption's lines, as the drawing writes them above the circuit.
@@ -904,10 +934,10 @@ void MatriqStorm::copy()
                    .arg(array_window::ArrangementWords(a)));
         return;
     }
-    const array_design::Arrangement& chosen = design.arrangements[std::size_t(*row)];
-    const std::optional<array_window::SwitchShown>& proposed = expected().proposed;
-    const QString sheet = forms::SheetText(array_window::SheetRows(
-        design.conditions, chosen, *row + 1, names(), proposed ? &*proposed : nullptr));
+    const Row shown = RowOf(design, expected(), *row);
+    const array_design::Arrangement& chosen = shown.arrangement;
+    const QString sheet = forms::SheetText(
+        array_window::SheetRows(design.conditions, chosen, shown.rank, names(), shown.rail));
     const QString header = forms::SheetHeader().join(QLatin1Char('\t'));
     if (!expect(copied.section(QLatin1Char('\n'), 0, 0) == header,
                 QStringLiteral("the copied sheet starts with %1, not the header %2")
@@ -928,8 +958,9 @@ void MatriqStorm::copy()
                     .arg(abbreviated(copiedLines.value(differs)),
                          abbreviated(sheetLines.value(differs)))))
         return;
-    const QString wrong = matriq_oracle::CheckSheet(copied, design.conditions, chosen, *row,
-                                                    proposed ? &proposed->proposal : nullptr);
+    const QString wrong =
+        matriq_oracle::CheckSheet(copied, design.conditions, chosen, shown.rank - 1,
+                                  shown.rail ? &shown.rail->proposal : nullptr);
     expect(wrong.isEmpty(), QStringLiteral("the copied sheet of row %1 (%2): %3")
                                 .arg(*row)
                                 .arg(array_window::ArrangementWords(chosen), wrong));
@@ -1183,10 +1214,10 @@ const Expected& MatriqStorm::expected()
 array_design::Drawing MatriqStorm::expectedDrawing(int row)
 {
     const array_design::Design& design = window_->design();
-    const std::optional<array_window::SwitchShown>& proposed = expected().proposed;
+    const Row shown = RowOf(design, expected(), row);
     return array_window::ArrangementDrawing(
-        design.conditions, design.arrangements[std::size_t(row)],
-        proposed ? &proposed->proposal : nullptr, combo("cboSupply")->currentData().toString());
+        shown.rail ? shown.rail->proposal.design.conditions : design.conditions, shown.arrangement,
+        shown.rail ? &shown.rail->proposal : nullptr, combo("cboSupply")->currentData().toString());
 }
 
 void MatriqStorm::checkRules()
@@ -1360,8 +1391,10 @@ void MatriqStorm::checkDesign()
     // The table: the design's arrangements when no box is marked, else none; the status
     // line says why there are none.
     const int rows = table()->model()->rowCount();
+    // Past the design's, the rail's of a switch that takes the LEDs.
     const auto arrangements =
-        int(driverShown ? driverShown->design.arrangements.size() : shown.arrangements.size());
+        int(driverShown ? driverShown->design.arrangements.size()
+                        : shown.arrangements.size() + std::size_t(RailRows(should)));
     if (!expect(rows == (anyMarked ? 0 : arrangements),
                 QStringLiteral("the table has %1 rows for %2 arrangements%3")
                     .arg(rows)
@@ -1511,7 +1544,8 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
                     .arg(selected.isEmpty() ? QStringLiteral("none")
                                             : QString::number(selected.first().row()))))
         return;
-    const array_design::Arrangement& chosen = design.arrangements[std::size_t(*row)];
+    const Row shownRow = RowOf(design, expected(), *row);
+    const array_design::Arrangement& chosen = shownRow.arrangement;
     const QString words = array_window::ArrangementWords(chosen);
     // The caption after every event; the whole drawing when the texts, the series, the row
     // or the window are new, as writing it out costs more than the rest of the rules.
@@ -1527,31 +1561,31 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
                     .arg(words, captionOf(expectedDrawing).replace(QLatin1Char('\n'), " / "),
                          drawing->caption().replace(QLatin1Char('\n'), QLatin1String(" / ")))))
         return;
+    // A row of the pin's says the switch proposed; one of the rail's is worded under the rail's
+    // conditions, the switch after it.
     const std::optional<array_window::SwitchShown>& proposed = expected().proposed;
-    const array_window::SwitchShown* switchShown = proposed ? &*proposed : nullptr;
-    if (!expect(why->isVisibleTo(window_.get()) &&
-                    why->text() == array_window::WhySafe(design.conditions, chosen, switchShown),
+    const array_window::SwitchShown* rail = shownRow.rail;
+    const QString whySafe =
+        rail ? array_window::SwitchedWhySafe(design.conditions, *rail, chosen)
+             : array_window::WhySafe(design.conditions, chosen, proposed ? &*proposed : nullptr);
+    if (!expect(why->isVisibleTo(window_.get()) && why->text() == whySafe,
                 QStringLiteral("row %1 is %2, but why it is safe says %3")
                     .arg(*row)
                     .arg(words, abbreviated(why->text()))))
         return;
     // The list of components names each string's resistor as the table's row does (a string whose
-    // load is shared among 100 W resistors names those instead); through a switch that takes the
-    // LEDs, those of the best arrangement on its rail, which is drawn.
-    const bool switched =
-        switchShown && switchShown->proposal.status == array_design::SwitchStatus::Ok;
+    // load is shared among 100 W resistors names those instead); a row of the rail's, drawn
+    // through the switch, orders the switch too.
     const array_design::Conditions& wiredConditions =
-        switched ? switchShown->proposal.design.conditions : design.conditions;
-    const array_design::Arrangement& wired =
-        switched ? switchShown->proposal.design.arrangements.front() : chosen;
-    eventsSwitched_ += switched;
+        rail ? rail->proposal.design.conditions : design.conditions;
+    eventsSwitched_ += rail != nullptr;
     const QStringList values =
-        array_window::Cell(array_window::Column::Resistors, *row + 1, wired).split(", ");
+        array_window::Cell(array_window::Column::Resistors, shownRow.rank, chosen).split(", ");
     QStringList missing;
-    if (wired.full.rating &&
+    if (chosen.full.rating &&
         !components->text().contains(QStringLiteral("resistencia de ") + values[0]))
         missing << values[0];
-    if (wired.shortString && wired.shortString->rating && values.size() > 1 &&
+    if (chosen.shortString && chosen.shortString->rating && values.size() > 1 &&
         !components->text().contains(QStringLiteral("resistencia de ") + values[1]))
         missing << values[1];
     if (!expect(missing.isEmpty() && components->text().contains(
@@ -1564,13 +1598,12 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
     // The same, read back as a person reads it, against the arrangement's own figures.
     for (const QString& wrong :
          {matriq_oracle::CheckRow(*view->model(), 0, design.arrangements.front()),
-          matriq_oracle::CheckRow(*view->model(), *row, chosen),
-          whole ? matriq_oracle::CheckDrawing(drawing->drawing(), wiredConditions, wired)
+          matriq_oracle::CheckRow(*view->model(), *row, chosen, shownRow.rank, rail != nullptr),
+          whole ? matriq_oracle::CheckDrawing(drawing->drawing(), wiredConditions, chosen)
                 : QString(),
           matriq_oracle::CheckWhySafe(why->text(), chosen),
-          switched ? matriq_oracle::CheckWhySafe(why->text(), wired) : QString(),
-          matriq_oracle::CheckComponents(components->text(), design.conditions, chosen,
-                                         switchShown ? &switchShown->proposal : nullptr),
+          matriq_oracle::CheckComponents(components->text(), wiredConditions, chosen,
+                                         rail ? &rail->proposal : nullptr),
           matriq_oracle::CheckSupplyNotes(find<QLabel>(QStringLiteral("lblSupplyNotes"))->text(),
                                           design.conditions, design.arrangements.front())}) {
         if (!expect(wrong.isEmpty(),

@@ -82,6 +82,20 @@
         <source>Tenue: con la fuente baja la corriente cae a menos de la mitad; caliente: alguna resistencia pasa de lo que aguanta una sola de %1 y varias se reparten la carga; sin margen: alguna cadena puede no encender</source>
         <translation>Dim: with the supply low the current falls below half; hot: some resistor takes more than a single one of %1 can, and several share the load; no headroom: some string may not light</translation>
     </message>
+    <message>
+        <source>%1 · interruptor</source>
+        <extracomment>A row of the table through the low-side switch: its arrangement %1.</extracomment>
+        <translation>%1 · switch</translation>
+    </message>
+    <message>
+        <source>%1, a través del interruptor</source>
+        <translation>%1, through the switch</translation>
+    </message>
+    <message>
+        <source>A través del interruptor %1: los LEDs toman su corriente de %2.</source>
+        <extracomment>The tooltip of a row through the switch: the part %1 and the LEDs&apos; supply %2.</extracomment>
+        <translation>Through the %1 switch: the LEDs take their current from %2.</translation>
+    </message>
 </context>
 <context>
     <name>ArrayInputs</name>
@@ -592,15 +606,6 @@ per string</translation>
         <translation>%1, up to %2</translation>
     </message>
     <message>
-        <source>Interruptor: la patilla mueve un %1 y los LEDs toman su corriente de otra fuente (%2).</source>
-        <extracomment>The low-side switch %1 (a transistor&apos;s name) and the LEDs&apos; own supply %2.</extracomment>
-        <translation>Switch: the pin drives a %1 and the LEDs take their current from another supply (%2).</translation>
-    </message>
-    <message>
-        <source>Resistencia de base: %1 (hFE mín. %2 a %3; corriente de base hasta %4). VCE(sat) de %5, restados a la tensión de los LEDs.</source>
-        <translation>Base resistor: %1 (hFE min. %2 at %3; base current up to %4). VCE(sat) %5, taken off the LEDs&apos; voltage.</translation>
-    </message>
-    <message>
         <source>Resistencia de puerta: %1 desde la patilla, y %2 de la puerta a masa. R_DS(on) de %3 con %4 en la puerta, en serie con los LEDs.</source>
         <translation>Gate resistor: %1 from the pin, and %2 from the gate to ground. R_DS(on) %3 with %4 on the gate, in series with the LEDs.</translation>
     </message>
@@ -611,10 +616,6 @@ per string</translation>
     <message>
         <source>El %1 no sirve: los LEDs piden hasta %2, más de lo que aguanta.</source>
         <translation>The %1 will not do: the LEDs draw up to %2, more than it takes.</translation>
-    </message>
-    <message>
-        <source>El %1 no sirve: su base pide más de los %2 que da la patilla.</source>
-        <translation>The %1 will not do: its base needs more than the %2 the pin gives.</translation>
     </message>
     <message>
         <source>El %1 no sirve: su hoja de datos no da R_DS(on) con los %2 de la patilla.</source>
@@ -638,6 +639,36 @@ per string</translation>
         <source>La mejor no lleva resistencias, pero no luce como se pide: la resistencia interna de la fuente, %1, deja pasar solo %2 por cadena.</source>
         <extracomment>The supply&apos;s internal resistance %1 alone holds the current, which comes to %2 a string, far from what was asked.</extracomment>
         <translation>The best needs no resistors, but does not light as asked: the supply&apos;s internal resistance, %1, lets only %2 through each string.</translation>
+    </message>
+    <message>
+        <source>Interruptor: la patilla mueve %1 y los LEDs toman su corriente de otra fuente (%2).</source>
+        <extracomment>The low-side switch %1 (a transistor&apos;s name with its article, &quot;un 2N3904&quot;) and the LEDs&apos; own supply %2.</extracomment>
+        <translation>Switch: the pin drives %1 and the LEDs take their current from another supply (%2).</translation>
+    </message>
+    <message>
+        <source>Resistencia de base: %1 (corriente de base de %2 con la patilla baja, al menos un décimo de los %3 del colector; hasta %4). VCE(sat) de %5, restados a la tensión nominal y baja de los LEDs.</source>
+        <extracomment>%1 the base resistor; %2 the base current with the pin at its low end, %3 the collector current, %4 the base current at its highest; %5 VCE(sat).</extracomment>
+        <translation>Base resistor: %1 (base current %2 with the pin low, at least a tenth of the collector&apos;s %3; up to %4). VCE(sat) %5, taken off the LEDs&apos; nominal and low voltage.</translation>
+    </message>
+    <message>
+        <source>Disipa hasta %1: con %2 °C de ambiente su unión llega a %3 °C, de los %4 °C que admite.</source>
+        <extracomment>The switch&apos;s own dissipation %1; the ambient temperature %2, its junction&apos;s %3 and the highest its datasheet allows, %4, in degrees Celsius.</extracomment>
+        <translation>It dissipates up to %1: in air of %2 °C its junction reaches %3 °C, of the %4 °C it allows.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: los LEDs piden hasta %2, más de los %3 hasta los que su hoja de datos da VCE(sat).</source>
+        <extracomment>%2 the LEDs&apos; highest current; %3 the highest collector current the part&apos;s datasheet gives its saturation voltage at.</extracomment>
+        <translation>The %1 will not do: the LEDs draw up to %2, more than the %3 up to which its datasheet gives VCE(sat).</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: su base pide hasta %2 (un décimo de los %3 del colector, o más), más de los %4 que da la patilla.</source>
+        <extracomment>%2 the base current at its highest, %3 the collector current, %4 the pin&apos;s limit.</extracomment>
+        <translation>The %1 will not do: its base draws up to %2 (a tenth of the collector&apos;s %3, or more), more than the %4 the pin gives.</translation>
+    </message>
+    <message>
+        <source>El %1 no sirve: disipa hasta %2, y con %3 °C de ambiente su unión llegaría a %4 °C, más de los %5 °C que admite.</source>
+        <extracomment>%2 the switch&apos;s dissipation; %3 the ambient temperature, %4 its junction&apos;s and %5 the highest its datasheet allows, in degrees Celsius.</extracomment>
+        <translation>The %1 will not do: it dissipates up to %2, and in air of %3 °C its junction would reach %4 °C, more than the %5 °C it allows.</translation>
     </message>
 </context>
 <context>
@@ -1144,13 +1175,13 @@ per string</translation>
         </translation>
     </message>
     <message>
-        <source>La mejor, la del dibujo y las piezas: %1 con %2; %3 por LED (de %4 a %5) y hasta %6 de esa fuente.</source>
-        <extracomment>The rail&apos;s best arrangement %1, its resistors %2, its nominal current per LED %3, lowest %4 and highest %5, and what the rail must give at its highest, %6.</extracomment>
-        <translation>The best, the one drawn and in the parts: %1 on %2; %3 per LED (%4 to %5) and up to %6 from that supply.</translation>
+        <source>Están en la tabla tras las de la patilla, marcadas «interruptor»; la mejor: %1 con %2; %3 por LED (de %4 a %5) y hasta %6 de esa fuente.</source>
+        <extracomment>The rail&apos;s best arrangement %1, its resistors %2, its nominal current per LED %3, lowest %4 and highest %5, and what the rail must give at its highest, %6. The rail&apos;s arrangements are rows of the table after the pin&apos;s, marked as through the switch.</extracomment>
+        <translation>They are in the table after the pin&apos;s, marked “switch”; the best: %1 on %2; %3 per LED (%4 to %5) and up to %6 from that supply.</translation>
     </message>
     <message>
-        <source>Disposición con el interruptor</source>
-        <translation>Arrangement with the switch</translation>
+        <source>Interruptor</source>
+        <translation>Switch</translation>
     </message>
 </context>
 <context>
@@ -1898,10 +1929,6 @@ Possible arrangements: 5, best first.
         <translation>--ambient C</translation>
     </message>
     <message>
-        <source>La temperatura alrededor de los reguladores, en °C, de %1 a %2 (%3 si no se da).</source>
-        <translation>The temperature around the regulators, in °C, from %1 to %2 (%3 if not given).</translation>
-    </message>
-    <message>
         <source>Temperatura ambiente: %1 °C.</source>
         <extracomment>The temperature around the regulators in the comparison.</extracomment>
         <translation>Ambient temperature: %1 °C.</translation>
@@ -1984,10 +2011,6 @@ Possible arrangements: 5, best first.
         <translation>--switch NAME</translation>
     </message>
     <message>
-        <source>El interruptor que mueve la patilla cuando los LEDs excederían la fuente: %1 (npn si no se da). Con él, se propone siempre.</source>
-        <translation>The switch the pin drives when the LEDs would be over the supply&apos;s limit: %1 (npn if not given). When given, it is always proposed.</translation>
-    </message>
-    <message>
         <source>--switch-supply V|NOMBRE</source>
         <translation>--switch-supply V|NAME</translation>
     </message>
@@ -1998,10 +2021,6 @@ Possible arrangements: 5, best first.
     <message>
         <source>%1: %2 no es un interruptor conocido (%3)</source>
         <translation>%1: %2 is not a known switch (%3)</translation>
-    </message>
-    <message>
-        <source>%1: falta %2: la fuente no es la patilla de un microcontrolador conocido</source>
-        <translation>%1: %2 is missing: the supply is not a known microcontroller&apos;s pin</translation>
     </message>
     <message>
         <source>%1: %2 no es una capacidad mayor que 0 mAh</source>
@@ -2035,6 +2054,18 @@ Possible arrangements: 5, best first.
     <message>
         <source>Excitación: %1; temperatura ambiente: %2 °C.</source>
         <translation>Driver: %1; ambient temperature: %2 °C.</translation>
+    </message>
+    <message>
+        <source>La temperatura alrededor de los reguladores y del interruptor, en °C, de %1 a %2 (%3 si no se da).</source>
+        <translation>The temperature around the regulators and the switch, in °C, from %1 to %2 (%3 if not given).</translation>
+    </message>
+    <message>
+        <source>El interruptor que mueve la patilla cuando los LEDs excederían la fuente: %1 (auto, el primero que sirve, si no se da). Con él, se propone siempre.</source>
+        <translation>The switch the pin drives when the LEDs would be over the supply&apos;s limit: %1 (auto, the first that does, if not given). When given, it is always proposed.</translation>
+    </message>
+    <message>
+        <source>%1: la fuente no es la patilla de un microcontrolador conocido</source>
+        <translation>%1: the supply is not a known microcontroller&apos;s pin</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2405,14 @@ Possible arrangements: 5, best first.
         <source>Interruptor</source>
         <translation>Switch</translation>
     </message>
+    <message numerus="yes">
+        <source>Tras ellas, %n a través del interruptor.</source>
+        <extracomment>The rows of the table after the request&apos;s: the LEDs through the low-side switch.</extracomment>
+        <translation>
+            <numerusform>After them, %n through the switch.</numerusform>
+            <numerusform>After them, %n through the switch.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -2500,6 +2539,30 @@ Possible arrangements: 5, best first.
     <message>
         <source>USB-C (5 V, 3 A)</source>
         <translation>USB-C (5 V, 3 A)</translation>
+    </message>
+    <message>
+        <source>un 2N3904</source>
+        <translation>a 2N3904</translation>
+    </message>
+    <message>
+        <source>un 2N2222A</source>
+        <translation>a 2N2222A</translation>
+    </message>
+    <message>
+        <source>un BC337</source>
+        <translation>a BC337</translation>
+    </message>
+    <message>
+        <source>un 2N7000</source>
+        <translation>a 2N7000</translation>
+    </message>
+    <message>
+        <source>un IRLZ44N</source>
+        <translation>an IRLZ44N</translation>
+    </message>
+    <message>
+        <source>un AO3400A</source>
+        <translation>an AO3400A</translation>
     </message>
 </context>
 <context>

@@ -77,5 +77,13 @@
             <numerusform>%n disposiciones posibles, la mejor primero.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Tras ellas, %n a través del interruptor.</source>
+        <extracomment>The rows of the table after the request&apos;s: the LEDs through the low-side switch.</extracomment>
+        <translation>
+            <numerusform>Tras ellas, %n a través del interruptor.</numerusform>
+            <numerusform>Tras ellas, %n a través del interruptor.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -92,9 +92,10 @@ Drawing DrawDriver(const Request& request, const char* name, int n,
     qFatal("no arrangement of strings of %d on %s", n, name);
 }
 
-// Ten red LEDs on an ATmega328P's pin, over its limit, as the README's example: the pin drives
-// `kind` (a part's name, "npn" or "mosfet"), the LEDs on the Uno's 5 V.
-SwitchProposal PinExample(std::string_view kind, double leds = 10)
+// Red LEDs on an ATmega328P's pin, over its limit, as the README's example: the pin drives
+// `kind` (a part's name, "npn" or "mosfet"), the LEDs on the Uno's 5 V. Ten of them take a
+// MOSFET; two are within an NPN's datasheet and the pin's current into its base.
+SwitchProposal PinExample(std::string_view kind, double leds)
 {
     const auto onPreset = [leds](std::string_view supply) {
         Request r;
@@ -109,7 +110,7 @@ SwitchProposal PinExample(std::string_view kind, double leds = 10)
     };
     const Design onPin = DesignArrangements(onPreset("atmega328p-pin"));
     const std::optional<SwitchProposal> proposal =
-        ProposeSwitchNamed(onPin.conditions, kind, onPreset("uno-5v"));
+        ProposeSwitchNamed(onPin.conditions, kind, onPreset("uno-5v"), kDefaultAmbientCelsius);
     if (!proposal || proposal->status != SwitchStatus::Ok)
         qFatal("no switch %s for %g LEDs", std::string(kind).c_str(), leds);
     return *proposal;
@@ -855,11 +856,11 @@ void DrawingTest::switchStructure_data()
     QTest::addColumn<QString>("strings"); // the caption's first line
     QTest::addColumn<QString>("pinName"); // as the caller gives it; empty: not known
     QTest::addColumn<QString>("pin");     // as drawn
-    // The README's: the 2N2222A on 270 ohm (low_side_switch's test works it out); the
-    // IRLZ44N, the 2N7000's threshold being too near the pin's voltage.
+    // Two LEDs through the 2N3904 on 680 ohm (supply_test's npnFigures works it out); the
+    // README's ten through the IRLZ44N, the 2N7000's threshold being too near the pin's voltage.
     QTest::newRow("npn") << "npn"
-                         << "2N2222A" << int(Depicts::BaseResistor) << 270.0
-                         << QStringList{"C", "E", "B"} << false << "10 × 1 LED, 100 Ω"
+                         << "2N3904" << int(Depicts::BaseResistor) << 680.0
+                         << QStringList{"C", "E", "B"} << false << "2 × 1 LED, 150 Ω"
                          << "patilla de ATmega328P (5 V)"
                          << "patilla de ATmega328P (5 V)";
     QTest::newRow("mosfet") << "mosfet"
@@ -870,8 +871,8 @@ void DrawingTest::switchStructure_data()
     // A pin of no known supply: the word for a pin.
     QTest::newRow("npn, the pin's name not known")
         << "npn"
-        << "2N2222A" << int(Depicts::BaseResistor) << 270.0 << QStringList{"C", "E", "B"} << false
-        << "10 × 1 LED, 100 Ω"
+        << "2N3904" << int(Depicts::BaseResistor) << 680.0 << QStringList{"C", "E", "B"} << false
+        << "2 × 1 LED, 150 Ω"
         << ""
         << "patilla";
 }
@@ -890,7 +891,7 @@ void DrawingTest::switchStructure()
     QFETCH(QString, strings);
     QFETCH(QString, pinName);
     QFETCH(QString, pin);
-    const SwitchProposal proposal = PinExample(kind.toStdString());
+    const SwitchProposal proposal = PinExample(kind.toStdString(), kind == "npn" ? 2 : 10);
     DrawingTexts texts = SwitchTexts();
     texts.pinName = pinName.toStdString();
     const Drawing drawing = DrawSwitched(proposal, texts);
@@ -963,7 +964,7 @@ void DrawingTest::switchedStringsEndOnTheSwitch_data()
 void DrawingTest::switchedStringsEndOnTheSwitch()
 {
     QFETCH(QString, kind);
-    const Drawing drawing = DrawSwitched(PinExample(kind.toStdString()));
+    const Drawing drawing = DrawSwitched(PinExample(kind.toStdString(), kind == "npn" ? 2 : 10));
     std::vector<double> railYs;
     for (const Group& group : drawing.groups)
         if (group.depicts == Depicts::Rail)
@@ -988,7 +989,8 @@ void DrawingTest::switchedStringsEndOnTheSwitch()
             }
         }
     }
-    QCOMPARE(lowEnds.size(), std::size_t(4)); // the first three strings and the last
+    // Of ten, the first three strings and the last; both of two.
+    QCOMPARE(lowEnds.size(), std::size_t(kind == "npn" ? 2 : 4));
     const double bus = lowEnds.begin()->second;
     QVERIFY2(bus < minus, "the strings end on the − rail");
     for (const auto& [string, y] : lowEnds)
@@ -1015,7 +1017,7 @@ void DrawingTest::switchPartsDoNotOverlap_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<double>("leds");
-    QTest::newRow("npn, ten strings of one") << "npn" << 10.0;
+    QTest::newRow("npn, two strings of one") << "npn" << 2.0;
     QTest::newRow("mosfet, ten strings of one") << "mosfet" << 10.0;
     QTest::newRow("mosfet, three strings of one") << "irlz44n" << 3.0;
     QTest::newRow("npn, one LED") << "2n2222a" << 1.0;

@@ -85,6 +85,11 @@ private slots:
     void switches();
     void gateAtTwiceTheThreshold_data();
     void gateAtTwiceTheThreshold();
+    void npnFigures();
+    void mosfetInSeries();
+    void presetFigures_data();
+    void presetFigures();
+    void everyPresetChecked();
     void driverSag_data();
     void driverSag();
 };
@@ -346,76 +351,123 @@ void SupplyTest::noResistor()
 void SupplyTest::switches_data()
 {
     QTest::addColumn<QString>("supply");
+    QTest::addColumn<double>("leds");
     QTest::addColumn<QString>("part");
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<double>("gateLow"); // the pin's low end, when moved; 0 for the preset's
     QTest::addColumn<SwitchStatus>("status");
     QTest::addColumn<QString>("chosen");
-    QTest::addColumn<double>("baseOhms");
-    QTest::addColumn<double>("onOhms");
-    QTest::addColumn<int>("ledsPerString");
 
-    // Ten red LEDs on the ATmega328P's pin are over its limit: the pin drives a switch and
-    // the LEDs take their current from the Uno's 5 V (4.75 to 5.25 V, 400 mA). Without a
-    // switch their best is ten strings of one on 150 ohm, 10 x 3.45 / 142.5 = 242.1 mA. The
-    // 2N3904's saturation there (0.3 V, its last figure) leaves 4.7 V: 150 ohm again, 10 x
-    // 3.15 / 142.5 = 221 mA, beyond its 200 mA. The 2N2222A's at 242 mA is its 500 mA figure,
-    // 1.0 V: 4.0 V (3.75 to 4.25 V), R at least 2 / 20 mA = 100 ohm, 10 x 2.45 / 95 =
-    // 257.9 mA. hFE at least 40 there; the base at 2 x 257.9 / 40 = 12.89 mA:
-    // (4.75 - 0.7) / 12.89 mA - 40 = 274.1 ohm, down to 270 ohm.
-    QTest::newRow("npn on the ATmega328P")
-        << "atmega328p-pin"
-        << "npn" << SwitchStatus::Ok << "2n2222a" << 270.0 << 0.0 << 1;
-    QTest::newRow("2N3904 alone: too much current")
-        << "atmega328p-pin"
-        << "2n3904" << SwitchStatus::AboveSwitchCurrent << "2n3904" << 0.0 << 0.0 << 1;
-    // The IRLZ44N on 4.75 V: R_DS(on) given at 4 V, 35 mohm; VGS(th) at most 2.0 V, below
-    // half of 4.75 V.
-    QTest::newRow("irlz44n on the ATmega328P")
-        << "atmega328p-pin"
-        << "irlz44n" << SwitchStatus::Ok << "irlz44n" << 0.0 << 0.035 << 1;
+    // Red LEDs on the ATmega328P's pin, over its 20 mA: the pin drives a switch and the LEDs
+    // take their current from the Uno's 5 V (4.75 to 5.25 V, 400 mA). Six of them draw up to
+    // 6 x 3.45 / (150 x 0.95) = 145.3 mA through the switch.
+    const QString atmega = "atmega328p-pin";
+    // The 2N3904's datasheet gives VCE(sat) up to 50 mA alone.
+    QTest::newRow("2N3904 past its datasheet")
+        << atmega << 6.0 << "2n3904" << 40.0 << 0.0 << SwitchStatus::BeyondDatasheet << "2n3904";
+    // At a forced gain of 10 the 2N2222A's base takes 14.5 mA at the least; the resistor that
+    // gives it at the pin's low end gives up to 22 mA at its high end.
+    QTest::newRow("2N2222A: its base above the pin")
+        << atmega << 6.0 << "2n2222a" << 40.0 << 0.0 << SwitchStatus::BaseAbovePin << "2n2222a";
+    // Every NPN refused, the last one's proposal.
+    QTest::newRow("npn: none does")
+        << atmega << 6.0 << "npn" << 40.0 << 0.0 << SwitchStatus::BaseAbovePin << "bc337";
     // The 2N7000's VGS(th) reaches 3.0 V, more than half of 4.75 V.
-    QTest::newRow("2n7000 on the ATmega328P")
-        << "atmega328p-pin"
-        << "2n7000" << SwitchStatus::ThresholdTooClose << "2n7000" << 0.0 << 0.0 << 0;
+    QTest::newRow("2N7000: threshold too close")
+        << atmega << 6.0 << "2n7000" << 40.0 << 0.0 << SwitchStatus::ThresholdTooClose << "2n7000";
+    // The first that does, of any kind: past the three NPNs and the 2N7000, the IRLZ44N.
+    QTest::newRow("auto: the IRLZ44N")
+        << atmega << 6.0 << "auto" << 40.0 << 0.0 << SwitchStatus::Ok << "irlz44n";
+    // Two LEDs draw 48.4 mA, within the 2N3904's 50 mA: the first NPN does.
+    QTest::newRow("auto: the 2N3904 within its datasheet")
+        << atmega << 2.0 << "auto" << 40.0 << 0.0 << SwitchStatus::Ok << "2n3904";
+    // A pin of 9 V switches the 2N7000 (5.3 ohm at 4.5 V): ten LEDs draw 176.5 mA, 0.165 W,
+    // 51.6 °C over the air at 312.5 °C/W: 91.6 °C in air of 40 °C, within its 150 °C; 176.6 °C
+    // in air of 125 °C. Twelve draw more than its 200 mA.
+    QTest::newRow("2N7000 within its package")
+        << atmega << 10.0 << "2n7000" << 40.0 << 9.0 << SwitchStatus::Ok << "2n7000";
+    QTest::newRow("2N7000 too hot")
+        << atmega << 10.0 << "2n7000" << 125.0 << 9.0 << SwitchStatus::TooHot << "2n7000";
+    QTest::newRow("2N7000 above its current") << atmega << 12.0 << "2n7000" << 40.0 << 9.0
+                                              << SwitchStatus::AboveSwitchCurrent << "2n7000";
     // The RP2040's pin gives 3.135 V at its low end: the IRLZ44N's R_DS(on) is given from 4 V.
-    QTest::newRow("irlz44n on the RP2040")
-        << "rp2040-pin"
-        << "irlz44n" << SwitchStatus::GateNotSpecified << "irlz44n" << 0.0 << 0.0 << 0;
+    QTest::newRow("IRLZ44N on the RP2040: no R_DS(on) at its gate")
+        << "rp2040-pin" << 10.0 << "irlz44n" << 40.0 << 0.0 << SwitchStatus::GateNotSpecified
+        << "irlz44n";
     // "mosfet" passes over it to the AO3400A: 48 mohm at 2.5 V, VGS(th) at most 1.5 V.
     QTest::newRow("mosfet on the RP2040")
-        << "rp2040-pin"
-        << "mosfet" << SwitchStatus::Ok << "ao3400a" << 0.0 << 0.048 << 1;
+        << "rp2040-pin" << 10.0 << "mosfet" << 40.0 << 0.0 << SwitchStatus::Ok << "ao3400a";
 }
 
+// Each reason a part is refused, and the automatic choice: the first part, of any kind, that
+// does.
 void SupplyTest::switches()
 {
     QFETCH(QString, supply);
+    QFETCH(double, leds);
     QFETCH(QString, part);
+    QFETCH(double, ambient);
+    QFETCH(double, gateLow);
     QFETCH(SwitchStatus, status);
     QFETCH(QString, chosen);
-    QFETCH(double, baseOhms);
-    QFETCH(double, onOhms);
-    QFETCH(int, ledsPerString);
-    const Request onPin = OnPreset(10, supply.toStdString(), "red");
-    const Design pinDesign = DesignArrangements(onPin);
+    const Design pinDesign = DesignArrangements(OnPreset(leds, supply.toStdString(), "red"));
     QVERIFY(pinDesign.arrangements.front().faults.overLimit);
-    const SupplyPreset& pin = *SupplyPresetNamed(supply.toStdString());
-    const Request rail = OnPreset(10, pin.pin->boardSupply, "red");
+    Conditions pin = pinDesign.conditions;
+    if (gateLow > 0)
+        pin.supplyVoltsLow = gateLow;
+    const Request rail =
+        OnPreset(leds, SupplyPresetNamed(supply.toStdString())->pin->boardSupply, "red");
     const std::optional<SwitchProposal> p =
-        ProposeSwitchNamed(pinDesign.conditions, part.toStdString(), rail);
+        ProposeSwitchNamed(pin, part.toStdString(), rail, ambient);
     QVERIFY(p);
     QCOMPARE(p->status, status);
     QCOMPARE(QString::fromUtf8(p->part->name.data(), qsizetype(p->part->name.size())), chosen);
-    COMPARE_EXACT(p->baseOhms, baseOhms);
-    COMPARE_EXACT(p->onOhms, onOhms);
-    if (ledsPerString > 0)
-        QCOMPARE(p->design.arrangements.front().ledsPerString, ledsPerString);
-    if (status == SwitchStatus::Ok && baseOhms > 0) {
-        // (5.25 - 0.7) / (270 x 0.95 + 40) = 15.35 mA, within the pin's 20 mA.
-        COMPARE_HAND(p->baseAmperesHighest * 1000, 15.3457);
-        COMPARE_HAND(p->switchAmperes * 1000, 257.895);
-        COMPARE_EXACT(p->saturationVolts, 1.0);
-    }
-    QVERIFY(!ProposeSwitchNamed(pinDesign.conditions, "bc547", rail));
+    QVERIFY(!ProposeSwitchNamed(pin, "bc547", rail, ambient));
+}
+
+// The figures of an NPN within its datasheet, worked by hand: two red LEDs on the Uno's 5 V
+// through the 2N3904. At its 50 mA point VCE(sat) 0.3 V leaves 4.7 V (4.45 to 5.25 V): 150 ohm
+// a string, 3.45 / (150 x 0.95) = 24.21 mA at most, 48.42 mA both, within 50 mA. The base at a
+// tenth, 4.842 mA, from the pin's 4.75 V through its 40 ohm past VBE(sat) 0.95 V and the
+// resistor 5 % high: (3.8 / 4.842 mA - 40) / 1.05 = 709.3 ohm, down to 680 ohm; 3.8 /
+// (714 + 40) = 5.040 mA at the least, (5.25 - 0.6) / (646 + 40) = 6.778 mA at most. It
+// dissipates 48.42 mA x 0.3 V = 14.53 mW: 2.905 °C over the air at 200 °C/W.
+void SupplyTest::npnFigures()
+{
+    const Design pinDesign = DesignArrangements(OnPreset(2, "atmega328p-pin", "red"));
+    const SwitchProposal p = ProposeSwitch(pinDesign.conditions, *SwitchPresetNamed("2n3904"),
+                                           OnPreset(2, "uno-5v", "red"), kDefaultAmbientCelsius);
+    QCOMPARE(p.status, SwitchStatus::Ok);
+    COMPARE_EXACT(p.saturationVolts, 0.3);
+    COMPARE_EXACT(p.baseEmitterVolts, 0.95);
+    COMPARE_EXACT(p.design.conditions.supplyVoltsLow, 4.75 - 0.3);
+    COMPARE_EXACT(p.design.conditions.supplyVoltsHigh, 5.25);
+    COMPARE_HAND(p.switchAmperes * 1000, 48.4211);
+    COMPARE_EXACT(p.baseOhms, 680.0);
+    COMPARE_HAND(p.baseAmperesLowest * 1000, 5.03979);
+    COMPARE_HAND(p.baseAmperesHighest * 1000, 6.77843);
+    COMPARE_HAND(p.watts * 1000, 14.5263);
+    COMPARE_HAND(p.junctionCelsius, 42.9053);
+}
+
+// A MOSFET's R_DS(on) sits in series with the rail, shared by every string: ten red LEDs on the
+// Uno's 5 V through the IRLZ44N (35 mohm at 4 V), ten strings of one on 150 ohm, draw at most
+// 10 x 3.45 / (142.5 + 10 x 0.035) = 241.51 mA, not the 242.11 mA of the rail alone.
+void SupplyTest::mosfetInSeries()
+{
+    const Design pinDesign = DesignArrangements(OnPreset(10, "atmega328p-pin", "red"));
+    const SwitchProposal p = ProposeSwitch(pinDesign.conditions, *SwitchPresetNamed("irlz44n"),
+                                           OnPreset(10, "uno-5v", "red"), kDefaultAmbientCelsius);
+    QCOMPARE(p.status, SwitchStatus::Ok);
+    COMPARE_EXACT(p.onOhms, 0.035);
+    COMPARE_EXACT(p.design.conditions.internalOhms, 0.035);
+    const Arrangement best = p.design.arrangements.front();
+    QCOMPARE(best.ledsPerString, 1);
+    COMPARE_EXACT(best.full.ohms, 150.0);
+    COMPARE_HAND(best.supplyAmperesHighest * 1000, 241.512);
+    COMPARE_HAND(p.switchAmperes * 1000, 241.512);
+    // 241.51 mA squared through 35 mohm: 2.041 mW.
+    COMPARE_HAND(p.watts * 1000, 2.04148);
 }
 
 void SupplyTest::gateAtTwiceTheThreshold_data()
@@ -437,10 +489,106 @@ void SupplyTest::gateAtTwiceTheThreshold()
     QFETCH(SwitchStatus, status);
     Conditions pin = DesignArrangements(OnPreset(10, "rp2040-pin", "red")).conditions;
     pin.supplyVoltsLow = gateLow;
-    const SwitchProposal p =
-        ProposeSwitch(pin, *SwitchPresetNamed("ao3400a"), OnPreset(10, "pico-3v3", "red"));
+    const SwitchProposal p = ProposeSwitch(pin, *SwitchPresetNamed("ao3400a"),
+                                           OnPreset(10, "pico-3v3", "red"), kDefaultAmbientCelsius);
     QCOMPARE(p.status, status);
     COMPARE_EXACT(p.gateVolts, gateLow);
+}
+
+// Every supply preset's figures against the datasheets and standards cited beside them.
+void SupplyTest::presetFigures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<std::optional<double>>("milliamps");
+    QTest::addColumn<std::optional<double>>("lowPowerMilliamps");
+    QTest::addColumn<std::optional<double>>("capacity");
+    QTest::addColumn<double>("internalOhms");
+    // A pin's: its absolute maximum, all pins together, its board's rail; 0 and "" for none.
+    QTest::addColumn<double>("pinAbsolute");
+    QTest::addColumn<double>("pinAll");
+    QTest::addColumn<QString>("board");
+    using O = std::optional<double>;
+    const O none;
+    const double r3v3Low = 3.3 * 0.95, r3v3High = 3.3 * 1.05;
+    QTest::newRow("cr2032") << "cr2032" << 3.0 << 2.0 << 3.2 << O(3) << none << O(235) << 10.0
+                            << 0.0 << 0.0 << "";
+    QTest::newRow("2aa") << "2aa" << 3.0 << 2.0 << 3.2 << O(1000) << none << O(2500) << 0.3 << 0.0
+                         << 0.0 << "";
+    // RP2040: VOH at least 2.62 V at 12 mA; 50 mA all pins.
+    QTest::newRow("rp2040-pin") << "rp2040-pin" << 3.3 << r3v3Low << r3v3High << O(12) << none
+                                << none << (3.3 - 2.62) / 0.012 << 12.0 << 50.0 << "pico-3v3";
+    // ESP32: 20 mA the default drive; (3.3 - 2.64) / 40 mA; 40 mA typical, 1100 mA cumulative.
+    QTest::newRow("esp32-pin") << "esp32-pin" << 3.3 << r3v3Low << r3v3High << O(20) << none << none
+                               << 16.5 << 40.0 << 1100.0 << "esp32-3v3";
+    QTest::newRow("pico-3v3") << "pico-3v3" << 3.3 << r3v3Low << r3v3High << O(300) << none << none
+                              << 0.0 << 0.0 << 0.0 << "";
+    QTest::newRow("esp32-3v3") << "esp32-3v3" << 3.3 << r3v3Low << r3v3High << O(500) << none
+                               << none << 0.0 << 0.0 << 0.0 << "";
+    QTest::newRow("li-ion") << "li-ion" << 3.7 << 3.0 << 4.2 << O(2500) << none << O(2500) << 0.0
+                            << 0.0 << 0.0 << "";
+    // ATmega328P: VOH at least 4.2 V at 20 mA, VCC 5 V; 40 mA absolute; 150 mA a port group.
+    QTest::newRow("atmega328p-pin") << "atmega328p-pin" << 5.0 << 4.75 << 5.25 << O(20) << none
+                                    << none << 40.0 << 40.0 << 150.0 << "uno-5v";
+    QTest::newRow("uno-5v") << "uno-5v" << 5.0 << 4.75 << 5.25 << O(400) << none << none << 0.0
+                            << 0.0 << 0.0 << "";
+    QTest::newRow("usb") << "usb" << 5.0 << 4.75 << 5.25 << O(500) << O(100) << none << 0.0 << 0.0
+                         << 0.0 << "";
+    QTest::newRow("usb3") << "usb3" << 5.0 << 4.45 << 5.25 << O(900) << none << none << 0.0 << 0.0
+                          << 0.0 << "";
+    QTest::newRow("usb-c-1.5a") << "usb-c-1.5a" << 5.0 << 4.75 << 5.5 << O(1500) << none << none
+                                << 0.0 << 0.0 << 0.0 << "";
+    QTest::newRow("usb-c-3a") << "usb-c-3a" << 5.0 << 4.75 << 5.5 << O(3000) << none << none << 0.0
+                              << 0.0 << 0.0 << "";
+    QTest::newRow("9v") << "9v" << 9.0 << 6.0 << 9.5 << O(100) << none << O(550) << 1.7 << 0.0
+                        << 0.0 << "";
+    QTest::newRow("car") << "car" << 12.0 << 11.5 << 14.4 << none << none << none << 0.0 << 0.0
+                         << 0.0 << "";
+}
+
+void SupplyTest::presetFigures()
+{
+    QFETCH(QString, name);
+    QFETCH(double, volts);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(std::optional<double>, milliamps);
+    QFETCH(std::optional<double>, lowPowerMilliamps);
+    QFETCH(std::optional<double>, capacity);
+    QFETCH(double, internalOhms);
+    QFETCH(double, pinAbsolute);
+    QFETCH(double, pinAll);
+    QFETCH(QString, board);
+    const SupplyPreset* preset = SupplyPresetNamed(name.toStdString());
+    QVERIFY(preset && preset->fixed);
+    COMPARE_EXACT(preset->fixed->volts, volts);
+    COMPARE_EXACT(preset->fixed->range.low, low);
+    COMPARE_EXACT(preset->fixed->range.high, high);
+    QCOMPARE(preset->limits.milliamps, milliamps);
+    QCOMPARE(preset->limits.lowPowerMilliamps, lowPowerMilliamps);
+    QCOMPARE(preset->limits.capacityMilliampHours, capacity);
+    COMPARE_EXACT(preset->limits.internalOhms, internalOhms);
+    QCOMPARE(preset->pin.has_value(), !board.isEmpty());
+    if (preset->pin) {
+        COMPARE_EXACT(preset->pin->absoluteMilliamps, pinAbsolute);
+        COMPARE_EXACT(preset->pin->allPinsMilliamps, pinAll);
+        QCOMPARE(QString::fromUtf8(preset->pin->boardSupply.data(),
+                                   qsizetype(preset->pin->boardSupply.size())),
+                 board);
+        QVERIFY(SupplyPresetNamed(preset->pin->boardSupply));
+    }
+}
+
+// Every preset with figures of its own (all but the regulated one, whose nominal is the
+// user's) has its row in presetFigures' table, so that none goes unchecked.
+void SupplyTest::everyPresetChecked()
+{
+    int fixed = 0;
+    for (const SupplyPreset& preset : SupplyPresets())
+        fixed += preset.fixed.has_value();
+    QCOMPARE(fixed, 15);
 }
 
 void SupplyTest::driverSag_data()

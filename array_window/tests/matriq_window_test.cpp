@@ -150,6 +150,9 @@ private slots:
     void supplyNotesSaid_data();
     void supplyNotesSaid();
     void pinOverItsLimitProposesTheSwitch();
+    void switchedRowsOfTheirOwn_data();
+    void switchedRowsOfTheirOwn();
+    void switchedRowStaysChosen();
     void switchChosen_data();
     void switchChosen();
     void switchAskedForAPinAlone();
@@ -1055,9 +1058,10 @@ void MatriqWindowTest::supplyNotesSaid()
     }
 }
 
-// A pin the best arrangement draws too much from drives a low-side switch: the words name
-// the part, its base resistor and the LEDs' own supply; the parts and the copy order them.
-// Typing the pin's limit away makes the figures the user's own, and the switch goes.
+// A pin the best arrangement draws too much from drives a low-side switch: the rail's best row,
+// through it, is chosen; its words name the part, its gate resistor and the LEDs' own supply;
+// the parts and the copy order them. Typing the pin's limit away makes the figures the user's
+// own, and the switch goes.
 void MatriqWindowTest::pinOverItsLimitProposesTheSwitch()
 {
     choose("cboSupply", "atmega328p-pin");
@@ -1068,20 +1072,22 @@ void MatriqWindowTest::pinOverItsLimitProposesTheSwitch()
     QCOMPARE(box("txtInternalOhms")->text(), QString("40"));
     QCOMPARE(window_->design().conditions.supplyLimitAmperes, std::optional(0.02));
     QVERIFY(window_->design().arrangements.front().faults.overLimit);
+    QCOMPARE(window_->currentRow(), std::optional(int(window_->design().arrangements.size())));
     const QString words = find<QLabel>("lblWhySafe")->text();
-    QVERIFY2(words.contains("Interruptor: la patilla mueve un 2N2222A y los LEDs toman su "
-                            "corriente de otra fuente (5 V, hasta 400 mA). Resistencia de base: "
-                            "270 Ω"),
+    QVERIFY2(words.contains("Interruptor: la patilla mueve un IRLZ44N y los LEDs toman su "
+                            "corriente de otra fuente (5 V, hasta 400 mA). Resistencia de puerta: "
+                            "150 Ω"),
              qPrintable(words));
     const QString parts = find<QLabel>("lblComponents")->text();
-    QVERIFY2(parts.contains("1 × 2N2222A (interruptor)\n1 × resistencia de 270 Ω a la base\n"
+    QVERIFY2(parts.contains("1 × IRLZ44N (interruptor)\n1 × resistencia de 150 Ω a la puerta\n"
+                            "1 × resistencia de 10 kΩ de la puerta a masa\n"
                             "Los LEDs, de 5 V del Arduino Uno (5 V)"),
              qPrintable(parts));
     QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();
     for (const char* row :
-         {"Límite de la fuente\t20\tmA\t\n", "Pieza: 2N2222A (interruptor)\t1\t\t\n",
-          "Pieza: resistencia de 270 Ω a la base\t1\t\t\n",
+         {"Límite de la fuente\t20\tmA\t\n", "Pieza: IRLZ44N (interruptor)\t1\t\t\n",
+          "Pieza: resistencia de 150 Ω a la puerta\t1\t\t\n",
           "Fuente de los LEDs\t5\tV\t5 V del Arduino Uno\n"})
         QVERIFY2(copied.contains(QString::fromUtf8(row)), row);
 
@@ -1089,8 +1095,83 @@ void MatriqWindowTest::pinOverItsLimitProposesTheSwitch()
     settle();
     QCOMPARE(find<QComboBox>("cboSupply")->currentData().toString(), QString("own"));
     QCOMPARE(window_->design().conditions.supplyLimitAmperes, std::optional(0.2));
+    QCOMPARE(table()->model()->rowCount(), int(window_->design().arrangements.size()));
     QVERIFY(!find<QLabel>("lblWhySafe")->text().contains("Interruptor"));
-    QVERIFY(!find<QLabel>("lblComponents")->text().contains("2N2222A"));
+    QVERIFY(!find<QLabel>("lblComponents")->text().contains("IRLZ44N"));
+}
+
+// Six red LEDs on the pin: its own rows, 3 × 2 on 16 Ω and 6 × 1 on 110 Ω, then the rail's
+// through the IRLZ44N, 6 × 1 on 150 Ω and 3 × 2 on 62 Ω, marked. Each row chosen is the one
+// drawn, worded, listed and copied: on the pin, or through the switch.
+void MatriqWindowTest::switchedRowsOfTheirOwn_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("cell");    // the arrangement's, as the table shows it
+    QTest::addColumn<QString>("caption"); // the drawing's first line
+    QTest::addColumn<bool>("switched");
+    QTest::addColumn<QString>("resistor"); // the copy's
+    QTest::newRow("the pin's best") << 0 << "3 × 2"
+                                    << "3 × 2 LEDs, 16 Ω" << false << "16";
+    QTest::newRow("the pin's second") << 1 << "6 × 1"
+                                      << "6 × 1 LED, 110 Ω" << false << "110";
+    QTest::newRow("the rail's best") << 2 << "6 × 1 · interruptor"
+                                     << "6 × 1 LED, 150 Ω" << true << "150";
+    QTest::newRow("the rail's second") << 3 << "3 × 2 · interruptor"
+                                       << "3 × 2 LEDs, 62 Ω" << true << "62";
+}
+
+void MatriqWindowTest::switchedRowsOfTheirOwn()
+{
+    QFETCH(int, row);
+    QFETCH(QString, cell);
+    QFETCH(QString, caption);
+    QFETCH(bool, switched);
+    QFETCH(QString, resistor);
+    choose("cboSupply", "atmega328p-pin");
+    choose("cboLed", "red");
+    type("txtLeds", "6");
+    settle();
+    QCOMPARE(table()->model()->rowCount(), 4);
+    QCOMPARE(find<QLabel>("lblStatus")->text(),
+             QString("2 disposiciones posibles, la mejor primero. Tras ellas, 2 a través del "
+                     "interruptor."));
+    // The pin cannot drive any of its own: the rail's best is chosen.
+    QCOMPARE(window_->currentRow(), std::optional(2));
+    click(row);
+    QCOMPARE(this->cell(row, array_window::Column::Arrangement), cell);
+    const QStringList drawn = window_->drawingView().caption().split('\n');
+    QCOMPARE(drawn.first(), caption);
+    QCOMPARE(drawn.last() == "Interruptor: IRLZ44N, desde patilla de ATmega328P (5 V)", switched);
+    const QString words = find<QLabel>("lblWhySafe")->text();
+    QVERIFY2(words.contains("Interruptor: la patilla mueve un IRLZ44N"), qPrintable(words));
+    // A row of the pin's tells where the rail's are; one of the rail's is worded on the rail.
+    QCOMPARE(words.contains("Están en la tabla tras las de la patilla"), !switched);
+    const QString parts = find<QLabel>("lblComponents")->text();
+    QVERIFY2(parts.startsWith(
+                 QString("%1 × resistencia de %2 Ω,").arg(cell.left(1).toInt()).arg(resistor)),
+             qPrintable(parts));
+    QCOMPARE(parts.contains("1 × IRLZ44N (interruptor)"), switched);
+    QCOMPARE(parts.contains("1 × fuente de"), !switched);
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QString("\nResistencia\t%1\tΩ\t").arg(resistor)), qPrintable(copied));
+    QCOMPARE(copied.contains("Pieza: IRLZ44N (interruptor)\t1"), switched);
+    QCOMPARE(copied.contains(QString("\nPuesto\t%1\t").arg(switched ? row - 1 : row + 1)), true);
+}
+
+// A row of the rail's chosen stays chosen while the design is worked out again, through the
+// switch, not the pin's row of the same strings.
+void MatriqWindowTest::switchedRowStaysChosen()
+{
+    choose("cboSupply", "atmega328p-pin");
+    choose("cboLed", "red");
+    type("txtLeds", "6");
+    settle();
+    click(3);
+    type("txtLeds", "6");
+    window_->recomputeNow();
+    QCOMPARE(window_->currentRow(), std::optional(3));
+    QVERIFY(window_->drawingView().caption().contains("Interruptor"));
 }
 
 void MatriqWindowTest::switchChosen_data()
@@ -1101,17 +1182,17 @@ void MatriqWindowTest::switchChosen_data()
 
     // 10 red LEDs on an ATmega328P's pin draw up to 38.34 mA of its 20 mA (the command line's
     // --switch examples give the same words).
-    QTest::newRow("automatic: the first NPN that takes the current")
+    QTest::newRow("automatic: the first part that does")
         << "auto"
-        << "Interruptor: la patilla mueve un 2N2222A y los LEDs toman su corriente de otra fuente "
-           "(5 V, hasta 400 mA). Resistencia de base: 270 Ω (hFE mín. 40 a 257.9 mA; corriente "
-           "de base hasta 15.35 mA)."
-        << "2N2222A";
-    QTest::newRow("an NPN above its current")
+        << "Interruptor: la patilla mueve un IRLZ44N y los LEDs toman su corriente de otra fuente "
+           "(5 V, hasta 400 mA). Resistencia de puerta: 150 Ω desde la patilla, y 10 kΩ de la "
+           "puerta a masa. R_DS(on) de 0.035 Ω con 4.75 V en la puerta, en serie con los LEDs."
+        << "IRLZ44N";
+    QTest::newRow("an NPN past its datasheet")
         << "2n3904"
         << "Interruptor: la patilla mueve un 2N3904 y los LEDs toman su corriente de otra fuente "
-           "(5 V, hasta 400 mA). El 2N3904 no sirve: los LEDs piden hasta 221.1 mA, más de lo "
-           "que aguanta."
+           "(5 V, hasta 400 mA). El 2N3904 no sirve: los LEDs piden hasta 242.1 mA, más de los "
+           "50 mA hasta los que su hoja de datos da VCE(sat)."
         << "";
     QTest::newRow("a MOSFET the pin switches")
         << "ao3400a"
@@ -1126,8 +1207,9 @@ void MatriqWindowTest::switchChosen_data()
 }
 
 // The switch's part chosen with the keys: the words say what it does or why it does not do;
-// one that takes the LEDs is drawn, its rail's best arrangement with it, and saved as drawn,
-// the drawing the command line's --svg makes; the parts order that arrangement's resistors.
+// one that takes the LEDs adds its rail's rows, the best of them chosen, drawn and saved as
+// drawn, the drawing the command line's --svg makes; the parts order that arrangement's
+// resistors. One that does not leaves the pin's rows alone, drawn on the pin.
 void MatriqWindowTest::switchChosen()
 {
     QFETCH(QString, part);
@@ -1153,8 +1235,9 @@ void MatriqWindowTest::switchChosen()
     rail.wantedMilliamps = red.milliamps;
     rail.maxMilliamps = red.maxMilliamps;
     array_design::ApplySupply(*array_design::SupplyPresetNamed("uno-5v"), 0, rail);
-    const std::optional<array_design::SwitchProposal> proposal = array_design::ProposeSwitchNamed(
-        window_->design().conditions, part == "auto" ? "npn" : part.toStdString(), rail);
+    const std::optional<array_design::SwitchProposal> proposal =
+        array_design::ProposeSwitchNamed(window_->design().conditions, part.toStdString(), rail,
+                                         array_design::kDefaultAmbientCelsius);
     QVERIFY(proposal);
 
     QTemporaryDir folder;
@@ -1164,36 +1247,28 @@ void MatriqWindowTest::switchChosen()
     const QByteArray saved = file.readAll();
     QCOMPARE(saved, QByteArray::fromStdString(array_design::Svg(window_->drawingView().drawing())));
 
+    const int pinRows = int(window_->design().arrangements.size());
     if (drawn.isEmpty()) {
+        QCOMPARE(table()->model()->rowCount(), pinRows);
+        QCOMPARE(window_->currentRow(), std::optional(0));
         QVERIFY2(!caption.contains("Interruptor"), qPrintable(caption));
         QVERIFY2(!parts.contains("(interruptor)"), qPrintable(parts));
-        QVERIFY2(!words.contains("La mejor, la del dibujo"), qPrintable(words));
         return;
     }
+    QCOMPARE(table()->model()->rowCount(), pinRows + int(proposal->design.arrangements.size()));
+    QCOMPARE(window_->currentRow(), std::optional(pinRows));
     QVERIFY2(
         caption.contains(QString("Interruptor: %1, desde patilla de ATmega328P (5 V)").arg(drawn)),
         qPrintable(caption));
     array_design::DrawingTexts texts = array_window::CaptionTexts();
     texts.pinName = "patilla de ATmega328P (5 V)";
-    const array_design::Arrangement& best = proposal->design.arrangements.front();
+    const array_design::Arrangement best = proposal->design.arrangements.front();
     QVERIFY2(saved == QByteArray::fromStdString(
                           array_design::Svg(array_design::Draw(*proposal, best, texts))),
              "the drawing shown and saved is the one through the switch");
-    // Where the LEDs hang from, said with the rail's best arrangement's own figures.
-    const QString railWords =
-        QString("Con el interruptor las cadenas cuelgan de esa fuente, no de la patilla, y esa "
-                "fuente admite %1. La mejor, la del dibujo y las piezas: %2 con %3; %4 por LED (de "
-                "%5 a "
-                "%6) y hasta %7 de esa fuente.")
-            .arg(proposal->design.arrangements.size() == 1
-                     ? QString("1 disposición")
-                     : QString("%1 disposiciones").arg(proposal->design.arrangements.size()))
-            .arg(array_window::ArrangementWords(best), Readable(best.full.ohms, numeric::Unit::Ohm),
-                 Readable(best.full.amperes, numeric::Unit::Ampere),
-                 Readable(best.amperesLowest, numeric::Unit::Ampere),
-                 Readable(best.amperesHighest, numeric::Unit::Ampere),
-                 Readable(best.supplyAmperesHighest, numeric::Unit::Ampere));
-    QVERIFY2(words.contains(railWords), qPrintable(words + "\n" + railWords));
+    // The rail's arrangement worded under the rail's own figures.
+    QVERIFY2(words.startsWith(array_window::WhySafe(proposal->design.conditions, best)),
+             qPrintable(words));
     QVERIFY2(parts.startsWith(QString("%1 × resistencia de %2,")
                                   .arg(best.fullStrings)
                                   .arg(Readable(best.full.ohms, numeric::Unit::Ohm))),
@@ -1241,11 +1316,13 @@ void MatriqWindowTest::switchRemembered()
 // there is said: Ohm's law on the figures worded gives the currents worded.
 void MatriqWindowTest::whySafeCountsTheSag()
 {
-    // 2 red LEDs: one string of 2 on 16 Ω, which lights at both ends.
+    // 2 red LEDs: one string of 2 on 16 Ω, which lights at both ends. It passes the pin's
+    // limit, so the rail's best through the switch is chosen first: the pin's own is clicked.
     choose("cboSupply", "atmega328p-pin");
     choose("cboLed", "red");
     type("txtLeds", "2");
     settle();
+    click(0);
     const array_design::Conditions& c = window_->design().conditions;
     const array_design::Arrangement& a = window_->design().arrangements.front();
     QCOMPARE(a.ledsPerString, 2);

@@ -1,3 +1,4 @@
+#include "array_design/presets.h"
 #include "array_window/texts.h"
 #include "translations/translations.h"
 
@@ -21,6 +22,20 @@ Request Plain(int leds, double supplyVolts, double milliamps = 20)
     r.supplyVolts = supplyVolts;
     r.ledVolts = 2;
     r.wantedMilliamps = milliamps;
+    return r;
+}
+
+// `leds` red LEDs as a preset supply gives them, as the command line asks for them.
+Request RedOn(double leds, std::string_view supply)
+{
+    Request r;
+    r.leds = leds;
+    ApplySupply(*SupplyPresetNamed(supply), 0, r);
+    const LedPreset& red = *LedPresetNamed("red");
+    r.ledVolts = red.volts;
+    r.ledRange = red.range;
+    r.wantedMilliamps = red.milliamps;
+    r.maxMilliamps = red.maxMilliamps;
     return r;
 }
 
@@ -48,6 +63,10 @@ private slots:
     void counts();
     void quoted_data();
     void quoted();
+    void switchRefused_data();
+    void switchRefused();
+    void partArticle_data();
+    void partArticle();
 };
 
 void TextsTest::cells_data()
@@ -231,3 +250,114 @@ void TextsTest::quoted()
 
 QTEST_GUILESS_MAIN(TextsTest)
 #include "texts_test.moc"
+
+void TextsTest::switchRefused_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("supply"); // a pin's preset; its board's rail the LEDs'
+    QTest::addColumn<double>("leds");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<double>("pinLow");    // the pin's low end moved, or 0
+    QTest::addColumn<QString>("expected"); // the sentence after the one that names the part
+
+    // Red LEDs on the ATmega328P's pin, the Uno's 5 V their rail (supply_test works the
+    // figures out). Six draw up to 145.3 mA.
+    const QString atmega = "atmega328p-pin";
+    QTest::newRow("past its datasheet")
+        << false << atmega << 6.0 << "2n3904" << 40.0 << 0.0
+        << "El 2N3904 no sirve: los LEDs piden hasta 145.3 mA, más de los 50 mA hasta los que "
+           "su hoja de datos da VCE(sat).";
+    QTest::newRow("past its datasheet, in English")
+        << true << atmega << 6.0 << "2n3904" << 40.0 << 0.0
+        << "The 2N3904 will not do: the LEDs draw up to 145.3 mA, more than the 50 mA up to "
+           "which its datasheet gives VCE(sat).";
+    QTest::newRow("its base above the pin")
+        << false << atmega << 6.0 << "2n2222a" << 40.0 << 0.0
+        << "El 2N2222A no sirve: su base pide hasta 22.04 mA (un décimo de los 145.3 mA del "
+           "colector, o más), más de los 20 mA que da la patilla.";
+    // A pin of 9 V switches the 2N7000: ten LEDs, 176.5 mA through its 5.3 ohm, 0.1651 W;
+    // at 312.5 °C/W its junction 51.58 °C over the air. Twelve draw 200.9 mA, past its 200 mA.
+    QTest::newRow("too hot")
+        << false << atmega << 10.0 << "2n7000" << 125.0 << 9.0
+        << "El 2N7000 no sirve: disipa hasta 0.1651 W, y con 125 °C de ambiente su unión "
+           "llegaría a 176.6 °C, más de los 150 °C que admite.";
+    QTest::newRow("too hot, in English")
+        << true << atmega << 10.0 << "2n7000" << 125.0 << 9.0
+        << "The 2N7000 will not do: it dissipates up to 0.1651 W, and in air of 125 °C its "
+           "junction would reach 176.6 °C, more than the 150 °C it allows.";
+    QTest::newRow("above its current")
+        << false << atmega << 12.0 << "2n7000" << 40.0 << 9.0
+        << "El 2N7000 no sirve: los LEDs piden hasta 200.9 mA, más de lo que aguanta.";
+    QTest::newRow("its gate not given at the pin's voltage")
+        << false << "rp2040-pin" << 10.0 << "irlz44n" << 40.0 << 0.0
+        << "El IRLZ44N no sirve: su hoja de datos no da R_DS(on) con los 3.135 V de la patilla.";
+    QTest::newRow("its threshold too close, in English")
+        << true << atmega << 6.0 << "2n7000" << 40.0 << 0.0
+        << "The 2N7000 will not do: its gate threshold, up to 3 V, is not comfortably below the "
+           "pin's 4.75 V.";
+}
+
+// Each reason a part is refused, in words of its own, in both languages.
+void TextsTest::switchRefused()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, supply);
+    QFETCH(double, leds);
+    QFETCH(QString, part);
+    QFETCH(double, ambient);
+    QFETCH(double, pinLow);
+    QFETCH(QString, expected);
+    const Translations translations(english ? QStringList{"en"} : QStringList{});
+    Conditions pin = DesignArrangements(RedOn(leds, supply.toStdString())).conditions;
+    if (pinLow > 0)
+        pin.supplyVoltsLow = pinLow;
+    const Request rail = RedOn(leds, SupplyPresetNamed(supply.toStdString())->pin->boardSupply);
+    const SwitchProposal p =
+        ProposeSwitch(pin, *SwitchPresetNamed(part.toStdString()), rail, ambient);
+    const QStringList sentences =
+        array_window::SwitchSentences(pin, p, rail.supplyVolts, rail.supplyLimitMilliamps);
+    QCOMPARE(sentences.size(), 2);
+    QCOMPARE(sentences[1], expected);
+}
+
+void TextsTest::partArticle_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("spanish");
+    QTest::addColumn<QString>("english");
+    // "Un" for every one in Spanish (un transistor); in English by how the name is read:
+    // "a two-en...", "a bee-see...", but "an eye-ar...", "an ay-oh...".
+    QTest::newRow("2N3904") << "2n3904"
+                            << "un 2N3904"
+                            << "a 2N3904";
+    QTest::newRow("2N2222A") << "2n2222a"
+                             << "un 2N2222A"
+                             << "a 2N2222A";
+    QTest::newRow("BC337") << "bc337"
+                           << "un BC337"
+                           << "a BC337";
+    QTest::newRow("2N7000") << "2n7000"
+                            << "un 2N7000"
+                            << "a 2N7000";
+    QTest::newRow("IRLZ44N") << "irlz44n"
+                             << "un IRLZ44N"
+                             << "an IRLZ44N";
+    QTest::newRow("AO3400A") << "ao3400a"
+                             << "un AO3400A"
+                             << "an AO3400A";
+}
+
+void TextsTest::partArticle()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, spanish);
+    QFETCH(QString, english);
+    const SwitchPreset& preset = *SwitchPresetNamed(part.toStdString());
+    {
+        const Translations translations(QStringList{});
+        QCOMPARE(array_window::SwitchPartWithArticle(preset), spanish);
+    }
+    const Translations translations(QStringList{"en"});
+    QCOMPARE(array_window::SwitchPartWithArticle(preset), english);
+}

@@ -434,8 +434,16 @@ void MatriqTest::mistakes_data()
     QTest::newRow("unknown switch")
         << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red", "--switch", "relay"} << c
         << 2 << L{"--switch: «relay» no es un interruptor conocido", "2n2222a"};
-    QTest::newRow("a switch without a pin or its supply")
-        << red({"--switch", "npn"}) << c << 2 << L{"--switch: falta --switch-supply"};
+    // A switch is a pin's: on any other supply either option is refused, with its rail or not.
+    QTest::newRow("a switch without a pin")
+        << red({"--switch", "npn"}) << c << 2
+        << L{"--switch: la fuente no es la patilla de un microcontrolador conocido"};
+    QTest::newRow("a switch's supply without a pin")
+        << red({"--switch-supply", "5"}) << c << 2
+        << L{"--switch-supply: la fuente no es la patilla de un microcontrolador conocido"};
+    QTest::newRow("a switch and its supply without a pin, in English")
+        << red({"--switch", "irlz44n", "--switch-supply", "uno-5v"}) << Language::English << 2
+        << L{"--switch: the supply is not a known microcontroller's pin"};
     QTest::newRow("switch supply not above 0 V")
         << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red", "--switch-supply", "0"}
         << c << 2 << L{"--switch-supply: «0» no es una tensión mayor que 0 V"};
@@ -474,14 +482,42 @@ void MatriqTest::supplyLimits_data()
         << pin << Language::C
         << L{"Fuente: da hasta 20 mA, resistencia interna de 40 Ω.",
              "La mejor excede la fuente: pide hasta 38.34 mA, 18.34 mA más de los 20 mA que da.",
-             "Interruptor: la patilla mueve un 2N2222A y los LEDs toman su corriente de otra "
+             "Interruptor: la patilla mueve un IRLZ44N y los LEDs toman su corriente de otra "
              "fuente (5 V, hasta 400 mA).",
-             "Resistencia de base: 270 Ω (hFE mín. 40 a 257.9 mA; corriente de base hasta 15.35 "
-             "mA). VCE(sat) de 1 V, restados a la tensión de los LEDs."};
+             "Resistencia de puerta: 150 Ω desde la patilla, y 10 kΩ de la puerta a masa. "
+             "R_DS(on) de 0.035 Ω con 4.75 V en la puerta, en serie con los LEDs.",
+             "Disipa hasta 0.002041 W: con 40 °C de ambiente su unión llega a 40.13 °C, de los "
+             "175 °C que admite."};
     QTest::newRow("a MOSFET asked for, in English")
         << (pin + L{"--switch", "irlz44n"}) << Language::English
-        << L{"Gate resistor: 150 Ω from the pin, and 10 kΩ from the gate to ground. R_DS(on) "
+        << L{"Switch: the pin drives an IRLZ44N and the LEDs take their current from another "
+             "supply (5 V, up to 400 mA).",
+             "Gate resistor: 150 Ω from the pin, and 10 kΩ from the gate to ground. R_DS(on) "
              "0.035 Ω with 4.75 V on the gate, in series with the LEDs."};
+    // Two LEDs are within the 2N3904's datasheet (supply_test's npnFigures works it out).
+    QTest::newRow("an NPN within its datasheet, in English")
+        << L{"--leds", "2", "--supply", "atmega328p-pin", "--led", "red"} << Language::English
+        << L{"Switch: the pin drives a 2N3904 and the LEDs take their current from another "
+             "supply (5 V, up to 400 mA).",
+             "Base resistor: 680 Ω (base current 5.04 mA with the pin low, at least a tenth of "
+             "the collector's 48.42 mA; up to 6.778 mA). VCE(sat) 0.3 V, taken off the LEDs' "
+             "nominal and low voltage.",
+             "It dissipates up to 0.01453 W: in air of 40 °C its junction reaches 42.91 °C, of "
+             "the 150 °C it allows."};
+    // Each part refused says why: six LEDs draw up to 145.3 mA.
+    const L six{"--leds", "6", "--supply", "atmega328p-pin", "--led", "red"};
+    QTest::newRow("an NPN past its datasheet")
+        << (six + L{"--switch", "2n3904"}) << Language::C
+        << L{"El 2N3904 no sirve: los LEDs piden hasta 145.3 mA, más de los 50 mA hasta los "
+             "que su hoja de datos da VCE(sat)."};
+    QTest::newRow("an NPN's base above the pin, in English")
+        << (six + L{"--switch", "2n2222a"}) << Language::English
+        << L{"The 2N2222A will not do: its base draws up to 22.04 mA (a tenth of the collector's "
+             "145.3 mA, or more), more than the 20 mA the pin gives."};
+    QTest::newRow("a MOSFET's threshold too close")
+        << (six + L{"--switch", "2n7000"}) << Language::C
+        << L{"El 2N7000 no sirve: su umbral de puerta, hasta 3 V, no queda holgadamente por "
+             "debajo de los 4.75 V de la patilla."};
     QTest::newRow("a USB port before the device asks for more")
         << L{"--leds", "6", "--supply", "usb", "--led", "white"} << Language::C
         << L{"Fuente: da hasta 500 mA, 100 mA antes de que el dispositivo pida más.",
@@ -1030,15 +1066,15 @@ void MatriqTest::driverDrawingFiles_data()
                                                                array_window::CaptionTexts()));
 
     // With a pin's supply whose best arrangement passes its limit, or with --switch, the
-    // LEDs on the rail through the switch that the pin drives. The README's: ten red LEDs
-    // pass the ATmega328P pin's 20 mA, so the pin drives a 2N2222A on 270 ohm and the LEDs
-    // take the Uno's 5 V, ten strings of one on 100 ohm.
+    // LEDs on the rail through the switch that the pin drives. Two red LEDs pass the
+    // ATmega328P pin's 20 mA, so the pin drives a 2N3904 on 680 ohm and the LEDs take the
+    // Uno's 5 V, two strings of one on 150 ohm.
     const L pin{"--supply", "atmega328p-pin", "--led", "red"};
     QTest::newRow("over the pin's limit, svg")
-        << pin + L{"--leds", "10"} << "npn.svg" << Language::C
+        << pin + L{"--leds", "2"} << "npn.svg" << Language::C
         << L{"switch 1", "base-resistor 1", "pin 1", "pull-down 0", "gate-resistor 0"}
-        << L{"10 × 1 LED, 100 Ω", "Interruptor: 2N2222A, desde patilla de ATmega328P (5 V)",
-             "2N2222A", "270 Ω", "patilla de ATmega328P (5 V)"}
+        << L{"2 × 1 LED, 150 Ω", "Interruptor: 2N3904, desde patilla de ATmega328P (5 V)", "2N3904",
+             "680 Ω", "patilla de ATmega328P (5 V)"}
         << QSize();
     QTest::newRow("--switch mosfet, in English")
         << pin + L{"--leds", "10", "--switch", "mosfet"} << "mosfet.svg" << Language::English
@@ -1057,16 +1093,16 @@ void MatriqTest::driverDrawingFiles_data()
     // The rail's own supply in the caption, not the pin's range.
     QTest::newRow("a rail in volts")
         << pin + L{"--leds", "10", "--switch-supply", "5"} << "volts.svg" << Language::C
-        << L{"switch 1"} << L{"Alimentación: 5 V", "2N2222A"} << QSize();
+        << L{"switch 1"} << L{"Alimentación: 5 V", "IRLZ44N"} << QSize();
     const array_design::Design onPin =
         array_design::DesignArrangements(RedOn(10, "atmega328p-pin"));
-    const std::optional<array_design::SwitchProposal> proposal =
-        array_design::ProposeSwitchNamed(onPin.conditions, "npn", RedOn(10, "uno-5v"));
+    const std::optional<array_design::SwitchProposal> proposal = array_design::ProposeSwitchNamed(
+        onPin.conditions, "auto", RedOn(10, "uno-5v"), array_design::kDefaultAmbientCelsius);
     QVERIFY(proposal && proposal->status == array_design::SwitchStatus::Ok);
     array_design::DrawingTexts words = array_window::CaptionTexts();
     words.pinName = "patilla de ATmega328P (5 V)";
     QTest::newRow("through the switch, png")
-        << pin + L{"--leds", "10"} << "npn.png" << Language::C << L{} << L{}
+        << pin + L{"--leds", "10"} << "auto.png" << Language::C << L{} << L{}
         << PngSize(array_design::Draw(*proposal, proposal->design.arrangements.front(), words));
 }
 
