@@ -167,7 +167,7 @@ print i(vl1)
 
     // Every string is written out, once, and printed at every corner; the short string's
     // corners only with a short string. 7 LEDs of 2 V on 12 V (11.5 V to 14.4 V): two strings
-    // of 3 and one of 1.
+    // of 3 and one of 1; 6 LEDs on 7 V, two strings of 3 and none short.
     void everyStringAtEveryCorner()
     {
         Request r = Leds(7, 12, 2);
@@ -182,7 +182,7 @@ print i(vl1)
         QCOMPARE(lines.filter(QStringLiteral("print ")),
                  QStringList(5, QStringLiteral("print i(vl1) i(vl2) i(vls)")));
 
-        const QStringList even = LinesOf(ResistorNetlist(Leds(6, 12, 2)));
+        const QStringList even = LinesOf(ResistorNetlist(Leds(6, 7, 2)));
         QCOMPARE(even.filter(QStringLiteral("echo corner")).size(), 3);
         QVERIFY(even.filter(QStringLiteral("vls")).isEmpty());
     }
