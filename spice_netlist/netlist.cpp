@@ -185,6 +185,7 @@ struct Plan {
     const Conditions* conditions = nullptr;
     Drive drive;
     std::string drivenBy; // "a resistor", for the title
+    std::string note;     // under the title, when not empty
     int fullStrings = 0;
     Figures full;
     std::optional<Figures> shortString;
@@ -238,6 +239,8 @@ private:
         if (plan_.shortString)
             title += " and one of " + std::to_string(plan_.shortString->leds);
         Line(title + ", each on " + plan_.drivenBy);
+        if (!plan_.note.empty())
+            Line("* " + plan_.note);
         Line("*");
         Line("* Supply: " + Volts(c_.supplyVolts) + " nominal, " + Volts(c_.supplyVoltsLow) +
              " to " + Volts(c_.supplyVoltsHigh) + ", internal resistance " +
@@ -474,6 +477,29 @@ std::string Netlist(const Conditions& conditions, const array_design::Arrangemen
     plan.full = FiguresOf(arrangement.full);
     if (arrangement.shortString)
         plan.shortString = FiguresOf(*arrangement.shortString);
+    return Writer(plan).Netlist();
+}
+
+std::string Netlist(const array_design::SwitchProposal& proposal)
+{
+    const Conditions& conditions = proposal.design.conditions;
+    const array_design::Arrangement& arrangement = proposal.design.arrangements.front();
+    Plan plan;
+    plan.conditions = &conditions;
+    plan.drivenBy = "a resistor";
+    plan.fullStrings = arrangement.fullStrings;
+    plan.full = FiguresOf(arrangement.full);
+    if (arrangement.shortString)
+        plan.shortString = FiguresOf(*arrangement.shortString);
+    std::string part(proposal.part->name);
+    std::transform(part.begin(), part.end(), part.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    plan.note = IsNpn(*proposal.part)
+                    ? "Through the " + part + " low-side switch: its saturation voltage, " +
+                          Volts(proposal.saturationVolts) + ", taken off the " +
+                          Volts(proposal.railVolts) + " rail."
+                    : "Through the " + part + " low-side switch: its on-resistance, " +
+                          Number(proposal.onOhms) + " ohm, in the internal resistance.";
     return Writer(plan).Netlist();
 }
 

@@ -3,6 +3,7 @@
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_design/low_side_switch.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ inline constexpr std::string_view kProbeOfShort = "vls";
 // The netlist of a resistor arrangement of the design of those conditions.
 std::string Netlist(const array_design::Conditions& conditions,
                     const array_design::Arrangement& arrangement);
+
+// The netlist of the best arrangement of the LEDs on a low-side switch's rail, for a proposal
+// whose status is Ok: the switch as the designer takes it, its saturation voltage taken off
+// the rail or its on-resistance in series with the supply, which a comment says.
+std::string Netlist(const array_design::SwitchProposal& proposal);
 
 // The netlist of an arrangement on a constant-current driver: its full strings like `full`
 // and its short one, when it has one. `source` is the regulator or CCR the strings were
