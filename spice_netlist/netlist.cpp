@@ -402,8 +402,10 @@ private:
     {
         const std::vector<CornerPlan> corners = Corners();
         Line("* LTspice runs no .control block. There, step the same corners (1 to " +
-             std::to_string(corners.size()) + ", in the order above)");
-        Line("* by removing the two .param lines above and the * before each line below:");
+             std::to_string(corners.size()) + ", in the order above):");
+        Line("* delete the two .param lines and the lines from .control to .endc above, and "
+             "remove");
+        Line("* the * before each line below.");
         Line("*.step param corner 1 " + std::to_string(corners.size()) + " 1");
         std::vector<std::vector<Assignment>> at;
         for (const CornerPlan& plan : corners)

@@ -114,8 +114,9 @@ echo corner full-lowest
 print i(vl1)
 .endc
 
-* LTspice runs no .control block. There, step the same corners (1 to 3, in the order above)
-* by removing the two .param lines above and the * before each line below:
+* LTspice runs no .control block. There, step the same corners (1 to 3, in the order above):
+* delete the two .param lines and the lines from .control to .endc above, and remove
+* the * before each line below.
 *.step param corner 1 3 1
 *.param vs=table(corner,1,12,2,12,3,12)
 *.param fa=table(corner,1,2,2,2,3,2)
