@@ -218,16 +218,22 @@ private:
         out_ += '\n';
     }
 
-    std::string OhmsText(double ohms) const
+    // What sets a string's current besides its driver: its resistor, or a regulator's sense
+    // resistor; nothing for a CCR.
+    std::string PartText(double ohms) const
     {
-        return ohms == 0 ? std::string("no resistor") : Number(ohms) + " ohm";
+        if (plan_.drive.ccr)
+            return {};
+        if (plan_.drive.regulator)
+            return ", " + Number(ohms) + " ohm sense resistor";
+        return ohms == 0 ? std::string(", no resistor") : ", " + Number(ohms) + " ohm";
     }
 
     void FiguresLine(std::string_view which, const Figures& f)
     {
-        Line("*   " + std::string(which) + " (" + Leds(f.leds) + ", " + OhmsText(f.ohms) +
-             "): nominal " + Amperes(f.amperes) + ", lowest " + Amperes(f.amperesLowest) +
-             ", highest " + Amperes(f.amperesHighest));
+        Line("*   " + std::string(which) + " (" + Leds(f.leds) + PartText(f.ohms) + "): nominal " +
+             Amperes(f.amperes) + ", lowest " + Amperes(f.amperesLowest) + ", highest " +
+             Amperes(f.amperesHighest));
     }
 
     void Heading()
