@@ -202,7 +202,10 @@ Printed Run(const QString& script)
 
 } // namespace
 
-// Where the designer's figures and the simulation part, and why.
+// Where the designer's figures and the simulation part, and why. The two known kinds are
+// expected failures, each in a check of its own that lists every figure: once the designer
+// is put right, its check passes and QtTest reports an unexpected pass, a failure, so that the
+// expectation is taken away.
 enum class Kind {
     // The designer gives a constant-current string it marks without headroom the regulated
     // currents at every corner (its lowest too), though at a corner where the supply leaves the
