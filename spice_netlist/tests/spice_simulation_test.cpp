@@ -194,8 +194,12 @@ Printed Run(const QString& script)
             circuit = line.mid(8).toInt();
         else if (line.startsWith(QLatin1String("corner ")))
             corner = line.mid(7).trimmed();
-        else if (const QRegularExpressionMatch m = value.match(line.trimmed()); m.hasMatch())
-            printed[circuit][corner][m.captured(1)] = m.captured(2).toDouble();
+        else if (const QRegularExpressionMatch m = value.match(line.trimmed()); m.hasMatch()) {
+            const QByteArray text = m.captured(2).toLatin1();
+            double amperes = 0;
+            if (std::from_chars(text.data(), text.data() + text.size(), amperes).ec == std::errc())
+                printed[circuit][corner][m.captured(1)] = amperes;
+        }
     }
     return printed;
 }
