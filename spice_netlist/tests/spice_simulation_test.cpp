@@ -44,7 +44,8 @@ struct Expected {
 struct Circuit {
     std::string netlist;
     QString command;
-    bool constantCurrent = false; // on a regulator or CCR
+    bool constantCurrent = false;  // on a regulator or CCR
+    bool markedNoHeadroom = false; // the arrangement's note says so
     double internalOhms = 0;
     Expected full;
     std::optional<Expected> shortString;
@@ -124,6 +125,7 @@ public:
             Circuit c{spice_netlist::Netlist(design.conditions, best),
                       command,
                       false,
+                      best.note == Note::NoHeadroom,
                       r.internalOhms,
                       ExpectedOf(best.full),
                       std::nullopt};
@@ -154,6 +156,7 @@ public:
         Circuit c{spice_netlist::Netlist(design.conditions, source, best, full, shortString),
                   command,
                   true,
+                  best.note == Note::NoHeadroom,
                   r.internalOhms,
                   ExpectedOf(full),
                   std::nullopt};
@@ -206,20 +209,17 @@ Printed Run(const QString& script)
 
 } // namespace
 
-// Where the designer's figures and the simulation part, and why. The two known kinds are
-// expected failures, each in a check of its own that lists every figure: once the designer
-// is put right, its check passes and QtTest reports an unexpected pass, a failure, so that the
+// Where the designer's figures and the simulation part, and why. The known kind is an
+// expected failure, in a check of its own that lists every figure: once the designer is put
+// right, the check passes and QtTest reports an unexpected pass, a failure, so that the
 // expectation is taken away.
 enum class Kind {
-    // The designer gives a constant-current string it marks without headroom the regulated
-    // currents at every corner (its lowest too), though at a corner where the supply leaves the
-    // regulator less than its 3 V, or a CCR less than its least voltage, the string carries
-    // less: only what the headroom passes.
+    // The designer gives the strings of a constant-current arrangement it marks without
+    // headroom (the string's own, or on a supply of internal resistance the sag under every
+    // string's current) the regulated currents at every corner, its lowest too, though at a
+    // corner where the supply leaves the regulator less than its 3 V, or a CCR less than its
+    // least voltage, the string carries less: only what the headroom passes.
     RegulatedWithoutHeadroom,
-    // The designer works a constant-current string's headroom out from the supply's own
-    // voltage, without the internal resistance's sag under every string's current: a string it
-    // gives headroom may have none once the supply sags.
-    SagLeftOut,
     Unexplained,
 };
 
@@ -229,7 +229,6 @@ private slots:
     void initTestCase();
     void figuresAgree();
     void regulatedWithoutHeadroom();
-    void sagLeftOut();
 
 private:
     // Every figure that differs, by kind, as the matriq command that makes the netlist, the
@@ -258,7 +257,8 @@ void SpiceSimulationTest::initTestCase()
         ++perDriver[std::size_t(i) % kDrivers.size()];
         withShort += c->shortString ? 1 : 0;
         withInternal += c->internalOhms > 0 ? 1 : 0;
-        withHeadroom += c->full.headroom && (!c->shortString || c->shortString->headroom);
+        withHeadroom += !c->markedNoHeadroom && c->full.headroom &&
+                        (!c->shortString || c->shortString->headroom);
         circuits.push_back(std::move(*c));
     }
     // Every driver, short strings, internal resistances and strings with and without
@@ -321,10 +321,10 @@ void SpiceSimulationTest::initTestCase()
             const double allowed = std::max(kRelative * std::abs(check.expected), kAbsolute);
             if (simulated && std::abs(*simulated - check.expected) <= allowed)
                 continue;
-            const Kind kind = !simulated || !c.constantCurrent ? Kind::Unexplained
-                              : !check.headroom                ? Kind::RegulatedWithoutHeadroom
-                              : c.internalOhms > 0             ? Kind::SagLeftOut
-                                                               : Kind::Unexplained;
+            const Kind kind =
+                simulated && c.constantCurrent && (!check.headroom || c.markedNoHeadroom)
+                    ? Kind::RegulatedWithoutHeadroom
+                    : Kind::Unexplained;
             faults_[kind] << QStringLiteral("%1 --spice c%2.cir: %3 at %4, designer %5 A, "
                                             "ngspice %6")
                                  .arg(c.command)
@@ -363,15 +363,6 @@ void SpiceSimulationTest::regulatedWithoutHeadroom()
                  "regulated currents",
                  Continue);
     QVERIFY(NoneOf(faults_[Kind::RegulatedWithoutHeadroom]));
-}
-
-void SpiceSimulationTest::sagLeftOut()
-{
-    QEXPECT_FAIL("",
-                 "The designer leaves the internal resistance's sag out of a "
-                 "constant-current string's headroom",
-                 Continue);
-    QVERIFY(NoneOf(faults_[Kind::SagLeftOut]));
 }
 
 QTEST_APPLESS_MAIN(SpiceSimulationTest)
