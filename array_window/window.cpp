@@ -7,6 +7,7 @@
 #include "forms/look.h"
 #include "forms/sheet.h"
 #include "painter.h"
+#include "spice_netlist/netlist.h"
 #include "texts.h"
 #include "words.h"
 
@@ -807,7 +808,8 @@ void MatriqWindow::askWhereToSaveDrawing()
         saveDialog_->setObjectName(QStringLiteral("dlgSaveDrawing"));
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setFileMode(QFileDialog::AnyFile);
-        saveDialog_->setNameFilters({tr("Dibujo SVG (*.svg)"), tr("Imagen PNG (*.png)")});
+        saveDialog_->setNameFilters(
+            {tr("Dibujo SVG (*.svg)"), tr("Imagen PNG (*.png)"), tr("Netlist SPICE (*.cir)")});
         saveDialog_->selectFile(tr("matriz.svg"));
         connect(saveDialog_, &QFileDialog::fileSelected, this, &MatriqWindow::onDrawingFileChosen);
     }
@@ -834,11 +836,15 @@ bool MatriqWindow::saveDrawing(const QString& path, const QString& nameFilter)
     }
     QString file = path;
     QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {
-        suffix = nameFilter.contains(QLatin1String("*.png")) ? QStringLiteral("png")
-                                                             : QStringLiteral("svg");
+    if (suffix != QLatin1String("svg") && suffix != QLatin1String("png") &&
+        suffix != QLatin1String("cir")) {
+        suffix = nameFilter.contains(QLatin1String("*.png"))   ? QStringLiteral("png")
+                 : nameFilter.contains(QLatin1String("*.cir")) ? QStringLiteral("cir")
+                                                               : QStringLiteral("svg");
         file += QLatin1Char('.') + suffix;
     }
+    if (suffix == QLatin1String("cir"))
+        return saveNetlist(file);
     QString error;
     const bool saved = suffix == QLatin1String("png")
                            ? array_window::SavePng(drawing_->drawing(), file, 2, &error)
@@ -847,6 +853,37 @@ bool MatriqWindow::saveDrawing(const QString& path, const QString& nameFilter)
         say(tr("Dibujo guardado en %1.").arg(QDir::toNativeSeparators(file)), false);
     else
         say(tr("No se pudo guardar el dibujo en %1: %2").arg(QDir::toNativeSeparators(file), error),
+            true);
+    return saved;
+}
+
+std::string MatriqWindow::netlist() const
+{
+    const std::size_t row = std::size_t(*currentRow_);
+    if (const std::optional<array_window::DriverShown>& shown = model_->driver()) {
+        const array_design::DriverArrangement& a = shown->design.arrangements[row];
+        return spice_netlist::Netlist(design().conditions, *shown->driver.source, a,
+                                      array_design::FullString(shown->design, a),
+                                      array_design::ShortString(shown->design, a));
+    }
+    // Through the switch when one is proposed and takes the LEDs, as drawn.
+    if (switch_ && switch_->proposal.status == array_design::SwitchStatus::Ok)
+        return spice_netlist::Netlist(switch_->proposal);
+    return spice_netlist::Netlist(design().conditions, design().arrangements[row]);
+}
+
+bool MatriqWindow::saveNetlist(const QString& file)
+{
+    const std::string text = netlist();
+    QFile out(file);
+    const bool saved = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       out.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
+                       out.flush();
+    if (saved)
+        say(tr("Netlist SPICE guardado en %1.").arg(QDir::toNativeSeparators(file)), false);
+    else
+        say(tr("No se pudo guardar el netlist SPICE en %1: %2")
+                .arg(QDir::toNativeSeparators(file), out.errorString()),
             true);
     return saved;
 }

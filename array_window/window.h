@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class ArrangementsModel;
 class ComparisonModel;
@@ -64,8 +65,9 @@ public:
 
     // Works out at once what the edits waiting for the event loop would.
     void recomputeNow();
-    // Saves the drawing as SVG or PNG, by the file's extension, or when it has neither, by
-    // the filter's, which is then added. A failure is said in the window; false then.
+    // Saves the drawing as SVG or PNG, or the chosen arrangement as a SPICE netlist (.cir), by
+    // the file's extension, or when it has none of them, by the filter's, which is then added.
+    // A failure is said in the window; false then.
     bool saveDrawing(const QString& path, const QString& nameFilter = {});
     // What Copiar puts on the clipboard; empty without an arrangement.
     QString copyText() const;
@@ -113,6 +115,9 @@ private:
     void select(std::optional<int> row);
     void showArrangement(std::optional<int> row);
     void say(const QString& text, bool failure);
+    // The chosen arrangement's netlist, as drawn; written to `file`, and what that did said.
+    std::string netlist() const;
+    bool saveNetlist(const QString& file);
     array_window::Names names() const;
     void showSupplyNotes();
     void showSwitchChoice();

@@ -10,9 +10,11 @@
 #include "array_window/words.h"
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
+#include "spice_netlist/netlist.h"
 #include "translations/translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -54,7 +56,7 @@ constexpr OptionName kOptions[] = {
     {"driver", true},       {"ccr", true},           {"ambient", true},
     {"compare", false},     {"help", false},         {"version", false},
     {"supply-limit", true}, {"capacity", true},      {"internal-ohms", true},
-    {"switch", true},       {"switch-supply", true},
+    {"switch", true},       {"switch-supply", true}, {"spice", true},
 };
 
 const OptionName* OptionNamed(const QString& name)
@@ -243,6 +245,10 @@ QString HelpText(const ProgramIdentity& identity)
     help += option(MatriqCommandLine::tr("--png ARCHIVO"),
                    MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
                                          "PNG."));
+    help += option(MatriqCommandLine::tr("--spice ARCHIVO"),
+                   MatriqCommandLine::tr("Guarda la mejor disposición como netlist SPICE para "
+                                         "ngspice o LTspice, con las esquinas del peor caso "
+                                         "que simular."));
     help += option(MatriqCommandLine::tr("--driver NOMBRE"),
                    MatriqCommandLine::tr("Lo que fija la corriente de cada cadena: %1 (resistor "
                                          "si no se da).")
@@ -289,7 +295,7 @@ QString HelpText(const ProgramIdentity& identity)
     help +=
         QLatin1Char('\n') +
         Wrapped(MatriqCommandLine::tr(
-                    "Sin --csv, --svg ni --png muestra una tabla de las %1 mejores "
+                    "Sin --csv, --svg, --png ni --spice muestra una tabla de las %1 mejores "
                     "disposiciones. Los números admiten '.' o ',' decimal y exponente "
                     "(1.2e1). Sin opciones abre la ventana.")
                     .arg(kRowsShown),
@@ -940,6 +946,37 @@ Answer WriteDrawing(const Job& job, const array_design::Drawing& drawing,
             QString()};
 }
 
+// The netlist written where the job asks, and where it went said; or why it could not be.
+Answer WriteNetlist(const Job& job, const std::string& netlist, const ProgramIdentity& identity)
+{
+    QFile file(job.file);
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(netlist.data(), qint64(netlist.size())) == qint64(netlist.size()) &&
+        file.flush();
+    const QString path = QFileInfo(job.file).absoluteFilePath();
+    if (!written)
+        return {1, QString(),
+                QString::fromUtf8(identity.command) + QStringLiteral(": ") +
+                    MatriqCommandLine::tr("no se pudo escribir %1: %2")
+                        .arg(QuotedInFull(path), file.errorString()) +
+                    QLatin1Char('\n')};
+    return {0,
+            MatriqCommandLine::tr("Netlist SPICE guardado en %1").arg(QuotedInFull(path)) +
+                QLatin1Char('\n'),
+            QString()};
+}
+
+// The best arrangement's netlist; through the switch when one is proposed and works, as the
+// drawing shows it.
+std::string BestNetlist(const Job& job, const array_design::Design& design)
+{
+    const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design);
+    if (proposal && proposal->status == array_design::SwitchStatus::Ok)
+        return spice_netlist::Netlist(*proposal);
+    return spice_netlist::Netlist(design.conditions, design.arrangements.front());
+}
+
 // A constant-current driver's arrangements, as the CSV, as a table, or the best one's drawing.
 Answer CarryDriver(const Job& job, const array_design::Design& design,
                    const ProgramIdentity& identity)
@@ -961,6 +998,14 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                 QString::fromStdString(array_design::Csv(driverDesign, job.driver.name,
                                                          design.conditions.capacityAmpereHours)),
                 QString()};
+    if (job.output == Output::Spice) {
+        const array_design::DriverArrangement& best = driverDesign.arrangements.front();
+        return WriteNetlist(job,
+                            spice_netlist::Netlist(design.conditions, *job.driver.source, best,
+                                                   array_design::FullString(driverDesign, best),
+                                                   array_design::ShortString(driverDesign, best)),
+                            identity);
+    }
     if (job.output == Output::Svg || job.output == Output::Png) {
         array_design::DrawingTexts texts = array_window::CaptionTexts();
         texts.driverName = DisplayName(job.driver).toStdString();
@@ -1097,7 +1142,8 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
                            MatriqCommandLine::tr("%1: se da más de una vez").arg(Dashed(name)));
         // Options that exclude each other: the outputs, and the two ways to give the LED.
         if (name == QLatin1String("csv") || name == QLatin1String("svg") ||
-            name == QLatin1String("png") || name == QLatin1String("compare")) {
+            name == QLatin1String("png") || name == QLatin1String("spice") ||
+            name == QLatin1String("compare")) {
             if (!output.isEmpty())
                 return Mistake(identity, MatriqCommandLine::tr("%1: no se puede usar junto con %2")
                                              .arg(Dashed(name), Dashed(output)));
@@ -1177,6 +1223,9 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
     } else if (output == QLatin1String("svg") || output == QLatin1String("png")) {
         job.output = output == QLatin1String("svg") ? Output::Svg : Output::Png;
         job.file = given.value(output);
+    } else if (output == QLatin1String("spice")) {
+        job.output = Output::Spice;
+        job.file = given.value(output);
     }
     return job;
 }
@@ -1215,6 +1264,8 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     case Output::Svg:
     case Output::Png:
         return WriteDrawing(job, BestDrawing(job, design), identity);
+    case Output::Spice:
+        return WriteNetlist(job, BestNetlist(job, design), identity);
     case Output::Table:
         break;
     }

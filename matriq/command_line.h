@@ -12,18 +12,19 @@
 #include <variant>
 
 // matriq's command line: N LEDs on one supply, answered as a table of the ranked
-// arrangements, as CSV, or as the drawing of the best one in an SVG or PNG file. Without an
+// arrangements, as CSV, or as the drawing of the best one in an SVG or PNG file or its SPICE
+// netlist. Without an
 // option of its own (Qt's standard options aside) the program opens its window instead.
 // Numbers are read by numeric::ConvertNumber ('.' or ',', an exponent), a range as MIN:MAX.
 namespace matriq {
 
-enum class Output { Table, Csv, Svg, Png, Compare };
+enum class Output { Table, Csv, Svg, Png, Spice, Compare };
 
 // A request read from the command line, ready to be designed.
 struct Job {
     array_design::Request request;
     Output output = Output::Table;
-    QString file; // for Svg and Png, as given
+    QString file; // for Svg, Png and Spice, as given
     // Around the regulators and the low-side switch, in degrees Celsius, for their heat.
     double ambientCelsius = array_design::kDefaultAmbientCelsius;
     array_design::Driver driver = array_design::DriverPresets().front(); // --driver or --ccr
@@ -55,8 +56,8 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
 // The rows of the table shown before the rest is left to --csv.
 inline constexpr int kRowsShown = 20;
 
-// Designs the job's arrangements and gives them as it asks, writing the file for Svg and
-// Png (which needs a QGuiApplication, for the fonts); for Compare, every driver's best
+// Designs the job's arrangements and gives them as it asks, writing the file for Svg, Png
+// (which needs a QGuiApplication, for the fonts) and Spice; for Compare, every driver's best
 // arrangement side by side and the one recommended. A malformed request (a status that
 // array_design::IsMalformed calls so) is a mistake named by its option, exit status 2; no
 // arrangement or an unwritable file, exit status 1.

@@ -1766,10 +1766,6 @@ per string</translation>
         <translation>Writes the drawing of the best arrangement as PNG.</translation>
     </message>
     <message>
-        <source>Sin --csv, --svg ni --png muestra una tabla de las %1 mejores disposiciones. Los números admiten &apos;.&apos; o &apos;,&apos; decimal y exponente (1.2e1). Sin opciones abre la ventana.</source>
-        <translation>Without --csv, --svg or --png it shows a table of the best %1 arrangements. Numbers take &apos;.&apos; or &apos;,&apos; as the decimal separator, and an exponent (1.2e1). Without options it opens the window.</translation>
-    </message>
-    <message>
         <source>%1: %2 no es un número</source>
         <translation>%1: %2 is not a number</translation>
     </message>
@@ -2066,6 +2062,22 @@ Possible arrangements: 5, best first.
     <message>
         <source>%1: la fuente no es la patilla de un microcontrolador conocido</source>
         <translation>%1: the supply is not a known microcontroller&apos;s pin</translation>
+    </message>
+    <message>
+        <source>--spice ARCHIVO</source>
+        <translation>--spice FILE</translation>
+    </message>
+    <message>
+        <source>Guarda la mejor disposición como netlist SPICE para ngspice o LTspice, con las esquinas del peor caso que simular.</source>
+        <translation>Writes the best arrangement as a SPICE netlist for ngspice or LTspice, with the worst-case corners to simulate.</translation>
+    </message>
+    <message>
+        <source>Sin --csv, --svg, --png ni --spice muestra una tabla de las %1 mejores disposiciones. Los números admiten &apos;.&apos; o &apos;,&apos; decimal y exponente (1.2e1). Sin opciones abre la ventana.</source>
+        <translation>Without --csv, --svg, --png or --spice it shows a table of the best %1 arrangements. Numbers take &apos;.&apos; or &apos;,&apos; as the decimal separator, and an exponent (1.2e1). Without options it opens the window.</translation>
+    </message>
+    <message>
+        <source>Netlist SPICE guardado en %1</source>
+        <translation>SPICE netlist written to %1</translation>
     </message>
 </context>
 <context>
@@ -2412,6 +2424,18 @@ Possible arrangements: 5, best first.
             <numerusform>After them, %n through the switch.</numerusform>
             <numerusform>After them, %n through the switch.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Netlist SPICE (*.cir)</source>
+        <translation>SPICE netlist (*.cir)</translation>
+    </message>
+    <message>
+        <source>Netlist SPICE guardado en %1.</source>
+        <translation>SPICE netlist saved in %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el netlist SPICE en %1: %2</source>
+        <translation>The SPICE netlist could not be saved in %1: %2</translation>
     </message>
 </context>
 <context>

@@ -12,12 +12,14 @@
 #include "array_window/window.h"
 #include "forms/look.h"
 #include "numeric/readable.h"
+#include "spice_netlist/netlist.h"
 #include "translations/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -172,6 +175,7 @@ private slots:
     void saveDrawing_data();
     void saveDrawing();
     void saveDialogMadeOnFirstUse();
+    void netlistThroughTheSaveDialog();
     void keyboard_data();
     void keyboard();
     void everyControlNamed();
@@ -1668,6 +1672,12 @@ void MatriqWindowTest::saveDrawing_data()
     QTest::newRow("no extension: the filter's") << "c"
                                                 << "Imagen PNG (*.png)"
                                                 << "c.png";
+    QTest::newRow("netlist by its extension") << "e.cir"
+                                              << "Dibujo SVG (*.svg)"
+                                              << "e.cir";
+    QTest::newRow("no extension: the netlist's filter") << "f"
+                                                        << "Netlist SPICE (*.cir)"
+                                                        << "f.cir";
     QTest::newRow("a folder that is not there") << "no/such/folder/d.svg"
                                                 << ""
                                                 << "";
@@ -1709,6 +1719,10 @@ void MatriqWindowTest::saveDrawing()
     const QByteArray bytes = file.readAll();
     if (written.endsWith(".svg")) {
         QVERIFY(bytes.contains("<svg"));
+    } else if (written.endsWith(".cir")) {
+        QVERIFY2(said->text().startsWith("Netlist SPICE guardado en"), qPrintable(said->text()));
+        QVERIFY(bytes.startsWith("* matriq: "));
+        QVERIFY(bytes.contains("\n.control\n"));
     } else {
         QImage picture;
         QVERIFY(picture.loadFromData(bytes, "PNG"));
@@ -1728,6 +1742,45 @@ void MatriqWindowTest::saveDialogMadeOnFirstUse()
     QTest::mouseClick(find<QAbstractButton>("cmdSaveDrawing"), Qt::LeftButton);
     QCOMPARE(window_->findChildren<QFileDialog*>().size(), 1);
     window_->findChild<QFileDialog*>()->reject();
+}
+
+// The netlist chosen among the dialog's types with the keyboard and a bare name typed: the
+// chosen arrangement's netlist, in a .cir file.
+void MatriqWindowTest::netlistThroughTheSaveDialog()
+{
+    QTemporaryDir folder;
+    QTest::mouseClick(find<QAbstractButton>("cmdSaveDrawing"), Qt::LeftButton);
+    auto* dialog = window_->findChild<QFileDialog*>("dlgSaveDrawing");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->nameFilters(),
+             (QStringList{"Dibujo SVG (*.svg)", "Imagen PNG (*.png)", "Netlist SPICE (*.cir)"}));
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    QVERIFY(types);
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_End);
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Netlist SPICE (*.cir)"));
+    dialog->setDirectory(folder.path());
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->selectAll();
+    QTest::keyClicks(name, "matriz");
+    QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+    QVERIFY(save);
+    // The dialog looks the folder up before it takes the name.
+    QTRY_VERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+
+    QFile file(folder.filePath("matriz.cir"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const array_design::Design& design = window_->design();
+    QVERIFY(window_->currentRow());
+    QCOMPARE(file.readAll(),
+             QByteArray::fromStdString(spice_netlist::Netlist(
+                 design.conditions, design.arrangements[std::size_t(*window_->currentRow())])));
+    QCOMPARE(find<QLabel>("lblSaved")->text(),
+             "Netlist SPICE guardado en " + QDir::toNativeSeparators(file.fileName()) + ".");
 }
 
 void MatriqWindowTest::keyboard_data()

@@ -7,6 +7,7 @@
 #include "array_design/presets.h"
 #include "array_window/texts.h"
 #include "matriq/command_line.h"
+#include "spice_netlist/netlist.h"
 #include "test_support/spanish_locale.h"
 
 #include <QDir>
@@ -132,6 +133,8 @@ private slots:
     void drawingFiles();
     void driverDrawingFiles_data();
     void driverDrawingFiles();
+    void netlistFiles_data();
+    void netlistFiles();
     void unwritableFile_data();
     void unwritableFile();
     void qtOptionsAccepted_data();
@@ -239,6 +242,7 @@ void MatriqTest::helpNamesEveryOption()
                                    "regulated",      "li-ion",
                                    "white",          "E96"})
             QVERIFY2(r.out.contains(QLatin1String(option)), option);
+        QVERIFY(r.out.contains(QLatin1String("--spice")));
         for (const QString& line : r.out.split('\n'))
             QVERIFY2(line.size() <= 79, qPrintable("longer than 79 columns: " + line));
     }
@@ -287,6 +291,8 @@ void MatriqTest::mistakes_data()
                                            << L{"--led-volts: no se puede usar junto con --led"};
     QTest::newRow("two outputs") << base({"--csv", "--svg", "x.svg"}) << c << 2
                                  << L{"--svg: no se puede usar junto con --csv"};
+    QTest::newRow("a netlist and a drawing") << base({"--svg", "x.svg", "--spice", "x.cir"}) << c
+                                             << 2 << L{"--spice: no se puede usar junto con --svg"};
     QTest::newRow("two outputs, in English")
         << base({"--png", "x.png", "--svg", "x.svg"}) << Language::English << 2
         << L{"--svg: cannot be used together with --png"};
@@ -579,6 +585,7 @@ void MatriqTest::supplyOptionsInHelp()
         for (const char* option : {"--supply-limit", "--capacity", "--internal-ohms", "--switch",
                                    "--switch-supply", "atmega328p-pin", "cr2032", "2n2222a"})
             QVERIFY2(r.out.contains(QLatin1String(option)), option);
+        QVERIFY(r.out.contains(QLatin1String("--spice")));
         for (const QString& line : r.out.split('\n'))
             QVERIFY2(line.size() <= 79, qPrintable("longer than 79 columns: " + line));
     }
@@ -1134,6 +1141,69 @@ void MatriqTest::driverDrawingFiles()
     CheckSvg(written, classes, texts);
 }
 
+void MatriqTest::netlistFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<std::string>("netlist");
+
+    using L = QStringList;
+    using namespace array_design;
+    const Design twenty = DesignArrangements(RedOn(20, "car"));
+    const L car{"--leds", "20", "--supply", "car", "--led", "red"};
+    QTest::newRow("resistors") << car << Language::C
+                               << spice_netlist::Netlist(twenty.conditions,
+                                                         twenty.arrangements.front());
+    // On a driver, its best arrangement; in English, the netlist the same.
+    for (const char* name : {"lm317", "ccr15"}) {
+        const CurrentSource& source = *DriverPresetNamed(name)->source;
+        const DriverDesign drivers = DesignWith(twenty.conditions, source, kDefaultAmbientCelsius);
+        const DriverArrangement& best = drivers.arrangements.front();
+        QTest::newRow(name) << car + L{"--driver", name} << Language::English
+                            << spice_netlist::Netlist(twenty.conditions, source, best,
+                                                      FullString(drivers, best),
+                                                      ShortString(drivers, best));
+    }
+    const CurrentSource own =
+        *ChooseCustomCcr({10, 2, 40, 1}, kDefaultAmbientCelsius).driver.source;
+    const DriverDesign ownDesign = DesignWith(twenty.conditions, own, kDefaultAmbientCelsius);
+    const DriverArrangement& ownBest = ownDesign.arrangements.front();
+    QTest::newRow("own CCR") << car + L{"--ccr", "10:2:40:1"} << Language::C
+                             << spice_netlist::Netlist(twenty.conditions, own, ownBest,
+                                                       FullString(ownDesign, ownBest),
+                                                       ShortString(ownDesign, ownBest));
+    // Ten red LEDs pass the ATmega328P pin's limit: the LEDs through the switch, as drawn.
+    const Design onPin = DesignArrangements(RedOn(10, "atmega328p-pin"));
+    const std::optional<SwitchProposal> proposal =
+        ProposeSwitchNamed(onPin.conditions, "npn", RedOn(10, "uno-5v"));
+    QVERIFY(proposal && proposal->status == SwitchStatus::Ok);
+    QTest::newRow("through the switch")
+        << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red"} << Language::C
+        << spice_netlist::Netlist(*proposal);
+}
+
+// The best arrangement's netlist, as the command line's own design gives it, written where
+// asked and said.
+void MatriqTest::netlistFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(std::string, netlist);
+    const QString path = QDir(folder_.path()).absoluteFilePath("best.cir");
+    QFile::remove(path);
+    const Run r = run(arguments + QStringList{"--spice", "best.cir"}, language);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out,
+             (language == Language::English ? QStringLiteral("SPICE netlist written to “%1”")
+                                            : QStringLiteral("Netlist SPICE guardado en «%1»"))
+                     .arg(path) +
+                 '\n');
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray::fromStdString(netlist));
+}
+
 void MatriqTest::unwritableFile_data()
 {
     QTest::addColumn<QString>("option");
@@ -1144,6 +1214,8 @@ void MatriqTest::unwritableFile_data()
                                                          << "no-such-folder/a.png";
     QTest::newRow("svg onto a folder") << "--svg"
                                        << "a-folder";
+    QTest::newRow("netlist in a folder that does not exist") << "--spice"
+                                                             << "no-such-folder/a.cir";
 }
 
 void MatriqTest::unwritableFile()
