@@ -20,6 +20,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class QTimer;
 
@@ -86,6 +87,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* box(array_window::Box box) const { return boxes_[std::size_t(box)]; }
@@ -107,6 +109,7 @@ private:
     void showCustomCcrBoxes();
     void compareDrivers();
     void fitComparisonColumns();
+    int comparisonLeastHeight() const;
     void drawingFor(std::optional<int> row);
     void select(std::optional<int> row);
     void showArrangement(std::optional<int> row);
@@ -148,6 +151,7 @@ private:
     // The comparison waits for the window to be on screen.
     bool comparisonPending_ = false;
     DrawingView* drawing_ = nullptr;
+    QScrollArea* drawingScroller_ = nullptr; // scrolls the drawing below its smallest scale
     QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
     QLabel* whySafeHeading_ = nullptr;
     QLabel* whySafe_ = nullptr;
