@@ -219,9 +219,28 @@ void MatriqWindow::ensureBuilt()
     wireEvents();
     recomputeNow();
     box(Box::Leds)->setFocus();
+    narrowInputsToFit();
     resize(size().expandedTo(minimumSizeHint()));
     if (isVisible())
         layout->activate();
+}
+
+void MatriqWindow::narrowInputsToFit()
+{
+    // On a narrow screen (1280 pixels at a scale of 2) the column of inputs gives up its
+    // spare width, down to what its captions and boxes need, before the window passes the
+    // screen's edge. The room is the one the window's first size leaves for its frame.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int over = minimumSizeHint().width() - (screen->availableGeometry().width() - 40);
+    if (over <= 0)
+        return;
+    QWidget* column = inputs_->widget();
+    const int width = std::max(column->minimumSizeHint().width(), column->width() - over);
+    column->setFixedWidth(width);
+    inputs_->setFixedWidth(width +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inputs_));
 }
 
 void MatriqWindow::showEvent(QShowEvent* event)
@@ -241,6 +260,7 @@ QWidget* MatriqWindow::buildInputs()
 {
     // The column scrolls where the screen is too short for it.
     auto* scroller = new QScrollArea(this);
+    inputs_ = scroller;
     scroller->setObjectName(QStringLiteral("scrInputs"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);

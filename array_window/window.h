@@ -95,6 +95,7 @@ private:
     QLineEdit* box(array_window::DriverBox box) const { return driverBoxes_[std::size_t(box)]; }
     QLabel* problem(array_window::DriverBox box) const { return driverProblems_[std::size_t(box)]; }
     QWidget* buildInputs();
+    void narrowInputsToFit();
     QWidget* buildResults();
     void wireEvents();
     void restore(const array_window::Choices& choices);
@@ -152,6 +153,7 @@ private:
     bool comparisonPending_ = false;
     DrawingView* drawing_ = nullptr;
     QScrollArea* drawingScroller_ = nullptr; // scrolls the drawing below its smallest scale
+    QScrollArea* inputs_ = nullptr;          // the column of inputs, scrolled on a short screen
     QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
     QLabel* whySafeHeading_ = nullptr;
     QLabel* whySafe_ = nullptr;

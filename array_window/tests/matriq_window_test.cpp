@@ -2366,15 +2366,17 @@ void MatriqWindowTest::fitsTheScreen()
     // Twelve boxes of the request, five of the driver, five combos, two buttons.
     QCOMPARE(inputs.size(), 24);
     for (QWidget* each : inputs) {
-        QWidget* room = window_.get();
-        for (QWidget* up = each->parentWidget(); up; up = up->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+        QScrollArea* area = nullptr;
+        for (QWidget* up = each->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QScrollArea*>(up);
+        QWidget* room = area ? area->viewport() : window_.get();
+        // Scrolled to, once the column's rows and sentences are laid out.
+        const auto inView = [&] {
+            if (area)
                 area->ensureWidgetVisible(each);
-                room = area->viewport();
-                break;
-            }
-        const QRect at(each->mapTo(room, QPoint()), each->size());
-        QVERIFY2(room->rect().contains(at), qPrintable(each->objectName()));
+            return room->rect().contains(QRect(each->mapTo(room, QPoint()), each->size()));
+        };
+        QTRY_VERIFY2(inView(), qPrintable(each->objectName()));
         QVERIFY2(
             window_->rect().contains(QRect(each->mapTo(window_.get(), QPoint()), each->size())),
             qPrintable(each->objectName()));
