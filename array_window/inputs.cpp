@@ -192,7 +192,7 @@ Reading Read(const Texts& texts, array_design::Series series, const QString& sup
     const auto value = [&values](Box box) { return values[std::size_t(box)]; };
     const auto isUnread = [&unread](Box box) { return unread[std::size_t(box)]; };
     // An empty end of a range stands for the nominal value at that end; a nominal that is no
-    // number leaves its range out here (RangeOfItsOwn judges its ends).
+    // number leaves its range out here (rangeOfItsOwn judges its ends).
     const auto range = [&value](Box nominal, Box low, Box high) -> std::optional<VoltRange> {
         if (!value(nominal) || (!value(low) && !value(high)))
             return std::nullopt;
