@@ -583,6 +583,11 @@ double MaxMilliampsOf(const Request& request)
     return request.maxMilliamps.value_or(request.wantedMilliamps);
 }
 
+Status Checked(const Request& request)
+{
+    return Check(request);
+}
+
 bool IsMalformed(Status status)
 {
     switch (status) {

@@ -82,6 +82,9 @@ enum class Status {
 // Whether the command line treats the status as a malformed request (exit 2) rather than an
 // impossible one (exit 1). False for Ok.
 bool IsMalformed(Status status);
+// The request's first fault, in the order its fields are listed, as DesignArrangements reports
+// it, without designing: Ok, a malformed status or SupplyTooLow.
+Status Checked(const Request& request);
 
 // A number too small to work with: not 0, but below the smallest double held at full precision
 // (about 2.2e-308). Such a value is written as 0 everywhere it is shown, and an arrangement

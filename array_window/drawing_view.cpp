@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <cmath>
+#include <variant>
+
 DrawingView::DrawingView(QWidget* parent)
     : QWidget(parent)
 {
@@ -19,6 +22,7 @@ void DrawingView::setDrawing(array_design::Drawing drawing)
     drawing_ = std::move(drawing);
     hasDrawing_ = true;
     setAccessibleDescription(caption());
+    updateGeometry();
     update();
 }
 
@@ -27,6 +31,7 @@ void DrawingView::clear()
     drawing_ = {};
     hasDrawing_ = false;
     setAccessibleDescription({});
+    updateGeometry();
     update();
 }
 
@@ -42,7 +47,26 @@ QSize DrawingView::sizeHint() const
 
 QSize DrawingView::minimumSizeHint() const
 {
-    return {160, 100};
+    const QSize least{160, 100};
+    const double scale = smallestScale();
+    if (scale <= 0)
+        return least;
+    return least.expandedTo(QSize(static_cast<int>(std::ceil(drawing_.width * scale)),
+                                  static_cast<int>(std::ceil(drawing_.height * scale))));
+}
+
+double DrawingView::smallestScale() const
+{
+    if (!hasDrawing_)
+        return 0;
+    double smallest = 0; // units
+    for (const array_design::Group& group : drawing_.groups)
+        for (const array_design::Shape& shape : group.shapes)
+            if (const auto* text = std::get_if<array_design::Text>(&shape))
+                if (text->size > 0 && (smallest == 0 || text->size < smallest))
+                    smallest = text->size;
+    // The painter sets each text at its size times the scale, rounded to whole pixels.
+    return smallest > 0 ? (kSmallestTextPixels - 0.5) / smallest : 0;
 }
 
 void DrawingView::paintEvent(QPaintEvent*)

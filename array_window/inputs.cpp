@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <variant>
@@ -169,40 +170,46 @@ void TakePresetFigures(const Texts& texts, const FilledBy& filledBy, BoxValues& 
 } // namespace
 
 Reading Read(const Texts& texts, array_design::Series series, const QString& supplyPreset,
-             const FilledBy& filledBy)
+             const FilledBy& filledBy, std::optional<Box> typedIn)
 {
     Reading reading;
     BoxValues values;
+    std::array<bool, kAllBoxes.size()> unread{};
     for (Box box : kAllBoxes) {
         const QString& text = texts[box];
         if (text.trimmed().isEmpty() && MayBeEmpty(box))
             continue;
         const BoxValue number = ReadBox(text, Caption(box));
-        if (const QString* problem = std::get_if<QString>(&number))
+        if (const QString* problem = std::get_if<QString>(&number)) {
             reading.problems.push_back(At(box, *problem));
-        else
+            unread[std::size_t(box)] = true;
+        } else {
             values[std::size_t(box)] = std::get<double>(number);
+        }
     }
-    if (!reading.problems.empty())
-        return reading;
 
     TakePresetFigures(texts, filledBy, values);
     const auto value = [&values](Box box) { return values[std::size_t(box)]; };
-    // An empty end of a range stands for the nominal value at that end.
+    const auto isUnread = [&unread](Box box) { return unread[std::size_t(box)]; };
+    // An empty end of a range stands for the nominal value at that end; a nominal that is no
+    // number leaves its range out here (rangeOfItsOwn judges its ends).
     const auto range = [&value](Box nominal, Box low, Box high) -> std::optional<VoltRange> {
-        if (!value(low) && !value(high))
+        if (!value(nominal) || (!value(low) && !value(high)))
             return std::nullopt;
         return VoltRange{value(low).value_or(*value(nominal)),
                          value(high).value_or(*value(nominal))};
     };
+    // A box that holds no number stands in with a value the design takes, so that the other
+    // boxes are judged: 1 LED, a nominal of 1 V, a current of 1 mA with no maximum of its own
+    // (a maximum is judged against the current alone), no limit, capacity or resistance.
     Request request;
-    request.leds = *value(Box::Leds);
-    request.supplyVolts = *value(Box::Supply);
+    request.leds = value(Box::Leds).value_or(1);
+    request.supplyVolts = value(Box::Supply).value_or(1);
     request.supplyRange = range(Box::Supply, Box::SupplyLow, Box::SupplyHigh);
-    request.ledVolts = *value(Box::LedVolts);
+    request.ledVolts = value(Box::LedVolts).value_or(1);
     request.ledRange = range(Box::LedVolts, Box::LedLow, Box::LedHigh);
-    request.wantedMilliamps = *value(Box::Milliamps);
-    request.maxMilliamps = value(Box::MaxMilliamps);
+    request.wantedMilliamps = value(Box::Milliamps).value_or(1);
+    request.maxMilliamps = isUnread(Box::Milliamps) ? std::nullopt : value(Box::MaxMilliamps);
     request.series = series;
     request.supplyLimitMilliamps = value(Box::SupplyLimit);
     request.capacityMilliampHours = value(Box::Capacity);
@@ -210,7 +217,107 @@ Reading Read(const Texts& texts, array_design::Series series, const QString& sup
     if (const array_design::SupplyPreset* preset =
             array_design::SupplyPresetNamed(supplyPreset.toStdString()))
         request.lowPowerMilliamps = preset->limits.lowPowerMilliamps;
-    reading.request = request;
+
+    // The ends of a range whose nominal is no number, judged by themselves: a low end not above
+    // 0, or ends the wrong way round, worded as for a nominal that lies within them.
+    const auto rangeOfItsOwn = [&](Box nominal, Box low, Box high, Status notPositive,
+                                   Status reversed, bool supply) {
+        if (!isUnread(nominal) || !value(low))
+            return;
+        Request ends = request;
+        const VoltRange typed{*value(low), value(high).value_or(*value(low))};
+        (supply ? ends.supplyVolts : ends.ledVolts) = 1;
+        (supply ? ends.supplyRange : ends.ledRange) = typed;
+        const Status status = !(typed.low > 0)         ? notPositive
+                              : typed.high < typed.low ? reversed
+                                                       : Status::Ok;
+        if (std::optional<Problem> refused = Worded(status, ends, typedIn))
+            reading.refused.push_back(*refused);
+    };
+    rangeOfItsOwn(Box::Supply, Box::SupplyLow, Box::SupplyHigh, Status::SupplyNotPositive,
+                  Status::SupplyRangeReversed, true);
+    rangeOfItsOwn(Box::LedVolts, Box::LedLow, Box::LedHigh, Status::LedVoltsNotPositive,
+                  Status::LedRangeReversed, false);
+
+    // The design names the first fault it meets; each one found is put aside for a value the
+    // design takes, and the next is sought, so that every box at fault is named. A value at
+    // fault is not judged against the others (a maximum against a current that is none).
+    Request probe = request;
+    for (std::size_t faults = 0; faults <= kAllBoxes.size(); ++faults) {
+        const Status status = array_design::Checked(probe);
+        if (!array_design::IsMalformed(status))
+            break;
+        const std::optional<Problem> refused = Worded(status, probe, typedIn);
+        if (refused)
+            reading.refused.push_back(*refused);
+        if (!refused || !refused->box)
+            break;
+        const VoltRange supply = array_design::SupplyRangeOf(probe);
+        const VoltRange led = array_design::LedRangeOf(probe);
+        switch (status) {
+        case Status::LedCountNotWhole:
+        case Status::LedCountOutOfRange:
+            probe.leds = 1;
+            break;
+        case Status::SupplyNotPositive:
+            if (!(probe.supplyVolts > 0)) {
+                probe.supplyVolts = 1;
+                probe.supplyRange.reset();
+            } else {
+                probe.supplyRange = VoltRange{probe.supplyVolts, supply.high};
+            }
+            break;
+        case Status::SupplyRangeReversed:
+            probe.supplyRange.reset();
+            break;
+        case Status::SupplyRangeWrong:
+            probe.supplyRange = supply.low <= probe.supplyVolts
+                                    ? VoltRange{supply.low, probe.supplyVolts}
+                                    : VoltRange{probe.supplyVolts, supply.high};
+            break;
+        case Status::LedVoltsNotPositive:
+            if (!(probe.ledVolts > 0)) {
+                probe.ledVolts = 1;
+                probe.ledRange.reset();
+            } else {
+                probe.ledRange = VoltRange{probe.ledVolts, led.high};
+            }
+            break;
+        case Status::LedRangeReversed:
+            probe.ledRange.reset();
+            break;
+        case Status::LedRangeWrong:
+            probe.ledRange = led.low <= probe.ledVolts ? VoltRange{led.low, probe.ledVolts}
+                                                       : VoltRange{probe.ledVolts, led.high};
+            break;
+        case Status::CurrentNotPositive:
+            probe.wantedMilliamps = 1;
+            probe.maxMilliamps.reset();
+            break;
+        case Status::MaxCurrentBelowWanted:
+            probe.maxMilliamps.reset();
+            break;
+        case Status::SupplyLimitNotPositive:
+            probe.supplyLimitMilliamps.reset();
+            probe.lowPowerMilliamps.reset();
+            break;
+        case Status::CapacityNotPositive:
+            probe.capacityMilliampHours.reset();
+            break;
+        case Status::InternalOhmsNegative:
+            probe.internalOhms = 0;
+            break;
+        case Status::Ok:
+        case Status::NotFinite:
+        case Status::TooSmall:
+        case Status::SupplyTooLow:
+        case Status::NoStandardResistor:
+        case Status::FiguresOutOfRange:
+            break;
+        }
+    }
+    if (reading.problems.empty())
+        reading.request = request;
     return reading;
 }
 
@@ -384,7 +491,7 @@ DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
     DriverReading reading;
     const bool custom = name == QLatin1String(array_design::kCustomCcrName.data(),
                                               qsizetype(array_design::kCustomCcrName.size()));
-    std::array<double, kDriverBoxes.size()> values{};
+    std::array<std::optional<double>, kDriverBoxes.size()> values{};
     for (DriverBox box : kDriverBoxes) {
         if (!custom && box != DriverBox::Ambient)
             continue;
@@ -394,61 +501,82 @@ DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
         else
             values[std::size_t(box)] = std::get<double>(number);
     }
-    if (!reading.problems.empty())
-        return reading;
     const auto value = [&values](DriverBox box) { return values[std::size_t(box)]; };
-    const double ambient = value(DriverBox::Ambient);
-    const array_design::DriverChoice choice =
-        custom ? array_design::ChooseCustomCcr(
-                     {value(DriverBox::CcrTolerance), value(DriverBox::CcrVoltsMin),
-                      value(DriverBox::CcrVoltsMax), value(DriverBox::CcrWatts)},
-                     ambient)
-               : array_design::ChoosePreset(name.toStdString(), ambient);
+    // A box that holds no number stands in with a value the driver takes, so that the others
+    // are judged; the CCR's voltages are judged against each other only while both are numbers.
+    const std::optional<double> least = value(DriverBox::CcrVoltsMin);
+    const std::optional<double> most = value(DriverBox::CcrVoltsMax);
+    array_design::CustomCcr ccr{value(DriverBox::CcrTolerance).value_or(0), least.value_or(0),
+                                most.value_or(std::max(least.value_or(0), 0.0) + 1),
+                                value(DriverBox::CcrWatts).value_or(1)};
+    if (!least)
+        ccr.voltsMax = 1;
+    double ambient = value(DriverBox::Ambient).value_or(array_design::kLowestAmbientCelsius);
+    // The driver names the first fault it meets; each one found is put aside for a value the
+    // driver takes, and the next is sought, so that every box at fault is named.
     using array_design::DriverStatus;
-    switch (choice.status) {
-    case DriverStatus::Ok:
-        reading.choice = choice;
-        break;
-    case DriverStatus::UnknownDriver:
-    case DriverStatus::NotFinite: // the boxes refuse what is not finite
-        break;
-    case DriverStatus::ToleranceWrong:
-        reading.problems.push_back(
-            {DriverBox::CcrTolerance,
-             ArrayInputs::tr("La tolerancia del regulador propio debe estar entre 0 y 50 %.")});
-        break;
-    case DriverStatus::CcrVoltsWrong:
-        if (value(DriverBox::CcrVoltsMin) < 0)
+    for (std::size_t faults = 0; faults <= kDriverBoxes.size(); ++faults) {
+        const array_design::DriverChoice choice =
+            custom ? array_design::ChooseCustomCcr(ccr, ambient)
+                   : array_design::ChoosePreset(name.toStdString(), ambient);
+        bool more = true;
+        switch (choice.status) {
+        case DriverStatus::Ok:
+            if (reading.problems.empty())
+                reading.choice = choice;
+            more = false;
+            break;
+        case DriverStatus::UnknownDriver:
+        case DriverStatus::NotFinite: // the boxes refuse what is not finite
+            more = false;
+            break;
+        case DriverStatus::ToleranceWrong:
             reading.problems.push_back(
-                {DriverBox::CcrVoltsMin,
-                 ArrayInputs::tr("La tensión mínima del regulador propio no puede ser negativa.")});
-        else if (typedIn == DriverBox::CcrVoltsMin)
+                {DriverBox::CcrTolerance,
+                 ArrayInputs::tr("La tolerancia del regulador propio debe estar entre 0 y 50 %.")});
+            ccr.tolerancePercent = 0;
+            break;
+        case DriverStatus::CcrVoltsWrong:
+            if (ccr.voltsMin < 0)
+                reading.problems.push_back(
+                    {DriverBox::CcrVoltsMin, ArrayInputs::tr("La tensión mínima del regulador "
+                                                             "propio no puede ser negativa.")});
+            else if (typedIn == DriverBox::CcrVoltsMin)
+                reading.problems.push_back(
+                    {DriverBox::CcrVoltsMin,
+                     ArrayInputs::tr(
+                         "La tensión mínima del regulador propio debe ser menor que la máxima "
+                         "(%1).")
+                         .arg(Figure(ccr.voltsMax, numeric::Unit::Volt))});
+            else
+                reading.problems.push_back(
+                    {DriverBox::CcrVoltsMax,
+                     ArrayInputs::tr(
+                         "La tensión máxima del regulador propio debe ser mayor que la mínima "
+                         "(%1).")
+                         .arg(Figure(ccr.voltsMin, numeric::Unit::Volt))});
+            // A least voltage below 0 is not judged against the most.
+            ccr.voltsMin = 0;
+            ccr.voltsMax = 1;
+            break;
+        case DriverStatus::CcrWattsWrong:
             reading.problems.push_back(
-                {DriverBox::CcrVoltsMin,
-                 ArrayInputs::tr(
-                     "La tensión mínima del regulador propio debe ser menor que la máxima "
-                     "(%1).")
-                     .arg(Figure(value(DriverBox::CcrVoltsMax), numeric::Unit::Volt))});
-        else
+                {DriverBox::CcrWatts,
+                 ArrayInputs::tr("La potencia máxima del regulador propio debe ser mayor "
+                                 "que 0 W.")});
+            ccr.watts = 1;
+            break;
+        case DriverStatus::AmbientOutOfRange:
             reading.problems.push_back(
-                {DriverBox::CcrVoltsMax,
-                 ArrayInputs::tr(
-                     "La tensión máxima del regulador propio debe ser mayor que la mínima "
-                     "(%1).")
-                     .arg(Figure(value(DriverBox::CcrVoltsMin), numeric::Unit::Volt))});
-        break;
-    case DriverStatus::CcrWattsWrong:
-        reading.problems.push_back(
-            {DriverBox::CcrWatts,
-             ArrayInputs::tr("La potencia máxima del regulador propio debe ser mayor que 0 W.")});
-        break;
-    case DriverStatus::AmbientOutOfRange:
-        reading.problems.push_back(
-            {DriverBox::Ambient, ArrayInputs::tr("La temperatura ambiente debe estar entre %1 y "
-                                                 "%2 °C.")
-                                     .arg(array_design::kLowestAmbientCelsius)
-                                     .arg(array_design::kHighestAmbientCelsius)});
-        break;
+                {DriverBox::Ambient, ArrayInputs::tr("La temperatura ambiente debe estar entre %1 "
+                                                     "y %2 °C.")
+                                         .arg(array_design::kLowestAmbientCelsius)
+                                         .arg(array_design::kHighestAmbientCelsius)});
+            ambient = array_design::kLowestAmbientCelsius;
+            break;
+        }
+        if (!more)
+            break;
     }
     return reading;
 }

@@ -58,10 +58,14 @@ struct Problem {
 
 // The texts as a request. The request is empty when some box holds no number (nothing, a
 // text that is not a number, or one too large to compute with), and then `problems` names
-// every such box.
+// every such box. `refused` names every value the design refuses (array_design::IsMalformed)
+// among the boxes that hold numbers, all at once, each worded at its box as Worded words it:
+// empty exactly when the request is present and well formed, or when every fault lies with a
+// box that holds no number (a range's ends are not judged against a nominal that is none).
 struct Reading {
     std::optional<array_design::Request> request;
     std::vector<Problem> problems;
+    std::vector<Problem> refused;
 };
 // The presets whose figures were last written into the boxes, by machine name (empty, or
 // kOwnValues, for none): a box that still holds exactly the text its preset wrote reads as the
@@ -75,9 +79,9 @@ struct FilledBy {
 
 // The supply's limit, capacity and internal resistance are the boxes'; the low-power limit,
 // which has no box, is the one of the supply preset of that machine name (a USB port's), while
-// that preset is chosen and so its figures fill the boxes.
+// that preset is chosen and so its figures fill the boxes. `typedIn` is Worded's.
 Reading Read(const Texts& texts, array_design::Series series, const QString& supplyPreset = {},
-             const FilledBy& filledBy = {});
+             const FilledBy& filledBy = {}, std::optional<Box> typedIn = std::nullopt);
 
 // A value the design refuses (array_design::IsMalformed), worded at the box it concerns:
 // "El número de LEDs debe ser entero, de 1 a 100000.". Nothing for Ok and for a well-formed
@@ -129,8 +133,9 @@ QString Caption(DriverBox box);
 // The driver the person chose, `name` a preset's machine name or
 // array_design::kCustomCcrName, from the texts: the ambient temperature always, the CCR's
 // figures for the custom CCR alone. The choice is empty when some box it reads cannot be
-// used, and `problems` then says why, at that box; of the CCR's two voltages, a least one not
-// below the most is worded at `typedIn` when that is one of them, else at the most.
+// used, and `problems` then says why, at every such box at once; of the CCR's two voltages, a
+// least one not below the most is worded at `typedIn` when that is one of them, else at the
+// most, and not judged while either holds no number.
 struct DriverProblem {
     DriverBox box;
     QString sentence;

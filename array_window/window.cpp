@@ -25,12 +25,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using array_window::Box;
 using array_window::Choices;
@@ -216,9 +220,28 @@ void MatriqWindow::ensureBuilt()
     wireEvents();
     recomputeNow();
     box(Box::Leds)->setFocus();
+    narrowInputsToFit();
     resize(size().expandedTo(minimumSizeHint()));
     if (isVisible())
         layout->activate();
+}
+
+void MatriqWindow::narrowInputsToFit()
+{
+    // On a narrow screen (1280 pixels at a scale of 2) the column of inputs gives up its
+    // spare width, down to what its captions and boxes need, before the window passes the
+    // screen's edge. The room is the one the window's first size leaves for its frame.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int over = minimumSizeHint().width() - (screen->availableGeometry().width() - 40);
+    if (over <= 0)
+        return;
+    QWidget* column = inputs_->widget();
+    const int width = std::max(column->minimumSizeHint().width(), column->width() - over);
+    column->setFixedWidth(width);
+    inputs_->setFixedWidth(width +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inputs_));
 }
 
 void MatriqWindow::showEvent(QShowEvent* event)
@@ -236,10 +259,24 @@ MatriqWindow::~MatriqWindow() = default;
 
 QWidget* MatriqWindow::buildInputs()
 {
-    auto* column = new QWidget(this);
+    // The column scrolls where the screen is too short for it.
+    auto* scroller = new QScrollArea(this);
+    inputs_ = scroller;
+    scroller->setObjectName(QStringLiteral("scrInputs"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    auto* column = new QWidget(scroller);
     column->setObjectName(QStringLiteral("pnlInputs"));
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(0, 0, 0, 0);
+    // What is wrong with the boxes' texts, a sentence for each box marked, under the last
+    // group: a sentence shown there moves no box, so a click lands where the person aimed.
+    auto* problems = new QWidget(column);
+    problems->setObjectName(QStringLiteral("pnlProblems"));
+    auto* problemLines = new QVBoxLayout(problems);
+    problemLines->setContentsMargins(0, 0, 0, 0);
 
     struct BoxText {
         Box box;
@@ -272,33 +309,29 @@ QWidget* MatriqWindow::buildInputs()
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         return form;
     };
-    // A box and, under it, the sentence that says what is wrong with its text; its caption
-    // beside it in the form.
-    // A box and, under it, the sentence that says what is wrong with its text; its caption
-    // beside it in the form, or, `besideLast`, both after the last box on its row.
+    // A box, its caption beside it in the form, or, `besideLast`, both after the last box on
+    // its row; and the sentence that says what is wrong with its text, among the problems, in
+    // the order of the boxes.
     QHBoxLayout* lastRow = nullptr;
-    QVBoxLayout* lastLines = nullptr;
-    const auto addField = [this, &lastRow,
-                           &lastLines](QFormLayout* form, const QString& name, const QString& label,
-                                       const QString& accessibleName, const QString& description,
-                                       bool besideLast = false) {
+    const auto addField = [this, &lastRow, problems,
+                           problemLines](QFormLayout* form, const QString& name,
+                                         const QString& label, const QString& accessibleName,
+                                         const QString& description, bool besideLast = false) {
         const bool beside = besideLast && lastRow;
         QWidget* field = beside ? lastRow->parentWidget() : new QWidget(this);
         if (!beside) {
-            lastLines = new QVBoxLayout(field);
-            lastLines->setContentsMargins(0, 0, 0, 0);
-            lastLines->setSpacing(2);
-            lastRow = new QHBoxLayout;
-            lastLines->addLayout(lastRow);
+            lastRow = new QHBoxLayout(field);
+            lastRow->setContentsMargins(0, 0, 0, 0);
         }
         auto* entry = new QLineEdit(field);
+        // As tall marked as not: the mark's frame moves no box below.
+        entry->setFixedHeight(entry->sizeHint().height());
         entry->setObjectName(name);
         entry->setAccessibleName(accessibleName);
         entry->setAccessibleDescription(description);
         entry->setProperty("description", description);
-        // Under the row, as wide as it: boxes that share a row are narrow.
         auto* says =
-            WrappedLabel(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Problem"), field);
+            WrappedLabel(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Problem"), problems);
         QPalette red = says->palette();
         red.setColor(QPalette::WindowText, QColor(kProblemColour));
         says->setPalette(red);
@@ -316,7 +349,7 @@ QWidget* MatriqWindow::buildInputs()
             lastRow->addWidget(entry, 1);
             form->addRow(caption, field);
         }
-        lastLines->addWidget(says);
+        problemLines->addWidget(says);
         return std::pair{entry, says};
     };
     const auto addBox = [this, &addField](QFormLayout* form, const BoxText& text) {
@@ -440,11 +473,16 @@ QWidget* MatriqWindow::buildInputs()
     seriesCaption->setBuddy(series_);
     resistors->addRow(seriesCaption, series_);
 
+    stack->addWidget(problems);
     stack->addStretch(1);
     // Wide enough for the captions and a number, not more: the results take the rest. Fixed,
-    // so that a sentence under a box wraps rather than pushing the results aside.
+    // so that a sentence wraps rather than pushing the results aside; the scroll bar, when the
+    // column scrolls, beside it.
     column->setFixedWidth(column->sizeHint().width() + fontMetrics().averageCharWidth() * 12);
-    return column;
+    scroller->setWidget(column);
+    scroller->setFixedWidth(column->width() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller));
+    return scroller;
 }
 
 QWidget* MatriqWindow::buildResults()
@@ -518,21 +556,20 @@ QWidget* MatriqWindow::buildResults()
     comparison_->setSelectionMode(QAbstractItemView::NoSelection);
     comparison_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     comparison_->setTabKeyNavigation(false);
-    comparison_->setWordWrap(false);
+    // The note takes the width the other columns leave and wraps there (fitComparisonColumns).
+    comparison_->setWordWrap(true);
     comparison_->setCornerButtonEnabled(false);
     comparison_->verticalHeader()->hide();
     comparison_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     comparison_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    comparison_->horizontalHeader()->setStretchLastSection(true);
     comparison_->horizontalHeader()->setHighlightSections(false);
     comparison_->setPalette(dark);
     comparison_->setAlternatingRowColors(true);
-    // Tall enough for every driver's row, the user's own CCR's too, and the header's two
-    // lines, without a scroll bar.
-    const int comparisonRows = int(array_design::DriverPresets().size()) + 1;
-    comparison_->setFixedHeight(comparisonRows * (fontMetrics().height() + 6) +
-                                2 * fontMetrics().height() + 12 + 2 * comparison_->frameWidth());
+    // At least tall enough for every driver's row of one line, the user's own CCR's too, and
+    // the header's two lines, without a scroll bar; taller when notes wrap.
+    comparison_->setFixedHeight(comparisonLeastHeight());
     comparison_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comparison_->installEventFilter(this);
     recommendation_->setParent(middle);
     recommendation_->setAccessibleName(tr("Recomendación"));
     MakeReadable(*recommendation_);
@@ -546,7 +583,14 @@ QWidget* MatriqWindow::buildResults()
     auto* picture = new QVBoxLayout;
     drawing_->setObjectName(QStringLiteral("picDrawing"));
     drawing_->setAccessibleName(tr("Dibujo de la disposición elegida"));
-    picture->addWidget(drawing_, 1);
+    // The drawing shrinks with the window down to its smallest readable text, then scrolls.
+    drawingScroller_ = new QScrollArea(bottom);
+    drawingScroller_->setObjectName(QStringLiteral("scrDrawing"));
+    drawingScroller_->setFrameShape(QFrame::NoFrame);
+    drawingScroller_->setFocusPolicy(Qt::NoFocus);
+    drawingScroller_->setWidgetResizable(true);
+    drawingScroller_->setWidget(drawing_);
+    picture->addWidget(drawingScroller_, 1);
     auto* buttons = new QHBoxLayout;
     saveDrawing_->setObjectName(QStringLiteral("cmdSaveDrawing"));
     saveDrawing_->setAccessibleName(tr("Guardar dibujo"));
@@ -570,8 +614,15 @@ QWidget* MatriqWindow::buildResults()
     picture->addWidget(saved_);
     picture->addLayout(buttons);
 
-    // The words about the chosen arrangement, hidden with it.
-    words_ = new QWidget(bottom);
+    // The words about the chosen arrangement, hidden with it; they scroll where the window is
+    // too short for them.
+    auto* wordsScroller = new QScrollArea(bottom);
+    wordsScroller->setObjectName(QStringLiteral("scrWords"));
+    wordsScroller->setFrameShape(QFrame::NoFrame);
+    wordsScroller->setFocusPolicy(Qt::NoFocus);
+    wordsScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    wordsScroller->setWidgetResizable(true);
+    words_ = new QWidget(wordsScroller);
     words_->setObjectName(QStringLiteral("pnlWords"));
     auto* words = new QVBoxLayout(words_);
     words->setContentsMargins(0, 0, 0, 0);
@@ -595,7 +646,8 @@ QWidget* MatriqWindow::buildResults()
     words->addWidget(components_);
     words->addStretch(1);
     bottomColumns->addLayout(picture, 3);
-    bottomColumns->addWidget(words_, 2);
+    wordsScroller->setWidget(words_);
+    bottomColumns->addWidget(wordsScroller, 2);
 
     splitter->addWidget(top);
     splitter->addWidget(middle);
@@ -935,8 +987,10 @@ void MatriqWindow::recompute()
     const Choices now = choices();
     array_window::Remember(now);
     array_window::Reading reading =
-        array_window::Read(now.texts, now.series, now.supplyPreset, now.filledBy);
+        array_window::Read(now.texts, now.series, now.supplyPreset, now.filledBy, lastEdited_);
+    // Every box at fault at once: those that hold no number, and the values refused.
     std::vector<Problem> problems = std::move(reading.problems);
+    problems.insert(problems.end(), reading.refused.begin(), reading.refused.end());
     array_window::DriverReading driverReading =
         array_window::ReadDriver(now.driver, now.driverTexts, lastDriverEdited_);
     driverChoice_ = driverReading.choice;
@@ -946,9 +1000,7 @@ void MatriqWindow::recompute()
         design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent = driverChoice_ && driverChoice_->driver.source;
         if (array_design::IsMalformed(design.status)) {
-            if (std::optional<Problem> refused =
-                    array_window::Worded(design.status, *reading.request, lastEdited_))
-                problems.push_back(*refused);
+            // Read named the values refused.
         } else if (constantCurrent && design.status != array_design::Status::SupplyTooLow) {
             // The same strings on the driver chosen; the resistors' design keeps the request's
             // conditions.
@@ -1086,17 +1138,60 @@ void MatriqWindow::compareDrivers()
     fitComparisonColumns();
 }
 
+int MatriqWindow::comparisonLeastHeight() const
+{
+    const int rows = int(array_design::DriverPresets().size()) + 1;
+    return rows * (fontMetrics().height() + 6) + 2 * fontMetrics().height() + 12 +
+           2 * comparison_->frameWidth();
+}
+
+bool MatriqWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The note's column follows the comparison's width.
+    if (watched == comparison_ && event->type() == QEvent::Resize)
+        fitComparisonColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
 void MatriqWindow::fitComparisonColumns()
 {
-    // The titles and every row: a driver each.
+    // Every column but the note as wide as its title and every row: a driver each. The note
+    // takes what they leave and wraps there, its rows as tall as their words; where they leave
+    // less than a few words' width, it is as wide as its longest text and the table scrolls
+    // sideways, its rows of one line.
     QHeaderView* header = comparison_->horizontalHeader();
+    const int note = ComparisonModel::section(array_window::DriverColumn::Note);
+    int others = 0;
+    int widest = header->sectionSizeHint(note);
     for (int column = 0; column < comparisonModel_->columnCount(); ++column) {
         int width = header->sectionSizeHint(column);
         for (int row = 0; row < comparisonModel_->rowCount(); ++row)
             width =
                 std::max(width, cellWidth(comparisonModel_->index(row, column).data().toString()));
+        if (column == note) {
+            widest = width;
+            continue;
+        }
         header->resizeSection(column, width);
+        others += width;
     }
+    const int room = comparison_->maximumViewportSize().width();
+    const int leastToWrap = 12 * fontMetrics().averageCharWidth();
+    const int noteWidth = room - others >= std::min(widest, leastToWrap) ? room - others : widest;
+    header->resizeSection(note, noteWidth);
+    comparison_->resizeRowsToContents();
+    // Every row in view without a scroll bar, up to a few lines more than rows of one line
+    // take; beyond that the table scrolls.
+    int height = header->sizeHint().height() + 2 * comparison_->frameWidth();
+    for (int row = 0; row < comparisonModel_->rowCount(); ++row)
+        height += comparison_->rowHeight(row);
+    if (others + noteWidth > room)
+        height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, comparison_);
+    const int least = comparisonLeastHeight();
+    const int most = least + 4 * (fontMetrics().height() + 6);
+    comparison_->setVerticalScrollBarPolicy(height > most ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
+    comparison_->setFixedHeight(std::clamp(height, least, most));
 }
 
 const std::optional<array_window::DriverShown>& MatriqWindow::driverShown() const
@@ -1248,6 +1343,8 @@ void MatriqWindow::showArrangement(std::optional<int> row)
 
 void MatriqWindow::drawingFor(std::optional<int> row)
 {
+    // Each drawing asks for the room its smallest text needs: the scroll area measures again.
+    QCoreApplication::postEvent(drawingScroller_, new QEvent(QEvent::LayoutRequest));
     if (!row) {
         drawing_->clear();
         saveDrawing_->setEnabled(false);

@@ -21,6 +21,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class QTimer;
 
@@ -90,6 +91,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* box(array_window::Box box) const { return boxes_[std::size_t(box)]; }
@@ -97,6 +99,7 @@ private:
     QLineEdit* box(array_window::DriverBox box) const { return driverBoxes_[std::size_t(box)]; }
     QLabel* problem(array_window::DriverBox box) const { return driverProblems_[std::size_t(box)]; }
     QWidget* buildInputs();
+    void narrowInputsToFit();
     QWidget* buildResults();
     void wireEvents();
     void restore(const array_window::Choices& choices);
@@ -111,6 +114,7 @@ private:
     void showCustomCcrBoxes();
     void compareDrivers();
     void fitComparisonColumns();
+    int comparisonLeastHeight() const;
     void drawingFor(std::optional<int> row);
     void select(std::optional<int> row);
     void showArrangement(std::optional<int> row);
@@ -151,6 +155,8 @@ private:
     // The comparison waits for the window to be on screen.
     bool comparisonPending_ = false;
     DrawingView* drawing_ = nullptr;
+    QScrollArea* drawingScroller_ = nullptr; // scrolls the drawing below its smallest scale
+    QScrollArea* inputs_ = nullptr;          // the column of inputs, scrolled on a short screen
     QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
     QLabel* whySafeHeading_ = nullptr;
     QLabel* whySafe_ = nullptr;

@@ -244,10 +244,12 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
                       choices.filledBy,
                       choices.switchPart,
                       {}};
-    array_window::Reading reading =
-        array_window::Read(choices.texts, choices.series, choices.supplyPreset, choices.filledBy);
+    array_window::Reading reading = array_window::Read(
+        choices.texts, choices.series, choices.supplyPreset, choices.filledBy, typedIn);
 
     expected.problems = std::move(reading.problems);
+    expected.problems.insert(expected.problems.end(), reading.refused.begin(),
+                             reading.refused.end());
     array_window::DriverReading driver =
         array_window::ReadDriver(choices.driver, choices.driverTexts, driverTypedIn);
     expected.driverProblems = std::move(driver.problems);
@@ -256,9 +258,7 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
         expected.design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent = driver.choice && driver.choice->driver.source;
         if (array_design::IsMalformed(expected.design.status)) {
-            if (std::optional<array_window::Problem> refused =
-                    array_window::Worded(expected.design.status, *reading.request, typedIn))
-                expected.problems.push_back(*refused);
+            // Read named the values refused.
         } else if (constantCurrent &&
                    expected.design.status != array_design::Status::SupplyTooLow) {
             expected.driverDesign =

@@ -9,9 +9,11 @@ using array_design::Request;
 using array_design::Series;
 using array_design::VoltRange;
 using array_window::Box;
+using array_window::DriverBox;
 using array_window::Texts;
 
 Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(DriverBox)
 
 namespace {
 
@@ -38,6 +40,10 @@ private slots:
     void unusableText();
     void refusedValue_data();
     void refusedValue();
+    void everyFaultAtOnce_data();
+    void everyFaultAtOnce();
+    void everyDriverFaultAtOnce_data();
+    void everyDriverFaultAtOnce();
     void presets();
     void regulatedRangeFollows_data();
     void regulatedRangeFollows();
@@ -234,6 +240,170 @@ void InputsTest::refusedValue()
     QVERIFY(problem.has_value());
     QCOMPARE(problem->box, std::optional(box));
     QCOMPARE(problem->sentence, sentence);
+    // Read names it too, alone.
+    const array_window::Reading typedLast =
+        array_window::Read(typed, Series::E24, {}, {}, typedIn.last());
+    QCOMPARE(typedLast.refused.size(), std::size_t(1));
+    QCOMPARE(typedLast.refused.front().box, std::optional(box));
+    QCOMPARE(typedLast.refused.front().sentence, sentence);
+}
+
+void InputsTest::everyFaultAtOnce_data()
+{
+    // The boxes typed in, in turn, and what each got; every box named, in the order named, with
+    // its sentence: those that hold no number first, then the values refused.
+    QTest::addColumn<QList<Box>>("typedIn");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<Box>>("named");
+    QTest::addColumn<QStringList>("sentences");
+
+    const QString whole = "El número de LEDs debe ser entero, de 1 a 100000.";
+    const QString notANumber = "Tensión nominal de la fuente: «abc» no es un número; escriba "
+                               "cifras, como 12 o 2.5.";
+    QTest::newRow("a count below 0 and a nominal that is no number")
+        << QList<Box>{Box::Leds, Box::Supply} << QStringList{"-5", "abc"}
+        << QList<Box>{Box::Supply, Box::Leds} << QStringList{notANumber, whole};
+    QTest::newRow("a value refused in each group")
+        << QList<Box>{Box::Leds,      Box::SupplyLow, Box::LedHigh,
+                      Box::Milliamps, Box::Capacity,  Box::InternalOhms}
+        << QStringList{"20.5", "13", "1.9", "0", "0", "-1"}
+        << QList<Box>{Box::Leds,      Box::SupplyLow, Box::LedHigh,
+                      Box::Milliamps, Box::Capacity,  Box::InternalOhms}
+        << QStringList{whole,
+                       "La tensión mínima de la fuente no puede pasar de la nominal (12 V).",
+                       "La tensión máxima del LED no puede ser menor que la típica (2 V).",
+                       "La corriente del LED debe ser mayor que 0 mA.",
+                       "La capacidad de la batería debe ser mayor que 0 mAh; vacía, no es una "
+                       "batería.",
+                       "La resistencia interna de la fuente no puede ser negativa."};
+    QTest::newRow("two faults in one range, each at its end")
+        << QList<Box>{Box::SupplyLow, Box::SupplyHigh} << QStringList{"-1", "5"}
+        << QList<Box>{Box::SupplyLow, Box::SupplyHigh}
+        << QStringList{"La tensión mínima de la fuente debe ser mayor que 0 V.",
+                       "La tensión máxima de la fuente no puede ser menor que la nominal (12 V)."};
+    // A range's ends are judged by themselves while the nominal is no number: below 0, or the
+    // wrong way round, but not against a nominal there is none of.
+    QTest::newRow("the ends of a nominal that is no number, below 0")
+        << QList<Box>{Box::Supply, Box::SupplyLow} << QStringList{"abc", "-1"}
+        << QList<Box>{Box::Supply, Box::SupplyLow}
+        << QStringList{notANumber, "La tensión mínima de la fuente debe ser mayor que 0 V."};
+    QTest::newRow("the ends of a nominal that is no number, the wrong way round")
+        << QList<Box>{Box::LedVolts, Box::LedLow, Box::LedHigh} << QStringList{"", "2.2", "1.8"}
+        << QList<Box>{Box::LedVolts, Box::LedLow}
+        << QStringList{"Tensión típica del LED: escriba un número.",
+                       "La tensión mínima del LED (2.2 V) es mayor que la máxima (1.8 V): están "
+                       "al revés."};
+    QTest::newRow("the ends of a nominal that is no number, in order")
+        << QList<Box>{Box::Supply, Box::SupplyLow, Box::SupplyHigh}
+        << QStringList{"abc", "13", "14"} << QList<Box>{Box::Supply} << QStringList{notANumber};
+    // A value at fault is not judged against the others: a maximum against a current that is
+    // none, a range against a nominal below 0.
+    QTest::newRow("a maximum beside a current that is no number")
+        << QList<Box>{Box::Milliamps, Box::MaxMilliamps} << QStringList{"x", "0.5"}
+        << QList<Box>{Box::Milliamps}
+        << QStringList{"Corriente del LED: «x» no es un número; escriba cifras, como 12 o 2.5."};
+    QTest::newRow("a range beside a nominal below 0")
+        << QList<Box>{Box::Supply, Box::SupplyLow, Box::SupplyHigh}
+        << QStringList{"-12", "11", "13"} << QList<Box>{Box::Supply}
+        << QStringList{"La tensión nominal de la fuente debe ser mayor que 0 V."};
+    // Two boxes that share one fault: named once, where it was typed, beside another fault.
+    QTest::newRow("a shared fault beside another")
+        << QList<Box>{Box::MaxMilliamps, Box::Leds, Box::Milliamps} << QStringList{"30", "0", "40"}
+        << QList<Box>{Box::Leds, Box::Milliamps}
+        << QStringList{whole, "La corriente del LED no puede pasar de la corriente máxima del "
+                              "LED (30 mA)."};
+}
+
+// Every box at fault is named at once, each with its own sentence, whatever the others hold.
+void InputsTest::everyFaultAtOnce()
+{
+    QFETCH(QList<Box>, typedIn);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<Box>, named);
+    QFETCH(QStringList, sentences);
+    Texts typed = Example();
+    for (qsizetype i = 0; i < typedIn.size(); ++i)
+        typed[typedIn[i]] = texts[i];
+    const array_window::Reading reading =
+        array_window::Read(typed, Series::E24, {}, {}, typedIn.last());
+    std::vector<array_window::Problem> all = reading.problems;
+    all.insert(all.end(), reading.refused.begin(), reading.refused.end());
+    QList<Box> boxes;
+    QStringList said;
+    for (const array_window::Problem& problem : all) {
+        QVERIFY(problem.box.has_value());
+        boxes << *problem.box;
+        said << problem.sentence;
+    }
+    QCOMPARE(said, sentences);
+    QCOMPARE(boxes, named);
+    // The request is there exactly when every box holds a number.
+    QCOMPARE(reading.request.has_value(), reading.problems.empty());
+}
+
+void InputsTest::everyDriverFaultAtOnce_data()
+{
+    QTest::addColumn<QList<DriverBox>>("typedIn");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<DriverBox>>("named");
+    QTest::addColumn<QStringList>("sentences");
+
+    const QString tolerance = "La tolerancia del regulador propio debe estar entre 0 y 50 %.";
+    const QString watts = "La potencia máxima del regulador propio debe ser mayor que 0 W.";
+    const QString ambient = "La temperatura ambiente debe estar entre -40 y 125 °C.";
+    QTest::newRow("each figure refused")
+        << QList<DriverBox>{DriverBox::CcrTolerance, DriverBox::CcrWatts, DriverBox::Ambient}
+        << QStringList{"60", "0", "200"}
+        << QList<DriverBox>{DriverBox::CcrTolerance, DriverBox::CcrWatts, DriverBox::Ambient}
+        << QStringList{tolerance, watts, ambient};
+    QTest::newRow("no number beside a figure refused")
+        << QList<DriverBox>{DriverBox::CcrTolerance, DriverBox::CcrVoltsMin}
+        << QStringList{"abc", "-1"}
+        << QList<DriverBox>{DriverBox::CcrTolerance, DriverBox::CcrVoltsMin}
+        << QStringList{"Tolerancia del regulador propio: «abc» no es un número; escriba cifras, "
+                       "como 12 o 2.5.",
+                       "La tensión mínima del regulador propio no puede ser negativa."};
+    QTest::newRow("the voltages are not judged against one that is no number")
+        << QList<DriverBox>{DriverBox::CcrVoltsMin, DriverBox::CcrVoltsMax} << QStringList{"5", "x"}
+        << QList<DriverBox>{DriverBox::CcrVoltsMax}
+        << QStringList{"Tensión máxima del regulador propio: «x» no es un número; escriba cifras, "
+                       "como 12 o 2.5."};
+    QTest::newRow("the voltages the wrong way round, beside the power")
+        << QList<DriverBox>{DriverBox::CcrWatts, DriverBox::CcrVoltsMin} << QStringList{"-1", "50"}
+        << QList<DriverBox>{DriverBox::CcrVoltsMin, DriverBox::CcrWatts}
+        << QStringList{
+               "La tensión mínima del regulador propio debe ser menor que la máxima (40 V).",
+               watts};
+}
+
+// The custom CCR's boxes: every one at fault at once, as the request's.
+void InputsTest::everyDriverFaultAtOnce()
+{
+    QFETCH(QList<DriverBox>, typedIn);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<DriverBox>, named);
+    QFETCH(QStringList, sentences);
+    array_window::DriverTexts typed;
+    typed[DriverBox::CcrTolerance] = "10";
+    typed[DriverBox::CcrVoltsMin] = "2";
+    typed[DriverBox::CcrVoltsMax] = "40";
+    typed[DriverBox::CcrWatts] = "0.5";
+    typed[DriverBox::Ambient] = "40";
+    for (qsizetype i = 0; i < typedIn.size(); ++i)
+        typed[typedIn[i]] = texts[i];
+    const QString custom = QString::fromLatin1(array_design::kCustomCcrName.data(),
+                                               qsizetype(array_design::kCustomCcrName.size()));
+    const array_window::DriverReading reading =
+        array_window::ReadDriver(custom, typed, typedIn.last());
+    QList<DriverBox> boxes;
+    QStringList said;
+    for (const array_window::DriverProblem& problem : reading.problems) {
+        boxes << problem.box;
+        said << problem.sentence;
+    }
+    QCOMPARE(said, sentences);
+    QCOMPARE(boxes, named);
+    QVERIFY(!reading.choice.has_value());
 }
 
 void InputsTest::presets()

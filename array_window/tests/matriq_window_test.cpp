@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -193,6 +195,11 @@ private slots:
     void copyDriverArrangement_data();
     void copyDriverArrangement();
     void rememberedDriverInANewWindow();
+    void everyBadBoxMarkedAtOnce_data();
+    void everyBadBoxMarkedAtOnce();
+    void comparisonNotesShownWhole();
+    void drawingScrollsRatherThanShrink();
+    void fitsTheScreen();
 
 private:
     template <typename T> T* find(const char* name) const
@@ -203,6 +210,20 @@ private:
         return found;
     }
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    // The window opened again in the program's look, its style and font, for widths and
+    // heights as the program has them; the others' back when the guard goes.
+    [[nodiscard]] auto inTheProgramsLook()
+    {
+        const QFont font = QApplication::font();
+        const QString style = QApplication::style()->name();
+        ApplyLook(*qApp);
+        openWindow();
+        return qScopeGuard([this, font, style] {
+            window_.reset();
+            QApplication::setStyle(style);
+            QApplication::setFont(font);
+        });
+    }
     QTableView* table() const { return find<QTableView>("tblArrangements"); }
     QString cell(int row, array_window::Column column) const;
     int selectedRow() const;
@@ -2299,6 +2320,196 @@ void MatriqWindowTest::rememberedDriverInANewWindow()
     const auto& part = std::get<array_design::CcrPart>(*window_->driverShown()->driver.source);
     QVERIFY2(part.tolerance == 0.075, qPrintable(QString::number(part.tolerance, 'g', 17)));
     QVERIFY(part.wattsMax == 0.5);
+}
+
+void MatriqWindowTest::everyBadBoxMarkedAtOnce_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // typed in this order
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("sentences"); // at each box, in the same order
+
+    QTest::newRow("a count below 0 and a nominal that is no number")
+        << QStringList{"txtLeds", "txtSupply"} << QStringList{"-5", "abc"}
+        << QStringList{"El número de LEDs debe ser entero, de 1 a 100000.",
+                       "Tensión nominal de la fuente: «abc» no es un número; escriba cifras, como "
+                       "12 o 2.5."};
+    // From the top of the column to its foot, each box's own sentence.
+    QTest::newRow("a box of each group, and the driver's")
+        << QStringList{"txtLeds", "txtSupplyHigh", "txtLedLow", "txtMilliamps", "txtAmbient"}
+        << QStringList{"20.5", "11", "0", "", "200"}
+        << QStringList{"El número de LEDs debe ser entero, de 1 a 100000.",
+                       "La tensión máxima de la fuente no puede ser menor que la nominal (12 V).",
+                       "La tensión mínima del LED debe ser mayor que 0 V.",
+                       "Corriente del LED: escriba un número.",
+                       "La temperatura ambiente debe estar entre -40 y 125 °C."};
+}
+
+// Every box that cannot be used is marked at once, each with its own sentence, and the
+// sentences move no box: a click lands on the box the person aimed at.
+void MatriqWindowTest::everyBadBoxMarkedAtOnce()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, sentences);
+    typeExample();
+    QMap<QString, QPoint> where;
+    for (QWidget* each : window_->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(each) || qobject_cast<QComboBox*>(each))
+            where[each->objectName()] = each->mapTo(window_.get(), QPoint());
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(qPrintable(boxes[i]), texts[i]);
+    settle();
+
+    for (QLineEdit* each : window_->findChildren<QLineEdit*>()) {
+        const qsizetype at = boxes.indexOf(each->objectName());
+        auto* says = find<QLabel>(qPrintable("lbl" + each->objectName().mid(3) + "Problem"));
+        QCOMPARE(each->objectName() + (each->styleSheet().isEmpty() ? "" : " marked"),
+                 each->objectName() + (at >= 0 ? " marked" : ""));
+        QCOMPARE(says->isVisible(), at >= 0);
+        if (at < 0)
+            continue;
+        QCOMPARE(says->text(), "⚠ " + sentences[at]);
+        QCOMPARE(each->accessibleDescription(), sentences[at]);
+        QVERIFY(find<QLabel>("lblStatus")->text().contains(sentences[at]));
+    }
+    for (QWidget* each : window_->findChildren<QWidget*>())
+        if (where.contains(each->objectName()))
+            QCOMPARE(each->objectName() + QStringLiteral(" at %1, %2")
+                                              .arg(each->mapTo(window_.get(), QPoint()).x())
+                                              .arg(each->mapTo(window_.get(), QPoint()).y()),
+                     each->objectName() + QStringLiteral(" at %1, %2")
+                                              .arg(where[each->objectName()].x())
+                                              .arg(where[each->objectName()].y()));
+    // A click where the last box of the column was before the marks lands on it.
+    QLineEdit* last = box("txtAmbient");
+    QTest::mouseClick(window_->childAt(where["txtAmbient"] + QPoint(8, 8)), Qt::LeftButton);
+    QVERIFY(last->hasFocus());
+}
+
+// The comparison's notes are read whole: the note's column takes what the others leave and
+// wraps there, its rows as tall as their words, and no row hidden.
+void MatriqWindowTest::comparisonNotesShownWhole()
+{
+    const auto look = inTheProgramsLook();
+    window_->resize(1200, 880);
+    typeExample();
+    // 38 V across a CCR of ±5 % at up to 40 mA is more than it dissipates: the longest note.
+    type("txtLeds", "1");
+    type("txtSupply", "40");
+    type("txtMaxMilliamps", "40");
+    settle();
+    auto* comparison = find<QTableView>("tblComparison");
+    QTRY_COMPARE(comparison->model()->rowCount(), 6);
+    const int note = ComparisonModel::section(array_window::DriverColumn::Note);
+    const QString longest = "más potencia de la que disipa";
+    QCOMPARE(comparisonCell(5, array_window::DriverColumn::Note), longest);
+    QCOMPARE(comparison->horizontalScrollBar()->maximum(), 0);
+    const int margin = 2 * (comparison->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int row = 0; row < comparison->model()->rowCount(); ++row) {
+        const QRect cell = comparison->visualRect(comparison->model()->index(row, note));
+        QVERIFY2(cell.right() < comparison->viewport()->width(), qPrintable(QString::number(row)));
+        QVERIFY(cell.bottom() < comparison->viewport()->height());
+        const QString text = comparisonCell(row, array_window::DriverColumn::Note);
+        const QRect words =
+            QFontMetrics(comparison->font())
+                .boundingRect(QRect(0, 0, cell.width() - margin, 1000), Qt::TextWordWrap, text);
+        QVERIFY2(
+            words.width() <= cell.width() - margin && words.height() <= cell.height(),
+            qPrintable(
+                QStringLiteral("%1 in %2 × %3").arg(text).arg(cell.width()).arg(cell.height())));
+    }
+    // So narrow that the other columns take the width: the note is as wide as its text, and
+    // the table scrolls sideways to it.
+    window_->resize(800, 880);
+    QTRY_VERIFY(comparison->horizontalScrollBar()->maximum() > 0);
+    const QModelIndex last = comparison->model()->index(5, note);
+    comparison->scrollTo(last);
+    const QRect cell = comparison->visualRect(last);
+    QVERIFY(comparison->viewport()->rect().contains(cell));
+    QVERIFY(QFontMetrics(comparison->font()).horizontalAdvance(longest) <= cell.width() - margin);
+}
+
+// The drawing shrinks with the window until its smallest text would be set below the window's
+// small text; then it keeps that size and scrolls.
+void MatriqWindowTest::drawingScrollsRatherThanShrink()
+{
+    const auto look = inTheProgramsLook();
+    window_->resize(1200, 880);
+    typeCar();
+    choose("cboDriver", "lm317");
+    settle();
+    const DrawingView& view = window_->drawingView();
+    QVERIFY(view.hasDrawing());
+    auto* scroller = find<QScrollArea>("scrDrawing");
+    const auto smallestPixels = [&view] {
+        double smallest = 1e9;
+        for (const array_design::Group& group : view.drawing().groups)
+            for (const array_design::Shape& shape : group.shapes)
+                if (const auto* text = std::get_if<array_design::Text>(&shape))
+                    smallest = std::min(smallest, text->size);
+        const double scale =
+            std::min(view.width() / view.drawing().width, view.height() / view.drawing().height);
+        return std::lround(smallest * scale);
+    };
+    // The window's first size: the whole drawing in view.
+    QTRY_COMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(scroller->verticalScrollBar()->maximum(), 0);
+    QVERIFY(smallestPixels() >= long(DrawingView::kSmallestTextPixels));
+    // Small: the texts keep their size and the drawing scrolls.
+    window_->resize(700, 500);
+    QTRY_VERIFY(scroller->horizontalScrollBar()->maximum() > 0 ||
+                scroller->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(smallestPixels(), long(DrawingView::kSmallestTextPixels));
+}
+
+// The window, its frame included, fits the screen it opens on (a 1280 × 720 one among the
+// tests), and every input can be scrolled into view, with every row of the column shown and
+// every box marked.
+void MatriqWindowTest::fitsTheScreen()
+{
+    const auto look = inTheProgramsLook();
+    const QRect screen = window_->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window_->frameGeometry()),
+             qPrintable(QStringLiteral("%1 × %2 at %3, %4 on %5 × %6")
+                            .arg(window_->frameGeometry().width())
+                            .arg(window_->frameGeometry().height())
+                            .arg(window_->frameGeometry().x())
+                            .arg(window_->frameGeometry().y())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    choose("cboSupply", "atmega328p-pin");
+    choose("cboDriver", array_design::kCustomCcrName.data());
+    settle();
+    // Not the supply's boxes: typed in, they would make the supply the user's own, no pin.
+    for (QLineEdit* each : window_->findChildren<QLineEdit*>())
+        if (!each->objectName().startsWith("txtSupply") && each->objectName() != "txtCapacity" &&
+            each->objectName() != "txtInternalOhms")
+            type(qPrintable(each->objectName()), "x");
+    settle();
+    QVERIFY(find<QComboBox>("cboSwitch")->isVisible());
+    QList<QWidget*> inputs;
+    for (QWidget* each : window_->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(each) || qobject_cast<QComboBox*>(each) ||
+            qobject_cast<QPushButton*>(each))
+            inputs << each;
+    // Twelve boxes of the request, five of the driver, five combos, two buttons.
+    QCOMPARE(inputs.size(), 24);
+    for (QWidget* each : inputs) {
+        QScrollArea* area = nullptr;
+        for (QWidget* up = each->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QScrollArea*>(up);
+        QWidget* room = area ? area->viewport() : window_.get();
+        // Scrolled to, once the column's rows and sentences are laid out.
+        const auto inView = [&] {
+            if (area)
+                area->ensureWidgetVisible(each);
+            return room->rect().contains(QRect(each->mapTo(room, QPoint()), each->size()));
+        };
+        QTRY_VERIFY2(inView(), qPrintable(each->objectName()));
+        QVERIFY2(
+            window_->rect().contains(QRect(each->mapTo(window_.get(), QPoint()), each->size())),
+            qPrintable(each->objectName()));
+    }
 }
 
 QTEST_MAIN(MatriqWindowTest)

@@ -56,9 +56,12 @@ QStringList DesktopBrowserTest::opened(int count)
 
 void DesktopBrowserTest::linksReachTheDesktop()
 {
+    // Each xdg-open runs apart and may end after the next one starts: the web page's address is
+    // waited for before the mail link goes, so that the log's order is the links' order.
     BrowserHolder holder;
     OpenWebPage(holder);
     QVERIFY(holder);
+    QCOMPARE(opened(1), QStringList{WebPageAddress()});
     OpenMailLink(holder);
     QCOMPARE(opened(2), (QStringList{WebPageAddress(), MailLinkAddress()}));
 }
