@@ -918,10 +918,11 @@ std::string MatriqWindow::netlist() const
                                       array_design::FullString(shown->design, a),
                                       array_design::ShortString(shown->design, a));
     }
-    // Through the switch when one is proposed and takes the LEDs, as drawn.
-    if (switch_ && switch_->proposal.status == array_design::SwitchStatus::Ok)
-        return spice_netlist::Netlist(switch_->proposal);
-    return spice_netlist::Netlist(design().conditions, design().arrangements[row]);
+    // A row of the rail's through the switch, as drawn; the pin's on the pin.
+    if (const array_window::SwitchShown* rail =
+            model_->switched(int(row)) ? model_->switching() : nullptr)
+        return spice_netlist::Netlist(rail->proposal, model_->arrangement(int(row)));
+    return spice_netlist::Netlist(design().conditions, model_->arrangement(int(row)));
 }
 
 bool MatriqWindow::saveNetlist(const QString& file)

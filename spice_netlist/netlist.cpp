@@ -490,8 +490,13 @@ std::string Netlist(const Conditions& conditions, const array_design::Arrangemen
 
 std::string Netlist(const array_design::SwitchProposal& proposal)
 {
+    return Netlist(proposal, proposal.design.arrangements.front());
+}
+
+std::string Netlist(const array_design::SwitchProposal& proposal,
+                    const array_design::Arrangement& arrangement)
+{
     const Conditions& conditions = proposal.design.conditions;
-    const array_design::Arrangement& arrangement = proposal.design.arrangements.front();
     Plan plan;
     plan.conditions = &conditions;
     plan.drivenBy = "a resistor";

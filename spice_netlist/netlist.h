@@ -45,6 +45,9 @@ std::string Netlist(const array_design::Conditions& conditions,
 // whose status is Ok: the switch as the designer takes it, its saturation voltage taken off
 // the rail or its on-resistance in series with the supply, which a comment says.
 std::string Netlist(const array_design::SwitchProposal& proposal);
+// The same for one of the rail's arrangements.
+std::string Netlist(const array_design::SwitchProposal& proposal,
+                    const array_design::Arrangement& arrangement);
 
 // The netlist of an arrangement on a constant-current driver: its full strings like `full`
 // and its short one, when it has one. `source` is the regulator or CCR the strings were

@@ -381,14 +381,15 @@ void SupplyTest::switches_data()
     // Two LEDs draw 48.4 mA, within the 2N3904's 50 mA: the first NPN does.
     QTest::newRow("auto: the 2N3904 within its datasheet")
         << atmega << 2.0 << "auto" << 40.0 << 0.0 << SwitchStatus::Ok << "2n3904";
-    // A pin of 9 V switches the 2N7000 (5.3 ohm at 4.5 V): ten LEDs draw 176.5 mA, 0.165 W,
-    // 51.6 °C over the air at 312.5 °C/W: 91.6 °C in air of 40 °C, within its 150 °C; 176.6 °C
-    // in air of 125 °C. Twelve draw more than its 200 mA.
+    // A pin of 9 V switches the 2N7000 (5.3 ohm at 4.5 V): eight LEDs, their resistors sized with
+    // the 5.3 ohm shared by every string, draw 187.9 mA, 0.1871 W, 58.5 °C over the air at
+    // 312.5 °C/W: 98.5 °C in air of 40 °C, within its 150 °C; 183.5 °C in air of 125 °C. Nine
+    // draw 204 mA, more than its 200 mA.
     QTest::newRow("2N7000 within its package")
-        << atmega << 10.0 << "2n7000" << 40.0 << 9.0 << SwitchStatus::Ok << "2n7000";
+        << atmega << 8.0 << "2n7000" << 40.0 << 9.0 << SwitchStatus::Ok << "2n7000";
     QTest::newRow("2N7000 too hot")
-        << atmega << 10.0 << "2n7000" << 125.0 << 9.0 << SwitchStatus::TooHot << "2n7000";
-    QTest::newRow("2N7000 above its current") << atmega << 12.0 << "2n7000" << 40.0 << 9.0
+        << atmega << 8.0 << "2n7000" << 125.0 << 9.0 << SwitchStatus::TooHot << "2n7000";
+    QTest::newRow("2N7000 above its current") << atmega << 9.0 << "2n7000" << 40.0 << 9.0
                                               << SwitchStatus::AboveSwitchCurrent << "2n7000";
     // The RP2040's pin gives 3.135 V at its low end: the IRLZ44N's R_DS(on) is given from 4 V.
     QTest::newRow("IRLZ44N on the RP2040: no R_DS(on) at its gate")

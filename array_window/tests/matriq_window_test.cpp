@@ -1137,8 +1137,9 @@ void MatriqWindowTest::switchedRowsOfTheirOwn_data()
     QTest::addColumn<QString>("resistor"); // the copy's
     QTest::newRow("the pin's best") << 0 << "3 × 2"
                                     << "3 × 2 LEDs, 16 Ω" << false << "16";
+    // Six strings share the pin's 40 ohm: each resistor is sized with the others in place.
     QTest::newRow("the pin's second") << 1 << "6 × 1"
-                                      << "6 × 1 LED, 110 Ω" << false << "110";
+                                      << "6 × 1 LED, 22 Ω" << false << "22";
     QTest::newRow("the rail's best") << 2 << "6 × 1 · interruptor"
                                      << "6 × 1 LED, 150 Ω" << true << "150";
     QTest::newRow("the rail's second") << 3 << "3 × 2 · interruptor"

@@ -276,19 +276,19 @@ void TextsTest::switchRefused_data()
         << false << atmega << 6.0 << "2n2222a" << 40.0 << 0.0
         << "El 2N2222A no sirve: su base pide hasta 22.04 mA (un décimo de los 145.3 mA del "
            "colector, o más), más de los 20 mA que da la patilla.";
-    // A pin of 9 V switches the 2N7000: ten LEDs, 176.5 mA through its 5.3 ohm, 0.1651 W;
-    // at 312.5 °C/W its junction 51.58 °C over the air. Twelve draw 200.9 mA, past its 200 mA.
+    // A pin of 9 V switches the 2N7000: eight LEDs, 187.9 mA through its 5.3 ohm, 0.1871 W;
+    // at 312.5 °C/W its junction 58.47 °C over the air. Nine draw 204 mA, past its 200 mA.
     QTest::newRow("too hot")
-        << false << atmega << 10.0 << "2n7000" << 125.0 << 9.0
-        << "El 2N7000 no sirve: disipa hasta 0.1651 W, y con 125 °C de ambiente su unión "
-           "llegaría a 176.6 °C, más de los 150 °C que admite.";
+        << false << atmega << 8.0 << "2n7000" << 125.0 << 9.0
+        << "El 2N7000 no sirve: disipa hasta 0.1871 W, y con 125 °C de ambiente su unión "
+           "llegaría a 183.5 °C, más de los 150 °C que admite.";
     QTest::newRow("too hot, in English")
-        << true << atmega << 10.0 << "2n7000" << 125.0 << 9.0
-        << "The 2N7000 will not do: it dissipates up to 0.1651 W, and in air of 125 °C its "
-           "junction would reach 176.6 °C, more than the 150 °C it allows.";
+        << true << atmega << 8.0 << "2n7000" << 125.0 << 9.0
+        << "The 2N7000 will not do: it dissipates up to 0.1871 W, and in air of 125 °C its "
+           "junction would reach 183.5 °C, more than the 150 °C it allows.";
     QTest::newRow("above its current")
-        << false << atmega << 12.0 << "2n7000" << 40.0 << 9.0
-        << "El 2N7000 no sirve: los LEDs piden hasta 200.9 mA, más de lo que aguanta.";
+        << false << atmega << 9.0 << "2n7000" << 40.0 << 9.0
+        << "El 2N7000 no sirve: los LEDs piden hasta 204 mA, más de lo que aguanta.";
     QTest::newRow("its gate not given at the pin's voltage")
         << false << "rp2040-pin" << 10.0 << "irlz44n" << 40.0 << 0.0
         << "El IRLZ44N no sirve: su hoja de datos no da R_DS(on) con los 3.135 V de la patilla.";

@@ -1175,7 +1175,7 @@ void MatriqTest::netlistFiles_data()
     // Ten red LEDs pass the ATmega328P pin's limit: the LEDs through the switch, as drawn.
     const Design onPin = DesignArrangements(RedOn(10, "atmega328p-pin"));
     const std::optional<SwitchProposal> proposal =
-        ProposeSwitchNamed(onPin.conditions, "npn", RedOn(10, "uno-5v"));
+        ProposeSwitchNamed(onPin.conditions, "auto", RedOn(10, "uno-5v"), kDefaultAmbientCelsius);
     QVERIFY(proposal && proposal->status == SwitchStatus::Ok);
     QTest::newRow("through the switch")
         << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red"} << Language::C
