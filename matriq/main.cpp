@@ -11,8 +11,9 @@ int main(int argc, char* argv[])
         OHMIQ_PROGRAM_NAME, OHMIQ_PROGRAM_VERSION,
         QT_TRANSLATE_NOOP("CommandLine",
                           "Diseña la conexión de N LEDs a una fuente: cadenas de LEDs en serie, "
-                          "cada una con su resistencia, seguras en todo el margen de la fuente, "
-                          "con la dispersión de los LEDs y la tolerancia de la resistencia.")};
+                          "cada una con su resistencia o su regulador de corriente, seguras en "
+                          "todo el margen de la fuente, con la dispersión de los LEDs y la "
+                          "tolerancia de sus piezas.")};
     if (const std::optional<int> status = matriq::RunCommandLine(argc, argv, identity))
         return *status;
     // Without a display: one line and status 1, never Qt's abort.

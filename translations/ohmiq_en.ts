@@ -1282,8 +1282,8 @@ per string</translation>
         <translation>%1: there is no graphical display to open the window on. Start it from the desktop, or over SSH with ssh -X; --help works without a display.</translation>
     </message>
     <message>
-        <source>Diseña la conexión de N LEDs a una fuente: cadenas de LEDs en serie, cada una con su resistencia, seguras en todo el margen de la fuente, con la dispersión de los LEDs y la tolerancia de la resistencia.</source>
-        <translation>Designs how to wire N LEDs to one supply: strings of LEDs in series, each on its own resistor, safe over the supply&apos;s whole range, with the LEDs&apos; spread and the resistor&apos;s tolerance.</translation>
+        <source>Diseña la conexión de N LEDs a una fuente: cadenas de LEDs en serie, cada una con su resistencia o su regulador de corriente, seguras en todo el margen de la fuente, con la dispersión de los LEDs y la tolerancia de sus piezas.</source>
+        <translation>Designs how to wire N LEDs to one supply: strings of LEDs in series, each on its own resistor or current regulator, safe over the supply&apos;s whole range, with the LEDs&apos; spread and their parts&apos; tolerances.</translation>
     </message>
 </context>
 <context>
