@@ -90,6 +90,7 @@ private slots:
     void notesBySeverity();
     void tiesAreNotRoundingNoise_data();
     void tiesAreNotRoundingNoise();
+    void tiedKeys();
     void regulationCountsTheSag();
     void resistorRowIsTheDesignsOwn();
     void recommendation();
@@ -273,6 +274,19 @@ void WorstCaseTest::tiesAreNotRoundingNoise()
     QVERIFY2(at(before) < at(after), qPrintable(QStringLiteral("%1 ranks after %2")
                                                      .arg(before)
                                                      .arg(after)));
+}
+
+// The keys themselves: 2/3 worked out as 0.66666666666666674 for 2 x 5 + 1 x 2 and as
+// 0.66666666666666663 for 3 x 4 is one efficiency; at one efficiency and count of parts, no
+// short string comes first, even with the longer strings.
+void WorstCaseTest::tiedKeys()
+{
+    QVERIFY(RankKey(Note::Ok, true, 0.66666666666666663, 3, 4, false) <
+            RankKey(Note::Ok, true, 0.66666666666666674, 3, 5, true));
+    QVERIFY(RankKey(Note::Ok, true, 0.5, 3, 6, false) < RankKey(Note::Ok, true, 0.5, 3, 5, true));
+    QVERIFY(RankKey(Note::Ok, true, 0.5, 3, 5, false) < RankKey(Note::Ok, true, 0.5, 3, 6, false));
+    // Beyond rounding, the higher efficiency still comes first.
+    QVERIFY(RankKey(Note::Ok, true, 0.6667, 9, 9, true) < RankKey(Note::Ok, true, 0.6666, 1, 1, false));
 }
 
 // 12 red LEDs on 12 V behind 40 ohm, each string on a +-5 % CCR (2.5 V least): six strings of 2
