@@ -145,6 +145,25 @@ QString Ends(const Conditions& c, const LedString& s)
     return text;
 }
 
+// The warnings every driver's words share: a lowest current below half the wanted one, and a
+// supply current beyond the supply's limit.
+QString DimWarning(const Conditions& c, double amperesLowest)
+{
+    return ArrayWords::tr("Atención: en el extremo bajo la corriente cae a %1, menos de la "
+                          "mitad de los %2 pedidos: con la fuente baja los LEDs lucirán "
+                          "tenues.")
+        .arg(Text(amperesLowest, Unit::Ampere), Text(c.amperes, Unit::Ampere));
+}
+
+QString OverLimitWarning(const Conditions& c, double supplyAmperesHighest)
+{
+    return ArrayWords::tr("Atención: con la fuente alta todas las cadenas piden hasta "
+                          "%1, más de los %2 que da la fuente: elija una disposición "
+                          "que no la exceda o una fuente mayor.")
+        .arg(Text(supplyAmperesHighest, Unit::Ampere),
+             Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
+}
+
 // What happens at the low end when some string may not light, or lights dimly.
 QString LowEnd(const Conditions& c, const Arrangement& a)
 {
@@ -159,10 +178,7 @@ QString LowEnd(const Conditions& c, const Arrangement& a)
                  LedCount(s->leds), Text(s->leds * c.ledVoltsHigh, Unit::Volt));
     }
     if (a.faults.dim)
-        return ArrayWords::tr("Atención: en el extremo bajo la corriente cae a %1, menos de la "
-                              "mitad de los %2 pedidos: con la fuente baja los LEDs lucirán "
-                              "tenues.")
-            .arg(Text(a.amperesLowest, Unit::Ampere), Text(c.amperes, Unit::Ampere));
+        return DimWarning(c, a.amperesLowest);
     return {};
 }
 
@@ -401,11 +417,7 @@ QString WhySafe(const Conditions& c, const Arrangement& a, const SwitchShown* pr
     for (const LedString* s : StringsOf(a))
         sentences << SharingWords(a, *s);
     if (a.faults.overLimit)
-        sentences << ArrayWords::tr("Atención: con la fuente alta todas las cadenas piden hasta "
-                                    "%1, más de los %2 que da la fuente: elija una disposición "
-                                    "que no la exceda o una fuente mayor.")
-                         .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
-                              Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
+        sentences << OverLimitWarning(c, a.supplyAmperesHighest);
     sentences.removeAll(QString());
     QString words = sentences.join(QLatin1Char(' '));
     if (proposed)
@@ -725,16 +737,9 @@ QString WhySafe(const Conditions& c, const DriverShown& shown, const DriverArran
             sentences << CcrSentences(c, shown, a, kind, std::get<CcrPart>(*shown.driver.source));
     }
     if (a.faults.overLimit)
-        sentences << ArrayWords::tr("Atención: con la fuente alta todas las cadenas piden hasta "
-                                    "%1, más de los %2 que da la fuente: elija una disposición "
-                                    "que no la exceda o una fuente mayor.")
-                         .arg(Text(a.supplyAmperesHighest, Unit::Ampere),
-                              Text(c.supplyLimitAmperes.value_or(0), Unit::Ampere));
+        sentences << OverLimitWarning(c, a.supplyAmperesHighest);
     if (a.faults.dim && !a.faults.noHeadroom)
-        sentences << ArrayWords::tr("Atención: en el extremo bajo la corriente cae a %1, menos de "
-                                    "la mitad de los %2 pedidos: con la fuente baja los LEDs "
-                                    "lucirán tenues.")
-                         .arg(Text(a.amperesLowest, Unit::Ampere), Text(c.amperes, Unit::Ampere));
+        sentences << DimWarning(c, a.amperesLowest);
     return sentences.join(QLatin1Char(' '));
 }
 
