@@ -445,13 +445,13 @@ QString RecommendationSentence(const array_design::Recommendation& r, const QStr
                               "veces y es lo más sencillo.")
             .arg(array_design::kSteadyRatio);
     case Choice::ConstantCurrent:
-        return ArrayTexts::tr("Recomendación: %1, el controlador de corriente constante correcto "
-                              "de mejor rendimiento.")
+        return ArrayTexts::tr("Recomendación: %1, la excitación de corriente constante correcta "
+                              "de mayor eficiencia.")
             .arg(name);
     case Choice::ResistorUnsteady:
         //: No constant-current driver works; the resistor's current moves by more than %1
         //: times over the worst case.
-        return ArrayTexts::tr("Recomendación: resistencias, con cuidado: ningún controlador de "
+        return ArrayTexts::tr("Recomendación: resistencias, con cuidado: ninguna excitación de "
                               "corriente constante da una disposición correcta, y su corriente "
                               "varía más de %1 veces, así que el brillo cambia con la fuente y "
                               "los LEDs.")
@@ -459,7 +459,7 @@ QString RecommendationSentence(const array_design::Recommendation& r, const QStr
     case Choice::None:
         break;
     }
-    return ArrayTexts::tr("Ningún controlador da una disposición correcta; cada fila dice por "
+    return ArrayTexts::tr("Ninguna excitación da una disposición correcta; cada fila dice por "
                           "qué.");
 }
 

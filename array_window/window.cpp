@@ -494,7 +494,8 @@ QWidget* MatriqWindow::buildResults()
     auto* top = new QWidget(splitter);
     auto* topLines = new QVBoxLayout(top);
     topLines->setContentsMargins(0, 0, 0, 0);
-    auto* tableCaption = new QLabel(tr("&Disposiciones, la mejor primero"), top);
+    // The line under it says how many and in which order.
+    auto* tableCaption = new QLabel(tr("&Disposiciones"), top);
     tableCaption->setObjectName(QStringLiteral("lblCaptionArrangements"));
     tableCaption->setBuddy(table_);
     status_->setParent(top);

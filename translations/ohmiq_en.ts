@@ -544,14 +544,6 @@ per string</translation>
         <translation>Recommended: resistors; their current changes by at most %1 times, and they are the simplest.</translation>
     </message>
     <message>
-        <source>Recomendación: %1, el controlador de corriente constante correcto de mejor rendimiento.</source>
-        <translation>Recommended: %1, the sound constant-current driver of the highest efficiency.</translation>
-    </message>
-    <message>
-        <source>Ningún controlador da una disposición correcta; cada fila dice por qué.</source>
-        <translation>No driver gives a sound arrangement; each row says why.</translation>
-    </message>
-    <message>
         <source>excede la fuente</source>
         <extracomment>The note of an arrangement whose supply current at its highest passes the supply&apos;s limit.</extracomment>
         <translation>over the supply&apos;s limit</translation>
@@ -626,11 +618,6 @@ per string</translation>
         <translation>The %1 will not do: its gate threshold, up to %2, is not comfortably below the pin&apos;s %3.</translation>
     </message>
     <message>
-        <source>Recomendación: resistencias, con cuidado: ningún controlador de corriente constante da una disposición correcta, y su corriente varía más de %1 veces, así que el brillo cambia con la fuente y los LEDs.</source>
-        <extracomment>No constant-current driver works; the resistor&apos;s current moves by more than %1 times over the worst case.</extracomment>
-        <translation>Recommendation: resistors, with care: no constant-current driver gives a sound arrangement, and their current varies more than %1 times, so the brightness changes with the supply and the LEDs.</translation>
-    </message>
-    <message>
         <source>La mejor excede la fuente: pide hasta %1, %2 más de los %3 que da.</source>
         <extracomment>The best arrangement&apos;s highest supply current %1, by how much %2 it passes the supply&apos;s limit %3.</extracomment>
         <translation>The best is over the supply&apos;s limit: it draws up to %1, %2 more than the %3 it gives.</translation>
@@ -669,6 +656,19 @@ per string</translation>
         <source>El %1 no sirve: disipa hasta %2, y con %3 °C de ambiente su unión llegaría a %4 °C, más de los %5 °C que admite.</source>
         <extracomment>%2 the switch&apos;s dissipation; %3 the ambient temperature, %4 its junction&apos;s and %5 the highest its datasheet allows, in degrees Celsius.</extracomment>
         <translation>The %1 will not do: it dissipates up to %2, and in air of %3 °C its junction would reach %4 °C, more than the %5 °C it allows.</translation>
+    </message>
+    <message>
+        <source>Recomendación: %1, la excitación de corriente constante correcta de mayor eficiencia.</source>
+        <translation>Recommended: %1, the sound constant-current driver of the highest efficiency.</translation>
+    </message>
+    <message>
+        <source>Recomendación: resistencias, con cuidado: ninguna excitación de corriente constante da una disposición correcta, y su corriente varía más de %1 veces, así que el brillo cambia con la fuente y los LEDs.</source>
+        <extracomment>No constant-current driver works; the resistor&apos;s current moves by more than %1 times over the worst case.</extracomment>
+        <translation>Recommended: resistors, with care: no constant-current driver gives a sound arrangement, and their current varies more than %1 times, so the brightness changes with the supply and the LEDs.</translation>
+    </message>
+    <message>
+        <source>Ninguna excitación da una disposición correcta; cada fila dice por qué.</source>
+        <translation>No driver gives a sound arrangement; each row says why.</translation>
     </message>
 </context>
 <context>
@@ -2211,10 +2211,6 @@ Possible arrangements: 5, best first.
         <translation>S&amp;eries</translation>
     </message>
     <message>
-        <source>&amp;Disposiciones, la mejor primero</source>
-        <translation>&amp;Arrangements, the best first</translation>
-    </message>
-    <message>
         <source>Estado del cálculo</source>
         <translation>State of the calculation</translation>
     </message>
@@ -2436,6 +2432,10 @@ Possible arrangements: 5, best first.
     <message>
         <source>No se pudo guardar el netlist SPICE en %1: %2</source>
         <translation>The SPICE netlist could not be saved in %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disposiciones</source>
+        <translation>&amp;Arrangements</translation>
     </message>
 </context>
 <context>

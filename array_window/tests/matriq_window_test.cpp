@@ -2168,8 +2168,8 @@ void MatriqWindowTest::comparisonOfTheCar_data()
         "regulador de corriente ±15 %|3 × 4|17 mA – 23 mA|1.353|correcta",
         "regulador de corriente ±5 %|3 × 4|19 mA – 21 mA|1.105|correcta",
     };
-    const QString ccr5 = "Recomendación: regulador de corriente ±5 %, el controlador de corriente "
-                         "constante correcto de mejor rendimiento.";
+    const QString ccr5 = "Recomendación: regulador de corriente ±5 %, la excitación de corriente "
+                         "constante correcta de mayor eficiencia.";
     QTest::newRow("resistors chosen") << "resistor" << presets << 5 << ccr5;
     // The first start's own CCR, 20 mA ±10 % from 2 V: 18 mA to 22 mA on strings of 4 (from
     // 10.8 V), less steady than ±5 %.

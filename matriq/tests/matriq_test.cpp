@@ -943,8 +943,8 @@ void MatriqTest::compareDrivers_data()
              "regulador de corriente ±5 % 3 × 4 19–21 mA 1.105 66.67 % 55.56 % 0.1512 W 0.4536 W "
              "1 correcta",
              "Temperatura ambiente: 40 °C.",
-             "Recomendación: regulador de corriente ±5 %, el controlador de corriente constante "
-             "correcto de mejor rendimiento."};
+             "Recomendación: regulador de corriente ±5 %, la excitación de corriente constante "
+             "correcta de mayor eficiencia."};
     QTest::newRow("car at 125 degC, in English")
         << L{"--ambient", "125"} << Language::English
         << L{"resistor 4 × 3 14.14–28.71 mA 2.03 50 % 41.67 % 0.2584 W 1.033 W 1 fine",
