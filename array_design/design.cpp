@@ -1,7 +1,7 @@
 #include "design.h"
 
-#include "array_design/detail/parallel.h"
 #include "array_design/detail/flatten.h"
+#include "array_design/detail/parallel.h"
 #include "array_design/detail/rank_key.h"
 #include "ranking.h"
 #include "shared_supply.h"
@@ -294,7 +294,11 @@ struct SagGroups {
 
 SagGroups GroupsOf(int n, double rf, const LedString* shortString, const Conditions& c)
 {
-    return {c.leds / n, n, rf, shortString ? 1 : 0, shortString ? shortString->leds : 0,
+    return {c.leds / n,
+            n,
+            rf,
+            shortString ? 1 : 0,
+            shortString ? shortString->leds : 0,
             shortString ? shortString->ohms : 0};
 }
 
@@ -337,8 +341,9 @@ SagPoints PointsOf(const SagGroups& g, const Conditions& c)
     const double fmin = c.ledVoltsLow;
     const double fmax = c.ledVoltsHigh;
     const auto nominal = NominalOf(g, c);
-    const auto all = Solve(c, c.supplyVoltsHigh,
-                           {{g.m, g.n * fmin, g.rf * (1 - t)}, {g.shorts, g.rest * fmin, g.rs * (1 - t)}});
+    const auto all =
+        Solve(c, c.supplyVoltsHigh,
+              {{g.m, g.n * fmin, g.rf * (1 - t)}, {g.shorts, g.rest * fmin, g.rs * (1 - t)}});
     SagPoints points;
     points.fullNominal = nominal[0];
     points.shortNominal = nominal[1];
@@ -350,9 +355,9 @@ SagPoints PointsOf(const SagGroups& g, const Conditions& c)
                                {g.shorts, g.rest * fmin, g.rs * (1 - t)}})[0];
     if (g.shorts > 0) {
         points.shortHighest = ShortHighestOf(g, c);
-        points.shortLowest = Solve(c, c.supplyVoltsLow,
-                                   {{1, g.rest * fmax, g.rs * (1 + t)},
-                                    {g.m, g.n * fmin, g.rf * (1 - t)}})[0];
+        points.shortLowest =
+            Solve(c, c.supplyVoltsLow,
+                  {{1, g.rest * fmax, g.rs * (1 + t)}, {g.m, g.n * fmin, g.rf * (1 - t)}})[0];
     }
     return points;
 }
@@ -378,7 +383,9 @@ void LowestWithin(SagGroups& g, bool full, std::span<const double> values, const
         return;
     const double kept = ohms;
     // Candidates by index: -1 for no resistor, then the series' values up to the one in use.
-    const auto valueAt = [values](std::ptrdiff_t i) { return i < 0 ? 0.0 : values[std::size_t(i)]; };
+    const auto valueAt = [values](std::ptrdiff_t i) {
+        return i < 0 ? 0.0 : values[std::size_t(i)];
+    };
     const auto fits = [&](std::ptrdiff_t i) {
         ohms = valueAt(i);
         return WithinLimits(g, full, c);
@@ -526,9 +533,8 @@ Arrangement ArrangementOf(int n, const Placed& placed, const Conditions& c, cons
     // At the supply's highest voltage, typical LEDs and nominal resistors, every string in
     // place: worked out only when read, as nothing ranks by it.
     const SagGroups g = GroupsOf(n, a.full.ohms, placed.shortString, c);
-    const auto high =
-        Solve(c, c.supplyVoltsHigh,
-              {{g.m, g.n * c.ledVolts, g.rf}, {g.shorts, g.rest * c.ledVolts, g.rs}});
+    const auto high = Solve(c, c.supplyVoltsHigh,
+                            {{g.m, g.n * c.ledVolts, g.rf}, {g.shorts, g.rest * c.ledVolts, g.rs}});
     a.efficiencyAtHighest = (g.m * g.n * high[0] + g.shorts * g.rest * high[1]) * c.ledVolts /
                             (c.supplyVoltsHigh * (g.m * high[0] + g.shorts * high[1]));
     a.resistors = t.resistors;
@@ -540,8 +546,8 @@ Arrangement ArrangementOf(int n, const Placed& placed, const Conditions& c, cons
 
 RankKey KeyOf(int ledsPerString, const Totals& t, const Conditions& c)
 {
-    return {t.note,        t.amperesLowest > 0, t.efficiency, t.resistors,
-            ledsPerString, c.leds % ledsPerString != 0};
+    return {t.note,      t.amperesLowest > 0, t.efficiency,
+            t.resistors, ledsPerString,       c.leds % ledsPerString != 0};
 }
 
 // A design's arrangements, each worked out again from the strings when read: the same totals

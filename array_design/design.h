@@ -182,8 +182,8 @@ inline bool AtLeast(double a, double limit)
     return a >= limit || NearlyEqual(a, limit);
 }
 // The smallest standard value at least `ohms`, a value within the slack of it included.
-inline std::optional<double> SmallestStandardAtLeast(
-    standard_values::SmallestAtLeastWalk& smallestAtLeast, double ohms)
+inline std::optional<double>
+SmallestStandardAtLeast(standard_values::SmallestAtLeastWalk& smallestAtLeast, double ohms)
 {
     return smallestAtLeast(ohms * (1 - kDecimalSlack));
 }
@@ -253,7 +253,7 @@ struct Arrangement {
     // The same at the supply's highest voltage, the LEDs and resistors at their nominal
     // values, every string in place (on a supply of internal resistance, the sag counted).
     double efficiencyAtHighest = 0;
-    int resistors = 0;      // one per string, none where the internal resistance holds it
+    int resistors = 0; // one per string, none where the internal resistance holds it
     Note note = Note::Ok;
     Faults faults; // every fault, whatever the note
     // The supply's highest current passes its low-power limit (a USB port before the device

@@ -160,8 +160,8 @@ struct RegulatorFigures {
     // The least it sets while it regulates, 1.20 / (R (1 + t)): the string's lowest unless the
     // supply may fall below what it needs to regulate, where nothing is sure to flow.
     double amperesRegulating = 0;
-    double voltsHighest = 0;      // IN - OUT at worst: Vmax - k Fmin - 1.20
-    double wattsHighest = 0;      // max(0, voltsHighest) x the highest current
+    double voltsHighest = 0; // IN - OUT at worst: Vmax - k Fmin - 1.20
+    double wattsHighest = 0; // max(0, voltsHighest) x the highest current
     // The heatsink to bolt it to: at most this many degC/W; empty when it needs none (or, left
     // out, when its package takes none).
     std::optional<double> heatsink;

@@ -2,8 +2,8 @@
 
 #include "array_design/detail/string_totals.h"
 
-#include "array_design/detail/parallel.h"
 #include "array_design/detail/flatten.h"
+#include "array_design/detail/parallel.h"
 #include "array_design/detail/rank_key.h"
 #include "ranking.h"
 
@@ -137,7 +137,7 @@ auto TotalsFrom(const StringMaker& maker)
 // Flattened, as KeyOfLength below.
 template <typename StringOf>
 ARRAY_DESIGN_FLATTEN BestArrangement BestOver(const Conditions& c, int longest,
-                                          const StringOf& stringOf)
+                                              const StringOf& stringOf)
 {
     BestArrangement best;
     DriverArrangement a;
@@ -213,7 +213,7 @@ struct LeftOutTally {
 // every driver: the strings' and the arrangement's figures then stay in registers instead of
 // passing through the structs the calls return.
 ARRAY_DESIGN_FLATTEN void KeyOfLength(const Conditions& c, int n, const StringMaker& strings,
-                                  LeftOutCounts& leftOut, KeysOut& out)
+                                      LeftOutCounts& leftOut, KeysOut& out)
 {
     DriverArrangement a;
     const LeftOut reason = ArrangementOfLength(c, n, TotalsFrom(strings), a);

@@ -56,8 +56,7 @@ void SortEqualPacked(std::span<RankKey> keys, std::span<RankKey> buffer)
     const std::int64_t leastLength = shortest->length();
     // The parts, then the short string and the length: the rest of the key.
     const auto restOf = [&](const RankKey& key) {
-        return (spread(leastParts, key.parts()) << lengthBits) |
-               spread(leastLength, key.length());
+        return (spread(leastParts, key.parts()) << lengthBits) | spread(leastLength, key.length());
     };
     for (int shift = 0; shift < bits; shift += kDigitBits) {
         std::array<std::size_t, kDigits + 1> starts{};

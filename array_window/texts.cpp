@@ -522,7 +522,8 @@ QStringList LimitSentences(const array_design::Conditions& c,
 QString RunTimeSentence(const array_design::Conditions& c, double supplyAmperes)
 {
     using numeric::Unit;
-    const std::optional<double> hours = array_design::RunTimeHours(c.capacityAmpereHours, supplyAmperes);
+    const std::optional<double> hours =
+        array_design::RunTimeHours(c.capacityAmpereHours, supplyAmperes);
     if (!hours)
         return {};
     //: The run time %1 in hours at the best arrangement's nominal current %2; the usable

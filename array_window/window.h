@@ -157,7 +157,7 @@ private:
     DrawingView* drawing_ = nullptr;
     QScrollArea* drawingScroller_ = nullptr; // scrolls the drawing below its smallest scale
     QScrollArea* inputs_ = nullptr;          // the column of inputs, scrolled on a short screen
-    QWidget* words_ = nullptr; // why it is safe and the parts, under their headings
+    QWidget* words_ = nullptr;               // why it is safe and the parts, under their headings
     QLabel* whySafeHeading_ = nullptr;
     QLabel* whySafe_ = nullptr;
     QLabel* components_ = nullptr;

@@ -653,8 +653,7 @@ QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const Dr
                      .arg(Lead(kind), DriverName(shown.driver), Text(s.amperes, Unit::Ampere),
                           Text(p.tolerance * 100, Unit::Percent),
                           Text(f.amperesRegulating, Unit::Ampere),
-                          Text(s.amperesHighest, Unit::Ampere),
-                          Text(c.amperesMax, Unit::Ampere));
+                          Text(s.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
     sentences << Regulation(c, s, a);
     sentences << ArrayWords::tr("Con la fuente en %1 el regulador cae hasta %2 (aguanta %3) y "
                                 "disipa hasta %4 (aguanta %5).")
@@ -889,8 +888,7 @@ std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
         array_design::SupplyPresetNamed(supplyPreset.toStdString());
     const array_design::SupplyPreset* board =
         pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
-    if (!board || design.arrangements.empty() ||
-        !design.arrangements.front().faults.overLimit)
+    if (!board || design.arrangements.empty() || !design.arrangements.front().faults.overLimit)
         return std::nullopt;
     // The LEDs as requested, on the board's rail alone: its voltages and limits.
     array_design::Request rail = request;

@@ -73,10 +73,10 @@ private:
 // The rank keys of the arrangements of strings of 1 to `longest` LEDs, in the order of n, as
 // keyOf(n, tally, out) adds them to out: a key, or none for a length left out, counted in the
 // tally. Added where they belong rather than returned, so that no key is copied out of memory
-// just written, whose loads would wait on the key's own stores. The lengths are worked out in runs spread over the cores,
-// each run writing its keys into its own part of one table and keeping a tally of its own,
-// added into `tally` (Tally::Add) in the order of the runs; the gaps that lengths left out
-// leave are closed at the end.
+// just written, whose loads would wait on the key's own stores. The lengths are worked out in runs
+// spread over the cores, each run writing its keys into its own part of one table and keeping a
+// tally of its own, added into `tally` (Tally::Add) in the order of the runs; the gaps that lengths
+// left out leave are closed at the end.
 template <typename Tally, typename KeyOf>
 RankKeys KeysOfLengths(int longest, Tally& tally, const KeyOf& keyOf)
 {

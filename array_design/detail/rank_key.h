@@ -33,8 +33,7 @@ public:
     RankKey(Note note, bool lights, double efficiency, std::int64_t parts, int ledsPerString,
             bool shortString)
         : first_((std::uint64_t{static_cast<std::uint32_t>(note)} << kNoteShift) |
-                 (std::uint64_t{!lights} << kUnlitShift) |
-                 (kEfficiencyOnes - Rounded(efficiency)))
+                 (std::uint64_t{!lights} << kUnlitShift) | (kEfficiencyOnes - Rounded(efficiency)))
         , parts_(parts)
         , length_((std::uint32_t{shortString} << kShortShift) |
                   static_cast<std::uint32_t>(ledsPerString))

@@ -218,10 +218,10 @@ void DesignPropertyTest::driverDesigns()
             for (std::size_t rank = 0; rank < std::min<std::size_t>(design.arrangements.size(), 3);
                  ++rank) {
                 const DriverArrangement a = design.arrangements[rank];
-                const QByteArray what = Describe(r) + " driver " +
-                                        QByteArray(drivers[d].name.data(),
-                                                   qsizetype(drivers[d].name.size())) +
-                                        " n=" + QByteArray::number(a.ledsPerString);
+                const QByteArray what =
+                    Describe(r) + " driver " +
+                    QByteArray(drivers[d].name.data(), qsizetype(drivers[d].name.size())) +
+                    " n=" + QByteArray::number(a.ledsPerString);
                 const StringFigures full = FullString(design, a);
                 const std::optional<StringFigures> shortString = ShortString(design, a);
                 double total = a.fullStrings * full.amperes;
@@ -246,8 +246,8 @@ void DesignPropertyTest::driverDesigns()
                 QCOMPARE(a.note, NoteOf(a.faults));
                 // The voltage the strings regulate from is at the terminals: the sag counted.
                 QVERIFY(a.regulationVolts);
-                QVERIFY2(AtLeast(*a.regulationVolts, *full.regulationVolts +
-                                                         c.internalOhms * totalHighest),
+                QVERIFY2(AtLeast(*a.regulationVolts,
+                                 *full.regulationVolts + c.internalOhms * totalHighest),
                          what);
                 ++checked;
             }

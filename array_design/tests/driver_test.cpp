@@ -43,7 +43,6 @@ double Down(double x)
     return x - 4 * kDecimalSlack * std::abs(x);
 }
 
-
 Request Simple(double leds, double supplyVolts, double ledVolts, double milliamps,
                double maxMilliamps)
 {
@@ -953,8 +952,8 @@ void DriverTest::arrangements_data()
     // 0.1242 W; 0.4968 W together.
     QTest::newRow("no headroom") << Car(12) << "ccr15" << 5
                                  << ArrangementExpected{
-                                        2,      2,      0,  23,   60, 66.6667, 55.5556,
-                                        0.2484, 0.4968, 0,  12.8, 1,  3,       Note::NoHeadroom};
+                                        2,      2,      0, 23,   60, 66.6667, 55.5556,
+                                        0.2484, 0.4968, 0, 12.8, 1,  3,       Note::NoHeadroom};
 }
 
 void DriverTest::arrangements()

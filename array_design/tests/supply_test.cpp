@@ -389,8 +389,8 @@ void SupplyTest::switches_data()
         << atmega << 8.0 << "2n7000" << 40.0 << 9.0 << SwitchStatus::Ok << "2n7000";
     QTest::newRow("2N7000 too hot")
         << atmega << 8.0 << "2n7000" << 125.0 << 9.0 << SwitchStatus::TooHot << "2n7000";
-    QTest::newRow("2N7000 above its current") << atmega << 9.0 << "2n7000" << 40.0 << 9.0
-                                              << SwitchStatus::AboveSwitchCurrent << "2n7000";
+    QTest::newRow("2N7000 above its current")
+        << atmega << 9.0 << "2n7000" << 40.0 << 9.0 << SwitchStatus::AboveSwitchCurrent << "2n7000";
     // The RP2040's pin gives 3.135 V at its low end: the IRLZ44N's R_DS(on) is given from 4 V.
     QTest::newRow("IRLZ44N on the RP2040: no R_DS(on) at its gate")
         << "rp2040-pin" << 10.0 << "irlz44n" << 40.0 << 0.0 << SwitchStatus::GateNotSpecified

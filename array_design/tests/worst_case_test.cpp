@@ -258,8 +258,7 @@ void WorstCaseTest::tiesAreNotRoundingNoise()
     QFETCH(int, after);
     const Conditions c = ConditionsOf(request);
     const DriverChoice ccr = ChooseCustomCcr({10, 0, 45, 0.5}, 40);
-    const DriverDesign design =
-        DesignWith(c, customCcr ? *ccr.driver.source : Source("lm317"), 40);
+    const DriverDesign design = DesignWith(c, customCcr ? *ccr.driver.source : Source("lm317"), 40);
     const std::vector<int> lengths = Lengths(design);
     const auto at = [&lengths](int n) {
         return std::find(lengths.begin(), lengths.end(), n) - lengths.begin();
@@ -271,9 +270,8 @@ void WorstCaseTest::tiesAreNotRoundingNoise()
     QVERIFY2(NearlyEqual(a.efficiency, b.efficiency), exactBytes(a.efficiency - b.efficiency));
     QCOMPARE(a.parts, b.parts);
     QCOMPARE(a.note, b.note);
-    QVERIFY2(at(before) < at(after), qPrintable(QStringLiteral("%1 ranks after %2")
-                                                     .arg(before)
-                                                     .arg(after)));
+    QVERIFY2(at(before) < at(after),
+             qPrintable(QStringLiteral("%1 ranks after %2").arg(before).arg(after)));
 }
 
 // The keys themselves: 2/3 worked out as 0.66666666666666674 for 2 x 5 + 1 x 2 and as
@@ -286,7 +284,8 @@ void WorstCaseTest::tiedKeys()
     QVERIFY(RankKey(Note::Ok, true, 0.5, 3, 6, false) < RankKey(Note::Ok, true, 0.5, 3, 5, true));
     QVERIFY(RankKey(Note::Ok, true, 0.5, 3, 5, false) < RankKey(Note::Ok, true, 0.5, 3, 6, false));
     // Beyond rounding, the higher efficiency still comes first.
-    QVERIFY(RankKey(Note::Ok, true, 0.6667, 9, 9, true) < RankKey(Note::Ok, true, 0.6666, 1, 1, false));
+    QVERIFY(RankKey(Note::Ok, true, 0.6667, 9, 9, true) <
+            RankKey(Note::Ok, true, 0.6666, 1, 1, false));
 }
 
 // 12 red LEDs on 12 V behind 40 ohm, each string on a +-5 % CCR (2.5 V least): six strings of 2
@@ -349,7 +348,8 @@ void WorstCaseTest::recommendation()
     const Design design = DesignArrangements(r);
     const Comparison comparison = Compare(design, DriverPresets(), kDefaultAmbientCelsius);
     QCOMPARE(comparison.recommendation.choice, Recommendation::Choice::ResistorUnsteady);
-    QCOMPARE(comparison.rows[comparison.recommendation.row].driver.name, std::string_view("resistor"));
+    QCOMPARE(comparison.rows[comparison.recommendation.row].driver.name,
+             std::string_view("resistor"));
     for (const DriverRow& row : comparison.rows)
         if (row.driver.source && row.best)
             QCOMPARE(row.best->note, Note::NoHeadroom);

@@ -255,8 +255,7 @@ void WordsTest::notes_data()
     pin.wantedMilliamps = 20;
     pin.maxMilliamps = 30;
     QTest::newRow("no headroom and over the limit")
-        << pin << 2 << array_design::Note::NoHeadroom
-        << "C&uidado: cadenas que pueden no encender"
+        << pin << 2 << array_design::Note::NoHeadroom << "C&uidado: cadenas que pueden no encender"
         << "Sin margen: con la fuente baja y LEDs de tensión alta, alguna cadena puede no "
            "encender. Excede la fuente: con la fuente alta pide hasta 38.34 mA, más de los 20 mA "
            "que da.";
