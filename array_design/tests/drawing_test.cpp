@@ -2,6 +2,7 @@
 #include "array_design/presets.h"
 #include "array_design/svg.h"
 #include "numeric/readable.h"
+#include "test_support/preset_requests.h"
 #include "test_support/spanish_locale.h"
 
 #include <QRegularExpression>
@@ -98,15 +99,7 @@ Drawing DrawDriver(const Request& request, const char* name, int n,
 SwitchProposal PinExample(std::string_view kind, double leds)
 {
     const auto onPreset = [leds](std::string_view supply) {
-        Request r;
-        r.leds = leds;
-        ApplySupply(*SupplyPresetNamed(supply), 0, r);
-        const LedPreset& red = *LedPresetNamed("red");
-        r.ledVolts = red.volts;
-        r.ledRange = red.range;
-        r.wantedMilliamps = red.milliamps;
-        r.maxMilliamps = red.maxMilliamps;
-        return r;
+        return LedsOnPreset(leds, supply, "red");
     };
     const Design onPin = DesignArrangements(onPreset("atmega328p-pin"));
     const std::optional<SwitchProposal> proposal =

@@ -8,6 +8,7 @@
 #include "array_design/presets.h"
 #include "array_design/shared_supply.h"
 #include "test_support/exact_text.h"
+#include "test_support/preset_requests.h"
 
 #include <QTest>
 
@@ -30,15 +31,7 @@ namespace {
 // `leds` LEDs of a preset colour on a preset supply, as the command line asks for them.
 Request OnPreset(double leds, std::string_view supply, std::string_view led)
 {
-    Request r;
-    r.leds = leds;
-    ApplySupply(*SupplyPresetNamed(supply), 0, r);
-    const LedPreset& l = *LedPresetNamed(led);
-    r.ledVolts = l.volts;
-    r.ledRange = l.range;
-    r.wantedMilliamps = l.milliamps;
-    r.maxMilliamps = l.maxMilliamps;
-    return r;
+    return LedsOnPreset(leds, supply, led);
 }
 
 Request WithCurrent(Request r, double milliamps)

@@ -10,6 +10,7 @@
 #include "array_design/presets.h"
 #include "array_design/shared_supply.h"
 #include "test_support/exact_text.h"
+#include "test_support/preset_requests.h"
 
 #include <QTest>
 
@@ -35,15 +36,7 @@ Request Simple(double leds, double supplyVolts, double ledVolts, double milliamp
 
 Request OnPreset(double leds, std::string_view supply, std::string_view led)
 {
-    Request r;
-    r.leds = leds;
-    ApplySupply(*SupplyPresetNamed(supply), 0, r);
-    const LedPreset& l = *LedPresetNamed(led);
-    r.ledVolts = l.volts;
-    r.ledRange = l.range;
-    r.wantedMilliamps = l.milliamps;
-    r.maxMilliamps = l.maxMilliamps;
-    return r;
+    return LedsOnPreset(leds, supply, led);
 }
 
 Conditions ConditionsOf(const Request& request)

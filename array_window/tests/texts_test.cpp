@@ -1,5 +1,6 @@
 #include "array_design/presets.h"
 #include "array_window/texts.h"
+#include "test_support/preset_requests.h"
 #include "translations/translations.h"
 
 #include <QCoreApplication>
@@ -28,15 +29,7 @@ Request Plain(int leds, double supplyVolts, double milliamps = 20)
 // `leds` red LEDs as a preset supply gives them, as the command line asks for them.
 Request RedOn(double leds, std::string_view supply)
 {
-    Request r;
-    r.leds = leds;
-    ApplySupply(*SupplyPresetNamed(supply), 0, r);
-    const LedPreset& red = *LedPresetNamed("red");
-    r.ledVolts = red.volts;
-    r.ledRange = red.range;
-    r.wantedMilliamps = red.milliamps;
-    r.maxMilliamps = red.maxMilliamps;
-    return r;
+    return LedsOnPreset(leds, supply, "red");
 }
 
 Arrangement Pick(const Request& request, int n)

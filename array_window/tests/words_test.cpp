@@ -5,6 +5,7 @@
 // the clipboard rows that carry them.
 #include "array_design/presets.h"
 #include "array_window/words.h"
+#include "test_support/preset_requests.h"
 #include "translations/translations.h"
 
 #include <QTest>
@@ -247,13 +248,7 @@ void WordsTest::notes_data()
     // Ten red LEDs on an ATmega328P's pin in strings of 2: one string may hold the node below
     // the others' LEDs (no headroom, the note), and all of them pass the pin's 20 mA: both said,
     // the worst first.
-    Request pin;
-    pin.leds = 10;
-    array_design::ApplySupply(*array_design::SupplyPresetNamed("atmega328p-pin"), 0, pin);
-    pin.ledVolts = 2;
-    pin.ledRange = VoltRange{1.8, 2.2};
-    pin.wantedMilliamps = 20;
-    pin.maxMilliamps = 30;
+    const Request pin = LedsOnPreset(10, "atmega328p-pin", "red");
     QTest::newRow("no headroom and over the limit")
         << pin << 2 << array_design::Note::NoHeadroom << "C&uidado: cadenas que pueden no encender"
         << "Sin margen: con la fuente baja y LEDs de tensión alta, alguna cadena puede no "
@@ -288,13 +283,7 @@ void WordsTest::driverWords_data()
         << QStringList{"6.9 V"};
     // Forty white LEDs on a USB port on LM317s: none regulates at 4.75 V, and together they
     // pass the port's 500 mA: both said.
-    Request usb;
-    usb.leds = 40;
-    array_design::ApplySupply(*array_design::SupplyPresetNamed("usb"), 0, usb);
-    usb.ledVolts = 3.2;
-    usb.ledRange = VoltRange{2.8, 3.6};
-    usb.wantedMilliamps = 20;
-    usb.maxMilliamps = 30;
+    const Request usb = LedsOnPreset(40, "usb", "white");
     QTest::newRow("no headroom and over the limit")
         << usb << "lm317" << 1
         << QStringList{"Sin margen: necesita 7.9 V de alimentación",

@@ -8,6 +8,7 @@
 #include "array_window/texts.h"
 #include "matriq/command_line.h"
 #include "spice_netlist/netlist.h"
+#include "test_support/preset_requests.h"
 #include "test_support/spanish_locale.h"
 
 #include <QDir>
@@ -85,15 +86,7 @@ QSize PngSize(const array_design::Drawing& drawing)
 // `leds` red LEDs on a supply preset, as --led red asks for them.
 array_design::Request RedOn(double leds, std::string_view supply)
 {
-    array_design::Request request;
-    request.leds = leds;
-    array_design::ApplySupply(*array_design::SupplyPresetNamed(supply), 0, request);
-    const array_design::LedPreset& red = *array_design::LedPresetNamed("red");
-    request.ledVolts = red.volts;
-    request.ledRange = red.range;
-    request.wantedMilliamps = red.milliamps;
-    request.maxMilliamps = red.maxMilliamps;
-    return request;
+    return LedsOnPreset(leds, supply, "red");
 }
 
 } // namespace

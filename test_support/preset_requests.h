@@ -1,0 +1,22 @@
+#pragma once
+
+#include "array_design/design.h"
+#include "array_design/presets.h"
+
+#include <string_view>
+
+// `leds` LEDs of a preset colour on a preset supply, as the command line's --supply and --led
+// ask for them: the supply's figures and limits, the LEDs' voltage, spread and currents.
+inline array_design::Request LedsOnPreset(double leds, std::string_view supply,
+                                          std::string_view led)
+{
+    array_design::Request r;
+    r.leds = leds;
+    array_design::ApplySupply(*array_design::SupplyPresetNamed(supply), 0, r);
+    const array_design::LedPreset& l = *array_design::LedPresetNamed(led);
+    r.ledVolts = l.volts;
+    r.ledRange = l.range;
+    r.wantedMilliamps = l.milliamps;
+    r.maxMilliamps = l.maxMilliamps;
+    return r;
+}
