@@ -245,10 +245,15 @@ private slots:
             << "al8860-tsot25" << White(22.8, 24, 25.2, 5, 0.9, 1) << Reason::AboveJunction;
         QTest::newRow("junction, MSOP-8EP at 0.9 A")
             << "al8860-msop8" << White(22.8, 24, 25.2, 5, 0.9, 1) << Reason::None;
-        // The boost's 4 A switch: three LEDs at 1 A from one lithium cell take about 1 A x
-        // 10.9 V / 3 V / 0.85 = 4.3 A at the cell's least.
+        // The boost's 4 A switch: three LEDs at 0.8 A (RS 0.75 ohm, at most 0.859 A) from one
+        // lithium cell, at its least, 3 V, run at D = 0.783 and take 0.859 A / (1 - 0.783) =
+        // 3.96 A, peaking at 4.17 A with a 4.7 uH inductor's ripple of 0.42 A. RS 0.82 ohm
+        // (0.786 A at most) peaks at 3.77 A, within the switch but not its heat: 1.2 W in a
+        // SOT23-6.
         QTest::newRow("switch limit, above")
-            << "mt3608" << White(3, 3.7, 4.2, 3, 1.0, 1.2) << Reason::AboveSwitchLimit;
+            << "mt3608" << White(3, 3.7, 4.2, 3, 0.8, 0.96) << Reason::AboveSwitchLimit;
+        QTest::newRow("switch limit, within but hot")
+            << "mt3608" << White(3, 3.7, 4.2, 3, 0.75, 0.9) << Reason::AboveJunction;
         QTest::newRow("switch limit, within")
             << "mt3608" << White(3, 3.7, 4.2, 3, 0.35, 0.5) << Reason::None;
     }
