@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parts.h"
+#include "presets.h"
 #include "standard_values/standard_values.h"
 
 #include <array>
@@ -10,7 +10,7 @@
 // One string of LEDs in series on a switch-mode driver of its own: its sense resistor and
 // currents, whether the part can drive it over the supply's range and the LEDs' spread, its
 // losses and efficiency, the current it takes from the supply, the inductor, diode and input
-// capacitor to order, and the IC's heat. No Qt; units as in parts.h.
+// capacitor to order, and the IC's heat. No Qt; units as in presets.h.
 namespace switch_mode {
 
 // What a string is designed for, in plain figures.

@@ -1,4 +1,4 @@
-#include "switch_mode/parts.h"
+#include "switch_mode/presets.h"
 #include "switch_mode/string_design.h"
 #include "test_support/exact_text.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Switch-mode LED drivers, one per string of LEDs in series: the parts and the figures of
-// their datasheets (parts.cpp cites each). A buck (step-down) driver holds the mean voltage
+// their datasheets (presets.cpp cites each). A buck (step-down) driver holds the mean voltage
 // across a sense resistor in series with the string; a boost (step-up) driver holds the
 // voltage on its feedback pin, the string's sense resistor from the string to ground. No Qt.
 // Volts, amperes, ohms, watts, seconds and hertz (SI units); capacitances in microfarads and

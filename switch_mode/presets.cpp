@@ -1,4 +1,4 @@
-#include "parts.h"
+#include "presets.h"
 
 #include <algorithm>
 #include <array>
