@@ -137,6 +137,8 @@ std::string_view ReasonName(Reason reason)
         return "cannot-step-down";
     case Reason::AboveOutputLimit:
         return "above-output-limit";
+    case Reason::NoInductor:
+        return "no-inductor";
     case Reason::AboveDutyLimit:
         return "above-duty-limit";
     case Reason::AboveSwitchLimit:
@@ -215,8 +217,13 @@ Design DesignString(const Part& p, const Inputs& in)
     if (p.microhenriesMax > 0)
         microhenries = std::clamp(microhenries, p.microhenriesMin, p.microhenriesMax);
     d.microhenriesNeeded = microhenries;
-    d.microhenries = *standard_values::SmallestAtLeast(microhenries * (1 - kSlack),
-                                                       standard_values::Series::E12);
+    const std::optional<double> inductor =
+        standard_values::SmallestAtLeast(microhenries * (1 - kSlack), standard_values::Series::E12);
+    if (!inductor) {
+        d.reason = Reason::NoInductor;
+        return d;
+    }
+    d.microhenries = *inductor;
     d.inductorOhms = kInductorOhmsPerMicrohenry * d.microhenries;
 
     // The worst case at each supply voltage: the LEDs at their highest, the highest current

@@ -41,6 +41,9 @@ enum class Reason : std::uint8_t {
     AboveInputLimit,   // the supply's highest passes the part's input limit
     CannotStepDown,    // boost: the string at its lowest is not above the supply's highest
     AboveOutputLimit,  // boost: the string at its highest passes the part's output limit
+    // No standard inductor up to 10 H gives the part's ripple at its frequency: a current of a
+    // few microamperes, far below what the part is for.
+    NoInductor,
     // The supply's lowest does not cover the string at its highest, the sense voltage and the
     // drops within the part's largest duty cycle or least off time.
     AboveDutyLimit,

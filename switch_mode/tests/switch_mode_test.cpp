@@ -190,6 +190,20 @@ private slots:
         QCOMPARE(Name(d.reason), Name(Reason::NoSenseResistor));
     }
 
+    // A few microamperes on a buck would take an inductor of henries: five LEDs on 24 V, D =
+    // 16.6 / 24.5 = 0.678 and 7.9 V across the inductor, at 250 kHz and 30 % ripple: at 5 uA
+    // 7.9 x 0.678 / (250 kHz x 1.5 uA) = 14.3 H, beyond the E12 values up to 10 H; at 10 uA
+    // 7.1 H, which the 8.2 H value covers.
+    void noInductor()
+    {
+        const Part& p = Preset("al8860-tsot25");
+        QCOMPARE(Name(DesignString(p, White(22.8, 24, 25.2, 5, 5e-6, 6e-6)).reason),
+                 Name(Reason::NoInductor));
+        const Design d = DesignString(p, White(22.8, 24, 25.2, 5, 10e-6, 12e-6));
+        QCOMPARE(Name(d.reason), Name(Reason::None));
+        COMPARE_EXACT(d.microhenries, 8.2e6);
+    }
+
     // Each limit on both sides of its boundary, every other figure within its limits.
     void limits_data()
     {
