@@ -85,6 +85,34 @@ private slots:
         QCOMPARE(PresetNamed(""), nullptr);
     }
 
+    // Each preset's figures in the order the datasheets give them, so that a figure typed in
+    // the wrong field or unit shows.
+    void presetFiguresInOrder()
+    {
+        for (const Part& p : Presets()) {
+            const QByteArray name(p.name.data(), qsizetype(p.name.size()));
+            QVERIFY2(0 < p.senseVolts.low && p.senseVolts.low < p.senseVolts.typical &&
+                         p.senseVolts.typical < p.senseVolts.high && p.senseVolts.high < 1,
+                     name);
+            QVERIFY2(0 < p.switchOhms && p.switchOhms <= p.switchOhmsMax && p.switchOhmsMax < 1,
+                     name);
+            QVERIFY2(0 < p.inputVoltsMin && p.inputVoltsMin < p.inputVoltsMax &&
+                         p.inputVoltsMax <= p.outputVoltsMax,
+                     name);
+            QVERIFY2(0.5 < p.dutyMax && p.dutyMax < 1, name);
+            QVERIFY2(1e5 <= p.frequencyHz && p.frequencyHz <= 2e6, name);
+            QVERIFY2(p.junctionToAir > 0 && p.junctionCelsiusMax >= 100, name);
+            const Dimming& dim = p.dimming;
+            QVERIFY2(0 < dim.offVolts && dim.offVolts < dim.fullVolts &&
+                         dim.fullVolts <= dim.pinVoltsMax,
+                     name);
+            QVERIFY2((dim.dcLowVolts == 0 && dim.dcHighVolts == 0) ||
+                         (dim.offVolts <= dim.dcLowVolts && dim.dcLowVolts < dim.dcHighVolts &&
+                          dim.dcHighVolts <= dim.pinVoltsMax),
+                     name);
+        }
+    }
+
     void reasonsNamedOnce()
     {
         std::set<std::string_view> names;
