@@ -24,20 +24,21 @@ double ForwardVolts(const LedModel& led, double junctionCelsius)
 }
 
 double NextJunctionCelsius(const ResistorString& string, const LedModel& led, double ambientCelsius,
-                           double junctionCelsius)
+                           double junctionCelsius, double onFraction)
 {
     const double volts = ForwardVolts(led, junctionCelsius);
-    return ambientCelsius + volts * StringAmperes(string, volts) * led.celsiusPerWatt;
+    return ambientCelsius + onFraction * volts * StringAmperes(string, volts) * led.celsiusPerWatt;
 }
 
 Junction ResistorStringJunction(const ResistorString& string, const LedModel& led,
-                                double ambientCelsius)
+                                double ambientCelsius, double onFraction)
 {
     Junction junction{ambientCelsius, ForwardVolts(led, ambientCelsius), 0, 0, false};
     junction.amperes = StringAmperes(string, junction.volts);
     while (junction.iterations < kMostIterations) {
         ++junction.iterations;
-        const double next = NextJunctionCelsius(string, led, ambientCelsius, junction.celsius);
+        const double next =
+            NextJunctionCelsius(string, led, ambientCelsius, junction.celsius, onFraction);
         const double step = std::abs(next - junction.celsius);
         junction.celsius = next;
         junction.volts = ForwardVolts(led, next);
@@ -52,10 +53,11 @@ Junction ResistorStringJunction(const ResistorString& string, const LedModel& le
     return junction;
 }
 
-Junction ConstantCurrentJunction(double amperes, const LedModel& led, double ambientCelsius)
+Junction ConstantCurrentJunction(double amperes, const LedModel& led, double ambientCelsius,
+                                 double onFraction)
 {
     const double c = led.millivoltsPerCelsius * kMilli;
-    const double rise = led.celsiusPerWatt * amperes;
+    const double rise = onFraction * led.celsiusPerWatt * amperes;
     const double denominator = 1 - rise * c;
     const double celsius =
         (ambientCelsius + rise * (led.volts25 - kReferenceCelsius * c)) / denominator;

@@ -3,8 +3,11 @@
 // The junction temperature of the LEDs of a string, worked out together with their forward
 // voltage and the string's current, which depend on it and on each other:
 //   Tj = Ta + P x RthJA,  P = Vf(Tj) x I,  Vf(Tj) = Vf25 + c x (Tj - 25),
-// and, on a resistor, I = (Vs - k Vf(Tj)) / R. Every LED of the string is taken alike. No Qt.
-// Volts, amperes, ohms and degrees Celsius.
+// and, on a resistor, I = (Vs - k Vf(Tj)) / R. Every LED of the string is taken alike.
+// Dimmed by PWM, the LEDs carry the current for a share D of each period (onFraction, 0 to 1);
+// the junction, far slower than any period fit for dimming, follows the average dissipation,
+// P = D x Vf(Tj) x I, with the forward voltage and the current those while on. No Qt. Volts,
+// amperes, ohms and degrees Celsius.
 namespace led_heat {
 
 // One LED of the string.
@@ -40,22 +43,24 @@ inline constexpr double kJunctionToleranceCelsius = 1e-9;
 inline constexpr int kMostIterations = 200;
 
 // A string on a resistor at an ambient. Vf x I is a quadratic in Tj, so this iterates:
-// Tj(0) = Ta; then Vf = Vf(Tj(n)), I = max(0, (Vs - k Vf) / R), Tj(n+1) = Ta + Vf I RthJA,
+// Tj(0) = Ta; then Vf = Vf(Tj(n)), I = max(0, (Vs - k Vf) / R), Tj(n+1) = Ta + D Vf I RthJA,
 // until the step is within the tolerance. Each step multiplies the error by about
-// RthJA c (I - k Vf / R), some thousandths for indicator LEDs on a resistor: a few steps
+// D RthJA c (I - k Vf / R), some thousandths for indicator LEDs on a resistor: a few steps
 // suffice. A string that does not light (k Vf above Vs) stays at the ambient, at 0 A.
 Junction ResistorStringJunction(const ResistorString& string, const LedModel& led,
-                                double ambientCelsius);
+                                double ambientCelsius, double onFraction = 1);
 // One step of that iteration: Tj(n+1) from Tj(n).
 double NextJunctionCelsius(const ResistorString& string, const LedModel& led, double ambientCelsius,
-                           double junctionCelsius);
+                           double junctionCelsius, double onFraction = 1);
 
-// A string held at a fixed current I (a regulator, a CCR) at an ambient. Here Tj is linear:
-//   Tj = Ta + RthJA I (Vf25 + c (Tj - 25))
-//   Tj (1 - RthJA I c) = Ta + RthJA I (Vf25 - 25 c)
-//   Tj = (Ta + RthJA I (Vf25 - 25 c)) / (1 - RthJA I c),
+// A string held at a fixed current I (a regulator, a CCR) at an ambient. Here Tj is linear;
+// with h = D RthJA I, the junction's rise per volt:
+//   Tj = Ta + h (Vf25 + c (Tj - 25))
+//   Tj (1 - h c) = Ta + h (Vf25 - 25 c)
+//   Tj = (Ta + h (Vf25 - 25 c)) / (1 - h c),
 // solved exactly; not converged where the denominator is not above 0 (a rising coefficient
 // that heats faster than the air cools).
-Junction ConstantCurrentJunction(double amperes, const LedModel& led, double ambientCelsius);
+Junction ConstantCurrentJunction(double amperes, const LedModel& led, double ambientCelsius,
+                                 double onFraction = 1);
 
 } // namespace led_heat

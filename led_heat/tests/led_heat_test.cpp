@@ -57,6 +57,7 @@ private slots:
     void solutionHoldsItsEquations_data();
     void solutionHoldsItsEquations();
     void constantCurrentSolvedExactly();
+    void pwmHeatsByTheAverage();
     void runawayIsNotASolution();
     void darkStringStaysAtTheAmbient();
     void ambientAsTyped_data();
@@ -255,6 +256,30 @@ void LedHeatTest::constantCurrentSolvedExactly()
     COMPARE_HAND(j.celsius, 99.9027);
     COMPARE_HAND(j.volts, 2.99027);
     COMPARE_EXACT(j.amperes, 0.020);
+}
+
+// Dimmed by PWM, the junction follows the average dissipation, the duty's share of it.
+// - The car's string at 70 degC on for half of each period: from Tj = 70, Vf 1.91 V and
+//   16.1481 mA while on, 0.5 x 30.8430 = 15.4215 mW on average, Tj 77.7107 degC; then
+//   1.89458 V, 16.3766 mA, 15.5134 mW, Tj 77.7567; settling at Tj 77.7570 degC with
+//   1.89449 V and 16.3780 mA while on: cooler than always on (85.6038 degC), so a little
+//   less current while on (16.6105 mA always on).
+// - A white LED at 20 mA on a quarter of the time in 70 degC air: h = 0.25 x 500 x 0.020 =
+//   2.5 degC/V; Tj = (70 + 2.5 x 3.27) / (1 + 2.5 x 0.0028) = 78.175 / 1.007 = 77.6316 degC,
+//   Vf = 3.2 - 0.0028 x 52.6316 = 3.05263 V.
+void LedHeatTest::pwmHeatsByTheAverage()
+{
+    const Junction half = ResistorStringJunction(CarStringOfFour(), ModelOf("red"), 70, 0.5);
+    QVERIFY(half.converged);
+    COMPARE_HAND(half.celsius, 77.7570);
+    COMPARE_HAND(half.volts, 1.89449);
+    COMPARE_HAND(half.amperes * 1000, 16.3780);
+
+    const Junction quarter = ConstantCurrentJunction(0.020, ModelOf("white"), 70, 0.25);
+    QVERIFY(quarter.converged);
+    COMPARE_HAND(quarter.celsius, 77.6316);
+    COMPARE_HAND(quarter.volts, 3.05263);
+    COMPARE_EXACT(quarter.amperes, 0.020);
 }
 
 // Where the heat feeds itself faster than the air takes it, there is no junction temperature
