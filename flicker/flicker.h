@@ -1,18 +1,20 @@
 #pragma once
 
 // How risky a light's flicker is, by IEEE Std 1789-2015, "IEEE Recommended Practices for
-// Modulating Current in High-Brightness LEDs for Mitigating Health Risks to Viewers", clause 8
-// (its recommended practices) and the figure there that draws them as regions of modulation
-// (%) against frequency (Hz):
+// Modulating Current in High-Brightness LEDs for Mitigating Health Risks to Viewers": its
+// recommended practices 1 and 2 and the figure that draws them as regions of modulation (%)
+// against frequency (Hz, both logarithmic):
 // - low risk (recommended practice 1): the modulation at most 0.025 x f % below 90 Hz,
 //   0.08 x f % from 90 Hz up to 1250 Hz; any modulation from 1250 Hz;
 // - no observable effect (recommended practice 2): at most 0.01 x f % below 90 Hz,
 //   0.0333 x f % from 90 Hz up to 3000 Hz; any modulation from 3000 Hz.
+// The copy of the document found here showed its front matter only, so the limits are those
+// its recommended practices are summarised by, not read from its page.
 // Modulation is 100 (max - min) / (max + min) of the light; PWM that switches the LEDs fully
-// on and off modulates 100 %. A modulation at a line is within it. No Qt.
+// on and off modulates 100 %. A modulation on a line is within it. No Qt.
 namespace flicker {
 
-inline constexpr double kLowFrequencyHz = 90; // where both lines steepen below
+inline constexpr double kLowFrequencyHz = 90; // below it both lines are stricter
 inline constexpr double kLowRiskHz = 1250;    // low risk at any modulation from here
 inline constexpr double kNoEffectHz = 3000;   // no observable effect at any modulation from here
 // The lines' slopes, in % per Hz.
