@@ -45,8 +45,9 @@ inline constexpr int kMostIterations = 200;
 // A string on a resistor at an ambient. Vf x I is a quadratic in Tj, so this iterates:
 // Tj(0) = Ta; then Vf = Vf(Tj(n)), I = max(0, (Vs - k Vf) / R), Tj(n+1) = Ta + D Vf I RthJA,
 // until the step is within the tolerance. Each step multiplies the error by about
-// D RthJA c (I - k Vf / R), some thousandths for indicator LEDs on a resistor: a few steps
-// suffice. A string that does not light (k Vf above Vs) stays at the ambient, at 0 A.
+// D RthJA c (I - k Vf / R), about a hundredth for indicator LEDs on a resistor (0.0117 for
+// the car's red strings of four on 270 ohm at 70 degC): a few steps suffice. A string that does not
+// light (k Vf above Vs) stays at the ambient, at 0 A.
 Junction ResistorStringJunction(const ResistorString& string, const LedModel& led,
                                 double ambientCelsius, double onFraction = 1);
 // One step of that iteration: Tj(n+1) from Tj(n).
