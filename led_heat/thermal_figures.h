@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The thermal figures of the LED presets (array_design's LedPreset, by its machine name): how
+// the forward voltage follows the junction's temperature, how warm the junction runs above the
+// air around it, how warm it may run, and how the largest continuous current falls as the air
+// warms. No Qt. Temperatures in degrees Celsius, currents in milliamperes as the presets give
+// them.
+namespace led_heat {
+
+// Where datasheets give the forward voltage and the largest current.
+inline constexpr double kReferenceCelsius = 25;
+
+// The largest continuous current against the ambient, as a datasheet draws it: the full
+// current up to the knee, then a straight line down to nothing at zeroCelsius.
+struct Derating {
+    double kneeCelsius = kReferenceCelsius;
+    double zeroCelsius = 100;
+};
+
+struct ThermalFigures {
+    std::string_view name;           // the LED preset's machine name: "red", "white", ...
+    double millivoltsPerCelsius = 0; // the forward voltage's change per degree of the junction
+    double celsiusPerWatt = 0;       // junction to ambient, a 5 mm LED on its leads in still air
+    double maxJunctionCelsius = 0;   // the highest junction temperature allowed
+    Derating derating;               // of the largest continuous current
+};
+
+// One for every LED preset, in the presets' order.
+std::span<const ThermalFigures> LedThermalFigures();
+// The figures of the LED preset of that machine name, exactly as written; nullptr for anything
+// else.
+const ThermalFigures* ThermalFiguresNamed(std::string_view name);
+
+// The largest continuous current at an ambient: maxMilliamps (the datasheet's, at the
+// reference temperature) up to the knee, falling in a straight line to 0 at zeroCelsius, and
+// 0 beyond. NaN for a NaN ambient.
+double DeratedMilliamps(const Derating& derating, double maxMilliamps, double ambientCelsius);
+
+} // namespace led_heat
