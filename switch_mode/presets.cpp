@@ -15,8 +15,9 @@ namespace {
 // in a copy): 4.5 to 40 V input; up to 1 A in TSOT25 and 1.5 A in MSOP-8EP; an internal 40 V
 // NDMOS switch; typical 5 % output current accuracy; CTRL at 0.2 V or lower turns the output
 // off; recommended analog dimming range 5 % to 100 %; up to 1 MHz.
-// Its electrical characteristics table was not read in a copy. In its place, the figures of
-// its siblings of the same maker and construction, read in their tables:
+// Its electrical characteristics and typical performance characteristics were not read in a
+// copy: the copies at hand hold its first page only. In their place, the figures of its
+// siblings of the same maker and construction, read in their tables:
 // - sense threshold 95 / 100 / 105 mV: AL8805 (DS35030 Rev. 4, electrical characteristics,
 //   VTH, VIN = 12 V, TA = 25 degC) and AL8807A (DS35990 Rev. 2, VTH, CTRL floating);
 // - switch on-resistance 0.25 typ / 0.40 max ohm in SOT25 and 0.18 / 0.35 ohm in MSOP-8EP;
@@ -50,8 +51,10 @@ constexpr Dimming kAl8860Ctrl{.pin = "CTRL",
 // others, as 150 is a damage limit); DIM at 0.3 V or lower turns the output off, a DC level
 // from 0.5 V to 2.5 V dims in proportion, 2.5 V to 5 V (6 V at most) gives full current, and
 // a PWM pulse of 2.5 V to 5 V dims by its duty (application notes, DIM pin).
-// The sense threshold's highest, 106 mV, was read in a copy of the electrical characteristics;
-// its least was not legible there and is taken as 94 mV, as far below the 100 mV typical.
+// The sense threshold's highest, 106 mV, was read in a copy of the electrical characteristics of
+// the PT4115-89E datasheet (the revision giving 8 to 30 V input), partly illegible: its columns
+// run together, and beside the threshold only 106 mV can be told apart. Its least is taken as
+// 94 mV, as far below the 100 mV typical.
 // Not read in a copy: the switch on-resistance, taken as 0.6 ohm typical, and the highest as
 // half as much again over temperature; the supply current while switching, taken as 0.5 mA;
 // no rise and fall times are given, so no switching loss is counted; the largest duty, taken
@@ -69,7 +72,8 @@ constexpr Dimming kPt4115Dim{.pin = "DIM",
 // information: 2 to 24 V input; up to 28 V output; 1.2 MHz fixed frequency; 4 A internal
 // switch current limit; an 80 mohm internal switch; 0.6 V reference on FB; a 4.7 uH to 22 uH
 // inductor and 22 uF input capacitor recommended; up to 97 % efficiency.
-// Not read in a copy: the reference's limits, taken as +-2 % (0.588 to 0.612 V); the switch's
+// Not read in a copy (those at hand hold its features, description and typical application
+// only): the reference's limits, taken as +-2 % (0.588 to 0.612 V); the switch's
 // highest on-resistance, taken as half as much again; the supply current while switching,
 // taken as 0.2 mA; the largest duty, taken as 0.90; no rise and fall times; the SOT23-6
 // thermal resistance, taken as 220 degC/W, and the highest junction temperature as 125 degC;
@@ -180,10 +184,16 @@ constexpr std::array<Part, 4> kParts{{
      .dimming = kMt3608En},
 }};
 
-// SS34, 3 A 40 V Schottky rectifier (SMC): 0.50 V at most at IF = 3 A, TJ = 25 degC, the
-// figure its makers print for the SS32 to SS34 (not read in a copy of one of them here). The
-// loss model takes it at every current: below 3 A the true drop is less (about 0.35 V at 1 A
-// for 40 V 3 A Schottkys of this size, as Panjit's SBA340AL datasheet gives, read), so the
+// SS34, 3 A 40 V Schottky rectifier (SMC): 3.0 A and 40 V (Vishay General Semiconductor, "SS32
+// thru SS36 surface mount Schottky barrier rectifier", document 88751, revision 22-Mar-12,
+// maximum ratings: IF(AV) and VRRM of the SS34), VF 0.5 V. The copies read hold that first
+// page only: its primary characteristics give VF as "0.5 V, 0.75 V" without saying there which
+// parts take which or at what current, and its electrical characteristics are cut off. The 0.5
+// V of a 40 V part at 3.0 A is what onsemi's MBRS340, a 3 A 40 V surface-mount Schottky of
+// the same kind, gives in its electrical characteristics: VF 0.50 V at most at iF = 3.0 A,
+// TJ = 25 degC (read). The loss model takes it at every current: below 3 A the true drop is
+// less (0.35 V typical at IF = 1 A and 0.48 V at most at 3 A, TJ = 25 degC, for Panjit's
+// SBA340AL, datasheet of March 20, 2018, Rev. 04, electrical characteristics, read), so the
 // model errs by a fraction of a point towards less efficiency.
 constexpr Diode kSs34{"SS34", 0.50, 3, 40};
 

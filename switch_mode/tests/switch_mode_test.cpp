@@ -506,6 +506,49 @@ private slots:
         COMPARE_EXACT(d.diodeReverseVolts, 3.6 + 0.612);
     }
 
+    // The SS34's ratings, 3.0 A and 40 V, cover the catch diode's hardest duty on every part: the
+    // bucks' 40 V input limit and the most current a buck passes through it, the boost's 28 V
+    // output limit. By hand:
+    // - AL8860 in TSOT25, five LEDs on 36 to 40 V at 350 mA: RS 0.3 ohm, at most 0.105 / (0.3 x
+    //   0.95) = 368.421 mA. Sized at 38 V: D = 16.6 / (38 - 0.0833 + 0.5) = 0.432104 with
+    //   21.8167 V across the inductor, 377.08 uH, E12 390 uH (0.975 ohm). At 40 V with the
+    //   LEDs at their least: Vout = 14 + 0.105 + 0.359211 = 14.464211 V, D = 14.964211 /
+    //   (40.5 - 0.368421 x 0.25) = 0.370329, and the diode carries 0.368421 x 0.629671 =
+    //   231.984 mA while standing off 40 V.
+    // - AL8860 in MSOP-8EP, one LED at 1 A (1.2 A at most) on 36 to 40 V: RS 0.1 ohm, at most
+    //   1.105263 A. Sized at 38 V: D = 3.8 / (38 - 0.18 + 0.5) = 0.099165, 34.52 V across,
+    //   45.64 uH, E12 47 uH (0.1175 ohm). At 40 V: Vout = 2.8 + 0.105 + 0.129868 = 3.034868 V,
+    //   D = 3.534868 / (40.5 - 0.198947) = 0.087712, and the diode carries 1.105263 x 0.912288
+    //   = 1.008319 A.
+    // - MT3608, seven LEDs of up to (28 - 0.612) / 7 V at 100 mA: RS 6.2 ohm, at most 0.612 /
+    //   (6.2 x 0.95) = 103.905 mA, all of it through the diode, which stands off 28 V.
+    void catchDiodeRatings_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<double>("amperes");
+        QTest::addColumn<double>("volts");
+        QTest::newRow("buck at its 40 V input limit")
+            << "al8860-tsot25" << White(36, 38, 40, 5, 0.35, 0.5) << 0.231984 << 40.0;
+        QTest::newRow("buck passing most of its current through the diode")
+            << "al8860-msop8" << White(36, 38, 40, 1, 1.0, 1.2) << 1.008319 << 40.0;
+        Inputs seven = White(11.4, 12, 12.6, 7, 0.1, 0.15);
+        seven.ledVoltsHigh = (28 - 0.612) / 7;
+        QTest::newRow("boost at its 28 V output limit") << "mt3608" << seven << 0.103905 << 28.0;
+    }
+    void catchDiodeRatings()
+    {
+        QFETCH(QString, part);
+        QFETCH(Inputs, inputs);
+        QFETCH(double, amperes);
+        QFETCH(double, volts);
+        const Design d = DesignString(Preset(part.toStdString()), inputs);
+        QCOMPARE(Name(d.reason), Name(Reason::None));
+        COMPARE_HAND(d.diodeAmperes, amperes);
+        COMPARE_HAND(d.diodeReverseVolts, volts);
+        QVERIFY(d.diodeFits);
+    }
+
     // The inductance the datasheet's formula asks for, rounded up to the next E12 value in
     // microhenries, within the part's recommended range.
     void inductorRounding_data()
