@@ -1,7 +1,7 @@
 #pragma once
 
 #include "array_design/comparison.h"
-#include "texts.h"
+#include "array_report/texts.h"
 
 #include <QAbstractTableModel>
 
@@ -23,14 +23,14 @@ public:
 
     // The table's columns, left to right.
     static constexpr std::array kColumns{
-        array_window::DriverColumn::Driver,         array_window::DriverColumn::Arrangement,
-        array_window::DriverColumn::CurrentRange,   array_window::DriverColumn::CurrentRatio,
-        array_window::DriverColumn::Efficiency,     array_window::DriverColumn::EfficiencyAtHighest,
-        array_window::DriverColumn::WattsPerString, array_window::DriverColumn::WattsTotal,
-        array_window::DriverColumn::Heatsink,       array_window::DriverColumn::PartsPerString,
-        array_window::DriverColumn::Note,
+        array_report::DriverColumn::Driver,         array_report::DriverColumn::Arrangement,
+        array_report::DriverColumn::CurrentRange,   array_report::DriverColumn::CurrentRatio,
+        array_report::DriverColumn::Efficiency,     array_report::DriverColumn::EfficiencyAtHighest,
+        array_report::DriverColumn::WattsPerString, array_report::DriverColumn::WattsTotal,
+        array_report::DriverColumn::Heatsink,       array_report::DriverColumn::PartsPerString,
+        array_report::DriverColumn::Note,
     };
-    static int section(array_window::DriverColumn column);
+    static int section(array_report::DriverColumn column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

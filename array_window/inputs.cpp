@@ -2,7 +2,7 @@
 
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
-#include "texts.h"
+#include "array_report/texts.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +16,7 @@ namespace array_window {
 using array_design::Request;
 using array_design::Status;
 using array_design::VoltRange;
+using array_report::Quoted;
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "array_design/low_side_switch.h"
 #include "array_design/presets.h"
 #include "array_window/painter.h"
-#include "array_window/texts.h"
-#include "array_window/words.h"
+#include "array_report/texts.h"
+#include "array_report/words.h"
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
 #include "spice_netlist/netlist.h"
@@ -73,8 +73,8 @@ QString Dashed(const QString& name)
     return QStringLiteral("--") + name;
 }
 
-using array_window::Quoted;
-using array_window::QuotedInFull;
+using array_report::Quoted;
+using array_report::QuotedInFull;
 
 Answer Mistake(const ProgramIdentity& identity, const QString& problem)
 {
@@ -645,7 +645,7 @@ QString MalformedMessage(const Job& job, Status status)
 // The heading's first line: the LEDs, their current, the supply and the series.
 QString ConditionsLine(const array_design::Conditions& c)
 {
-    using array_window::VoltsWithRange;
+    using array_report::VoltsWithRange;
     QString current = Amperes(c.amperes);
     if (c.amperesMax != c.amperes)
         //: The current wanted %1 and the largest one allowed %2.
@@ -654,7 +654,7 @@ QString ConditionsLine(const array_design::Conditions& c)
                                              qsizetype(standard_values::Name(c.series).size()));
     //: The LEDs counted ("20 LEDs"), their voltage %2, current %3, the supply %4, the series %5.
     return MatriqCommandLine::tr("%1 de %2 a %3; alimentación de %4; serie %5.")
-        .arg(array_window::LedCount(c.leds),
+        .arg(array_report::LedCount(c.leds),
              VoltsWithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh), current,
              VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh), series);
 }
@@ -668,7 +668,7 @@ QString ArrangementsLine(int count)
 // What the supply can give, as a line of the heading; empty for an ideal supply.
 QString SupplyLimitsLine(const array_design::Conditions& c)
 {
-    const QString sentence = array_window::SupplyLimitsSentence(c);
+    const QString sentence = array_report::SupplyLimitsSentence(c);
     return sentence.isEmpty() ? sentence : sentence + QLatin1Char('\n');
 }
 
@@ -677,7 +677,7 @@ QString Heading(const array_design::Design& design)
     QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
                       SupplyLimitsLine(design.conditions) +
                       ArrangementsLine(int(design.arrangements.size())) + QLatin1Char('\n');
-    if (const QString leftOut = array_window::LeftOutSentences(design); !leftOut.isEmpty())
+    if (const QString leftOut = array_report::LeftOutSentences(design); !leftOut.isEmpty())
         heading += leftOut + QLatin1Char('\n');
     return heading;
 }
@@ -710,39 +710,39 @@ QString Aligned(const std::vector<QStringList>& rows, const std::vector<bool>& r
 // A cell of the table: the note of an arrangement over the supply's limit in words, and the
 // resistor's cells of one whose strings need none (the supply's internal resistance holds
 // their current).
-QString NoteAware(array_window::Column column, int rank, const array_design::Arrangement& a)
+QString NoteAware(array_report::Column column, int rank, const array_design::Arrangement& a)
 {
-    using array_window::Column;
+    using array_report::Column;
     if (column == Column::Note)
-        return array_window::NoteWords(a.note);
+        return array_report::NoteWords(a.note);
     const bool noResistor = a.full.ohms == 0 && (!a.shortString || a.shortString->ohms == 0);
     if (noResistor && column == Column::Resistors)
         //: In the resistor's column: the supply's internal resistance alone holds the current.
         return MatriqCommandLine::tr("ninguna");
     if (noResistor && (column == Column::Rating || column == Column::Dissipation))
         return QString();
-    return array_window::Cell(column, rank, a);
+    return array_report::Cell(column, rank, a);
 }
 
 // The table: a line of titles, then one line per arrangement, in aligned columns.
 QString Table(const array_design::Design& design)
 {
-    using array_window::Column;
+    using array_report::Column;
     const qsizetype shown = std::min<qsizetype>(kRowsShown, qsizetype(design.arrangements.size()));
     std::vector<QStringList> rows;
     QStringList titles;
-    for (Column column : array_window::kColumns)
-        titles << array_window::ColumnTitle(column);
+    for (Column column : array_report::kColumns)
+        titles << array_report::ColumnTitle(column);
     rows.push_back(titles);
     for (qsizetype i = 0; i < shown; ++i) {
         QStringList cells;
-        for (Column column : array_window::kColumns)
+        for (Column column : array_report::kColumns)
             cells << NoteAware(column, int(i + 1), design.arrangements[size_t(i)]);
         rows.push_back(cells);
     }
     std::vector<bool> right;
-    for (Column column : array_window::kColumns)
-        right.push_back(array_window::HoldsFigures(column));
+    for (Column column : array_report::kColumns)
+        right.push_back(array_report::HoldsFigures(column));
     QString table = Aligned(rows, right);
     const qsizetype more = qsizetype(design.arrangements.size()) - shown;
     if (more > 0)
@@ -805,21 +805,21 @@ QString CurrentRange(double lowest, double highest)
 // A constant-current or resistor arrangement's cells, as DriverTitles names them.
 QStringList DriverCells(const array_design::DriverArrangement& a)
 {
-    using array_window::DriverColumn;
-    QStringList cells{array_window::DriverCell(DriverColumn::Arrangement, a),
+    using array_report::DriverColumn;
+    QStringList cells{array_report::DriverCell(DriverColumn::Arrangement, a),
                       CurrentRange(a.amperesLowest, a.amperesHighest)};
     for (DriverColumn column :
          {DriverColumn::CurrentRatio, DriverColumn::Efficiency, DriverColumn::EfficiencyAtHighest,
           DriverColumn::WattsPerString, DriverColumn::WattsTotal, DriverColumn::Heatsink,
           DriverColumn::PartsPerString})
-        cells << array_window::DriverCell(column, a);
-    return cells << array_window::NoteWords(a.note);
+        cells << array_report::DriverCell(column, a);
+    return cells << array_report::NoteWords(a.note);
 }
 
 // A driver's name as the reader reads it: "LM317 (TO-220)", "resistencia".
 QString DisplayName(const array_design::Driver& driver)
 {
-    return array_window::PresetName(driver.spanishName);
+    return array_report::PresetName(driver.spanishName);
 }
 
 // The drivers to compare: the presets, and the user's CCR when one is given.
@@ -848,7 +848,7 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
             // Blank figures, and why in the note's column.
             for (qsizetype c = 1; c < rows.front().size() - 1; ++c)
                 cells << QString();
-            cells << array_window::LeftOutWords(array_design::MostCommon(row.leftOut));
+            cells << array_report::LeftOutWords(array_design::MostCommon(row.leftOut));
             rows.push_back(cells);
             continue;
         }
@@ -856,7 +856,7 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
     }
     const QString text = Aligned(rows, DriverRightColumns(false));
     const array_design::Recommendation& r = comparison.recommendation;
-    const QString sentence = array_window::RecommendationSentence(
+    const QString sentence = array_report::RecommendationSentence(
         r, r.choice == array_design::Recommendation::Choice::None
                ? QString()
                : DisplayName(comparison.rows[r.row].driver));
@@ -872,7 +872,7 @@ QString SwitchText(const array_design::Conditions& pin, const array_design::Swit
 {
     using array_design::SwitchStatus;
     const QStringList sentences =
-        array_window::SwitchSentences(pin, p, rail.supplyVolts, rail.supplyLimitMilliamps);
+        array_report::SwitchSentences(pin, p, rail.supplyVolts, rail.supplyLimitMilliamps);
     QString text = sentences.join(QLatin1Char('\n'));
     if (p.status == SwitchStatus::ThresholdTooClose)
         return text;
@@ -905,7 +905,7 @@ QString SupplyText(const Job& job, const array_design::Design& design)
     const array_design::Conditions& c = design.conditions;
     const array_design::Arrangement& best = design.arrangements.front();
     QString text;
-    for (const QString& sentence : array_window::SupplySentences(c, best))
+    for (const QString& sentence : array_report::SupplySentences(c, best))
         text += sentence + QLatin1Char('\n');
     if (const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design))
         text += QLatin1Char('\n') + SwitchText(c, *proposal, *job.switchRail);
@@ -918,10 +918,10 @@ array_design::Drawing BestDrawing(const Job& job, const array_design::Design& de
 {
     const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design);
     if (proposal && proposal->status == array_design::SwitchStatus::Ok)
-        return array_window::ArrangementDrawing(proposal->design.conditions,
+        return array_report::ArrangementDrawing(proposal->design.conditions,
                                                 proposal->design.arrangements.front(), &*proposal,
                                                 job.typed.value(QStringLiteral("supply")));
-    return array_window::ArrangementDrawing(design.conditions, design.arrangements.front(), nullptr,
+    return array_report::ArrangementDrawing(design.conditions, design.arrangements.front(), nullptr,
                                             job.typed.value(QStringLiteral("supply")));
 }
 
@@ -986,7 +986,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     int leftOut = 0;
     for (int count : driverDesign.leftOut)
         leftOut += count;
-    const QString why = array_window::LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
+    const QString why = array_report::LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
     if (driverDesign.status != array_design::DriverDesignStatus::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +
@@ -1007,7 +1007,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                             identity);
     }
     if (job.output == Output::Svg || job.output == Output::Png) {
-        array_design::DrawingTexts texts = array_window::CaptionTexts();
+        array_design::DrawingTexts texts = array_report::CaptionTexts();
         texts.driverName = DisplayName(job.driver).toStdString();
         return WriteDrawing(job,
                             array_design::Draw(design.conditions, job.driver, driverDesign,
@@ -1029,7 +1029,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                 .arg(why) +
             QLatin1Char('\n');
     std::vector<QStringList> rows =
-        DriverTitles(array_window::ColumnTitle(array_window::Column::Rank));
+        DriverTitles(array_report::ColumnTitle(array_report::Column::Rank));
     const qsizetype shown =
         std::min<qsizetype>(kRowsShown, qsizetype(driverDesign.arrangements.size()));
     for (qsizetype i = 0; i < shown; ++i)
@@ -1041,7 +1041,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                  QLatin1Char('\n');
     QString supply;
     for (const QString& sentence :
-         array_window::SupplySentences(design.conditions, driverDesign.arrangements.front()))
+         array_report::SupplySentences(design.conditions, driverDesign.arrangements.front()))
         supply += sentence + QLatin1Char('\n');
     if (!supply.isEmpty())
         table += QLatin1Char('\n') + supply;
@@ -1241,7 +1241,7 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
         if (text.isEmpty())
             return {1, QString(),
                     QString::fromUtf8(identity.command) + QStringLiteral(": ") +
-                        array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
+                        array_report::NoArrangementSentence(design) + QLatin1Char('\n')};
         // The request and the supply alone: the resistor's count of arrangements is its row's.
         return {0,
                 ConditionsLine(design.conditions) + QLatin1Char('\n') +
@@ -1253,7 +1253,7 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     if (design.status != Status::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +
-                    array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
+                    array_report::NoArrangementSentence(design) + QLatin1Char('\n')};
     switch (job.output) {
     case Output::Compare: // answered above
     case Output::Csv:

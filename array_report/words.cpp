@@ -2,9 +2,8 @@
 
 #include "array_design/presets.h"
 #include "numeric/readable.h"
-#include "remembered.h"
 #include "standard_values/standard_values.h"
-#include "texts.h"
+#include "array_report/texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,13 +13,13 @@
 #include <cmath>
 #include <optional>
 
-namespace array_window {
+namespace array_report {
 
 using array_design::LedString;
 using array_design::Note;
 using array_design::OperatingPoint;
 using array_design::ResistorPart;
-using forms::SheetRow;
+using Row = array_report::Row;
 using numeric::Unit;
 
 namespace {
@@ -203,7 +202,7 @@ QString SharingWords(const Arrangement& a, const LedString& s)
         .arg(which, load, LargestRating());
 }
 
-SheetRow NumberRow(const QString& name, double value, Unit unit, const QString& details = {})
+Row NumberRow(const QString& name, double value, Unit unit, const QString& details = {})
 {
     const numeric::Readable figure = numeric::ReadableFigure(value, unit);
     if (!figure.finite)
@@ -211,17 +210,17 @@ SheetRow NumberRow(const QString& name, double value, Unit unit, const QString& 
     return {name, QString::fromStdString(figure.text), FromStd(figure.unit), details};
 }
 
-SheetRow CountRow(const QString& name, long long count, const QString& details = {})
+Row CountRow(const QString& name, long long count, const QString& details = {})
 {
     return {name, Count(count), {}, details};
 }
 
-SheetRow WordsRow(const QString& name, const QString& details)
+Row WordsRow(const QString& name, const QString& details)
 {
     return {name, {}, {}, details};
 }
 
-SheetRow RatingRow(const QString& name, const LedString& s)
+Row RatingRow(const QString& name, const LedString& s)
 {
     if (s.rating)
         return NumberRow(name, s.rating->watts, Unit::Watt, FromStd(s.rating->label));
@@ -260,9 +259,9 @@ QString StringsWords(int fullStrings, int ledsPerString, int shortLeds)
 }
 
 // The rows of what was asked, the first rows of every sheet.
-QList<SheetRow> RequestRows(const Conditions& c, const Names& names)
+QList<Row> RequestRows(const Conditions& c, const Names& names)
 {
-    QList<SheetRow> rows;
+    QList<Row> rows;
     rows << CountRow(ArrayWords::tr("LEDs"), c.leds, names.led);
     rows << NumberRow(ArrayWords::tr("Fuente"), c.supplyVolts, Unit::Volt, names.supply);
     rows << NumberRow(ArrayWords::tr("Fuente mínima"), c.supplyVoltsLow, Unit::Volt);
@@ -282,12 +281,12 @@ QList<SheetRow> RequestRows(const Conditions& c, const Names& names)
         rows << NumberRow(ArrayWords::tr("Límite de la fuente antes de pedir más"),
                           *c.lowPowerAmperes, Unit::Ampere);
     if (c.capacityAmpereHours)
-        rows << SheetRow{ArrayWords::tr("Capacidad de la batería"),
+        rows << Row{ArrayWords::tr("Capacidad de la batería"),
                          PlainNumber(*c.capacityAmpereHours * 1000),
                          QStringLiteral("mAh"),
                          {}};
     if (c.internalOhms > 0)
-        rows << SheetRow{ArrayWords::tr("Resistencia interna de la fuente"),
+        rows << Row{ArrayWords::tr("Resistencia interna de la fuente"),
                          PlainNumber(c.internalOhms),
                          QStringLiteral("Ω"),
                          {}};
@@ -457,17 +456,17 @@ QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names
 }
 
 namespace {
-QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
+QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
                                 const Names& names, const SwitchShown* switched);
 } // namespace
 
-QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
+QList<Row> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
                           const SwitchShown* proposed)
 {
     // The request as asked, on the pin; through a switch the arrangement's figures are the
     // rail's.
     const SwitchShown* switched = Taking(proposed);
-    QList<SheetRow> rows = RequestRows(c, names);
+    QList<Row> rows = RequestRows(c, names);
     if (switched) {
         rows << WordsRow(ArrayWords::tr("Interruptor"), SwitchPartName(*switched->proposal.part));
         return rows +
@@ -478,23 +477,23 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
 
 namespace {
 
-QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
+QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
                                 const Names& names, const SwitchShown* switched)
 {
-    QList<SheetRow> rows;
+    QList<Row> rows;
     // The arrangement.
     rows << CountRow(ArrayWords::tr("Puesto"), rank);
     rows << WordsRow(ArrayWords::tr("Disposición"), ArrangementWords(a));
     rows << CountRow(ArrayWords::tr("LEDs por cadena"), a.ledsPerString);
     rows << CountRow(ArrayWords::tr("Cadenas"), a.fullStrings);
-    rows << SheetRow{ArrayWords::tr("Resistencia"), PlainNumber(a.full.ohms), QStringLiteral("Ω"),
+    rows << Row{ArrayWords::tr("Resistencia"), PlainNumber(a.full.ohms), QStringLiteral("Ω"),
                      BandWords(a.full.ohms, c)};
     rows << RatingRow(ArrayWords::tr("Potencia nominal"), a.full);
     rows << NumberRow(ArrayWords::tr("Disipación máxima"), a.full.wattsHighest, Unit::Watt,
                       AtEnd(c, true));
     if (const std::optional<LedString>& s = a.shortString) {
         rows << CountRow(ArrayWords::tr("LEDs de la cadena corta"), s->leds);
-        rows << SheetRow{ArrayWords::tr("Resistencia de la cadena corta"), PlainNumber(s->ohms),
+        rows << Row{ArrayWords::tr("Resistencia de la cadena corta"), PlainNumber(s->ohms),
                          QStringLiteral("Ω"), BandWords(s->ohms, c)};
         rows << RatingRow(ArrayWords::tr("Potencia nominal de la cadena corta"), *s);
         rows << NumberRow(ArrayWords::tr("Disipación máxima de la cadena corta"), s->wattsHighest,
@@ -516,7 +515,7 @@ QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int r
     rows << NumberRow(ArrayWords::tr("Eficiencia"), a.efficiency * 100, Unit::Percent);
     if (const std::optional<double> hours =
             array_design::RunTimeHours(c.capacityAmpereHours, a.supplyAmperes))
-        rows << SheetRow{ArrayWords::tr("Duración de la batería"), QString::number(*hours, 'f', 1),
+        rows << Row{ArrayWords::tr("Duración de la batería"), QString::number(*hours, 'f', 1),
                          QStringLiteral("h"),
                          ArrayWords::tr("el %1 % de la capacidad, con la corriente de la fuente")
                              .arg(array_design::kUsableCapacityShare * 100)};
@@ -757,12 +756,12 @@ QStringList ComponentList(const Conditions& c, const DriverShown& shown, const D
     return lines;
 }
 
-QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
+QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
                           int rank, const Names& names)
 {
-    QList<SheetRow> rows = RequestRows(c, names);
+    QList<Row> rows = RequestRows(c, names);
     rows << WordsRow(ArrayWords::tr("Excitación"), DriverName(shown.driver));
-    rows << SheetRow{ArrayWords::tr("Temperatura ambiente"),
+    rows << Row{ArrayWords::tr("Temperatura ambiente"),
                      QString::number(shown.ambientCelsius),
                      QStringLiteral("°C"),
                      {}};
@@ -780,13 +779,13 @@ QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const D
                                   ? ArrayWords::tr("cadena corta")
                                   : ArrayWords::tr("cada cadena de %1").arg(LedCount(s.leds));
         if (const auto* f = std::get_if<RegulatorFigures>(&s.part)) {
-            rows << SheetRow{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(f->senseOhms),
+            rows << Row{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(f->senseOhms),
                              QStringLiteral("Ω"), BandWords(f->senseOhms, c)};
             const std::optional<standard_values::RatingStep> rating = SenseRating(*f);
             rows << (rating ? NumberRow(ArrayWords::tr("Potencia nominal de la resistencia de "
                                                        "ajuste"),
                                         rating->watts, Unit::Watt, FromStd(rating->label))
-                            : SheetRow{ArrayWords::tr("Potencia nominal de la resistencia de "
+                            : Row{ArrayWords::tr("Potencia nominal de la resistencia de "
                                                       "ajuste"),
                                        {},
                                        QStringLiteral("W"),
@@ -794,7 +793,7 @@ QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const D
             rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"), f->wattsHighest,
                               Unit::Watt, which);
             if (f->heatsink)
-                rows << SheetRow{ArrayWords::tr("Disipador máximo"),
+                rows << Row{ArrayWords::tr("Disipador máximo"),
                                  QString::number(*f->heatsink, 'f', 1), QStringLiteral("°C/W"),
                                  which};
             else
@@ -855,12 +854,12 @@ QStringList SwitchComponents(const SwitchShown& shown)
     return lines;
 }
 
-QList<SheetRow> SwitchRows(const SwitchShown& shown)
+QList<Row> SwitchRows(const SwitchShown& shown)
 {
     const array_design::SwitchProposal& p = shown.proposal;
     if (p.status != array_design::SwitchStatus::Ok)
         return {};
-    QList<SheetRow> rows;
+    QList<Row> rows;
     rows << CountRow(ArrayWords::tr("Pieza: %1 (interruptor)").arg(SwitchPartName(*p.part)), 1);
     if (array_design::IsNpn(*p.part)) {
         rows << CountRow(
@@ -916,4 +915,4 @@ array_design::Drawing ArrangementDrawing(const Conditions& conditions,
     return array_design::Draw(*proposal, arrangement, texts);
 }
 
-} // namespace array_window
+} // namespace array_report

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace array_window {
+namespace array_report {
 
 namespace {
 
@@ -697,4 +697,4 @@ QStringList SwitchSentences(const array_design::Conditions& pin,
     return sentences;
 }
 
-} // namespace array_window
+} // namespace array_report

@@ -15,7 +15,7 @@
 
 // The words the LED array designer's window and its command line share, in the language of
 // the translators installed when they are asked for (Spanish as written, or English).
-namespace array_window {
+namespace array_report {
 
 // An arrangement's note in words: "correcta", "tenue", "caliente", "sin margen".
 QString NoteWords(array_design::Note note);
@@ -152,4 +152,4 @@ QString SwitchPartName(const array_design::SwitchPreset& part);
 // The part with its indefinite article in the user's language: "un IRLZ44N", "an IRLZ44N".
 QString SwitchPartWithArticle(const array_design::SwitchPreset& part);
 
-} // namespace array_window
+} // namespace array_report
