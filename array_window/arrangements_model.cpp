@@ -12,16 +12,7 @@ using array_design::Note;
 using array_report::Column;
 using array_report::DriverColumn;
 
-namespace {
-
-// A driver's table, left to right.
-constexpr std::array kDriverColumns{
-    DriverColumn::Rank,       DriverColumn::Arrangement,         DriverColumn::CurrentRange,
-    DriverColumn::Efficiency, DriverColumn::EfficiencyAtHighest, DriverColumn::WattsPerString,
-    DriverColumn::Heatsink,   DriverColumn::PartsPerString,      DriverColumn::Note,
-};
-
-} // namespace
+using array_report::kDriverTableColumns;
 
 ArrangementsModel::ArrangementsModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -106,8 +97,8 @@ Note ArrangementsModel::note(int row) const
 
 int ArrangementsModel::section(DriverColumn column)
 {
-    return int(std::find(kDriverColumns.begin(), kDriverColumns.end(), column) -
-               kDriverColumns.begin());
+    return int(std::find(kDriverTableColumns.begin(), kDriverTableColumns.end(), column) -
+               kDriverTableColumns.begin());
 }
 
 int ArrangementsModel::section(Column column)
@@ -133,7 +124,7 @@ int ArrangementsModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(driver_ ? kDriverColumns.size() : array_report::kColumns.size());
+    return int(driver_ ? kDriverTableColumns.size() : array_report::kColumns.size());
 }
 
 std::optional<QColor> ArrangementsModel::noteColour(Note note)
@@ -215,7 +206,7 @@ QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
 QVariant ArrangementsModel::driverData(const QModelIndex& index, int role) const
 {
     const DriverArrangement& a = driver_->design.arrangements[std::size_t(index.row())];
-    const DriverColumn shown = kDriverColumns[std::size_t(index.column())];
+    const DriverColumn shown = kDriverTableColumns[std::size_t(index.column())];
     const auto text = [&] {
         return shown == DriverColumn::Rank ? QString::number(index.row() + 1)
                                            : array_report::DriverCell(shown, a);
@@ -242,7 +233,7 @@ QVariant ArrangementsModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (driver_) {
         if (role == Qt::DisplayRole)
-            return array_report::DriverColumnTitle(kDriverColumns[std::size_t(section)]);
+            return array_report::DriverColumnTitle(kDriverTableColumns[std::size_t(section)]);
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     switch (role) {

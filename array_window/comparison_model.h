@@ -22,14 +22,7 @@ public:
     const array_design::Comparison& comparison() const { return comparison_; }
 
     // The table's columns, left to right.
-    static constexpr std::array kColumns{
-        array_report::DriverColumn::Driver,         array_report::DriverColumn::Arrangement,
-        array_report::DriverColumn::CurrentRange,   array_report::DriverColumn::CurrentRatio,
-        array_report::DriverColumn::Efficiency,     array_report::DriverColumn::EfficiencyAtHighest,
-        array_report::DriverColumn::WattsPerString, array_report::DriverColumn::WattsTotal,
-        array_report::DriverColumn::Heatsink,       array_report::DriverColumn::PartsPerString,
-        array_report::DriverColumn::Note,
-    };
+    static constexpr std::array kColumns = array_report::kComparisonColumns;
     static int section(array_report::DriverColumn column);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -751,69 +751,38 @@ QString Table(const array_design::Design& design)
     return table;
 }
 
-//: The title of the comparison's column of drivers.
-QString DriverTitle()
+// The titles of a driver table's columns, in two lines of text: `first` (Driver or Rank) and
+// then the driver's figures.
+std::vector<QStringList> DriverTitles(array_report::DriverColumn first)
 {
-    return MatriqCommandLine::tr("Excitación");
-}
-
-// The titles of DriverCells' columns in two lines, `first` leading each line, so that each
-// column is about as narrow as its figures and the comparison's rows fit a terminal.
-std::vector<QStringList> DriverTitles(const QString& first)
-{
-    //: The titles of a driver's arrangements, two lines of ten columns apart by |: how many
-    //: strings of how many LEDs; the lowest to the highest current; the highest over the lowest;
-    //: the efficiency at the nominal supply, and at its highest voltage; the most one string's
-    //: dropping parts dissipate, and all strings'; the heatsink; the parts of one string; the
-    //: note, or why there is no arrangement. Each title about as narrow as its figures.
-    const QStringList lines = MatriqCommandLine::tr("Cadenas|Corriente|Máx./|Efic.|Efic.|W por|W|"
-                                                    "Disipador|Piezas|Nota\n"
-                                                    "× LEDs|mín–máx|mín.|nominal|a Vmáx|cadena|"
-                                                    "total||/cadena|")
-                                  .split(QLatin1Char('\n'));
-    // The first line's first cell is `first`, the second's empty; a translation with fewer
-    // columns is padded, with more cut.
-    constexpr qsizetype kColumns = 11;
-    std::vector<QStringList> rows;
-    for (qsizetype l = 0; l < 2; ++l) {
-        QStringList titles{l == 0 ? first : QString()};
-        titles += lines.value(l).split(QLatin1Char('|'));
-        while (titles.size() < kColumns)
-            titles << QString();
-        rows.push_back(titles.mid(0, kColumns));
+    std::vector<QStringList> rows(2);
+    for (const array_report::DriverColumn column : array_report::LedBy(first)) {
+        const QStringList lines =
+            array_report::DriverColumnTitle(column, array_report::Fit::Terminal)
+                .split(QLatin1Char('\n'));
+        rows[0] << lines.value(0);
+        rows[1] << lines.value(1);
     }
     return rows;
 }
 
-// Which of DriverTitles' columns are flush right: the first as `first` says, then those of
-// figures.
-std::vector<bool> DriverRightColumns(bool first)
+// Which of a driver table's columns are flush right: `first`'s as `firstRight` says, then
+// those of figures.
+std::vector<bool> DriverRightColumns(bool firstRight)
 {
-    return {first, false, true, true, true, true, true, true, true, true, false};
-}
-
-// "16.81–20.22 mA", the unit once when both ends share it.
-QString CurrentRange(double lowest, double highest)
-{
-    const numeric::Readable low = numeric::ReadableFigure(lowest, numeric::Unit::Ampere);
-    const numeric::Readable high = numeric::ReadableFigure(highest, numeric::Unit::Ampere);
-    if (low.finite && high.finite && low.unit == high.unit)
-        return QString::fromStdString(low.text + "–" + high.withUnit());
-    return QString::fromStdString(low.withUnit() + " – " + high.withUnit());
+    std::vector<bool> right{firstRight};
+    for (const array_report::DriverColumn column : array_report::kDriverFigureColumns)
+        right.push_back(array_report::HoldsFigures(column, array_report::Fit::Terminal));
+    return right;
 }
 
 // A constant-current or resistor arrangement's cells, as DriverTitles names them.
 QStringList DriverCells(const array_design::DriverArrangement& a)
 {
-    using array_report::DriverColumn;
-    QStringList cells{array_report::DriverCell(DriverColumn::Arrangement, a),
-                      CurrentRange(a.amperesLowest, a.amperesHighest)};
-    for (DriverColumn column :
-         {DriverColumn::CurrentRatio, DriverColumn::Efficiency, DriverColumn::EfficiencyAtHighest,
-          DriverColumn::WattsPerString, DriverColumn::WattsTotal, DriverColumn::Heatsink,
-          DriverColumn::PartsPerString})
-        cells << array_report::DriverCell(column, a);
-    return cells << array_report::NoteWords(a.note);
+    QStringList cells;
+    for (const array_report::DriverColumn column : array_report::kDriverFigureColumns)
+        cells << array_report::DriverCell(column, a, array_report::Fit::Terminal);
+    return cells;
 }
 
 // A driver's name as the reader reads it: "LM317 (TO-220)", "resistencia".
@@ -841,7 +810,7 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
     if (std::none_of(comparison.rows.begin(), comparison.rows.end(),
                      [](const array_design::DriverRow& row) { return row.best.has_value(); }))
         return {};
-    std::vector<QStringList> rows = DriverTitles(DriverTitle());
+    std::vector<QStringList> rows = DriverTitles(array_report::DriverColumn::Driver);
     for (const array_design::DriverRow& row : comparison.rows) {
         QStringList cells{DisplayName(row.driver)};
         if (!row.best) {
@@ -1028,8 +997,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                 .arg(leftOut)
                 .arg(why) +
             QLatin1Char('\n');
-    std::vector<QStringList> rows =
-        DriverTitles(array_report::ColumnTitle(array_report::Column::Rank));
+    std::vector<QStringList> rows = DriverTitles(array_report::DriverColumn::Rank);
     const qsizetype shown =
         std::min<qsizetype>(kRowsShown, qsizetype(driverDesign.arrangements.size()));
     for (qsizetype i = 0; i < shown; ++i)

@@ -670,6 +670,55 @@ per string</translation>
         <source>Ninguna excitación da una disposición correcta; cada fila dice por qué.</source>
         <translation>No driver gives a sound arrangement; each row says why.</translation>
     </message>
+    <message>
+        <source>Corriente
+mín–máx</source>
+        <extracomment>The lowest to the highest current, on a terminal: two lines as narrow as the figures.</extracomment>
+        <translation>Current
+low–high</translation>
+    </message>
+    <message>
+        <source>Máx./
+mín.</source>
+        <extracomment>The highest current over the lowest, on a terminal: two lines.</extracomment>
+        <translation>Max./
+min.</translation>
+    </message>
+    <message>
+        <source>Efic.
+nominal</source>
+        <extracomment>The efficiency at the nominal supply, on a terminal: two lines.</extracomment>
+        <translation>Eff.
+nominal</translation>
+    </message>
+    <message>
+        <source>Efic.
+a Vmáx</source>
+        <extracomment>The efficiency with the supply at its highest voltage, on a terminal: two lines.</extracomment>
+        <translation>Eff.
+at Vmax</translation>
+    </message>
+    <message>
+        <source>W por
+cadena</source>
+        <extracomment>The most the dropping parts of one string dissipate, on a terminal: two lines.</extracomment>
+        <translation>W per
+string</translation>
+    </message>
+    <message>
+        <source>W
+total</source>
+        <extracomment>What all strings&apos; dropping parts dissipate, on a terminal: two lines.</extracomment>
+        <translation>W
+total</translation>
+    </message>
+    <message>
+        <source>Piezas
+/cadena</source>
+        <extracomment>The parts of one string, on a terminal: two lines.</extracomment>
+        <translation>Parts
+/string</translation>
+    </message>
 </context>
 <context>
     <name>ArrayWords</name>
@@ -2034,18 +2083,6 @@ Possible arrangements: 5, best first.
     <message>
         <source>Con el interruptor:</source>
         <translation>With the switch:</translation>
-    </message>
-    <message>
-        <source>Excitación</source>
-        <extracomment>The title of the comparison&apos;s column of drivers.</extracomment>
-        <translation>Driver</translation>
-    </message>
-    <message>
-        <source>Cadenas|Corriente|Máx./|Efic.|Efic.|W por|W|Disipador|Piezas|Nota
-× LEDs|mín–máx|mín.|nominal|a Vmáx|cadena|total||/cadena|</source>
-        <extracomment>The titles of a driver&apos;s arrangements, two lines of ten columns apart by |: how many strings of how many LEDs; the lowest to the highest current; the highest over the lowest; the efficiency at the nominal supply, and at its highest voltage; the most one string&apos;s dropping parts dissipate, and all strings&apos;; the heatsink; the parts of one string; the note, or why there is no arrangement. Each title about as narrow as its figures.</extracomment>
-        <translation>Strings|Current|Max./|Eff.|Eff.|W per|W|Heatsink|Parts|Note
-× LEDs|low–high|min.|nominal|at Vmax|string|total||/string|</translation>
     </message>
     <message>
         <source>Excitación: %1; temperatura ambiente: %2 °C.</source>
