@@ -248,6 +248,75 @@ QString SupplyDemand(const Conditions& c, double amperes)
         .arg(Text(amperes, Unit::Ampere), Text(c.supplyVoltsHigh, Unit::Volt));
 }
 
+// One part to order: how many, what, and words beside it; the parts list writes the words
+// after a dash, or after a comma where they finish the sentence ("capaz de dar …").
+struct Part {
+    long long count = 0;
+    QString what;
+    QString details;
+    bool afterComma = false;
+};
+
+// A part as a line of the parts list: "4 × resistencia de 330 Ω, 1/4 W — naranja, …".
+QString PartLine(const Part& part)
+{
+    if (part.details.isEmpty())
+        return ArrayWords::tr("%1 × %2").arg(Count(part.count), part.what);
+    if (part.afterComma)
+        return ArrayWords::tr("%1 × %2, %3").arg(Count(part.count), part.what, part.details);
+    return ArrayWords::tr("%1 × %2 — %3").arg(Count(part.count), part.what, part.details);
+}
+
+// The same part as a row of the report: the count its figure, the words its note.
+Row PartRow(const Part& part)
+{
+    return CountRow(ArrayWords::tr("Pieza: %1").arg(part.what), part.count, part.details);
+}
+
+// The resistors of a resistor arrangement, by value.
+std::vector<Part> ResistorPartsOf(const Conditions& c, const Arrangement& a)
+{
+    std::vector<Part> parts;
+    for (const ResistorPart& part : array_design::ResistorParts(a))
+        parts.push_back({part.count,
+                         ArrayWords::tr("resistencia de %1, %2")
+                             .arg(Text(part.ohms, Unit::Ohm), RatingLabel(part.rating)),
+                         BandWords(part.ohms, c)});
+    return parts;
+}
+
+Part LedPart(const Conditions& c, const Names& names)
+{
+    return {c.leds, LedComponent(c, names), {}};
+}
+
+// The supply to order: its voltage and range, and what it must give at its highest voltage.
+Part SupplyPart(const Conditions& c, double amperesHighest)
+{
+    return {1, ArrayWords::tr("fuente de %1").arg(SupplyVolts(c)),
+            ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, amperesHighest)), true};
+}
+
+// The switch's parts: the part, its base resistor or its gate resistor and pull-down.
+std::vector<Part> SwitchPartsOf(const array_design::SwitchProposal& p)
+{
+    std::vector<Part> parts{
+        {1, ArrayWords::tr("%1 (interruptor)").arg(SwitchPartName(*p.part)), {}}};
+    if (array_design::IsNpn(*p.part)) {
+        parts.push_back(
+            {1, ArrayWords::tr("resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm)),
+                         {}});
+    } else {
+        parts.push_back({1, ArrayWords::tr("resistencia de %1 a la puerta")
+                                .arg(Text(array_design::kGateOhms, Unit::Ohm)),
+                         {}});
+        parts.push_back({1, ArrayWords::tr("resistencia de %1 de la puerta a masa")
+                                .arg(Text(array_design::kPullDownOhms, Unit::Ohm)),
+                         {}});
+    }
+    return parts;
+}
+
 // "4 cadenas de 5 LEDs y 1 cadena corta de 2 LEDs"; no short string when shortLeds is 0.
 QString StringsWords(int fullStrings, int ledsPerString, int shortLeds)
 {
@@ -440,16 +509,12 @@ QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names
 {
     QStringList lines;
     const SwitchShown* switched = Taking(proposed);
-    for (const ResistorPart& part : array_design::ResistorParts(a))
-        lines << ArrayWords::tr("%1 × resistencia de %2, %3 — %4")
-                     .arg(Count(part.count), Text(part.ohms, Unit::Ohm), RatingLabel(part.rating),
-                          BandWords(part.ohms, c));
-    lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
+    for (const Part& part : ResistorPartsOf(c, a))
+        lines << PartLine(part);
+    lines << PartLine(LedPart(c, names));
     // Through a switch the LEDs' supply is the rail, which the switch's parts name.
     if (!switched)
-        //: The supply to order: its voltage and range %1, and what it must give, %2.
-        lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
-                     .arg(SupplyVolts(c), SupplyDemand(c, a.supplyAmperesHighest));
+        lines << PartLine(SupplyPart(c, a.supplyAmperesHighest));
     else
         lines << SwitchComponents(*switched);
     return lines;
@@ -523,15 +588,11 @@ QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
         rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(c, a));
 
     // What to order: through a switch, its parts and the LEDs' supply.
-    for (const ResistorPart& part : array_design::ResistorParts(a))
-        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1, %2")
-                             .arg(Text(part.ohms, Unit::Ohm), RatingLabel(part.rating)),
-                         part.count, BandWords(part.ohms, c));
-    rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
+    for (const Part& part : ResistorPartsOf(c, a))
+        rows << PartRow(part);
+    rows << PartRow(LedPart(c, names));
     if (!switched)
-        rows << CountRow(
-            ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
-            ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, a.supplyAmperesHighest)));
+        rows << PartRow(SupplyPart(c, a.supplyAmperesHighest));
     else
         rows << SwitchRows(*switched);
     return rows;
@@ -671,25 +732,17 @@ double SupplyAmperesHighest(const DriverShown& shown, const DriverArrangement& a
     return amperes;
 }
 
-// One part to order: how many, what, and words beside it.
-struct DriverPart {
-    long long count = 0;
-    QString what;
-    QString details;
-    std::optional<double> ohms; // a resistor's value
-};
-
-std::vector<DriverPart> DriverParts(const Conditions& c, const DriverShown& shown,
+std::vector<Part> DriverParts(const Conditions& c, const DriverShown& shown,
                                     const DriverArrangement& a)
 {
-    std::vector<DriverPart> parts;
+    std::vector<Part> parts;
     const std::vector<StringsOfKind> strings = StringsOf(shown, a);
     long long count = 0;
     for (const StringsOfKind& kind : strings)
         count += kind.count;
     const StringFigures& full = strings.front().string;
     if (const auto* f = std::get_if<RegulatorFigures>(&full.part)) {
-        parts.push_back({count, DriverName(shown.driver), {}, std::nullopt});
+        parts.push_back({count, DriverName(shown.driver), {}});
         // The heatsinks, one a regulator that needs one, by the most each may be.
         for (const StringsOfKind& kind : strings) {
             const auto& figures = std::get<RegulatorFigures>(kind.string.part);
@@ -700,18 +753,17 @@ std::vector<DriverPart> DriverParts(const Conditions& c, const DriverShown& show
             if (!parts.empty() && parts.back().what == what)
                 parts.back().count += kind.count;
             else
-                parts.push_back({kind.count, what, {}, std::nullopt});
+                parts.push_back({kind.count, what, {}});
         }
         parts.push_back({count,
                          ArrayWords::tr("resistencia de %1, %2")
                              .arg(Text(f->senseOhms, Unit::Ohm), RatingLabel(SenseRating(*f))),
-                         BandWords(f->senseOhms, c), f->senseOhms});
+                         BandWords(f->senseOhms, c)});
     } else {
         parts.push_back({count,
                          ArrayWords::tr("%1 de %2")
                              .arg(DriverName(shown.driver), Text(full.amperes, Unit::Ampere)),
-                         {},
-                         std::nullopt});
+                         {}});
     }
     return parts;
 }
@@ -745,14 +797,10 @@ QStringList ComponentList(const Conditions& c, const DriverShown& shown, const D
                           const Names& names)
 {
     QStringList lines;
-    for (const DriverPart& part : DriverParts(c, shown, a))
-        lines << (part.details.isEmpty()
-                      ? ArrayWords::tr("%1 × %2").arg(Count(part.count), part.what)
-                      : ArrayWords::tr("%1 × %2 — %3")
-                            .arg(Count(part.count), part.what, part.details));
-    lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
-    lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
-                 .arg(SupplyVolts(c), SupplyDemand(c, SupplyAmperesHighest(shown, a)));
+    for (const Part& part : DriverParts(c, shown, a))
+        lines << PartLine(part);
+    lines << PartLine(LedPart(c, names));
+    lines << PartLine(SupplyPart(c, SupplyAmperesHighest(shown, a)));
     return lines;
 }
 
@@ -825,12 +873,10 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
         rows << WordsRow(ArrayWords::tr("Nota"), NoteWords(a.note));
 
     // What to order.
-    for (const DriverPart& part : DriverParts(c, shown, a))
-        rows << CountRow(ArrayWords::tr("Pieza: %1").arg(part.what), part.count, part.details);
-    rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
-    rows << CountRow(
-        ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
-        ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, SupplyAmperesHighest(shown, a))));
+    for (const Part& part : DriverParts(c, shown, a))
+        rows << PartRow(part);
+    rows << PartRow(LedPart(c, names));
+    rows << PartRow(SupplyPart(c, SupplyAmperesHighest(shown, a)));
     return rows;
 }
 
@@ -839,15 +885,9 @@ QStringList SwitchComponents(const SwitchShown& shown)
     const array_design::SwitchProposal& p = shown.proposal;
     if (p.status != array_design::SwitchStatus::Ok)
         return {};
-    QStringList lines{ArrayWords::tr("1 × %1 (interruptor)").arg(SwitchPartName(*p.part))};
-    if (array_design::IsNpn(*p.part)) {
-        lines << ArrayWords::tr("1 × resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm));
-    } else {
-        lines << ArrayWords::tr("1 × resistencia de %1 a la puerta")
-                     .arg(Text(array_design::kGateOhms, Unit::Ohm));
-        lines << ArrayWords::tr("1 × resistencia de %1 de la puerta a masa")
-                     .arg(Text(array_design::kPullDownOhms, Unit::Ohm));
-    }
+    QStringList lines;
+    for (const Part& part : SwitchPartsOf(p))
+        lines << PartLine(part);
     //: The supply the LEDs take their current from through the switch, named %1, of %2 volts.
     lines << ArrayWords::tr("Los LEDs, de %1 (%2)")
                  .arg(shown.railName, Text(shown.railVolts, Unit::Volt));
@@ -860,19 +900,8 @@ QList<Row> SwitchRows(const SwitchShown& shown)
     if (p.status != array_design::SwitchStatus::Ok)
         return {};
     QList<Row> rows;
-    rows << CountRow(ArrayWords::tr("Pieza: %1 (interruptor)").arg(SwitchPartName(*p.part)), 1);
-    if (array_design::IsNpn(*p.part)) {
-        rows << CountRow(
-            ArrayWords::tr("Pieza: resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm)),
-            1);
-    } else {
-        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1 a la puerta")
-                             .arg(Text(array_design::kGateOhms, Unit::Ohm)),
-                         1);
-        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1 de la puerta a masa")
-                             .arg(Text(array_design::kPullDownOhms, Unit::Ohm)),
-                         1);
-    }
+    for (const Part& part : SwitchPartsOf(p))
+        rows << PartRow(part);
     rows << NumberRow(ArrayWords::tr("Fuente de los LEDs"), shown.railVolts, Unit::Volt,
                       shown.railName);
     return rows;

@@ -803,10 +803,6 @@ total</translation>
         <translation>The short string of %1 has %2: with %3 and LEDs of %4, %5 flow.</translation>
     </message>
     <message>
-        <source>%1 × resistencia de %2, %3 — %4</source>
-        <translation>%1 × resistor of %2, %3 — %4</translation>
-    </message>
-    <message>
         <source>LEDs</source>
         <translation>LEDs</translation>
     </message>
@@ -923,10 +919,6 @@ total</translation>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Pieza: resistencia de %1, %2</source>
-        <translation>Component: resistor of %1, %2</translation>
-    </message>
-    <message>
         <source>Pieza: %1</source>
         <translation>Component: %1</translation>
     </message>
@@ -979,11 +971,6 @@ total</translation>
         <translation>Watch out &amp;for: strings that may not light</translation>
     </message>
     <message>
-        <source>1 × fuente de %1, capaz de dar %2</source>
-        <extracomment>The supply to order: its voltage and range %1, and what it must give, %2.</extracomment>
-        <translation>1 × supply of %1, able to give %2</translation>
-    </message>
-    <message>
         <source>Disipación máxima</source>
         <translation>Highest dissipation</translation>
     </message>
@@ -998,10 +985,6 @@ total</translation>
     <message>
         <source>con %1</source>
         <translation>at %1</translation>
-    </message>
-    <message>
-        <source>Pieza: fuente de %1</source>
-        <translation>Component: supply of %1</translation>
     </message>
     <message>
         <source>capaz de dar %1</source>
@@ -1166,41 +1149,9 @@ total</translation>
         <translation>%1 % of the capacity, at the supply current</translation>
     </message>
     <message>
-        <source>1 × %1 (interruptor)</source>
-        <translation>1 × %1 (switch)</translation>
-    </message>
-    <message>
-        <source>1 × resistencia de %1 a la base</source>
-        <translation>1 × resistor of %1 to the base</translation>
-    </message>
-    <message>
-        <source>1 × resistencia de %1 a la puerta</source>
-        <translation>1 × resistor of %1 to the gate</translation>
-    </message>
-    <message>
-        <source>1 × resistencia de %1 de la puerta a masa</source>
-        <translation>1 × resistor of %1 from the gate to ground</translation>
-    </message>
-    <message>
         <source>Los LEDs, de %1 (%2)</source>
         <extracomment>The supply the LEDs take their current from through the switch, named %1, of %2 volts.</extracomment>
         <translation>The LEDs, from %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Pieza: %1 (interruptor)</source>
-        <translation>Component: %1 (switch)</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de %1 a la base</source>
-        <translation>Component: resistor of %1 to the base</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de %1 a la puerta</source>
-        <translation>Component: resistor of %1 to the gate</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de %1 de la puerta a masa</source>
-        <translation>Component: resistor of %1 from the gate to ground</translation>
     </message>
     <message>
         <source>Fuente de los LEDs</source>
@@ -1231,6 +1182,30 @@ total</translation>
     <message>
         <source>Interruptor</source>
         <translation>Switch</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3</source>
+        <translation>%1 × %2, %3</translation>
+    </message>
+    <message>
+        <source>fuente de %1</source>
+        <translation>supply of %1</translation>
+    </message>
+    <message>
+        <source>%1 (interruptor)</source>
+        <translation>%1 (switch)</translation>
+    </message>
+    <message>
+        <source>resistencia de %1 a la base</source>
+        <translation>resistor of %1 to the base</translation>
+    </message>
+    <message>
+        <source>resistencia de %1 a la puerta</source>
+        <translation>resistor of %1 to the gate</translation>
+    </message>
+    <message>
+        <source>resistencia de %1 de la puerta a masa</source>
+        <translation>resistor of %1 from the gate to ground</translation>
     </message>
 </context>
 <context>
