@@ -43,30 +43,6 @@ QString Shared(const char* text)
     return QCoreApplication::translate("CommandLine", text);
 }
 
-struct OptionName {
-    const char* name;
-    bool takesValue;
-};
-
-constexpr OptionName kOptions[] = {
-    {"leds", true},         {"supply", true},        {"supply-range", true},
-    {"led", true},          {"led-volts", true},     {"led-volts-range", true},
-    {"current", true},      {"max-current", true},   {"series", true},
-    {"csv", false},         {"svg", true},           {"png", true},
-    {"driver", true},       {"ccr", true},           {"ambient", true},
-    {"compare", false},     {"help", false},         {"version", false},
-    {"supply-limit", true}, {"capacity", true},      {"internal-ohms", true},
-    {"switch", true},       {"switch-supply", true}, {"spice", true},
-};
-
-const OptionName* OptionNamed(const QString& name)
-{
-    for (const OptionName& option : kOptions)
-        if (name == QLatin1String(option.name))
-            return &option;
-    return nullptr;
-}
-
 // "--leds", as messages name an option.
 QString Dashed(const QString& name)
 {
@@ -180,118 +156,189 @@ QString Example(const QString& command)
     return indented;
 }
 
+// matriq's options, in the order --help lists them, each with the placeholder of its value
+// (none for an option that takes none) and its help text in the user's language.
+struct Option {
+    const char* name;
+    char shortName; // '\0' for none
+    const char* argument;
+    QString (*help)();
+};
+
+constexpr Option kOptions[] = {
+    {"help", 'h', nullptr,
+     [] { return Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra esta ayuda y termina.")); }},
+    {"version", 'v', nullptr,
+     [] { return Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra la versión y termina.")); }},
+    {"leds", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "N"),
+     [] {
+         return MatriqCommandLine::tr("El número de LEDs, de 1 a %1.").arg(array_design::kMostLeds);
+     }},
+    {"supply", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "V|NOMBRE"),
+     [] {
+         return MatriqCommandLine::tr("La tensión de la fuente, en voltios, o una fuente conocida: "
+                                      "%1 (su tensión y su margen).")
+             .arg(Names(array_design::SupplyPresets()));
+     }},
+    {"supply-range", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MÍN:MÁX"),
+     [] {
+         return MatriqCommandLine::tr("Lo que la fuente puede dar en uso, en voltios, o "
+                                      "«regulated»: la tensión de --supply ±5 %, como una fuente "
+                                      "regulada. Sin él, la tensión de --supply o el margen de su "
+                                      "fuente conocida.");
+     }},
+    {"led", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "COLOR"),
+     [] {
+         return MatriqCommandLine::tr("Un LED conocido: %1. Da la tensión típica y su margen, la "
+                                      "corriente típica y la máxima.")
+             .arg(Names(array_design::LedPresets()));
+     }},
+    {"led-volts", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "V"),
+     [] {
+         return MatriqCommandLine::tr(
+             "La tensión de trabajo de un LED, en voltios, en lugar de --led.");
+     }},
+    {"led-volts-range", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MÍN:MÁX"),
+     [] {
+         return MatriqCommandLine::tr("La dispersión de esa tensión entre los LEDs, en voltios.");
+     }},
+    {"current", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MA"),
+     [] {
+         return MatriqCommandLine::tr("La corriente por LED, en miliamperios: la típica del LED "
+                                      "con --led, %1 con --led-volts.")
+             .arg(Amperes(kMilliampsWithLedVolts / kMilliampsPerAmpere));
+     }},
+    {"max-current", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MA"),
+     [] {
+         return MatriqCommandLine::tr("La corriente que un LED no debe pasar nunca: la máxima del "
+                                      "LED con --led, la de --current con --led-volts.");
+     }},
+    {"series", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "SERIE"),
+     [] {
+         return MatriqCommandLine::tr(
+             "La serie de las resistencias: E12, E24, E48 o E96 (E24 si no se da).");
+     }},
+    {"csv", '\0', nullptr,
+     [] {
+         return MatriqCommandLine::tr("Todas las disposiciones en CSV, para hojas de cálculo y "
+                                      "scripts, con '.' decimal.");
+     }},
+    {"svg", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "ARCHIVO"),
+     [] { return MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en SVG."); }},
+    {"png", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "ARCHIVO"),
+     [] { return MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en PNG."); }},
+    {"spice", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "ARCHIVO"),
+     [] {
+         return MatriqCommandLine::tr("Guarda la mejor disposición como netlist SPICE para "
+                                      "ngspice o LTspice, con las esquinas del peor caso que "
+                                      "simular.");
+     }},
+    {"driver", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "NOMBRE"),
+     [] {
+         return MatriqCommandLine::tr("Lo que fija la corriente de cada cadena: %1 (resistor si "
+                                      "no se da).")
+             .arg(DriverNames());
+     }},
+    {"ccr", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "TOL:VMÍN:VMÁX:W"),
+     [] {
+         return MatriqCommandLine::tr("Un regulador de corriente propio: su tolerancia en %, la "
+                                      "tensión mínima y máxima entre sus patas y la potencia que "
+                                      "disipa.");
+     }},
+    {"compare", '\0', nullptr,
+     [] {
+         return MatriqCommandLine::tr("Compara la mejor disposición de cada controlador: "
+                                      "resistencias, reguladores LM317L, LM317 y LM338, y "
+                                      "reguladores de corriente de ±15 % y ±5 %; y recomienda "
+                                      "uno.");
+     }},
+    {"ambient", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "C"),
+     [] {
+         return MatriqCommandLine::tr("La temperatura alrededor de los reguladores y del "
+                                      "interruptor, en °C, de %1 a %2 (%3 si no se da).")
+             .arg(array_design::kLowestAmbientCelsius)
+             .arg(array_design::kHighestAmbientCelsius)
+             .arg(array_design::kDefaultAmbientCelsius);
+     }},
+    {"supply-limit", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MA"),
+     [] {
+         return MatriqCommandLine::tr("Lo más que da la fuente, en miliamperios: la disposición "
+                                      "que lo pase a su corriente más alta «excede la fuente» y "
+                                      "va después de todas las demás. Las fuentes conocidas "
+                                      "traen el suyo.");
+     }},
+    {"capacity", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MAH"),
+     [] {
+         return MatriqCommandLine::tr("La capacidad de la batería, en mAh: da su duración a la "
+                                      "corriente nominal, con el %1 % de ella, lo que se "
+                                      "aprovecha.")
+             .arg(array_design::kUsableCapacityShare * 100);
+     }},
+    {"internal-ohms", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "OHM"),
+     [] {
+         return MatriqCommandLine::tr("La resistencia interna de la fuente, en ohmios, que "
+                                      "comparten todas las cadenas: una pila de botón, la "
+                                      "patilla de un microcontrolador.");
+     }},
+    {"switch", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "NOMBRE"),
+     [] {
+         return MatriqCommandLine::tr("El interruptor que mueve la patilla cuando los LEDs "
+                                      "excederían la fuente: %1 (auto, el primero que sirve, si "
+                                      "no se da). Con él, se propone siempre.")
+             .arg(SwitchNames());
+     }},
+    {"switch-supply", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "V|NOMBRE"),
+     [] {
+         return MatriqCommandLine::tr("La fuente de la que los LEDs toman su corriente a través "
+                                      "del interruptor: una tensión o una fuente conocida (la de "
+                                      "la placa de la patilla si no se da).");
+     }},
+};
+
+const Option* OptionNamed(const QString& name)
+{
+    for (const Option& option : kOptions)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
+const Option* OptionShort(QChar shortName)
+{
+    for (const Option& option : kOptions)
+        if (option.shortName != '\0' && shortName == QLatin1Char(option.shortName))
+            return &option;
+    return nullptr;
+}
+
 QString HelpText(const ProgramIdentity& identity)
 {
     const QString command = QString::fromUtf8(identity.command);
     constexpr qsizetype kDescription = 27; // the column the options' descriptions start at
-    auto option = [&](const QString& synopsis, const QString& description) {
-        const QString start = QStringLiteral("  ") + synopsis;
-        if (start.size() + 1 > kDescription)
-            return start + QLatin1Char('\n') + QString(kDescription, QLatin1Char(' ')) +
-                   Wrapped(description, kDescription, kDescription);
-        return start.leftJustified(kDescription) + Wrapped(description, kDescription, kDescription);
-    };
+    constexpr qsizetype kShortDescription = 17; // the same for the options of one letter
     QString help = Shared(QT_TRANSLATE_NOOP("CommandLine", "Uso: %1 [opciones]")).arg(command) +
                    QLatin1Char('\n') + Wrapped(Shared(identity.summary), 0) + QLatin1Char('\n') +
-                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Opciones:")) + QLatin1Char('\n') +
-                   QStringLiteral("  -h, --help     ") +
-                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra esta ayuda y termina.")) +
-                   QLatin1Char('\n') + QStringLiteral("  -v, --version  ") +
-                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra la versión y termina.")) +
-                   QStringLiteral("\n\n");
-    help +=
-        option(MatriqCommandLine::tr("--leds N"),
-               MatriqCommandLine::tr("El número de LEDs, de 1 a %1.").arg(array_design::kMostLeds));
-    help += option(
-        MatriqCommandLine::tr("--supply V|NOMBRE"),
-        MatriqCommandLine::tr("La tensión de la fuente, en voltios, o una fuente conocida: %1 (su "
-                              "tensión y su margen).")
-            .arg(Names(array_design::SupplyPresets())));
-    help += option(
-        MatriqCommandLine::tr("--supply-range MÍN:MÁX"),
-        MatriqCommandLine::tr("Lo que la fuente puede dar en uso, en voltios, o «regulated»: la "
-                              "tensión de --supply ±5 %, como una fuente regulada. Sin él, la "
-                              "tensión de --supply o el margen de su fuente conocida."));
-    help += option(
-        MatriqCommandLine::tr("--led COLOR"),
-        MatriqCommandLine::tr("Un LED conocido: %1. Da la tensión típica y su margen, la corriente "
-                              "típica y la máxima.")
-            .arg(Names(array_design::LedPresets())));
-    help += option(
-        MatriqCommandLine::tr("--led-volts V"),
-        MatriqCommandLine::tr("La tensión de trabajo de un LED, en voltios, en lugar de --led."));
-    help +=
-        option(MatriqCommandLine::tr("--led-volts-range MÍN:MÁX"),
-               MatriqCommandLine::tr("La dispersión de esa tensión entre los LEDs, en voltios."));
-    help += option(
-        MatriqCommandLine::tr("--current MA"),
-        MatriqCommandLine::tr("La corriente por LED, en miliamperios: la típica del LED con --led, "
-                              "%1 con --led-volts.")
-            .arg(Amperes(kMilliampsWithLedVolts / kMilliampsPerAmpere)));
-    help += option(
-        MatriqCommandLine::tr("--max-current MA"),
-        MatriqCommandLine::tr("La corriente que un LED no debe pasar nunca: la máxima del LED con "
-                              "--led, la de --current con --led-volts."));
-    help += option(MatriqCommandLine::tr("--series SERIE"),
-                   MatriqCommandLine::tr(
-                       "La serie de las resistencias: E12, E24, E48 o E96 (E24 si no se da)."));
-    help += option(
-        QStringLiteral("--csv"),
-        MatriqCommandLine::tr("Todas las disposiciones en CSV, para hojas de cálculo y scripts, "
-                              "con '.' decimal."));
-    help += option(MatriqCommandLine::tr("--svg ARCHIVO"),
-                   MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
-                                         "SVG."));
-    help += option(MatriqCommandLine::tr("--png ARCHIVO"),
-                   MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
-                                         "PNG."));
-    help += option(MatriqCommandLine::tr("--spice ARCHIVO"),
-                   MatriqCommandLine::tr("Guarda la mejor disposición como netlist SPICE para "
-                                         "ngspice o LTspice, con las esquinas del peor caso "
-                                         "que simular."));
-    help += option(MatriqCommandLine::tr("--driver NOMBRE"),
-                   MatriqCommandLine::tr("Lo que fija la corriente de cada cadena: %1 (resistor "
-                                         "si no se da).")
-                       .arg(DriverNames()));
-    help += option(MatriqCommandLine::tr("--ccr TOL:VMÍN:VMÁX:W"),
-                   MatriqCommandLine::tr("Un regulador de corriente propio: su tolerancia en %, "
-                                         "la tensión mínima y máxima entre sus patas y la "
-                                         "potencia que disipa."));
-    help += option(QStringLiteral("--compare"),
-                   MatriqCommandLine::tr("Compara la mejor disposición de cada controlador: "
-                                         "resistencias, reguladores LM317L, LM317 y LM338, y "
-                                         "reguladores de corriente de ±15 % y ±5 %; y recomienda "
-                                         "uno."));
-    help += option(MatriqCommandLine::tr("--ambient C"),
-                   MatriqCommandLine::tr("La temperatura alrededor de los reguladores y del "
-                                         "interruptor, en °C, de %1 a %2 (%3 si no se da).")
-                       .arg(array_design::kLowestAmbientCelsius)
-                       .arg(array_design::kHighestAmbientCelsius)
-                       .arg(array_design::kDefaultAmbientCelsius));
-    help += option(MatriqCommandLine::tr("--supply-limit MA"),
-                   MatriqCommandLine::tr("Lo más que da la fuente, en miliamperios: la "
-                                         "disposición que lo pase a su corriente más alta "
-                                         "«excede la fuente» y va después de todas las demás. "
-                                         "Las fuentes conocidas traen el suyo."));
-    help += option(MatriqCommandLine::tr("--capacity MAH"),
-                   MatriqCommandLine::tr("La capacidad de la batería, en mAh: da su duración a "
-                                         "la corriente nominal, con el %1 % de ella, lo que se "
-                                         "aprovecha.")
-                       .arg(array_design::kUsableCapacityShare * 100));
-    help += option(MatriqCommandLine::tr("--internal-ohms OHM"),
-                   MatriqCommandLine::tr("La resistencia interna de la fuente, en ohmios, que "
-                                         "comparten todas las cadenas: una pila de botón, la "
-                                         "patilla de un microcontrolador."));
-    help += option(MatriqCommandLine::tr("--switch NOMBRE"),
-                   MatriqCommandLine::tr("El interruptor que mueve la patilla cuando los LEDs "
-                                         "excederían la fuente: %1 (auto, el primero que sirve, "
-                                         "si no se da). Con él, se propone siempre.")
-                       .arg(SwitchNames()));
-    help += option(MatriqCommandLine::tr("--switch-supply V|NOMBRE"),
-                   MatriqCommandLine::tr("La fuente de la que los LEDs toman su corriente a "
-                                         "través del interruptor: una tensión o una fuente "
-                                         "conocida (la de la placa de la patilla si no se "
-                                         "da)."));
+                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Opciones:")) + QLatin1Char('\n');
+    // The options of one letter first, then a blank line and the rest.
+    for (const Option& option : kOptions)
+        if (option.shortName != '\0')
+            help += (QStringLiteral("  -") + QLatin1Char(option.shortName) +
+                     QStringLiteral(", --") + QLatin1String(option.name))
+                        .leftJustified(kShortDescription) +
+                    option.help() + QLatin1Char('\n');
+    help += QLatin1Char('\n');
+    for (const Option& option : kOptions) {
+        if (option.shortName != '\0')
+            continue;
+        QString start = QStringLiteral("  --") + QLatin1String(option.name);
+        if (option.argument)
+            start += QLatin1Char(' ') + MatriqCommandLine::tr(option.argument);
+        help += start.size() + 1 > kDescription
+                    ? start + QLatin1Char('\n') + QString(kDescription, QLatin1Char(' ')) +
+                          Wrapped(option.help(), kDescription, kDescription)
+                    : start.leftJustified(kDescription) +
+                          Wrapped(option.help(), kDescription, kDescription);
+    }
     help +=
         QLatin1Char('\n') +
         Wrapped(MatriqCommandLine::tr(
@@ -1047,9 +1094,11 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
     QString output; // the output option given, for a second one
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString argument = arguments[i];
-        if (argument == QLatin1String("-h") || argument == QLatin1String("-v")) {
+        if (const Option* letter = argument.size() == 2 && argument[0] == QLatin1Char('-')
+                                       ? OptionShort(argument[1])
+                                       : nullptr) {
             ours = true;
-            (argument == QLatin1String("-h") ? help : version) = true;
+            (QLatin1String(letter->name) == QLatin1String("help") ? help : version) = true;
             continue;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
@@ -1063,7 +1112,7 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
         const std::optional<QString> inlineValue =
             equals < 0 ? std::nullopt : std::optional<QString>(bare.mid(equals + 1));
 
-        const OptionName* option = twoDashes ? OptionNamed(name) : nullptr;
+        const Option* option = twoDashes ? OptionNamed(name) : nullptr;
         if (!option) {
             const QtOption qt = QtStandardOption(name);
             if (qt == QtOption::None) {
@@ -1084,7 +1133,7 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
 
         ours = true;
         QString value;
-        if (option->takesValue) {
+        if (option->argument) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < arguments.size() &&

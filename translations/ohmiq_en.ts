@@ -1702,68 +1702,32 @@ total</translation>
 <context>
     <name>MatriqCommandLine</name>
     <message>
-        <source>--leds N</source>
-        <translation>--leds N</translation>
-    </message>
-    <message>
         <source>El número de LEDs, de 1 a %1.</source>
         <translation>The number of LEDs, from 1 to %1.</translation>
-    </message>
-    <message>
-        <source>--supply V|NOMBRE</source>
-        <translation>--supply V|NAME</translation>
     </message>
     <message>
         <source>La tensión de la fuente, en voltios, o una fuente conocida: %1 (su tensión y su margen).</source>
         <translation>The supply&apos;s voltage, in volts, or a known supply: %1 (its voltage and its range).</translation>
     </message>
     <message>
-        <source>--supply-range MÍN:MÁX</source>
-        <translation>--supply-range MIN:MAX</translation>
-    </message>
-    <message>
         <source>Lo que la fuente puede dar en uso, en voltios, o «regulated»: la tensión de --supply ±5 %, como una fuente regulada. Sin él, la tensión de --supply o el margen de su fuente conocida.</source>
         <translation>What the supply may give in use, in volts, or “regulated”: the voltage of --supply ±5 %, as a regulated supply gives. Without it, the voltage of --supply or the range of its known supply.</translation>
-    </message>
-    <message>
-        <source>--led COLOR</source>
-        <translation>--led COLOUR</translation>
     </message>
     <message>
         <source>Un LED conocido: %1. Da la tensión típica y su margen, la corriente típica y la máxima.</source>
         <translation>A known LED: %1. Gives the typical voltage and its range, the typical current and the maximum.</translation>
     </message>
     <message>
-        <source>--led-volts V</source>
-        <translation>--led-volts V</translation>
-    </message>
-    <message>
         <source>La tensión de trabajo de un LED, en voltios, en lugar de --led.</source>
         <translation>One LED&apos;s working voltage, in volts, instead of --led.</translation>
-    </message>
-    <message>
-        <source>--led-volts-range MÍN:MÁX</source>
-        <translation>--led-volts-range MIN:MAX</translation>
     </message>
     <message>
         <source>La dispersión de esa tensión entre los LEDs, en voltios.</source>
         <translation>The spread of that voltage among the LEDs, in volts.</translation>
     </message>
     <message>
-        <source>--current MA</source>
-        <translation>--current MA</translation>
-    </message>
-    <message>
-        <source>--max-current MA</source>
-        <translation>--max-current MA</translation>
-    </message>
-    <message>
         <source>La corriente que un LED no debe pasar nunca: la máxima del LED con --led, la de --current con --led-volts.</source>
         <translation>The current an LED must never exceed: the LED&apos;s maximum with --led, that of --current with --led-volts.</translation>
-    </message>
-    <message>
-        <source>--series SERIE</source>
-        <translation>--series SERIES</translation>
     </message>
     <message>
         <source>La serie de las resistencias: E12, E24, E48 o E96 (E24 si no se da).</source>
@@ -1774,16 +1738,8 @@ total</translation>
         <translation>Every arrangement as CSV, for spreadsheets and scripts, with &apos;.&apos; decimals.</translation>
     </message>
     <message>
-        <source>--svg ARCHIVO</source>
-        <translation>--svg FILE</translation>
-    </message>
-    <message>
         <source>Guarda el dibujo de la mejor disposición en SVG.</source>
         <translation>Writes the drawing of the best arrangement as SVG.</translation>
-    </message>
-    <message>
-        <source>--png ARCHIVO</source>
-        <translation>--png FILE</translation>
     </message>
     <message>
         <source>Guarda el dibujo de la mejor disposición en PNG.</source>
@@ -1945,10 +1901,6 @@ Possible arrangements: 5, best first.
         <translation>Compares each driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, and ±15 % and ±5 % current regulators; and recommends one.</translation>
     </message>
     <message>
-        <source>--ambient C</source>
-        <translation>--ambient C</translation>
-    </message>
-    <message>
         <source>Temperatura ambiente: %1 °C.</source>
         <extracomment>The temperature around the regulators in the comparison.</extracomment>
         <translation>Ambient temperature: %1 °C.</translation>
@@ -1958,16 +1910,8 @@ Possible arrangements: 5, best first.
         <translation>%1: %2 is not a temperature from %3 to %4 °C</translation>
     </message>
     <message>
-        <source>--driver NOMBRE</source>
-        <translation>--driver NAME</translation>
-    </message>
-    <message>
         <source>Lo que fija la corriente de cada cadena: %1 (resistor si no se da).</source>
         <translation>What sets each string&apos;s current: %1 (resistor if not given).</translation>
-    </message>
-    <message>
-        <source>--ccr TOL:VMÍN:VMÁX:W</source>
-        <translation>--ccr TOL:VMIN:VMAX:W</translation>
     </message>
     <message>
         <source>Un regulador de corriente propio: su tolerancia en %, la tensión mínima y máxima entre sus patas y la potencia que disipa.</source>
@@ -2003,36 +1947,16 @@ Possible arrangements: 5, best first.
         <translation>%1: %2 is not a known driver (%3)</translation>
     </message>
     <message>
-        <source>--supply-limit MA</source>
-        <translation>--supply-limit MA</translation>
-    </message>
-    <message>
         <source>Lo más que da la fuente, en miliamperios: la disposición que lo pase a su corriente más alta «excede la fuente» y va después de todas las demás. Las fuentes conocidas traen el suyo.</source>
         <translation>The most the supply gives, in milliamperes: an arrangement that passes it at its highest current is “over the supply&apos;s limit” and comes after all the others. The known supplies bring their own.</translation>
-    </message>
-    <message>
-        <source>--capacity MAH</source>
-        <translation>--capacity MAH</translation>
     </message>
     <message>
         <source>La capacidad de la batería, en mAh: da su duración a la corriente nominal, con el %1 % de ella, lo que se aprovecha.</source>
         <translation>The battery&apos;s capacity, in mAh: gives its run time at the nominal current, counting %1 % of it, the share that can be used.</translation>
     </message>
     <message>
-        <source>--internal-ohms OHM</source>
-        <translation>--internal-ohms OHM</translation>
-    </message>
-    <message>
         <source>La resistencia interna de la fuente, en ohmios, que comparten todas las cadenas: una pila de botón, la patilla de un microcontrolador.</source>
         <translation>The supply&apos;s internal resistance, in ohms, shared by all the strings: a coin cell&apos;s, a microcontroller pin&apos;s.</translation>
-    </message>
-    <message>
-        <source>--switch NOMBRE</source>
-        <translation>--switch NAME</translation>
-    </message>
-    <message>
-        <source>--switch-supply V|NOMBRE</source>
-        <translation>--switch-supply V|NAME</translation>
     </message>
     <message>
         <source>La fuente de la que los LEDs toman su corriente a través del interruptor: una tensión o una fuente conocida (la de la placa de la patilla si no se da).</source>
@@ -2076,10 +2000,6 @@ Possible arrangements: 5, best first.
         <translation>%1: the supply is not a known microcontroller&apos;s pin</translation>
     </message>
     <message>
-        <source>--spice ARCHIVO</source>
-        <translation>--spice FILE</translation>
-    </message>
-    <message>
         <source>Guarda la mejor disposición como netlist SPICE para ngspice o LTspice, con las esquinas del peor caso que simular.</source>
         <translation>Writes the best arrangement as a SPICE netlist for ngspice or LTspice, with the worst-case corners to simulate.</translation>
     </message>
@@ -2090,6 +2010,58 @@ Possible arrangements: 5, best first.
     <message>
         <source>Netlist SPICE guardado en %1</source>
         <translation>SPICE netlist written to %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V|NOMBRE</source>
+        <translation>V|NAME</translation>
+    </message>
+    <message>
+        <source>MÍN:MÁX</source>
+        <translation>MIN:MAX</translation>
+    </message>
+    <message>
+        <source>COLOR</source>
+        <translation>COLOUR</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>MA</source>
+        <translation>MA</translation>
+    </message>
+    <message>
+        <source>SERIE</source>
+        <translation>SERIES</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>TOL:VMÍN:VMÁX:W</source>
+        <translation>TOL:VMIN:VMAX:W</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>MAH</source>
+        <translation>MAH</translation>
+    </message>
+    <message>
+        <source>OHM</source>
+        <translation>OHM</translation>
     </message>
 </context>
 <context>
