@@ -907,26 +907,46 @@ QList<Row> SwitchRows(const SwitchShown& shown)
     return rows;
 }
 
-std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
-                                          const array_design::Request& request,
-                                          const array_design::Design& design,
-                                          const QString& switchPart, double ambientCelsius)
+std::optional<SwitchShown> ProposeSwitch(const array_design::Design& pinDesign,
+                                         const array_design::Request& rail,
+                                         const QString& railName, const QString& switchPart,
+                                         double ambientCelsius, bool always)
+{
+    if (pinDesign.arrangements.empty() ||
+        (!always && !pinDesign.arrangements.front().faults.overLimit))
+        return std::nullopt;
+    std::optional<array_design::SwitchProposal> proposal = array_design::ProposeSwitchNamed(
+        pinDesign.conditions, switchPart.toStdString(), rail, ambientCelsius);
+    if (!proposal)
+        return std::nullopt;
+    return SwitchShown{std::move(*proposal), railName, rail.supplyVolts,
+                       rail.supplyLimitMilliamps};
+}
+
+std::optional<BoardRail> BoardRailOf(const QString& supplyPreset,
+                                     const array_design::Request& request)
 {
     const array_design::SupplyPreset* pin =
         array_design::SupplyPresetNamed(supplyPreset.toStdString());
     const array_design::SupplyPreset* board =
         pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
-    if (!board || design.arrangements.empty() || !design.arrangements.front().faults.overLimit)
+    if (!board)
         return std::nullopt;
     // The LEDs as requested, on the board's rail alone: its voltages and limits.
-    array_design::Request rail = request;
-    array_design::ApplySupply(*board, 0, rail);
-    std::optional<array_design::SwitchProposal> proposal = array_design::ProposeSwitchNamed(
-        design.conditions, switchPart.toStdString(), rail, ambientCelsius);
-    if (!proposal)
+    BoardRail rail{request, PresetName(board->spanishName)};
+    array_design::ApplySupply(*board, 0, rail.request);
+    return rail;
+}
+
+std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
+                                          const array_design::Request& request,
+                                          const array_design::Design& design,
+                                          const QString& switchPart, double ambientCelsius)
+{
+    const std::optional<BoardRail> rail = BoardRailOf(supplyPreset, request);
+    if (!rail)
         return std::nullopt;
-    return SwitchShown{std::move(*proposal), PresetName(board->spanishName), rail.supplyVolts,
-                       rail.supplyLimitMilliamps};
+    return ProposeSwitch(design, rail->request, rail->name, switchPart, ambientCelsius);
 }
 
 array_design::Drawing ArrangementDrawing(const Conditions& conditions,

@@ -35,11 +35,30 @@ struct SwitchShown {
     std::optional<double> railLimitMilliamps;
 };
 
+// The switch for a pin, the LEDs as `rail` asks for them on the supply named `railName`: the
+// part of that machine name, or "npn", "mosfet" or array_design::kAutomaticSwitch (the first
+// part that does), as array_design::ProposeSwitchNamed chooses, the part in air of
+// ambientCelsius. Proposed when the best resistor arrangement of `pinDesign` passes the pin's
+// limit, or whenever `always` (the part was asked for); empty otherwise, or when `pinDesign`
+// has no arrangement.
+std::optional<SwitchShown> ProposeSwitch(const array_design::Design& pinDesign,
+                                         const array_design::Request& rail,
+                                         const QString& railName, const QString& switchPart,
+                                         double ambientCelsius, bool always = false);
+
+// The LEDs as `request` asks for them on the board rail of the pin of the supply preset of
+// that machine name, the rail's figures and limits its preset's, and the rail's display name;
+// empty for a supply that is not a microcontroller's pin.
+struct BoardRail {
+    array_design::Request request;
+    QString name;
+};
+std::optional<BoardRail> BoardRailOf(const QString& supplyPreset,
+                                     const array_design::Request& request);
+
 // The switch proposed when the supply of the preset of that machine name is a microcontroller's
-// pin whose limit the best resistor arrangement of `design` passes: the part of that machine
-// name, or "npn", "mosfet" or "auto" (array_design::kAutomaticSwitch), as
-// array_design::ProposeSwitchNamed chooses, the part in air of ambientCelsius; the LEDs on the
-// pin's board rail, as `request` asks for them. Empty for any other supply or design.
+// pin whose limit the best resistor arrangement of `design` passes: ProposeSwitch on the pin's
+// board rail (BoardRailOf). Empty for any other supply or design.
 std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
                                           const array_design::Request& request,
                                           const array_design::Design& design,

@@ -883,12 +883,12 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
 }
 
 // The switch proposed: its part, its base or gate, and the LEDs' arrangements through it.
-QString SwitchText(const array_design::Conditions& pin, const array_design::SwitchProposal& p,
-                   const array_design::Request& rail)
+QString SwitchText(const array_design::Conditions& pin, const array_report::SwitchShown& shown)
 {
     using array_design::SwitchStatus;
-    const QStringList sentences =
-        array_report::SwitchSentences(pin, p, rail.supplyVolts, rail.supplyLimitMilliamps);
+    const array_design::SwitchProposal& p = shown.proposal;
+    const QStringList sentences = array_report::SwitchSentences(pin, p, shown.railVolts,
+                                                                shown.railLimitMilliamps);
     QString text = sentences.join(QLatin1Char('\n'));
     if (p.status == SwitchStatus::ThresholdTooClose)
         return text;
@@ -904,14 +904,14 @@ QString SwitchText(const array_design::Conditions& pin, const array_design::Swit
 
 // The switch proposed when the pin's supply cannot drive the best arrangement, or --switch asks
 // for one; none without a rail for it.
-std::optional<array_design::SwitchProposal> SwitchFor(const Job& job,
-                                                      const array_design::Design& design)
+std::optional<array_report::SwitchShown> SwitchFor(const Job& job,
+                                                   const array_design::Design& design)
 {
-    if (!job.switchRail || (!design.arrangements.front().faults.overLimit &&
-                            !job.typed.contains(QStringLiteral("switch"))))
+    if (!job.switchRail)
         return std::nullopt;
-    return array_design::ProposeSwitchNamed(design.conditions, job.switchName.toStdString(),
-                                            *job.switchRail, job.ambientCelsius);
+    return array_report::ProposeSwitch(design, *job.switchRail, QString(), job.switchName,
+                                       job.ambientCelsius,
+                                       job.typed.contains(QStringLiteral("switch")));
 }
 
 // Below the table: whether the best arrangement passes the supply's limits, the battery's
@@ -923,8 +923,8 @@ QString SupplyText(const Job& job, const array_design::Design& design)
     QString text;
     for (const QString& sentence : array_report::SupplySentences(c, best))
         text += sentence + QLatin1Char('\n');
-    if (const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design))
-        text += QLatin1Char('\n') + SwitchText(c, *proposal, *job.switchRail);
+    if (const std::optional<array_report::SwitchShown> shown = SwitchFor(job, design))
+        text += QLatin1Char('\n') + SwitchText(c, *shown);
     return text;
 }
 
@@ -932,11 +932,11 @@ QString SupplyText(const Job& job, const array_design::Design& design)
 // works.
 array_design::Drawing BestDrawing(const Job& job, const array_design::Design& design)
 {
-    const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design);
-    if (proposal && proposal->status == array_design::SwitchStatus::Ok)
-        return array_report::ArrangementDrawing(proposal->design.conditions,
-                                                proposal->design.arrangements.front(), &*proposal,
-                                                job.typed.value(QStringLiteral("supply")));
+    const std::optional<array_report::SwitchShown> shown = SwitchFor(job, design);
+    if (shown && shown->proposal.status == array_design::SwitchStatus::Ok)
+        return array_report::ArrangementDrawing(
+            shown->proposal.design.conditions, shown->proposal.design.arrangements.front(),
+            &shown->proposal, job.typed.value(QStringLiteral("supply")));
     return array_report::ArrangementDrawing(design.conditions, design.arrangements.front(), nullptr,
                                             job.typed.value(QStringLiteral("supply")));
 }
@@ -987,9 +987,9 @@ Answer WriteNetlist(const Job& job, const std::string& netlist, const ProgramIde
 // drawing shows it.
 std::string BestNetlist(const Job& job, const array_design::Design& design)
 {
-    const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design);
-    if (proposal && proposal->status == array_design::SwitchStatus::Ok)
-        return spice_netlist::Netlist(*proposal);
+    const std::optional<array_report::SwitchShown> shown = SwitchFor(job, design);
+    if (shown && shown->proposal.status == array_design::SwitchStatus::Ok)
+        return spice_netlist::Netlist(shown->proposal);
     return spice_netlist::Netlist(design.conditions, design.arrangements.front());
 }
 

@@ -2,6 +2,7 @@
 
 #include "array_design/design.h"
 #include "array_design/driver.h"
+#include "array_design/low_side_switch.h"
 #include "shell/command_line.h"
 
 #include <QMap>
@@ -33,7 +34,8 @@ struct Job {
     // LEDs' supply through it (the pin's board rail, or --switch-supply); no rail, no switch.
     // Proposed when the best arrangement is over the supply's limit, or always when --switch is
     // given.
-    QString switchName = QStringLiteral("auto");
+    QString switchName = QString::fromLatin1(array_design::kAutomaticSwitch.data(),
+                                             qsizetype(array_design::kAutomaticSwitch.size()));
     std::optional<array_design::Request> switchRail;
     QMap<QString, QString> typed; // each option given ("leds", ...), its value as typed
 };
