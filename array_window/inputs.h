@@ -3,6 +3,7 @@
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/presets.h"
+#include "array_report/fields.h"
 
 #include <QString>
 
@@ -15,21 +16,8 @@
 // read with the family's reader (numeric::ConvertNumber): '.' or ',' and an exponent.
 namespace array_window {
 
-// The entry boxes, in the order the window shows them.
-enum class Box {
-    Leds,         // N
-    Supply,       // nominal volts
-    SupplyLow,    // volts; empty: the nominal
-    SupplyHigh,   // volts; empty: the nominal
-    SupplyLimit,  // mA, the most the supply gives; empty: no limit
-    Capacity,     // mAh, a battery's; empty: not a battery
-    InternalOhms, // ohms in series with every string; empty: 0
-    LedVolts,     // one LED's typical volts
-    LedLow,       // volts; empty: the typical
-    LedHigh,      // volts; empty: the typical
-    Milliamps,    // wanted per LED
-    MaxMilliamps, // mA; empty: the wanted current
-};
+// The entry boxes, in the order the window shows them: one for each of the request's figures.
+using Box = array_report::Field;
 inline constexpr std::array kAllBoxes{Box::Leds,         Box::Supply,      Box::SupplyLow,
                                       Box::SupplyHigh,   Box::SupplyLimit, Box::Capacity,
                                       Box::InternalOhms, Box::LedVolts,    Box::LedLow,

@@ -6,6 +6,7 @@
 #include "array_design/low_side_switch.h"
 #include "array_design/presets.h"
 #include "array_window/painter.h"
+#include "array_report/fields.h"
 #include "array_report/texts.h"
 #include "array_report/words.h"
 #include "numeric/numeric.h"
@@ -433,8 +434,9 @@ std::variant<array_design::Driver, QString> ReadCcr(const QString& text, double 
     case array_design::DriverStatus::Ok:
         return choice.driver;
     case array_design::DriverStatus::ToleranceWrong:
-        return MatriqCommandLine::tr("%1: %2: la tolerancia no está entre 0 y 50 %")
-            .arg(option, Quoted(text));
+        return MatriqCommandLine::tr("%1: %2: la tolerancia no está entre 0 y %3 %")
+            .arg(option, Quoted(text))
+            .arg(array_report::kMostCcrTolerancePercent);
     case array_design::DriverStatus::CcrVoltsWrong:
         return MatriqCommandLine::tr("%1: %2: VMÍN debe ser al menos 0 y menor que VMÁX")
             .arg(option, Quoted(text));
@@ -616,64 +618,84 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
     return request;
 }
 
+// The option that gives a field of the request: a range's ends share theirs.
+QString OptionOf(array_report::Field field)
+{
+    using array_report::Field;
+    switch (field) {
+    case Field::Leds:
+        return QStringLiteral("leds");
+    case Field::Supply:
+        return QStringLiteral("supply");
+    case Field::SupplyLow:
+    case Field::SupplyHigh:
+        return QStringLiteral("supply-range");
+    case Field::SupplyLimit:
+        return QStringLiteral("supply-limit");
+    case Field::Capacity:
+        return QStringLiteral("capacity");
+    case Field::InternalOhms:
+        return QStringLiteral("internal-ohms");
+    case Field::LedVolts:
+        return QStringLiteral("led-volts");
+    case Field::LedLow:
+    case Field::LedHigh:
+        return QStringLiteral("led-volts-range");
+    case Field::Milliamps:
+        return QStringLiteral("current");
+    case Field::MaxMilliamps:
+        return QStringLiteral("max-current");
+    }
+    return {};
+}
+
 // What a malformed status says, naming the option that holds the faulty value.
 QString MalformedMessage(const Job& job, Status status)
 {
+    using array_report::Field;
     const array_design::Request& r = job.request;
-    auto typed = [&](const char* option) { return Quoted(job.typed.value(option)); };
+    // Of the current and its maximum, the maximum when it was typed: else the current typed
+    // passes the LED's own.
+    const std::optional<Field> field = array_report::FieldAtFault(
+        status, r,
+        job.typed.contains(QStringLiteral("max-current")) ? Field::MaxMilliamps : Field::Milliamps);
+    const QString option = field ? Dashed(OptionOf(*field)) : QString();
+    const QString typed = field ? Quoted(job.typed.value(OptionOf(*field))) : QString();
     switch (status) {
     case Status::LedCountNotWhole:
     case Status::LedCountOutOfRange:
         return MatriqCommandLine::tr("%1: %2 no es un número entero de 1 a %3")
-            .arg(Dashed(QStringLiteral("leds")), typed("leds"))
+            .arg(option, typed)
             .arg(array_design::kMostLeds);
     case Status::SupplyNotPositive:
-        if (!(r.supplyVolts > 0))
-            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
-                .arg(Dashed(QStringLiteral("supply")), typed("supply"));
-        return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V")
-            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"));
-    case Status::SupplyRangeReversed:
-        return MatriqCommandLine::tr("%1: %2 está al revés: el mínimo pasa del máximo")
-            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"));
-    case Status::SupplyRangeWrong:
-        return MatriqCommandLine::tr("%1: %2 no contiene la tensión nominal, %3")
-            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"),
-                 Volts(r.supplyVolts));
     case Status::LedVoltsNotPositive:
-        if (!(r.ledVolts > 0))
-            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
-                .arg(Dashed(QStringLiteral("led-volts")), typed("led-volts"));
-        return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V")
-            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"));
+        if (field == Field::Supply || field == Field::LedVolts)
+            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V").arg(option, typed);
+        return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V").arg(option, typed);
+    case Status::SupplyRangeReversed:
     case Status::LedRangeReversed:
         return MatriqCommandLine::tr("%1: %2 está al revés: el mínimo pasa del máximo")
-            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"));
+            .arg(option, typed);
+    case Status::SupplyRangeWrong:
+        return MatriqCommandLine::tr("%1: %2 no contiene la tensión nominal, %3")
+            .arg(option, typed, Volts(r.supplyVolts));
     case Status::LedRangeWrong:
         return MatriqCommandLine::tr("%1: %2 no contiene la tensión del LED, %3")
-            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"),
-                 Volts(r.ledVolts));
+            .arg(option, typed, Volts(r.ledVolts));
     case Status::CurrentNotPositive:
-        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA")
-            .arg(Dashed(QStringLiteral("current")), typed("current"));
-    case Status::MaxCurrentBelowWanted:
-        // The maximum typed, or the LED's own when the current typed passes it.
-        if (job.typed.contains(QStringLiteral("max-current")))
-            return MatriqCommandLine::tr("%1: %2 es menor que la corriente pedida, %3")
-                .arg(Dashed(QStringLiteral("max-current")), typed("max-current"),
-                     Amperes(r.wantedMilliamps / kMilliampsPerAmpere));
-        return MatriqCommandLine::tr("%1: %2 supera la corriente máxima del LED, %3")
-            .arg(Dashed(QStringLiteral("current")), typed("current"),
-                 Amperes(array_design::MaxMilliampsOf(r) / kMilliampsPerAmpere));
     case Status::SupplyLimitNotPositive:
-        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA")
-            .arg(Dashed(QStringLiteral("supply-limit")), typed("supply-limit"));
+        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA").arg(option, typed);
+    case Status::MaxCurrentBelowWanted:
+        if (field == Field::MaxMilliamps)
+            return MatriqCommandLine::tr("%1: %2 es menor que la corriente pedida, %3")
+                .arg(option, typed, Amperes(r.wantedMilliamps / kMilliampsPerAmpere));
+        return MatriqCommandLine::tr("%1: %2 supera la corriente máxima del LED, %3")
+            .arg(option, typed, Amperes(array_design::MaxMilliampsOf(r) / kMilliampsPerAmpere));
     case Status::CapacityNotPositive:
         return MatriqCommandLine::tr("%1: %2 no es una capacidad mayor que 0 mAh")
-            .arg(Dashed(QStringLiteral("capacity")), typed("capacity"));
+            .arg(option, typed);
     case Status::InternalOhmsNegative:
-        return MatriqCommandLine::tr("%1: %2 es una resistencia negativa")
-            .arg(Dashed(QStringLiteral("internal-ohms")), typed("internal-ohms"));
+        return MatriqCommandLine::tr("%1: %2 es una resistencia negativa").arg(option, typed);
     case Status::TooSmall:
         // The readers refuse such a number at its option; a request made otherwise lands here.
         return MatriqCommandLine::tr("un número es tan pequeño que se leería como 0");

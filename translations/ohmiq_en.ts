@@ -240,10 +240,6 @@
         <translation>The ambient temperature must be between %1 and %2 °C.</translation>
     </message>
     <message>
-        <source>La tolerancia del regulador propio debe estar entre 0 y 50 %.</source>
-        <translation>The tolerance of your own regulator must be between 0 and 50 %.</translation>
-    </message>
-    <message>
         <source>La tensión mínima del regulador propio no puede ser negativa.</source>
         <translation>The least voltage of your own regulator cannot be negative.</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>La resistencia interna de la fuente no puede ser negativa.</source>
         <translation>The supply&apos;s internal resistance cannot be negative.</translation>
+    </message>
+    <message>
+        <source>La tolerancia del regulador propio debe estar entre 0 y %1 %.</source>
+        <translation>The tolerance of your own regulator must be between 0 and %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ Possible arrangements: 5, best first.
         <translation>%1: %2 is not TOLERANCE:VMIN:VMAX:WATTS, such as 10:2:40:1</translation>
     </message>
     <message>
-        <source>%1: %2: la tolerancia no está entre 0 y 50 %</source>
-        <translation>%1: %2: the tolerance is not between 0 and 50 %</translation>
-    </message>
-    <message>
         <source>%1: %2: VMÍN debe ser al menos 0 y menor que VMÁX</source>
         <translation>%1: %2: VMIN must be at least 0 and below VMAX</translation>
     </message>
@@ -2062,6 +2058,10 @@ Possible arrangements: 5, best first.
     <message>
         <source>OHM</source>
         <translation>OHM</translation>
+    </message>
+    <message>
+        <source>%1: %2: la tolerancia no está entre 0 y %3 %</source>
+        <translation>%1: %2: the tolerance is not between 0 and %3 %</translation>
     </message>
 </context>
 <context>
