@@ -854,11 +854,6 @@ QStringList DriverCells(const array_design::DriverArrangement& a)
     return cells;
 }
 
-// A driver's name as the reader reads it: "LM317 (TO-220)", "resistencia".
-QString DisplayName(const array_design::Driver& driver)
-{
-    return array_report::PresetName(driver.spanishName);
-}
 
 // The drivers to compare: the presets, and the user's CCR when one is given.
 std::vector<array_design::Driver> DriversToCompare(const Job& job)
@@ -881,7 +876,7 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
         return {};
     std::vector<QStringList> rows = DriverTitles(array_report::DriverColumn::Driver);
     for (const array_design::DriverRow& row : comparison.rows) {
-        QStringList cells{DisplayName(row.driver)};
+        QStringList cells{array_report::DriverName(row.driver)};
         if (!row.best) {
             // Blank figures, and why in the note's column.
             for (qsizetype c = 1; c < rows.front().size() - 1; ++c)
@@ -897,7 +892,7 @@ QString ComparisonText(const Job& job, const array_design::Design& design)
     const QString sentence = array_report::RecommendationSentence(
         r, r.choice == array_design::Recommendation::Choice::None
                ? QString()
-               : DisplayName(comparison.rows[r.row].driver));
+               : array_report::DriverName(comparison.rows[r.row].driver));
     //: The temperature around the regulators in the comparison.
     return text + QLatin1Char('\n') +
            MatriqCommandLine::tr("Temperatura ambiente: %1 °C.").arg(job.ambientCelsius) +
@@ -1029,7 +1024,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +
                     MatriqCommandLine::tr("ninguna disposición con %1: %2")
-                        .arg(DisplayName(job.driver), why) +
+                        .arg(array_report::DriverName(job.driver), why) +
                     QLatin1Char('\n')};
     if (job.output == Output::Csv)
         return {0,
@@ -1046,7 +1041,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     }
     if (job.output == Output::Svg || job.output == Output::Png) {
         array_design::DrawingTexts texts = array_report::CaptionTexts();
-        texts.driverName = DisplayName(job.driver).toStdString();
+        texts.driverName = array_report::DriverName(job.driver).toStdString();
         return WriteDrawing(job,
                             array_design::Draw(design.conditions, job.driver, driverDesign,
                                                driverDesign.arrangements.front(), texts),
@@ -1056,7 +1051,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                       SupplyLimitsLine(design.conditions) +
                       ArrangementsLine(int(driverDesign.arrangements.size())) + QLatin1Char('\n') +
                       MatriqCommandLine::tr("Excitación: %1; temperatura ambiente: %2 °C.")
-                          .arg(DisplayName(job.driver))
+                          .arg(array_report::DriverName(job.driver))
                           .arg(job.ambientCelsius) +
                       QLatin1Char('\n');
     if (leftOut > 0)
