@@ -2,7 +2,8 @@
 // fixed seed; every driver, supplies with ranges, limits, internal resistance and capacity,
 // LEDs with a spread), for the best, the worst and a random arrangement of each driver, the
 // CSV's row, the window's table row (array_window's model) and the report's rows and words of
-// that arrangement are compared figure by figure, each written as the views write it.
+// that arrangement are compared figure by figure, each written as the views write it; and the
+// parts list beside the drawing orders what the clipboard's rows order.
 #include "array_design/csv.h"
 #include "array_design/design.h"
 #include "array_design/driver.h"
@@ -143,6 +144,24 @@ const array_report::Row* RowLabelled(const QList<array_report::Row>& rows, const
     return nullptr;
 }
 
+// The parts list and the report's "Pieza:" rows name the same parts, in the same order, with
+// the same counts and words.
+void CompareParts(const QStringList& lines, const QList<array_report::Row>& rows)
+{
+    QStringList fromRows;
+    for (const array_report::Row& row : rows) {
+        if (!row.label.startsWith(QStringLiteral("Pieza: ")))
+            continue;
+        QString line = row.value + QStringLiteral(" × ") + row.label.mid(7);
+        if (!row.note.isEmpty())
+            line += (row.note.startsWith(QStringLiteral("capaz de dar")) ? QStringLiteral(", ")
+                                                                         : QStringLiteral(" — ")) +
+                    row.note;
+        fromRows << line;
+    }
+    QCOMPARE(fromRows, lines);
+}
+
 class ReportPropertyTest : public QObject {
     Q_OBJECT
 
@@ -235,6 +254,11 @@ void ReportPropertyTest::CheckResistor(const array_design::Design& design, std::
              line.at("run_time_h").empty()
                  ? QString()
                  : QString::number(Number(line, "run_time_h"), 'f', 1));
+    CompareParts(array_report::ComponentList(design.conditions, a,
+                                             {QStringLiteral("valores propios"), {}}),
+                 rows);
+    if (QTest::currentTestFailed())
+        return;
     // The words say the nominal current, and its lowest and highest.
     const QString words = array_report::WhySafe(design.conditions, a);
     QVERIFY2(words.contains(QStringLiteral("pasan ") + Milliamps(line, "current_ma")),
@@ -297,6 +321,11 @@ void ReportPropertyTest::CheckDriver(const array_design::Design& design,
     QCOMPARE(Figure(rows, "Potencia de la fuente"),
              ReadableFigure(Number(line, "supply_w"), Unit::Watt));
     QCOMPARE(Figure(rows, "Eficiencia"), ReadableFigure(Number(line, "efficiency_pct"), Unit::Percent));
+    CompareParts(array_report::ComponentList(design.conditions, shown, a,
+                                             {QStringLiteral("valores propios"), {}}),
+                 rows);
+    if (QTest::currentTestFailed())
+        return;
     // The words say the nominal current of the full strings.
     const QString words = array_report::WhySafe(design.conditions, shown, a);
     QVERIFY2(words.contains(Milliamps(line, "current_ma")), qPrintable(words));
