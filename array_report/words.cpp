@@ -1,9 +1,9 @@
 #include "words.h"
 
 #include "array_design/presets.h"
+#include "array_report/texts.h"
 #include "numeric/readable.h"
 #include "standard_values/standard_values.h"
-#include "array_report/texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>

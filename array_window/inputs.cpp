@@ -1,8 +1,8 @@
 #include "inputs.h"
 
+#include "array_report/texts.h"
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
-#include "array_report/texts.h"
 
 #include <QCoreApplication>
 

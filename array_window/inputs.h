@@ -73,10 +73,10 @@ Reading Read(const Texts& texts, array_design::Series series, const QString& sup
 
 // A value the design refuses (array_design::IsMalformed), worded at the box it concerns:
 // "El número de LEDs debe ser entero, de 1 a 100000.". Nothing for Ok and for a well-formed
-// request that no arrangement meets (texts.h NoArrangementSentence words those). `typedIn`,
-// the box the person typed in last, decides between two boxes that share the fault: a current
-// above the maximum is worded at the current's box when that is where it was typed, else at
-// the maximum's.
+// request that no arrangement meets (array_report/texts.h NoArrangementSentence words those).
+// `typedIn`, the box the person typed in last, decides between two boxes that share the fault
+// (array_report::FieldAtFault): a current above the maximum is worded at the current's box
+// when that is where it was typed, else at the maximum's.
 std::optional<Problem> Worded(array_design::Status status, const array_design::Request& request,
                               std::optional<Box> typedIn = std::nullopt);
 

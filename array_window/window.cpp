@@ -2,14 +2,14 @@
 
 #include "arrangements_model.h"
 #include "array_design/drawing.h"
+#include "array_report/texts.h"
+#include "array_report/words.h"
+#include "clipboard.h"
 #include "comparison_model.h"
 #include "drawing_view.h"
 #include "forms/look.h"
-#include "clipboard.h"
 #include "painter.h"
 #include "spice_netlist/netlist.h"
-#include "array_report/texts.h"
-#include "array_report/words.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "array_design/comparison.h"
 #include "array_design/design.h"
+#include "array_report/words.h"
 #include "inputs.h"
 #include "remembered.h"
-#include "array_report/words.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "matriq_oracle.h"
 
+#include "array_report/texts.h"
 #include "array_window/arrangements_model.h"
 #include "array_window/comparison_model.h"
-#include "array_report/texts.h"
 #include "numeric/readable.h"
 
 #include <QAbstractItemModel>

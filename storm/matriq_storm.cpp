@@ -35,14 +35,14 @@
 #include "array_design/drawing.h"
 #include "array_design/presets.h"
 #include "array_design/svg.h"
+#include "array_report/texts.h"
+#include "array_report/words.h"
 #include "array_window/arrangements_model.h"
+#include "array_window/clipboard.h"
 #include "array_window/drawing_view.h"
 #include "array_window/inputs.h"
 #include "array_window/remembered.h"
-#include "array_report/texts.h"
 #include "array_window/window.h"
-#include "array_report/words.h"
-#include "array_window/clipboard.h"
 #include "forms/sheet.h"
 
 #include <QAbstractButton>
