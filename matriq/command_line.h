@@ -3,6 +3,7 @@
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/low_side_switch.h"
+#include "array_report/terminal.h"
 #include "shell/command_line.h"
 
 #include <QMap>
@@ -56,7 +57,7 @@ using Reading = std::variant<OpenWindow, Answer, Job>;
 Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& identity);
 
 // The rows of the table shown before the rest is left to --csv.
-inline constexpr int kRowsShown = 20;
+inline constexpr int kRowsShown = array_report::kTerminalRows;
 
 // Designs the job's arrangements and gives them as it asks, writing the file for Svg, Png
 // (which needs a QGuiApplication, for the fonts) and Spice; for Compare, every driver's best
