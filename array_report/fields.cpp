@@ -2,8 +2,7 @@
 
 namespace array_report {
 
-std::optional<Field> FieldAtFault(array_design::Status status,
-                                  const array_design::Request& request,
+std::optional<Field> FieldAtFault(array_design::Status status, const array_design::Request& request,
                                   std::optional<Field> typedIn)
 {
     using array_design::Status;

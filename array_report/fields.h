@@ -29,8 +29,7 @@ enum class Field {
 // fields that share a fault, the one the figures point at: the low end of a range below 0 V
 // when its nominal is above 0 V, the end of a range on the wrong side of its nominal; and for
 // a current above the maximum, the current when `typedIn` is its field, else the maximum.
-std::optional<Field> FieldAtFault(array_design::Status status,
-                                  const array_design::Request& request,
+std::optional<Field> FieldAtFault(array_design::Status status, const array_design::Request& request,
                                   std::optional<Field> typedIn = std::nullopt);
 
 // The highest tolerance, in per cent, of a CCR of the user's figures that

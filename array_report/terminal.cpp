@@ -33,7 +33,8 @@ QString ConditionsLine(const array_design::Conditions& c)
     QString current = Readable(c.amperes, numeric::Unit::Ampere);
     if (c.amperesMax != c.amperes)
         //: The current wanted %1 and the largest one allowed %2.
-        current = MatriqCommandLine::tr("%1 (máx. %2)").arg(current, Readable(c.amperesMax, numeric::Unit::Ampere));
+        current = MatriqCommandLine::tr("%1 (máx. %2)")
+                      .arg(current, Readable(c.amperesMax, numeric::Unit::Ampere));
     const QString series = QString::fromUtf8(standard_values::Name(c.series).data(),
                                              qsizetype(standard_values::Name(c.series).size()));
     //: The LEDs counted ("20 LEDs"), their voltage %2, current %3, the supply %4, the series %5.
@@ -116,7 +117,8 @@ QString NoteAware(Column column, int rank, const array_design::Arrangement& a)
 QString Table(const array_design::Design& design)
 {
     using array_report::Column;
-    const qsizetype shown = std::min<qsizetype>(kTerminalRows, qsizetype(design.arrangements.size()));
+    const qsizetype shown =
+        std::min<qsizetype>(kTerminalRows, qsizetype(design.arrangements.size()));
     std::vector<QStringList> rows;
     QStringList titles;
     for (Column column : array_report::kColumns)
@@ -173,7 +175,6 @@ QStringList DriverCells(const array_design::DriverArrangement& a)
     return cells;
 }
 
-
 } // namespace
 
 // Every driver's best arrangement side by side, in aligned columns, and the recommendation;
@@ -218,8 +219,8 @@ QString SwitchText(const array_design::Conditions& pin, const array_report::Swit
 {
     using array_design::SwitchStatus;
     const array_design::SwitchProposal& p = shown.proposal;
-    const QStringList sentences = array_report::SwitchSentences(pin, p, shown.railVolts,
-                                                                shown.railLimitMilliamps);
+    const QStringList sentences =
+        array_report::SwitchSentences(pin, p, shown.railVolts, shown.railLimitMilliamps);
     QString text = sentences.join(QLatin1Char('\n'));
     if (p.status == SwitchStatus::ThresholdTooClose)
         return text;

@@ -85,9 +85,8 @@ QString Milliamps(const CsvRow& row, const std::string& name)
 // "4 × 3 + 1 × 2", from the CSV's counts.
 QString ArrangementOf(const CsvRow& row)
 {
-    QString text = QStringLiteral("%1 × %2")
-                       .arg(QString::fromStdString(row.at("strings")),
-                            QString::fromStdString(row.at("leds_per_string")));
+    QString text = QStringLiteral("%1 × %2").arg(QString::fromStdString(row.at("strings")),
+                                                 QString::fromStdString(row.at("leds_per_string")));
     if (!row.at("short_string_leds").empty())
         text += QStringLiteral(" + 1 × ") + QString::fromStdString(row.at("short_string_leds"));
     return text;
@@ -119,8 +118,8 @@ Request RandomRequest(std::mt19937& random)
                                                 r.supplyVolts * uniform(1, 1.25)};
     r.ledVolts = uniform(1.7, 3.5);
     if (chance(0.7))
-        r.ledRange = array_design::VoltRange{r.ledVolts - uniform(0, 0.3),
-                                             r.ledVolts + uniform(0, 0.3)};
+        r.ledRange =
+            array_design::VoltRange{r.ledVolts - uniform(0, 0.3), r.ledVolts + uniform(0, 0.3)};
     r.wantedMilliamps = uniform(2, 400);
     r.maxMilliamps = r.wantedMilliamps * uniform(1, 1.6);
     constexpr std::array kSeries{standard_values::Series::E12, standard_values::Series::E24,
@@ -216,7 +215,8 @@ void ReportPropertyTest::CheckResistor(const array_design::Design& design, std::
     QCOMPARE(cell(Column::Resistors), ohms);
     QString watts = Shown(Number(line, "dissipation_w"), Unit::Watt);
     if (!line.at("short_string_dissipation_w").empty())
-        watts += QStringLiteral(", ") + Shown(Number(line, "short_string_dissipation_w"), Unit::Watt);
+        watts +=
+            QStringLiteral(", ") + Shown(Number(line, "short_string_dissipation_w"), Unit::Watt);
     QCOMPARE(cell(Column::Dissipation), watts);
     QCOMPARE(cell(Column::Current), Milliamps(line, "current_ma"));
     QCOMPARE(cell(Column::CurrentRange),
@@ -227,8 +227,8 @@ void ReportPropertyTest::CheckResistor(const array_design::Design& design, std::
     QCOMPARE(cell(Column::Note), array_report::NoteWords(NoteNamed(line.at("note"))));
 
     const array_design::Arrangement& a = design.arrangements[index];
-    const QList<array_report::Row> rows =
-        array_report::SheetRows(design.conditions, a, row + 1, {QStringLiteral("valores propios"), {}});
+    const QList<array_report::Row> rows = array_report::SheetRows(
+        design.conditions, a, row + 1, {QStringLiteral("valores propios"), {}});
     QCOMPARE(RowLabelled(rows, "Puesto")->value, QString::fromStdString(line.at("rank")));
     QCOMPARE(RowLabelled(rows, "LEDs por cadena")->value,
              QString::fromStdString(line.at("leds_per_string")));
@@ -237,7 +237,8 @@ void ReportPropertyTest::CheckResistor(const array_design::Design& design, std::
     QCOMPARE(shortLeds ? shortLeds->value : QString(),
              QString::fromStdString(line.at("short_string_leds")));
     QCOMPARE(RowLabelled(rows, "Resistencia")->value.toDouble(), Number(line, "ohms"));
-    QCOMPARE(Figure(rows, "Corriente"), ReadableFigure(Number(line, "current_ma") / 1000, Unit::Ampere));
+    QCOMPARE(Figure(rows, "Corriente"),
+             ReadableFigure(Number(line, "current_ma") / 1000, Unit::Ampere));
     QCOMPARE(Figure(rows, "Corriente mínima"),
              ReadableFigure(Number(line, "current_min_ma") / 1000, Unit::Ampere));
     QCOMPARE(Figure(rows, "Corriente máxima"),
@@ -246,17 +247,17 @@ void ReportPropertyTest::CheckResistor(const array_design::Design& design, std::
              ReadableFigure(Number(line, "supply_ma") / 1000, Unit::Ampere));
     QCOMPARE(Figure(rows, "Potencia de la fuente"),
              ReadableFigure(Number(line, "supply_w"), Unit::Watt));
-    QCOMPARE(Figure(rows, "Eficiencia"), ReadableFigure(Number(line, "efficiency_pct"), Unit::Percent));
+    QCOMPARE(Figure(rows, "Eficiencia"),
+             ReadableFigure(Number(line, "efficiency_pct"), Unit::Percent));
     QCOMPARE(Figure(rows, "Disipación máxima"),
              ReadableFigure(Number(line, "dissipation_w"), Unit::Watt));
     const array_report::Row* runTime = RowLabelled(rows, "Duración de la batería");
     QCOMPARE(runTime ? runTime->value : QString(),
-             line.at("run_time_h").empty()
-                 ? QString()
-                 : QString::number(Number(line, "run_time_h"), 'f', 1));
-    CompareParts(array_report::ComponentList(design.conditions, a,
-                                             {QStringLiteral("valores propios"), {}}),
-                 rows);
+             line.at("run_time_h").empty() ? QString()
+                                           : QString::number(Number(line, "run_time_h"), 'f', 1));
+    CompareParts(
+        array_report::ComponentList(design.conditions, a, {QStringLiteral("valores propios"), {}}),
+        rows);
     if (QTest::currentTestFailed())
         return;
     // The words say the nominal current, and its lowest and highest.
@@ -311,7 +312,8 @@ void ReportPropertyTest::CheckDriver(const array_design::Design& design,
     const array_report::Row* sense = RowLabelled(rows, "Resistencia de ajuste");
     QCOMPARE(sense ? sense->value.toDouble() : 0.0,
              line.at("ohms").empty() ? 0.0 : Number(line, "ohms"));
-    QCOMPARE(Figure(rows, "Corriente"), ReadableFigure(Number(line, "current_ma") / 1000, Unit::Ampere));
+    QCOMPARE(Figure(rows, "Corriente"),
+             ReadableFigure(Number(line, "current_ma") / 1000, Unit::Ampere));
     QCOMPARE(Figure(rows, "Corriente mínima"),
              ReadableFigure(Number(line, "current_min_ma") / 1000, Unit::Ampere));
     QCOMPARE(Figure(rows, "Corriente máxima"),
@@ -320,7 +322,8 @@ void ReportPropertyTest::CheckDriver(const array_design::Design& design,
              ReadableFigure(Number(line, "supply_ma") / 1000, Unit::Ampere));
     QCOMPARE(Figure(rows, "Potencia de la fuente"),
              ReadableFigure(Number(line, "supply_w"), Unit::Watt));
-    QCOMPARE(Figure(rows, "Eficiencia"), ReadableFigure(Number(line, "efficiency_pct"), Unit::Percent));
+    QCOMPARE(Figure(rows, "Eficiencia"),
+             ReadableFigure(Number(line, "efficiency_pct"), Unit::Percent));
     CompareParts(array_report::ComponentList(design.conditions, shown, a,
                                              {QStringLiteral("valores propios"), {}}),
                  rows);
