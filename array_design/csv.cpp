@@ -47,35 +47,139 @@ void AppendCount(std::string& out, long long count)
     out.append(text, written.ptr);
 }
 
-void AppendRating(std::string& out, const LedString& string)
+// One arrangement's figures as the CSV's columns take them, whichever drives its strings;
+// empty where the column has nothing to say.
+struct Line {
+    long long rank = 0;
+    long long ledsPerString = 0;
+    long long strings = 0;
+    std::optional<long long> shortLeds;
+    std::optional<double> ohms, shortOhms;
+    std::optional<double> ratingWatts, shortRatingWatts;
+    double amperes = 0, amperesLowest = 0, amperesHighest = 0;
+    double supplyAmperes = 0, supplyWatts = 0, efficiency = 0;
+    long long resistors = 0;
+    Note note = Note::Ok;
+    double watts = 0;
+    std::optional<double> shortWatts;
+    std::string_view driver;
+    double wattsPerString = 0;
+    std::optional<double> heatsink, regulationVolts, runTimeHours;
+};
+
+void AppendNumber(std::string& out, const std::optional<double>& value)
+{
+    if (value)
+        AppendNumber(out, *value);
+}
+
+// The columns, in kCsvHeader's order: each its name and how it writes a line's cell.
+struct Column {
+    std::string_view name;
+    void (*write)(std::string& out, const Line& line);
+};
+constexpr Column kColumns[] = {
+    {"rank", [](std::string& out, const Line& l) { AppendCount(out, l.rank); }},
+    {"leds_per_string", [](std::string& out, const Line& l) { AppendCount(out, l.ledsPerString); }},
+    {"strings", [](std::string& out, const Line& l) { AppendCount(out, l.strings); }},
+    {"short_string_leds",
+     [](std::string& out, const Line& l) {
+         if (l.shortLeds)
+             AppendCount(out, *l.shortLeds);
+     }},
+    {"ohms", [](std::string& out, const Line& l) { AppendNumber(out, l.ohms); }},
+    {"short_string_ohms", [](std::string& out, const Line& l) { AppendNumber(out, l.shortOhms); }},
+    {"rating_w", [](std::string& out, const Line& l) { AppendNumber(out, l.ratingWatts); }},
+    {"short_string_rating_w",
+     [](std::string& out, const Line& l) { AppendNumber(out, l.shortRatingWatts); }},
+    {"current_ma",
+     [](std::string& out, const Line& l) { AppendNumber(out, l.amperes * kMilliampsPerAmpere); }},
+    {"current_min_ma",
+     [](std::string& out, const Line& l) {
+         AppendNumber(out, l.amperesLowest * kMilliampsPerAmpere);
+     }},
+    {"current_max_ma",
+     [](std::string& out, const Line& l) {
+         AppendNumber(out, l.amperesHighest * kMilliampsPerAmpere);
+     }},
+    {"supply_ma",
+     [](std::string& out, const Line& l) {
+         AppendNumber(out, l.supplyAmperes * kMilliampsPerAmpere);
+     }},
+    {"supply_w", [](std::string& out, const Line& l) { AppendNumber(out, l.supplyWatts); }},
+    {"efficiency_pct",
+     [](std::string& out, const Line& l) { AppendNumber(out, l.efficiency * kPerCent); }},
+    {"resistors", [](std::string& out, const Line& l) { AppendCount(out, l.resistors); }},
+    {"note", [](std::string& out, const Line& l) { out += NoteName(l.note); }},
+    {"dissipation_w", [](std::string& out, const Line& l) { AppendNumber(out, l.watts); }},
+    {"short_string_dissipation_w",
+     [](std::string& out, const Line& l) { AppendNumber(out, l.shortWatts); }},
+    {"driver", [](std::string& out, const Line& l) { out += l.driver; }},
+    {"driver_w", [](std::string& out, const Line& l) { AppendNumber(out, l.wattsPerString); }},
+    {"heatsink_c_per_w", [](std::string& out, const Line& l) { AppendNumber(out, l.heatsink); }},
+    {"regulation_v",
+     [](std::string& out, const Line& l) { AppendNumber(out, l.regulationVolts); }},
+    {"run_time_h", [](std::string& out, const Line& l) { AppendNumber(out, l.runTimeHours); }},
+};
+
+// Whether the columns' names, comma-separated, are exactly the header.
+constexpr bool NamesAreTheHeader()
+{
+    std::string_view header = kCsvHeader;
+    for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+        if (!header.starts_with(kColumns[c].name))
+            return false;
+        header.remove_prefix(kColumns[c].name.size());
+        const bool last = c + 1 == std::size(kColumns);
+        if (last != header.empty() || (!last && !header.starts_with(',')))
+            return false;
+        if (!last)
+            header.remove_prefix(1);
+    }
+    return true;
+}
+static_assert(NamesAreTheHeader(), "the CSV's columns are its header's, in its order");
+
+void AppendLine(std::string& out, const Line& line)
+{
+    for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+        if (c > 0)
+            out += ',';
+        kColumns[c].write(out, line);
+    }
+    out += '\n';
+}
+
+// The figures every driver's arrangement has alike.
+template <typename AnyArrangement>
+Line Common(long long rank, const AnyArrangement& a, std::optional<double> capacityAmpereHours)
+{
+    Line line;
+    line.rank = rank;
+    line.ledsPerString = a.ledsPerString;
+    line.strings = a.fullStrings;
+    line.amperesLowest = a.amperesLowest;
+    line.amperesHighest = a.amperesHighest;
+    line.supplyAmperes = a.supplyAmperes;
+    line.supplyWatts = a.supplyWatts;
+    line.efficiency = a.efficiency;
+    line.note = a.note;
+    line.runTimeHours = RunTimeHours(capacityAmpereHours, a.supplyAmperes);
+    return line;
+}
+
+std::optional<double> RatingWatts(const LedString& string)
 {
     if (string.rating)
-        AppendNumber(out, string.rating->watts);
+        return string.rating->watts;
+    return std::nullopt;
 }
 
-// The columns from current_ma to efficiency_pct, each followed by its comma: the full
-// strings' nominal current, then the arrangement's figures, as every driver's arrangement
-// has them.
-template <typename AnyArrangement>
-void AppendCurrents(std::string& out, double fullAmperes, const AnyArrangement& a)
+std::optional<double> SenseRatingWatts(const RegulatorFigures* sense)
 {
-    for (const double figure :
-         {fullAmperes * kMilliampsPerAmpere, a.amperesLowest * kMilliampsPerAmpere,
-          a.amperesHighest * kMilliampsPerAmpere, a.supplyAmperes * kMilliampsPerAmpere,
-          a.supplyWatts, a.efficiency * kPerCent}) {
-        AppendNumber(out, figure);
-        out += ',';
-    }
-}
-
-// The run time's cell, its comma before it, and the line's end.
-void AppendRunTime(std::string& out, std::optional<double> capacityAmpereHours,
-                   double supplyAmperes)
-{
-    out += ',';
-    if (const std::optional<double> hours = RunTimeHours(capacityAmpereHours, supplyAmperes))
-        AppendNumber(out, *hours);
-    out += '\n';
+    if (sense && sense->senseRating.status == standard_values::Rating::Status::Found)
+        return sense->senseRating.watts;
+    return std::nullopt;
 }
 
 } // namespace
@@ -86,40 +190,23 @@ std::string Csv(const Ranked<Arrangement>& arrangements, std::optional<double> c
     out += '\n';
     long long rank = 0;
     for (const Arrangement& a : arrangements) {
-        const LedString* shortString = a.shortString ? &*a.shortString : nullptr;
-        AppendCount(out, ++rank);
-        out += ',';
-        AppendCount(out, a.ledsPerString);
-        out += ',';
-        AppendCount(out, a.fullStrings);
-        out += ',';
-        if (shortString)
-            AppendCount(out, shortString->leds);
-        out += ',';
-        AppendNumber(out, a.full.ohms);
-        out += ',';
-        if (shortString)
-            AppendNumber(out, shortString->ohms);
-        out += ',';
-        AppendRating(out, a.full);
-        out += ',';
-        if (shortString)
-            AppendRating(out, *shortString);
-        out += ',';
-        AppendCurrents(out, a.full.amperes, a);
-        AppendCount(out, a.resistors);
-        out += ',';
-        out += NoteName(a.note);
-        out += ',';
-        AppendNumber(out, a.full.wattsHighest);
-        out += ',';
-        if (shortString)
-            AppendNumber(out, shortString->wattsHighest);
-        out += ",resistor,";
-        AppendNumber(out,
-                     std::max(a.full.wattsHighest, shortString ? shortString->wattsHighest : 0.0));
-        out += ",,";
-        AppendRunTime(out, capacityAmpereHours, a.supplyAmperes);
+        Line line = Common(++rank, a, capacityAmpereHours);
+        const std::optional<LedString>& shortString = a.shortString;
+        line.ohms = a.full.ohms;
+        line.ratingWatts = RatingWatts(a.full);
+        line.amperes = a.full.amperes;
+        line.resistors = a.resistors;
+        line.watts = a.full.wattsHighest;
+        line.driver = "resistor";
+        line.wattsPerString = a.full.wattsHighest;
+        if (shortString) {
+            line.shortLeds = shortString->leds;
+            line.shortOhms = shortString->ohms;
+            line.shortRatingWatts = RatingWatts(*shortString);
+            line.shortWatts = shortString->wattsHighest;
+            line.wattsPerString = std::max(line.wattsPerString, shortString->wattsHighest);
+        }
+        AppendLine(out, line);
     }
     return out;
 }
@@ -131,55 +218,30 @@ std::string Csv(const DriverDesign& design, std::string_view driverName,
     out += '\n';
     long long rank = 0;
     for (const DriverArrangement& a : design.arrangements) {
+        Line line = Common(++rank, a, capacityAmpereHours);
         const StringFigures full = FullString(design, a);
-        const std::optional<StringFigures> shortFigures = ShortString(design, a);
-        const StringFigures* shortString = shortFigures ? &*shortFigures : nullptr;
+        const std::optional<StringFigures> shortString = ShortString(design, a);
         const auto* fullSense = std::get_if<RegulatorFigures>(&full.part);
-        const auto* shortSense =
-            shortString ? std::get_if<RegulatorFigures>(&shortString->part) : nullptr;
-        const auto appendRating = [&out](const RegulatorFigures* sense) {
-            if (sense && sense->senseRating.status == standard_values::Rating::Status::Found)
-                AppendNumber(out, sense->senseRating.watts);
-        };
-        AppendCount(out, ++rank);
-        out += ',';
-        AppendCount(out, a.ledsPerString);
-        out += ',';
-        AppendCount(out, a.fullStrings);
-        out += ',';
-        if (shortString)
-            AppendCount(out, shortString->leds);
-        out += ',';
+        const auto* shortSense = shortString ? std::get_if<RegulatorFigures>(&shortString->part)
+                                             : nullptr;
         if (fullSense)
-            AppendNumber(out, fullSense->senseOhms);
-        out += ',';
-        if (shortSense)
-            AppendNumber(out, shortSense->senseOhms);
-        out += ',';
-        appendRating(fullSense);
-        out += ',';
-        appendRating(shortSense);
-        out += ',';
-        AppendCurrents(out, full.amperes, a);
-        AppendCount(out, fullSense ? a.fullStrings + (shortString ? 1 : 0) : 0);
-        out += ',';
-        out += NoteName(a.note);
-        out += ',';
-        AppendNumber(out, full.wattsHighest);
-        out += ',';
-        if (shortString)
-            AppendNumber(out, shortString->wattsHighest);
-        out += ',';
-        out += driverName;
-        out += ',';
-        AppendNumber(out, a.wattsPerString);
-        out += ',';
-        if (a.heatsink)
-            AppendNumber(out, *a.heatsink);
-        out += ',';
-        if (a.regulationVolts)
-            AppendNumber(out, *a.regulationVolts);
-        AppendRunTime(out, capacityAmpereHours, a.supplyAmperes);
+            line.ohms = fullSense->senseOhms;
+        line.ratingWatts = SenseRatingWatts(fullSense);
+        line.amperes = full.amperes;
+        line.resistors = fullSense ? a.fullStrings + (shortString ? 1 : 0) : 0;
+        line.watts = full.wattsHighest;
+        line.driver = driverName;
+        line.wattsPerString = a.wattsPerString;
+        line.heatsink = a.heatsink;
+        line.regulationVolts = a.regulationVolts;
+        if (shortString) {
+            line.shortLeds = shortString->leds;
+            if (shortSense)
+                line.shortOhms = shortSense->senseOhms;
+            line.shortRatingWatts = SenseRatingWatts(shortSense);
+            line.shortWatts = shortString->wattsHighest;
+        }
+        AppendLine(out, line);
     }
     return out;
 }

@@ -1,6 +1,6 @@
 #include "arrangements_model.h"
 
-#include "words.h"
+#include "array_report/words.h"
 
 #include <QColor>
 
@@ -9,19 +9,10 @@
 using array_design::Arrangement;
 using array_design::DriverArrangement;
 using array_design::Note;
-using array_window::Column;
-using array_window::DriverColumn;
+using array_report::Column;
+using array_report::DriverColumn;
 
-namespace {
-
-// A driver's table, left to right.
-constexpr std::array kDriverColumns{
-    DriverColumn::Rank,       DriverColumn::Arrangement,         DriverColumn::CurrentRange,
-    DriverColumn::Efficiency, DriverColumn::EfficiencyAtHighest, DriverColumn::WattsPerString,
-    DriverColumn::Heatsink,   DriverColumn::PartsPerString,      DriverColumn::Note,
-};
-
-} // namespace
+using array_report::kDriverTableColumns;
 
 ArrangementsModel::ArrangementsModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -29,8 +20,8 @@ ArrangementsModel::ArrangementsModel(QObject* parent)
 }
 
 void ArrangementsModel::setDesign(array_design::Design design,
-                                  std::optional<array_window::DriverShown> driver,
-                                  std::optional<array_window::SwitchShown> proposed)
+                                  std::optional<array_report::DriverShown> driver,
+                                  std::optional<array_report::SwitchShown> proposed)
 {
     beginResetModel();
     design_ = std::move(design);
@@ -39,7 +30,7 @@ void ArrangementsModel::setDesign(array_design::Design design,
     endResetModel();
 }
 
-const array_window::SwitchShown* ArrangementsModel::switching() const
+const array_report::SwitchShown* ArrangementsModel::switching() const
 {
     if (driver_ || !proposed_ || proposed_->proposal.status != array_design::SwitchStatus::Ok)
         return nullptr;
@@ -72,7 +63,7 @@ std::optional<int> ArrangementsModel::rowOf(int ledsPerString, bool switched) co
 {
     // Found without working out, or putting in order, every arrangement before it.
     if (switched) {
-        const array_window::SwitchShown* rail = switching();
+        const array_report::SwitchShown* rail = switching();
         if (!rail)
             return std::nullopt;
         const std::optional<std::size_t> rank =
@@ -106,26 +97,26 @@ Note ArrangementsModel::note(int row) const
 
 int ArrangementsModel::section(DriverColumn column)
 {
-    return int(std::find(kDriverColumns.begin(), kDriverColumns.end(), column) -
-               kDriverColumns.begin());
+    return int(std::find(kDriverTableColumns.begin(), kDriverTableColumns.end(), column) -
+               kDriverTableColumns.begin());
 }
 
 int ArrangementsModel::section(Column column)
 {
-    const auto& all = array_window::kColumns;
+    const auto& all = array_report::kColumns;
     return int(std::find(all.begin(), all.end(), column) - all.begin());
 }
 
 Column ArrangementsModel::column(int section)
 {
-    return array_window::kColumns[std::size_t(section)];
+    return array_report::kColumns[std::size_t(section)];
 }
 
 int ArrangementsModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    const array_window::SwitchShown* rail = switching();
+    const array_report::SwitchShown* rail = switching();
     return ownRows() + (rail ? int(rail->proposal.design.arrangements.size()) : 0);
 }
 
@@ -133,7 +124,7 @@ int ArrangementsModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(driver_ ? kDriverColumns.size() : array_window::kColumns.size());
+    return int(driver_ ? kDriverTableColumns.size() : array_report::kColumns.size());
 }
 
 std::optional<QColor> ArrangementsModel::noteColour(Note note)
@@ -174,11 +165,11 @@ QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
     const int rank = this->rank(index.row());
     const Column shown = column(index.column());
     // The rail's rows, through the switch, say so beside their arrangement.
-    const array_window::SwitchShown* rail = switched(index.row()) ? switching() : nullptr;
+    const array_report::SwitchShown* rail = switched(index.row()) ? switching() : nullptr;
     const array_design::Conditions& c =
         rail ? rail->proposal.design.conditions : design_.conditions;
     const auto text = [&] {
-        const QString cell = array_window::Cell(shown, rank, a);
+        const QString cell = array_report::Cell(shown, rank, a);
         if (rail && shown == Column::Arrangement)
             //: A row of the table through the low-side switch: its arrangement %1.
             return tr("%1 · interruptor").arg(cell);
@@ -190,23 +181,23 @@ QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         // A screen reader hears the arrangement and the note in words.
         if (shown == Column::Arrangement)
-            return rail ? tr("%1, a través del interruptor").arg(array_window::ArrangementWords(a))
-                        : array_window::ArrangementWords(a);
+            return rail ? tr("%1, a través del interruptor").arg(array_report::ArrangementWords(a))
+                        : array_report::ArrangementWords(a);
         if (shown == Column::Note && a.note != Note::Ok)
-            return array_window::NoteSentence(c, a);
+            return array_report::NoteSentence(c, a);
         return text();
     case Qt::ToolTipRole:
         if (a.note != Note::Ok)
-            return array_window::NoteSentence(c, a);
+            return array_report::NoteSentence(c, a);
         if (rail)
             //: The tooltip of a row through the switch: the part %1 and the LEDs' supply %2.
             return tr("A través del interruptor %1: los LEDs toman su corriente de %2.")
-                .arg(array_window::SwitchPartName(*rail->proposal.part), rail->railName);
+                .arg(array_report::SwitchPartName(*rail->proposal.part), rail->railName);
         return {};
     case Qt::ForegroundRole:
         return noteForeground(a.note);
     case Qt::TextAlignmentRole:
-        return alignment(array_window::HoldsFigures(shown));
+        return alignment(array_report::HoldsFigures(shown));
     default:
         return {};
     }
@@ -215,22 +206,22 @@ QVariant ArrangementsModel::data(const QModelIndex& index, int role) const
 QVariant ArrangementsModel::driverData(const QModelIndex& index, int role) const
 {
     const DriverArrangement& a = driver_->design.arrangements[std::size_t(index.row())];
-    const DriverColumn shown = kDriverColumns[std::size_t(index.column())];
+    const DriverColumn shown = kDriverTableColumns[std::size_t(index.column())];
     const auto text = [&] {
         return shown == DriverColumn::Rank ? QString::number(index.row() + 1)
-                                           : array_window::DriverCell(shown, a);
+                                           : array_report::DriverCell(shown, a);
     };
     switch (role) {
     case Qt::DisplayRole:
         return text();
     case Qt::AccessibleTextRole:
         if (shown == DriverColumn::Arrangement)
-            return array_window::ArrangementWords(a);
+            return array_report::ArrangementWords(a);
         return text();
     case Qt::ForegroundRole:
         return noteForeground(a.note);
     case Qt::TextAlignmentRole:
-        return alignment(array_window::HoldsFigures(shown));
+        return alignment(array_report::HoldsFigures(shown));
     default:
         return {};
     }
@@ -242,12 +233,12 @@ QVariant ArrangementsModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (driver_) {
         if (role == Qt::DisplayRole)
-            return array_window::DriverColumnTitle(kDriverColumns[std::size_t(section)]);
+            return array_report::DriverColumnTitle(kDriverTableColumns[std::size_t(section)]);
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     switch (role) {
     case Qt::DisplayRole:
-        return array_window::ColumnTitle(column(section));
+        return array_report::ColumnTitle(column(section));
     case Qt::ToolTipRole:
         switch (column(section)) {
         case Column::Rank:
@@ -279,7 +270,7 @@ QVariant ArrangementsModel::headerData(int section, Qt::Orientation orientation,
             return tr("Tenue: con la fuente baja la corriente cae a menos de la mitad; "
                       "caliente: alguna resistencia pasa de lo que aguanta una sola de %1 y "
                       "varias se reparten la carga; sin margen: alguna cadena puede no encender")
-                .arg(array_window::LargestRating());
+                .arg(array_report::LargestRating());
         }
         return {};
     default:

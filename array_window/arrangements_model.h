@@ -1,8 +1,8 @@
 #pragma once
 
 #include "array_design/design.h"
-#include "texts.h"
-#include "words.h"
+#include "array_report/texts.h"
+#include "array_report/words.h"
 
 #include <QAbstractTableModel>
 
@@ -23,14 +23,14 @@ public:
     // Without one, a low-side switch proposed for the pin that takes the LEDs adds its rail's
     // arrangements after the design's, as rows of their own marked as through the switch.
     void setDesign(array_design::Design design,
-                   std::optional<array_window::DriverShown> driver = std::nullopt,
-                   std::optional<array_window::SwitchShown> proposed = std::nullopt);
+                   std::optional<array_report::DriverShown> driver = std::nullopt,
+                   std::optional<array_report::SwitchShown> proposed = std::nullopt);
     const array_design::Design& design() const { return design_; }
-    const std::optional<array_window::DriverShown>& driver() const { return driver_; }
+    const std::optional<array_report::DriverShown>& driver() const { return driver_; }
     // The switch proposed for the pin, whether it takes the LEDs or not.
-    const std::optional<array_window::SwitchShown>& proposedSwitch() const { return proposed_; }
+    const std::optional<array_report::SwitchShown>& proposedSwitch() const { return proposed_; }
     // The switch whose rail's arrangements are rows, if there is one.
-    const array_window::SwitchShown* switching() const;
+    const array_report::SwitchShown* switching() const;
     // Whether the row is one of the rail's, through the switch.
     bool switched(int row) const;
     // The resistors' arrangement of a row (not a driver's): the design's or the rail's.
@@ -44,10 +44,10 @@ public:
     int ledsPerString(int row) const;
     array_design::Note note(int row) const;
     // The model's column for one of the table's columns, and back.
-    static int section(array_window::Column column);
-    static array_window::Column column(int section);
+    static int section(array_report::Column column);
+    static array_report::Column column(int section);
     // The same for a driver's table.
-    static int section(array_window::DriverColumn column);
+    static int section(array_report::DriverColumn column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -69,6 +69,6 @@ private:
     int ownRows() const;
 
     array_design::Design design_;
-    std::optional<array_window::DriverShown> driver_;
-    std::optional<array_window::SwitchShown> proposed_;
+    std::optional<array_report::DriverShown> driver_;
+    std::optional<array_report::SwitchShown> proposed_;
 };

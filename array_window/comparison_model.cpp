@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-using array_window::DriverColumn;
+using array_report::DriverColumn;
 
 ComparisonModel::ComparisonModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -55,12 +55,12 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const
     const DriverColumn shown = kColumns[std::size_t(index.column())];
     const auto text = [&]() -> QString {
         if (shown == DriverColumn::Driver)
-            return array_window::DriverName(row.driver);
+            return array_report::DriverName(row.driver);
         if (row.best)
-            return array_window::DriverCell(shown, *row.best);
+            return array_report::DriverCell(shown, *row.best);
         // No arrangement: the note's column says why.
         if (shown == DriverColumn::Note)
-            return array_window::LeftOutWords(array_design::MostCommon(row.leftOut));
+            return array_report::LeftOutWords(array_design::MostCommon(row.leftOut));
         return {};
     };
     switch (role) {
@@ -88,7 +88,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const
             return QColor(0xa0, 0xa0, 0xa0);
         return ArrangementsModel::noteForeground(row.best->note);
     case Qt::TextAlignmentRole:
-        return ArrangementsModel::alignment(array_window::HoldsFigures(shown));
+        return ArrangementsModel::alignment(array_report::HoldsFigures(shown));
     default:
         return {};
     }
@@ -99,5 +99,5 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount() ||
         role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return array_window::DriverColumnTitle(kColumns[std::size_t(section)]);
+    return array_report::DriverColumnTitle(kColumns[std::size_t(section)]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "array_design/comparison.h"
-#include "texts.h"
+#include "array_report/texts.h"
 
 #include <QAbstractTableModel>
 
@@ -22,15 +22,8 @@ public:
     const array_design::Comparison& comparison() const { return comparison_; }
 
     // The table's columns, left to right.
-    static constexpr std::array kColumns{
-        array_window::DriverColumn::Driver,         array_window::DriverColumn::Arrangement,
-        array_window::DriverColumn::CurrentRange,   array_window::DriverColumn::CurrentRatio,
-        array_window::DriverColumn::Efficiency,     array_window::DriverColumn::EfficiencyAtHighest,
-        array_window::DriverColumn::WattsPerString, array_window::DriverColumn::WattsTotal,
-        array_window::DriverColumn::Heatsink,       array_window::DriverColumn::PartsPerString,
-        array_window::DriverColumn::Note,
-    };
-    static int section(array_window::DriverColumn column);
+    static constexpr std::array kColumns = array_report::kComparisonColumns;
+    static int section(array_report::DriverColumn column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,8 +1,8 @@
 #include "inputs.h"
 
+#include "array_report/texts.h"
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
-#include "texts.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +16,7 @@ namespace array_window {
 using array_design::Request;
 using array_design::Status;
 using array_design::VoltRange;
+using array_report::Quoted;
 
 namespace {
 
@@ -326,6 +327,7 @@ std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box
     using numeric::Unit;
     const VoltRange supply = array_design::SupplyRangeOf(r);
     const VoltRange led = array_design::LedRangeOf(r);
+    const std::optional<Box> box = array_report::FieldAtFault(status, r, typedIn);
     switch (status) {
     case Status::Ok:
         return std::nullopt;
@@ -337,71 +339,59 @@ std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box
                                                      "como 0.")};
     case Status::LedCountNotWhole:
     case Status::LedCountOutOfRange:
-        return At(Box::Leds, ArrayInputs::tr("El número de LEDs debe ser entero, de 1 a %1.")
-                                 .arg(array_design::kMostLeds));
+        return At(*box, ArrayInputs::tr("El número de LEDs debe ser entero, de 1 a %1.")
+                            .arg(array_design::kMostLeds));
     case Status::SupplyNotPositive:
-        if (!(r.supplyVolts > 0))
-            return At(Box::Supply,
-                      ArrayInputs::tr("La tensión nominal de la fuente debe ser mayor que 0 V."));
-        // The nominal is above 0, so the low end was typed.
-        return At(Box::SupplyLow,
-                  ArrayInputs::tr("La tensión mínima de la fuente debe ser mayor que 0 V."));
+        return At(*box,
+                  *box == Box::Supply
+                      ? ArrayInputs::tr("La tensión nominal de la fuente debe ser mayor que 0 V.")
+                      : ArrayInputs::tr("La tensión mínima de la fuente debe ser mayor que 0 V."));
     case Status::SupplyRangeReversed:
-        return At(Box::SupplyLow,
-                  ArrayInputs::tr("La tensión mínima de la fuente (%1) es mayor "
-                                  "que la máxima (%2): están al revés.")
-                      .arg(Figure(supply.low, Unit::Volt), Figure(supply.high, Unit::Volt)));
+        return At(*box, ArrayInputs::tr("La tensión mínima de la fuente (%1) es mayor "
+                                        "que la máxima (%2): están al revés.")
+                            .arg(Figure(supply.low, Unit::Volt), Figure(supply.high, Unit::Volt)));
     case Status::SupplyRangeWrong:
-        if (!(supply.low <= r.supplyVolts))
-            return At(Box::SupplyLow,
-                      ArrayInputs::tr("La tensión mínima de la fuente no puede pasar de la "
-                                      "nominal (%1).")
-                          .arg(Figure(r.supplyVolts, Unit::Volt)));
-        return At(Box::SupplyHigh, ArrayInputs::tr("La tensión máxima de la fuente no puede ser "
-                                                   "menor que la nominal (%1).")
-                                       .arg(Figure(r.supplyVolts, Unit::Volt)));
+        return At(*box, (*box == Box::SupplyLow
+                             ? ArrayInputs::tr("La tensión mínima de la fuente no puede pasar de "
+                                               "la nominal (%1).")
+                             : ArrayInputs::tr("La tensión máxima de la fuente no puede ser "
+                                               "menor que la nominal (%1)."))
+                            .arg(Figure(r.supplyVolts, Unit::Volt)));
     case Status::LedVoltsNotPositive:
-        if (!(r.ledVolts > 0))
-            return At(Box::LedVolts,
-                      ArrayInputs::tr("La tensión típica del LED debe ser mayor que 0 V."));
-        // The typical voltage is above 0, so the low end was typed.
-        return At(Box::LedLow,
-                  ArrayInputs::tr("La tensión mínima del LED debe ser mayor que 0 V."));
+        return At(*box, *box == Box::LedVolts
+                            ? ArrayInputs::tr("La tensión típica del LED debe ser mayor que 0 V.")
+                            : ArrayInputs::tr("La tensión mínima del LED debe ser mayor que 0 V."));
     case Status::LedRangeReversed:
-        return At(Box::LedLow, ArrayInputs::tr("La tensión mínima del LED (%1) es mayor que la "
-                                               "máxima (%2): están al revés.")
-                                   .arg(Figure(led.low, Unit::Volt), Figure(led.high, Unit::Volt)));
+        return At(*box, ArrayInputs::tr("La tensión mínima del LED (%1) es mayor que la "
+                                        "máxima (%2): están al revés.")
+                            .arg(Figure(led.low, Unit::Volt), Figure(led.high, Unit::Volt)));
     case Status::LedRangeWrong:
-        if (!(led.low <= r.ledVolts))
-            return At(Box::LedLow, ArrayInputs::tr("La tensión mínima del LED no puede pasar de "
-                                                   "la típica (%1).")
-                                       .arg(Figure(r.ledVolts, Unit::Volt)));
-        return At(Box::LedHigh, ArrayInputs::tr("La tensión máxima del LED no puede ser menor "
-                                                "que la típica (%1).")
-                                    .arg(Figure(r.ledVolts, Unit::Volt)));
+        return At(*box, (*box == Box::LedLow ? ArrayInputs::tr("La tensión mínima del LED no "
+                                                               "puede pasar de la típica (%1).")
+                                             : ArrayInputs::tr("La tensión máxima del LED no "
+                                                               "puede ser menor que la típica "
+                                                               "(%1)."))
+                            .arg(Figure(r.ledVolts, Unit::Volt)));
     case Status::CurrentNotPositive:
-        return At(Box::Milliamps, ArrayInputs::tr("La corriente del LED debe ser mayor que 0 mA."));
+        return At(*box, ArrayInputs::tr("La corriente del LED debe ser mayor que 0 mA."));
     case Status::MaxCurrentBelowWanted:
-        // At the box the person typed in: a current raised past the maximum is the current's
-        // fault, a maximum lowered below the current the maximum's.
-        if (typedIn == Box::Milliamps)
-            return At(Box::Milliamps,
+        if (*box == Box::Milliamps)
+            return At(*box,
                       ArrayInputs::tr("La corriente del LED no puede pasar de la "
                                       "corriente máxima del LED (%1).")
                           .arg(Figure(array_design::MaxMilliampsOf(r) / 1000, Unit::Ampere)));
-        return At(Box::MaxMilliamps,
-                  ArrayInputs::tr("La corriente máxima del LED no puede ser menor que la "
-                                  "corriente pedida (%1).")
-                      .arg(Figure(r.wantedMilliamps / 1000, Unit::Ampere)));
+        return At(*box, ArrayInputs::tr("La corriente máxima del LED no puede ser menor que la "
+                                        "corriente pedida (%1).")
+                            .arg(Figure(r.wantedMilliamps / 1000, Unit::Ampere)));
     case Status::SupplyLimitNotPositive:
         // The low-power limit has no box: only a known supply's, which is sound, reaches it.
-        return At(Box::SupplyLimit, ArrayInputs::tr("El límite de corriente de la fuente debe ser "
-                                                    "mayor que 0 mA; vacío, no tiene límite."));
+        return At(*box, ArrayInputs::tr("El límite de corriente de la fuente debe ser "
+                                        "mayor que 0 mA; vacío, no tiene límite."));
     case Status::CapacityNotPositive:
-        return At(Box::Capacity, ArrayInputs::tr("La capacidad de la batería debe ser mayor que "
-                                                 "0 mAh; vacía, no es una batería."));
+        return At(*box, ArrayInputs::tr("La capacidad de la batería debe ser mayor que "
+                                        "0 mAh; vacía, no es una batería."));
     case Status::InternalOhmsNegative:
-        return At(Box::InternalOhms,
+        return At(*box,
                   ArrayInputs::tr("La resistencia interna de la fuente no puede ser negativa."));
     case Status::SupplyTooLow:
     case Status::NoStandardResistor:
@@ -533,7 +523,8 @@ DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
         case DriverStatus::ToleranceWrong:
             reading.problems.push_back(
                 {DriverBox::CcrTolerance,
-                 ArrayInputs::tr("La tolerancia del regulador propio debe estar entre 0 y 50 %.")});
+                 ArrayInputs::tr("La tolerancia del regulador propio debe estar entre 0 y %1 %.")
+                     .arg(array_report::kMostCcrTolerancePercent)});
             ccr.tolerancePercent = 0;
             break;
         case DriverStatus::CcrVoltsWrong:

@@ -3,6 +3,7 @@
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/presets.h"
+#include "array_report/fields.h"
 
 #include <QString>
 
@@ -15,21 +16,8 @@
 // read with the family's reader (numeric::ConvertNumber): '.' or ',' and an exponent.
 namespace array_window {
 
-// The entry boxes, in the order the window shows them.
-enum class Box {
-    Leds,         // N
-    Supply,       // nominal volts
-    SupplyLow,    // volts; empty: the nominal
-    SupplyHigh,   // volts; empty: the nominal
-    SupplyLimit,  // mA, the most the supply gives; empty: no limit
-    Capacity,     // mAh, a battery's; empty: not a battery
-    InternalOhms, // ohms in series with every string; empty: 0
-    LedVolts,     // one LED's typical volts
-    LedLow,       // volts; empty: the typical
-    LedHigh,      // volts; empty: the typical
-    Milliamps,    // wanted per LED
-    MaxMilliamps, // mA; empty: the wanted current
-};
+// The entry boxes, in the order the window shows them: one for each of the request's figures.
+using Box = array_report::Field;
 inline constexpr std::array kAllBoxes{Box::Leds,         Box::Supply,      Box::SupplyLow,
                                       Box::SupplyHigh,   Box::SupplyLimit, Box::Capacity,
                                       Box::InternalOhms, Box::LedVolts,    Box::LedLow,
@@ -85,10 +73,10 @@ Reading Read(const Texts& texts, array_design::Series series, const QString& sup
 
 // A value the design refuses (array_design::IsMalformed), worded at the box it concerns:
 // "El número de LEDs debe ser entero, de 1 a 100000.". Nothing for Ok and for a well-formed
-// request that no arrangement meets (texts.h NoArrangementSentence words those). `typedIn`,
-// the box the person typed in last, decides between two boxes that share the fault: a current
-// above the maximum is worded at the current's box when that is where it was typed, else at
-// the maximum's.
+// request that no arrangement meets (array_report/texts.h NoArrangementSentence words those).
+// `typedIn`, the box the person typed in last, decides between two boxes that share the fault
+// (array_report::FieldAtFault): a current above the maximum is worded at the current's box
+// when that is where it was typed, else at the maximum's.
 std::optional<Problem> Worded(array_design::Status status, const array_design::Request& request,
                               std::optional<Box> typedIn = std::nullopt);
 

@@ -2,14 +2,14 @@
 
 #include "arrangements_model.h"
 #include "array_design/drawing.h"
+#include "array_report/texts.h"
+#include "array_report/words.h"
+#include "clipboard.h"
 #include "comparison_model.h"
 #include "drawing_view.h"
 #include "forms/look.h"
-#include "forms/sheet.h"
 #include "painter.h"
 #include "spice_netlist/netlist.h"
-#include "texts.h"
-#include "words.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -375,7 +375,7 @@ QWidget* MatriqWindow::buildInputs()
         tr("Una fuente conocida llena sus tensiones, su límite, su capacidad y su resistencia "
            "interna; «Valores propios» deja escribirlos"));
     for (const array_design::SupplyPreset& preset : array_design::SupplyPresets())
-        supply_->addItem(array_window::PresetName(preset.spanishName), FromStd(preset.name));
+        supply_->addItem(array_report::PresetName(preset.spanishName), FromStd(preset.name));
     supply_->addItem(tr("Valores propios"), QString::fromLatin1(array_window::kOwnValues));
     auto* supplyCaption = new QLabel(tr("&Fuente"), this);
     supplyCaption->setObjectName(QStringLiteral("lblCaptionSupplyPreset"));
@@ -392,7 +392,7 @@ QWidget* MatriqWindow::buildInputs()
            "«automático» toma el primer NPN que aguanta la corriente"));
     switchPart_->addItem(tr("automático"), QString::fromLatin1(array_window::kAutomaticSwitch));
     for (const array_design::SwitchPreset& part : array_design::SwitchPresets())
-        switchPart_->addItem(array_window::SwitchPartName(part), FromStd(part.name));
+        switchPart_->addItem(array_report::SwitchPartName(part), FromStd(part.name));
     auto* switchCaption = new QLabel(tr("Interruptor"), this);
     switchCaption->setObjectName(QStringLiteral("lblCaptionSwitch"));
     switchCaption->setBuddy(switchPart_);
@@ -405,7 +405,7 @@ QWidget* MatriqWindow::buildInputs()
     led_->setAccessibleDescription(
         tr("Un LED conocido llena sus tensiones y corrientes; «Valores propios» deja escribirlas"));
     for (const array_design::LedPreset& preset : array_design::LedPresets())
-        led_->addItem(array_window::PresetName(preset.spanishName), FromStd(preset.name));
+        led_->addItem(array_report::PresetName(preset.spanishName), FromStd(preset.name));
     led_->addItem(tr("Valores propios"), QString::fromLatin1(array_window::kOwnValues));
     auto* ledCaption = new QLabel(tr("Co&lor"), this);
     ledCaption->setObjectName(QStringLiteral("lblCaptionLedPreset"));
@@ -422,8 +422,8 @@ QWidget* MatriqWindow::buildInputs()
            "fuente de corriente o un regulador de corriente de dos patas; «regulador de corriente "
            "propio» deja escribir sus cifras"));
     for (const array_design::Driver& preset : array_design::DriverPresets())
-        driver_->addItem(array_window::DriverName(preset), FromStd(preset.name));
-    driver_->addItem(array_window::CustomCcrName(), FromStd(array_design::kCustomCcrName));
+        driver_->addItem(array_report::DriverName(preset), FromStd(preset.name));
+    driver_->addItem(array_report::CustomCcrName(), FromStd(array_design::kCustomCcrName));
     // The longest names would widen the column of inputs: the combo takes the room the other
     // boxes leave, and its list shows the names whole.
     driver_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -629,7 +629,7 @@ QWidget* MatriqWindow::buildResults()
     words->setContentsMargins(0, 0, 0, 0);
     // The heading follows the chosen arrangement's note (showArrangement).
     whySafeHeading_ = Heading(QStringLiteral("lblCaptionWhySafe"),
-                              array_window::WordsHeading(array_design::Note::Ok), words_);
+                              array_report::WordsHeading(array_design::Note::Ok), words_);
     whySafeHeading_->setBuddy(whySafe_);
     whySafe_->setParent(words_);
     whySafe_->setAccessibleName(QString(whySafeHeading_->text()).remove(QLatin1Char('&')));
@@ -913,14 +913,14 @@ bool MatriqWindow::saveDrawing(const QString& path, const QString& nameFilter)
 std::string MatriqWindow::netlist() const
 {
     const std::size_t row = std::size_t(*currentRow_);
-    if (const std::optional<array_window::DriverShown>& shown = model_->driver()) {
+    if (const std::optional<array_report::DriverShown>& shown = model_->driver()) {
         const array_design::DriverArrangement& a = shown->design.arrangements[row];
         return spice_netlist::Netlist(design().conditions, *shown->driver.source, a,
                                       array_design::FullString(shown->design, a),
                                       array_design::ShortString(shown->design, a));
     }
     // A row of the rail's through the switch, as drawn; the pin's on the pin.
-    if (const array_window::SwitchShown* rail =
+    if (const array_report::SwitchShown* rail =
             model_->switched(int(row)) ? model_->switching() : nullptr)
         return spice_netlist::Netlist(rail->proposal, model_->arrangement(int(row)));
     return spice_netlist::Netlist(design().conditions, model_->arrangement(int(row)));
@@ -956,18 +956,18 @@ QString MatriqWindow::copyText() const
 {
     if (!currentRow_)
         return {};
-    if (const std::optional<array_window::DriverShown>& shown = model_->driver())
-        return forms::SheetText(array_window::SheetRows(
+    if (const std::optional<array_report::DriverShown>& shown = model_->driver())
+        return array_window::ClipboardText(array_report::SheetRows(
             design().conditions, *shown, shown->design.arrangements[std::size_t(*currentRow_)],
             *currentRow_ + 1, names()));
     // A row of the rail's, through the switch, orders the switch; one of the pin's, its own.
     const int row = *currentRow_;
-    return forms::SheetText(
-        array_window::SheetRows(design().conditions, model_->arrangement(row), model_->rank(row),
+    return array_window::ClipboardText(
+        array_report::SheetRows(design().conditions, model_->arrangement(row), model_->rank(row),
                                 names(), model_->switched(row) ? model_->switching() : nullptr));
 }
 
-array_window::Names MatriqWindow::names() const
+array_report::Names MatriqWindow::names() const
 {
     const bool ownLed = led_->currentData().toString() == QLatin1String(array_window::kOwnValues);
     return {supply_->currentText(), ownLed ? QString() : led_->currentText()};
@@ -997,7 +997,7 @@ void MatriqWindow::recompute()
         array_window::ReadDriver(now.driver, now.driverTexts, lastDriverEdited_);
     driverChoice_ = driverReading.choice;
     array_design::Design design;
-    std::optional<array_window::DriverShown> shown;
+    std::optional<array_report::DriverShown> shown;
     if (reading.request) {
         design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent = driverChoice_ && driverChoice_->driver.source;
@@ -1006,18 +1006,18 @@ void MatriqWindow::recompute()
         } else if (constantCurrent && design.status != array_design::Status::SupplyTooLow) {
             // The same strings on the driver chosen; the resistors' design keeps the request's
             // conditions.
-            shown = array_window::DriverShown{
+            shown = array_report::DriverShown{
                 driverChoice_->driver, driverChoice_->ambientCelsius,
                 array_design::DesignWith(design.conditions, *driverChoice_->driver.source,
                                          driverChoice_->ambientCelsius)};
             if (shown->design.status != array_design::DriverDesignStatus::Ok)
                 problems.push_back(
                     {std::nullopt, tr("Ninguna disposición con %1: %2.")
-                                       .arg(array_window::DriverName(shown->driver),
-                                            array_window::LeftOutWords(
+                                       .arg(array_report::DriverName(shown->driver),
+                                            array_report::LeftOutWords(
                                                 array_design::MostCommon(shown->design.leftOut)))});
         } else if (design.status != array_design::Status::Ok) {
-            problems.push_back({std::nullopt, array_window::NoArrangementSentence(design)});
+            problems.push_back({std::nullopt, array_report::NoArrangementSentence(design)});
         }
     }
     // A driver's box that cannot be used leaves nothing to show, as the request's boxes.
@@ -1031,9 +1031,9 @@ void MatriqWindow::recompute()
 
     // The switch a pin drives when the best resistor arrangement passes its limit, the part in
     // the designer's ambient: its rail's arrangements are rows of the table too.
-    std::optional<array_window::SwitchShown> proposed;
+    std::optional<array_report::SwitchShown> proposed;
     if (reading.request && !shown)
-        proposed = array_window::ProposedSwitch(
+        proposed = array_report::ProposedSwitch(
             now.supplyPreset, *reading.request, design, now.switchPart,
             driverChoice_ ? driverChoice_->ambientCelsius : array_design::kDefaultAmbientCelsius);
 
@@ -1061,14 +1061,14 @@ void MatriqWindow::recompute()
 
     if (problems.empty() && driverReading.problems.empty()) {
         // The rail's rows, through the switch, are counted apart from the request's.
-        const array_window::SwitchShown* rail = model_->switching();
+        const array_report::SwitchShown* rail = model_->switching();
         const int railRows = rail ? int(rail->proposal.design.arrangements.size()) : 0;
         QString text = tr("%n disposiciones posibles, la mejor primero.", nullptr,
                           model_->rowCount() - railRows);
         const QString leftOut =
             model_->driver()
-                ? array_window::DriverLeftOutSentences(model_->driver()->design.leftOut)
-                : array_window::LeftOutSentences(model_->design());
+                ? array_report::DriverLeftOutSentences(model_->driver()->design.leftOut)
+                : array_report::LeftOutSentences(model_->design());
         if (!leftOut.isEmpty())
             text += QLatin1Char(' ') + leftOut;
         if (rail)
@@ -1102,12 +1102,12 @@ void MatriqWindow::showSupplyNotes()
     QStringList notes;
     const array_design::Design& d = model_->design();
     if (!array_design::IsMalformed(d.status) && d.status != array_design::Status::NotFinite)
-        notes << array_window::SupplyLimitsSentence(d.conditions);
+        notes << array_report::SupplyLimitsSentence(d.conditions);
     if (!model_->driver() && !d.arrangements.empty()) {
         const array_design::Arrangement& best = d.arrangements.front();
-        notes << array_window::SupplySentences(d.conditions, best);
+        notes << array_report::SupplySentences(d.conditions, best);
     } else if (model_->driver() && !model_->driver()->design.arrangements.empty()) {
-        notes << array_window::SupplySentences(d.conditions,
+        notes << array_report::SupplySentences(d.conditions,
                                                model_->driver()->design.arrangements.front());
     }
     notes.removeAll(QString());
@@ -1130,10 +1130,10 @@ void MatriqWindow::compareDrivers()
     array_design::Comparison comparison =
         array_design::Compare(design(), drivers, driverChoice_->ambientCelsius);
     const array_design::Recommendation& r = comparison.recommendation;
-    const QString sentence = array_window::RecommendationSentence(
+    const QString sentence = array_report::RecommendationSentence(
         r, r.choice == array_design::Recommendation::Choice::None
                ? QString()
-               : array_window::DriverName(comparison.rows[r.row].driver));
+               : array_report::DriverName(comparison.rows[r.row].driver));
     comparisonModel_->setComparison(std::move(comparison));
     recommendation_->setText(sentence);
     recommendation_->setAccessibleDescription(sentence);
@@ -1162,7 +1162,7 @@ void MatriqWindow::fitComparisonColumns()
     // less than a few words' width, it is as wide as its longest text and the table scrolls
     // sideways, its rows of one line.
     QHeaderView* header = comparison_->horizontalHeader();
-    const int note = ComparisonModel::section(array_window::DriverColumn::Note);
+    const int note = ComparisonModel::section(array_report::DriverColumn::Note);
     int others = 0;
     int widest = header->sectionSizeHint(note);
     for (int column = 0; column < comparisonModel_->columnCount(); ++column) {
@@ -1196,7 +1196,7 @@ void MatriqWindow::fitComparisonColumns()
     comparison_->setFixedHeight(std::clamp(height, least, most));
 }
 
-const std::optional<array_window::DriverShown>& MatriqWindow::driverShown() const
+const std::optional<array_report::DriverShown>& MatriqWindow::driverShown() const
 {
     return model_->driver();
 }
@@ -1227,7 +1227,7 @@ void MatriqWindow::fitColumns()
             width = std::max(width, cellWidth(model_->index(row, column).data().toString()));
         header->resizeSection(column, width);
     }
-    const int rank = ArrangementsModel::section(array_window::Column::Rank);
+    const int rank = ArrangementsModel::section(array_report::Column::Rank);
     header->resizeSection(
         rank, std::max(header->sectionSize(rank), cellWidth(QString::number(model_->rowCount()))));
     widenColumnsForRowsInView();
@@ -1318,25 +1318,25 @@ void MatriqWindow::showArrangement(std::optional<int> row)
     array_design::Note note = model_->note(*row);
     QString whySafe;
     QStringList components;
-    if (const std::optional<array_window::DriverShown>& shown = model_->driver()) {
+    if (const std::optional<array_report::DriverShown>& shown = model_->driver()) {
         const array_design::DriverArrangement& a = shown->design.arrangements[std::size_t(*row)];
-        whySafe = array_window::WhySafe(c, *shown, a);
-        components = array_window::ComponentList(c, *shown, a, names());
-    } else if (const array_window::SwitchShown* rail =
+        whySafe = array_report::WhySafe(c, *shown, a);
+        components = array_report::ComponentList(c, *shown, a, names());
+    } else if (const array_report::SwitchShown* rail =
                    model_->switched(*row) ? model_->switching() : nullptr) {
         // A row of the rail's: the LEDs through the switch, its parts ordered.
         const array_design::Arrangement& a = model_->arrangement(*row);
-        whySafe = array_window::SwitchedWhySafe(c, *rail, a);
+        whySafe = array_report::SwitchedWhySafe(c, *rail, a);
         components =
-            array_window::ComponentList(rail->proposal.design.conditions, a, names(), rail);
+            array_report::ComponentList(rail->proposal.design.conditions, a, names(), rail);
     } else {
         // A row of the pin's: the switch proposed is said, the pin's own parts ordered.
         const array_design::Arrangement& a = model_->arrangement(*row);
-        const std::optional<array_window::SwitchShown>& proposed = model_->proposedSwitch();
-        whySafe = array_window::WhySafe(c, a, proposed ? &*proposed : nullptr);
-        components = array_window::ComponentList(c, a, names());
+        const std::optional<array_report::SwitchShown>& proposed = model_->proposedSwitch();
+        whySafe = array_report::WhySafe(c, a, proposed ? &*proposed : nullptr);
+        components = array_report::ComponentList(c, a, names());
     }
-    const QString heading = array_window::WordsHeading(note);
+    const QString heading = array_report::WordsHeading(note);
     whySafeHeading_->setText(heading);
     whySafe_->setAccessibleName(QString(heading).remove(QLatin1Char('&')));
     whySafe_->setText(whySafe);
@@ -1352,18 +1352,18 @@ void MatriqWindow::drawingFor(std::optional<int> row)
         saveDrawing_->setEnabled(false);
         return;
     }
-    if (const std::optional<array_window::DriverShown>& shown = model_->driver()) {
-        array_design::DrawingTexts texts = array_window::CaptionTexts();
-        texts.driverName = array_window::DriverName(shown->driver).toStdString();
+    if (const std::optional<array_report::DriverShown>& shown = model_->driver()) {
+        array_design::DrawingTexts texts = array_report::CaptionTexts();
+        texts.driverName = array_report::DriverName(shown->driver).toStdString();
         drawing_->setDrawing(array_design::Draw(design().conditions, shown->driver, shown->design,
                                                 shown->design.arrangements[std::size_t(*row)],
                                                 texts));
     } else {
         // A row of the rail's through the switch, as the command line draws it; the pin's on
         // the pin.
-        const array_window::SwitchShown* rail =
+        const array_report::SwitchShown* rail =
             model_->switched(*row) ? model_->switching() : nullptr;
-        drawing_->setDrawing(array_window::ArrangementDrawing(
+        drawing_->setDrawing(array_report::ArrangementDrawing(
             rail ? rail->proposal.design.conditions : design().conditions,
             model_->arrangement(*row), rail ? &rail->proposal : nullptr,
             supply_->currentData().toString()));

@@ -2,9 +2,9 @@
 
 #include "array_design/comparison.h"
 #include "array_design/design.h"
+#include "array_report/words.h"
 #include "inputs.h"
 #include "remembered.h"
-#include "words.h"
 
 #include <QWidget>
 
@@ -58,7 +58,7 @@ public:
     // The drawing's view, to check what it shows.
     const DrawingView& drawingView() const { return *drawing_; }
     // The constant-current driver whose arrangements the table shows, if one is chosen.
-    const std::optional<array_window::DriverShown>& driverShown() const;
+    const std::optional<array_report::DriverShown>& driverShown() const;
     // Every driver's best arrangement, as the comparison's table shows it; no rows before the
     // window is first shown, while the request cannot be worked out, or until the typing has
     // paused for kComparisonDelay.
@@ -122,7 +122,7 @@ private:
     // The chosen arrangement's netlist, as drawn; written to `file`, and what that did said.
     std::string netlist() const;
     bool saveNetlist(const QString& file);
-    array_window::Names names() const;
+    array_report::Names names() const;
     void showSupplyNotes();
     void showSwitchChoice();
 

@@ -5,9 +5,11 @@
 #include "array_design/drawing.h"
 #include "array_design/low_side_switch.h"
 #include "array_design/presets.h"
+#include "array_report/fields.h"
+#include "array_report/terminal.h"
+#include "array_report/texts.h"
+#include "array_report/words.h"
 #include "array_window/painter.h"
-#include "array_window/texts.h"
-#include "array_window/words.h"
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
 #include "spice_netlist/netlist.h"
@@ -43,38 +45,14 @@ QString Shared(const char* text)
     return QCoreApplication::translate("CommandLine", text);
 }
 
-struct OptionName {
-    const char* name;
-    bool takesValue;
-};
-
-constexpr OptionName kOptions[] = {
-    {"leds", true},         {"supply", true},        {"supply-range", true},
-    {"led", true},          {"led-volts", true},     {"led-volts-range", true},
-    {"current", true},      {"max-current", true},   {"series", true},
-    {"csv", false},         {"svg", true},           {"png", true},
-    {"driver", true},       {"ccr", true},           {"ambient", true},
-    {"compare", false},     {"help", false},         {"version", false},
-    {"supply-limit", true}, {"capacity", true},      {"internal-ohms", true},
-    {"switch", true},       {"switch-supply", true}, {"spice", true},
-};
-
-const OptionName* OptionNamed(const QString& name)
-{
-    for (const OptionName& option : kOptions)
-        if (name == QLatin1String(option.name))
-            return &option;
-    return nullptr;
-}
-
 // "--leds", as messages name an option.
 QString Dashed(const QString& name)
 {
     return QStringLiteral("--") + name;
 }
 
-using array_window::Quoted;
-using array_window::QuotedInFull;
+using array_report::Quoted;
+using array_report::QuotedInFull;
 
 Answer Mistake(const ProgramIdentity& identity, const QString& problem)
 {
@@ -180,118 +158,189 @@ QString Example(const QString& command)
     return indented;
 }
 
+// matriq's options, in the order --help lists them, each with the placeholder of its value
+// (none for an option that takes none) and its help text in the user's language.
+struct Option {
+    const char* name;
+    char shortName; // '\0' for none
+    const char* argument;
+    QString (*help)();
+};
+
+constexpr Option kOptions[] = {
+    {"help", 'h', nullptr,
+     [] { return Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra esta ayuda y termina.")); }},
+    {"version", 'v', nullptr,
+     [] { return Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra la versión y termina.")); }},
+    {"leds", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "N"),
+     [] {
+         return MatriqCommandLine::tr("El número de LEDs, de 1 a %1.").arg(array_design::kMostLeds);
+     }},
+    {"supply", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "V|NOMBRE"),
+     [] {
+         return MatriqCommandLine::tr("La tensión de la fuente, en voltios, o una fuente conocida: "
+                                      "%1 (su tensión y su margen).")
+             .arg(Names(array_design::SupplyPresets()));
+     }},
+    {"supply-range", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MÍN:MÁX"),
+     [] {
+         return MatriqCommandLine::tr("Lo que la fuente puede dar en uso, en voltios, o "
+                                      "«regulated»: la tensión de --supply ±5 %, como una fuente "
+                                      "regulada. Sin él, la tensión de --supply o el margen de su "
+                                      "fuente conocida.");
+     }},
+    {"led", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "COLOR"),
+     [] {
+         return MatriqCommandLine::tr("Un LED conocido: %1. Da la tensión típica y su margen, la "
+                                      "corriente típica y la máxima.")
+             .arg(Names(array_design::LedPresets()));
+     }},
+    {"led-volts", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "V"),
+     [] {
+         return MatriqCommandLine::tr(
+             "La tensión de trabajo de un LED, en voltios, en lugar de --led.");
+     }},
+    {"led-volts-range", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MÍN:MÁX"),
+     [] {
+         return MatriqCommandLine::tr("La dispersión de esa tensión entre los LEDs, en voltios.");
+     }},
+    {"current", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MA"),
+     [] {
+         return MatriqCommandLine::tr("La corriente por LED, en miliamperios: la típica del LED "
+                                      "con --led, %1 con --led-volts.")
+             .arg(Amperes(kMilliampsWithLedVolts / kMilliampsPerAmpere));
+     }},
+    {"max-current", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MA"),
+     [] {
+         return MatriqCommandLine::tr("La corriente que un LED no debe pasar nunca: la máxima del "
+                                      "LED con --led, la de --current con --led-volts.");
+     }},
+    {"series", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "SERIE"),
+     [] {
+         return MatriqCommandLine::tr(
+             "La serie de las resistencias: E12, E24, E48 o E96 (E24 si no se da).");
+     }},
+    {"csv", '\0', nullptr,
+     [] {
+         return MatriqCommandLine::tr("Todas las disposiciones en CSV, para hojas de cálculo y "
+                                      "scripts, con '.' decimal.");
+     }},
+    {"svg", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "ARCHIVO"),
+     [] { return MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en SVG."); }},
+    {"png", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "ARCHIVO"),
+     [] { return MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en PNG."); }},
+    {"spice", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "ARCHIVO"),
+     [] {
+         return MatriqCommandLine::tr("Guarda la mejor disposición como netlist SPICE para "
+                                      "ngspice o LTspice, con las esquinas del peor caso que "
+                                      "simular.");
+     }},
+    {"driver", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "NOMBRE"),
+     [] {
+         return MatriqCommandLine::tr("Lo que fija la corriente de cada cadena: %1 (resistor si "
+                                      "no se da).")
+             .arg(DriverNames());
+     }},
+    {"ccr", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "TOL:VMÍN:VMÁX:W"),
+     [] {
+         return MatriqCommandLine::tr("Un regulador de corriente propio: su tolerancia en %, la "
+                                      "tensión mínima y máxima entre sus patas y la potencia que "
+                                      "disipa.");
+     }},
+    {"compare", '\0', nullptr,
+     [] {
+         return MatriqCommandLine::tr("Compara la mejor disposición de cada controlador: "
+                                      "resistencias, reguladores LM317L, LM317 y LM338, y "
+                                      "reguladores de corriente de ±15 % y ±5 %; y recomienda "
+                                      "uno.");
+     }},
+    {"ambient", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "C"),
+     [] {
+         return MatriqCommandLine::tr("La temperatura alrededor de los reguladores y del "
+                                      "interruptor, en °C, de %1 a %2 (%3 si no se da).")
+             .arg(array_design::kLowestAmbientCelsius)
+             .arg(array_design::kHighestAmbientCelsius)
+             .arg(array_design::kDefaultAmbientCelsius);
+     }},
+    {"supply-limit", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MA"),
+     [] {
+         return MatriqCommandLine::tr("Lo más que da la fuente, en miliamperios: la disposición "
+                                      "que lo pase a su corriente más alta «excede la fuente» y "
+                                      "va después de todas las demás. Las fuentes conocidas "
+                                      "traen el suyo.");
+     }},
+    {"capacity", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MAH"),
+     [] {
+         return MatriqCommandLine::tr("La capacidad de la batería, en mAh: da su duración a la "
+                                      "corriente nominal, con el %1 % de ella, lo que se "
+                                      "aprovecha.")
+             .arg(array_design::kUsableCapacityShare * 100);
+     }},
+    {"internal-ohms", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "OHM"),
+     [] {
+         return MatriqCommandLine::tr("La resistencia interna de la fuente, en ohmios, que "
+                                      "comparten todas las cadenas: una pila de botón, la "
+                                      "patilla de un microcontrolador.");
+     }},
+    {"switch", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "NOMBRE"),
+     [] {
+         return MatriqCommandLine::tr("El interruptor que mueve la patilla cuando los LEDs "
+                                      "excederían la fuente: %1 (auto, el primero que sirve, si "
+                                      "no se da). Con él, se propone siempre.")
+             .arg(SwitchNames());
+     }},
+    {"switch-supply", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "V|NOMBRE"),
+     [] {
+         return MatriqCommandLine::tr("La fuente de la que los LEDs toman su corriente a través "
+                                      "del interruptor: una tensión o una fuente conocida (la de "
+                                      "la placa de la patilla si no se da).");
+     }},
+};
+
+const Option* OptionNamed(const QString& name)
+{
+    for (const Option& option : kOptions)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
+const Option* OptionShort(QChar shortName)
+{
+    for (const Option& option : kOptions)
+        if (option.shortName != '\0' && shortName == QLatin1Char(option.shortName))
+            return &option;
+    return nullptr;
+}
+
 QString HelpText(const ProgramIdentity& identity)
 {
     const QString command = QString::fromUtf8(identity.command);
     constexpr qsizetype kDescription = 27; // the column the options' descriptions start at
-    auto option = [&](const QString& synopsis, const QString& description) {
-        const QString start = QStringLiteral("  ") + synopsis;
-        if (start.size() + 1 > kDescription)
-            return start + QLatin1Char('\n') + QString(kDescription, QLatin1Char(' ')) +
-                   Wrapped(description, kDescription, kDescription);
-        return start.leftJustified(kDescription) + Wrapped(description, kDescription, kDescription);
-    };
+    constexpr qsizetype kShortDescription = 17; // the same for the options of one letter
     QString help = Shared(QT_TRANSLATE_NOOP("CommandLine", "Uso: %1 [opciones]")).arg(command) +
                    QLatin1Char('\n') + Wrapped(Shared(identity.summary), 0) + QLatin1Char('\n') +
-                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Opciones:")) + QLatin1Char('\n') +
-                   QStringLiteral("  -h, --help     ") +
-                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra esta ayuda y termina.")) +
-                   QLatin1Char('\n') + QStringLiteral("  -v, --version  ") +
-                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Muestra la versión y termina.")) +
-                   QStringLiteral("\n\n");
-    help +=
-        option(MatriqCommandLine::tr("--leds N"),
-               MatriqCommandLine::tr("El número de LEDs, de 1 a %1.").arg(array_design::kMostLeds));
-    help += option(
-        MatriqCommandLine::tr("--supply V|NOMBRE"),
-        MatriqCommandLine::tr("La tensión de la fuente, en voltios, o una fuente conocida: %1 (su "
-                              "tensión y su margen).")
-            .arg(Names(array_design::SupplyPresets())));
-    help += option(
-        MatriqCommandLine::tr("--supply-range MÍN:MÁX"),
-        MatriqCommandLine::tr("Lo que la fuente puede dar en uso, en voltios, o «regulated»: la "
-                              "tensión de --supply ±5 %, como una fuente regulada. Sin él, la "
-                              "tensión de --supply o el margen de su fuente conocida."));
-    help += option(
-        MatriqCommandLine::tr("--led COLOR"),
-        MatriqCommandLine::tr("Un LED conocido: %1. Da la tensión típica y su margen, la corriente "
-                              "típica y la máxima.")
-            .arg(Names(array_design::LedPresets())));
-    help += option(
-        MatriqCommandLine::tr("--led-volts V"),
-        MatriqCommandLine::tr("La tensión de trabajo de un LED, en voltios, en lugar de --led."));
-    help +=
-        option(MatriqCommandLine::tr("--led-volts-range MÍN:MÁX"),
-               MatriqCommandLine::tr("La dispersión de esa tensión entre los LEDs, en voltios."));
-    help += option(
-        MatriqCommandLine::tr("--current MA"),
-        MatriqCommandLine::tr("La corriente por LED, en miliamperios: la típica del LED con --led, "
-                              "%1 con --led-volts.")
-            .arg(Amperes(kMilliampsWithLedVolts / kMilliampsPerAmpere)));
-    help += option(
-        MatriqCommandLine::tr("--max-current MA"),
-        MatriqCommandLine::tr("La corriente que un LED no debe pasar nunca: la máxima del LED con "
-                              "--led, la de --current con --led-volts."));
-    help += option(MatriqCommandLine::tr("--series SERIE"),
-                   MatriqCommandLine::tr(
-                       "La serie de las resistencias: E12, E24, E48 o E96 (E24 si no se da)."));
-    help += option(
-        QStringLiteral("--csv"),
-        MatriqCommandLine::tr("Todas las disposiciones en CSV, para hojas de cálculo y scripts, "
-                              "con '.' decimal."));
-    help += option(MatriqCommandLine::tr("--svg ARCHIVO"),
-                   MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
-                                         "SVG."));
-    help += option(MatriqCommandLine::tr("--png ARCHIVO"),
-                   MatriqCommandLine::tr("Guarda el dibujo de la mejor disposición en "
-                                         "PNG."));
-    help += option(MatriqCommandLine::tr("--spice ARCHIVO"),
-                   MatriqCommandLine::tr("Guarda la mejor disposición como netlist SPICE para "
-                                         "ngspice o LTspice, con las esquinas del peor caso "
-                                         "que simular."));
-    help += option(MatriqCommandLine::tr("--driver NOMBRE"),
-                   MatriqCommandLine::tr("Lo que fija la corriente de cada cadena: %1 (resistor "
-                                         "si no se da).")
-                       .arg(DriverNames()));
-    help += option(MatriqCommandLine::tr("--ccr TOL:VMÍN:VMÁX:W"),
-                   MatriqCommandLine::tr("Un regulador de corriente propio: su tolerancia en %, "
-                                         "la tensión mínima y máxima entre sus patas y la "
-                                         "potencia que disipa."));
-    help += option(QStringLiteral("--compare"),
-                   MatriqCommandLine::tr("Compara la mejor disposición de cada controlador: "
-                                         "resistencias, reguladores LM317L, LM317 y LM338, y "
-                                         "reguladores de corriente de ±15 % y ±5 %; y recomienda "
-                                         "uno."));
-    help += option(MatriqCommandLine::tr("--ambient C"),
-                   MatriqCommandLine::tr("La temperatura alrededor de los reguladores y del "
-                                         "interruptor, en °C, de %1 a %2 (%3 si no se da).")
-                       .arg(array_design::kLowestAmbientCelsius)
-                       .arg(array_design::kHighestAmbientCelsius)
-                       .arg(array_design::kDefaultAmbientCelsius));
-    help += option(MatriqCommandLine::tr("--supply-limit MA"),
-                   MatriqCommandLine::tr("Lo más que da la fuente, en miliamperios: la "
-                                         "disposición que lo pase a su corriente más alta "
-                                         "«excede la fuente» y va después de todas las demás. "
-                                         "Las fuentes conocidas traen el suyo."));
-    help += option(MatriqCommandLine::tr("--capacity MAH"),
-                   MatriqCommandLine::tr("La capacidad de la batería, en mAh: da su duración a "
-                                         "la corriente nominal, con el %1 % de ella, lo que se "
-                                         "aprovecha.")
-                       .arg(array_design::kUsableCapacityShare * 100));
-    help += option(MatriqCommandLine::tr("--internal-ohms OHM"),
-                   MatriqCommandLine::tr("La resistencia interna de la fuente, en ohmios, que "
-                                         "comparten todas las cadenas: una pila de botón, la "
-                                         "patilla de un microcontrolador."));
-    help += option(MatriqCommandLine::tr("--switch NOMBRE"),
-                   MatriqCommandLine::tr("El interruptor que mueve la patilla cuando los LEDs "
-                                         "excederían la fuente: %1 (auto, el primero que sirve, "
-                                         "si no se da). Con él, se propone siempre.")
-                       .arg(SwitchNames()));
-    help += option(MatriqCommandLine::tr("--switch-supply V|NOMBRE"),
-                   MatriqCommandLine::tr("La fuente de la que los LEDs toman su corriente a "
-                                         "través del interruptor: una tensión o una fuente "
-                                         "conocida (la de la placa de la patilla si no se "
-                                         "da)."));
+                   Shared(QT_TRANSLATE_NOOP("CommandLine", "Opciones:")) + QLatin1Char('\n');
+    // The options of one letter first, then a blank line and the rest.
+    for (const Option& option : kOptions)
+        if (option.shortName != '\0')
+            help += (QStringLiteral("  -") + QLatin1Char(option.shortName) +
+                     QStringLiteral(", --") + QLatin1String(option.name))
+                        .leftJustified(kShortDescription) +
+                    option.help() + QLatin1Char('\n');
+    help += QLatin1Char('\n');
+    for (const Option& option : kOptions) {
+        if (option.shortName != '\0')
+            continue;
+        QString start = QStringLiteral("  --") + QLatin1String(option.name);
+        if (option.argument)
+            start += QLatin1Char(' ') + MatriqCommandLine::tr(option.argument);
+        help += start.size() + 1 > kDescription
+                    ? start + QLatin1Char('\n') + QString(kDescription, QLatin1Char(' ')) +
+                          Wrapped(option.help(), kDescription, kDescription)
+                    : start.leftJustified(kDescription) +
+                          Wrapped(option.help(), kDescription, kDescription);
+    }
     help +=
         QLatin1Char('\n') +
         Wrapped(MatriqCommandLine::tr(
@@ -386,8 +435,9 @@ std::variant<array_design::Driver, QString> ReadCcr(const QString& text, double 
     case array_design::DriverStatus::Ok:
         return choice.driver;
     case array_design::DriverStatus::ToleranceWrong:
-        return MatriqCommandLine::tr("%1: %2: la tolerancia no está entre 0 y 50 %")
-            .arg(option, Quoted(text));
+        return MatriqCommandLine::tr("%1: %2: la tolerancia no está entre 0 y %3 %")
+            .arg(option, Quoted(text))
+            .arg(array_report::kMostCcrTolerancePercent);
     case array_design::DriverStatus::CcrVoltsWrong:
         return MatriqCommandLine::tr("%1: %2: VMÍN debe ser al menos 0 y menor que VMÁX")
             .arg(option, Quoted(text));
@@ -569,64 +619,84 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
     return request;
 }
 
+// The option that gives a field of the request: a range's ends share theirs.
+QString OptionOf(array_report::Field field)
+{
+    using array_report::Field;
+    switch (field) {
+    case Field::Leds:
+        return QStringLiteral("leds");
+    case Field::Supply:
+        return QStringLiteral("supply");
+    case Field::SupplyLow:
+    case Field::SupplyHigh:
+        return QStringLiteral("supply-range");
+    case Field::SupplyLimit:
+        return QStringLiteral("supply-limit");
+    case Field::Capacity:
+        return QStringLiteral("capacity");
+    case Field::InternalOhms:
+        return QStringLiteral("internal-ohms");
+    case Field::LedVolts:
+        return QStringLiteral("led-volts");
+    case Field::LedLow:
+    case Field::LedHigh:
+        return QStringLiteral("led-volts-range");
+    case Field::Milliamps:
+        return QStringLiteral("current");
+    case Field::MaxMilliamps:
+        return QStringLiteral("max-current");
+    }
+    return {};
+}
+
 // What a malformed status says, naming the option that holds the faulty value.
 QString MalformedMessage(const Job& job, Status status)
 {
+    using array_report::Field;
     const array_design::Request& r = job.request;
-    auto typed = [&](const char* option) { return Quoted(job.typed.value(option)); };
+    // Of the current and its maximum, the maximum when it was typed: else the current typed
+    // passes the LED's own.
+    const std::optional<Field> field = array_report::FieldAtFault(
+        status, r,
+        job.typed.contains(QStringLiteral("max-current")) ? Field::MaxMilliamps : Field::Milliamps);
+    const QString option = field ? Dashed(OptionOf(*field)) : QString();
+    const QString typed = field ? Quoted(job.typed.value(OptionOf(*field))) : QString();
     switch (status) {
     case Status::LedCountNotWhole:
     case Status::LedCountOutOfRange:
         return MatriqCommandLine::tr("%1: %2 no es un número entero de 1 a %3")
-            .arg(Dashed(QStringLiteral("leds")), typed("leds"))
+            .arg(option, typed)
             .arg(array_design::kMostLeds);
     case Status::SupplyNotPositive:
-        if (!(r.supplyVolts > 0))
-            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
-                .arg(Dashed(QStringLiteral("supply")), typed("supply"));
-        return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V")
-            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"));
-    case Status::SupplyRangeReversed:
-        return MatriqCommandLine::tr("%1: %2 está al revés: el mínimo pasa del máximo")
-            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"));
-    case Status::SupplyRangeWrong:
-        return MatriqCommandLine::tr("%1: %2 no contiene la tensión nominal, %3")
-            .arg(Dashed(QStringLiteral("supply-range")), typed("supply-range"),
-                 Volts(r.supplyVolts));
     case Status::LedVoltsNotPositive:
-        if (!(r.ledVolts > 0))
-            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
-                .arg(Dashed(QStringLiteral("led-volts")), typed("led-volts"));
-        return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V")
-            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"));
+        if (field == Field::Supply || field == Field::LedVolts)
+            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V").arg(option, typed);
+        return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V").arg(option, typed);
+    case Status::SupplyRangeReversed:
     case Status::LedRangeReversed:
         return MatriqCommandLine::tr("%1: %2 está al revés: el mínimo pasa del máximo")
-            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"));
+            .arg(option, typed);
+    case Status::SupplyRangeWrong:
+        return MatriqCommandLine::tr("%1: %2 no contiene la tensión nominal, %3")
+            .arg(option, typed, Volts(r.supplyVolts));
     case Status::LedRangeWrong:
         return MatriqCommandLine::tr("%1: %2 no contiene la tensión del LED, %3")
-            .arg(Dashed(QStringLiteral("led-volts-range")), typed("led-volts-range"),
-                 Volts(r.ledVolts));
+            .arg(option, typed, Volts(r.ledVolts));
     case Status::CurrentNotPositive:
-        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA")
-            .arg(Dashed(QStringLiteral("current")), typed("current"));
-    case Status::MaxCurrentBelowWanted:
-        // The maximum typed, or the LED's own when the current typed passes it.
-        if (job.typed.contains(QStringLiteral("max-current")))
-            return MatriqCommandLine::tr("%1: %2 es menor que la corriente pedida, %3")
-                .arg(Dashed(QStringLiteral("max-current")), typed("max-current"),
-                     Amperes(r.wantedMilliamps / kMilliampsPerAmpere));
-        return MatriqCommandLine::tr("%1: %2 supera la corriente máxima del LED, %3")
-            .arg(Dashed(QStringLiteral("current")), typed("current"),
-                 Amperes(array_design::MaxMilliampsOf(r) / kMilliampsPerAmpere));
     case Status::SupplyLimitNotPositive:
-        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA")
-            .arg(Dashed(QStringLiteral("supply-limit")), typed("supply-limit"));
+        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA").arg(option, typed);
+    case Status::MaxCurrentBelowWanted:
+        if (field == Field::MaxMilliamps)
+            return MatriqCommandLine::tr("%1: %2 es menor que la corriente pedida, %3")
+                .arg(option, typed, Amperes(r.wantedMilliamps / kMilliampsPerAmpere));
+        return MatriqCommandLine::tr("%1: %2 supera la corriente máxima del LED, %3")
+            .arg(option, typed, Amperes(array_design::MaxMilliampsOf(r) / kMilliampsPerAmpere));
     case Status::CapacityNotPositive:
         return MatriqCommandLine::tr("%1: %2 no es una capacidad mayor que 0 mAh")
-            .arg(Dashed(QStringLiteral("capacity")), typed("capacity"));
+            .arg(option, typed);
     case Status::InternalOhmsNegative:
-        return MatriqCommandLine::tr("%1: %2 es una resistencia negativa")
-            .arg(Dashed(QStringLiteral("internal-ohms")), typed("internal-ohms"));
+        return MatriqCommandLine::tr("%1: %2 es una resistencia negativa").arg(option, typed);
     case Status::TooSmall:
         // The readers refuse such a number at its option; a request made otherwise lands here.
         return MatriqCommandLine::tr("un número es tan pequeño que se leería como 0");
@@ -640,188 +710,6 @@ QString MalformedMessage(const Job& job, Status status)
     return MatriqCommandLine::tr("un número no es finito");
 }
 
-// The first lines of the table: what was designed, how many arrangements there are, and
-// how many string lengths were left out and why.
-// The heading's first line: the LEDs, their current, the supply and the series.
-QString ConditionsLine(const array_design::Conditions& c)
-{
-    using array_window::VoltsWithRange;
-    QString current = Amperes(c.amperes);
-    if (c.amperesMax != c.amperes)
-        //: The current wanted %1 and the largest one allowed %2.
-        current = MatriqCommandLine::tr("%1 (máx. %2)").arg(current, Amperes(c.amperesMax));
-    const QString series = QString::fromUtf8(standard_values::Name(c.series).data(),
-                                             qsizetype(standard_values::Name(c.series).size()));
-    //: The LEDs counted ("20 LEDs"), their voltage %2, current %3, the supply %4, the series %5.
-    return MatriqCommandLine::tr("%1 de %2 a %3; alimentación de %4; serie %5.")
-        .arg(array_window::LedCount(c.leds),
-             VoltsWithRange(c.ledVolts, c.ledVoltsLow, c.ledVoltsHigh), current,
-             VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh), series);
-}
-
-QString ArrangementsLine(int count)
-{
-    return MatriqCommandLine::tr("Disposiciones posibles: %n, de la mejor a la peor.", nullptr,
-                                 count);
-}
-
-// What the supply can give, as a line of the heading; empty for an ideal supply.
-QString SupplyLimitsLine(const array_design::Conditions& c)
-{
-    const QString sentence = array_window::SupplyLimitsSentence(c);
-    return sentence.isEmpty() ? sentence : sentence + QLatin1Char('\n');
-}
-
-QString Heading(const array_design::Design& design)
-{
-    QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
-                      SupplyLimitsLine(design.conditions) +
-                      ArrangementsLine(int(design.arrangements.size())) + QLatin1Char('\n');
-    if (const QString leftOut = array_window::LeftOutSentences(design); !leftOut.isEmpty())
-        heading += leftOut + QLatin1Char('\n');
-    return heading;
-}
-
-// Rows of cells in columns as wide as their widest cell, two spaces apart; the columns marked
-// in `right` flush right, the others left; no spaces at the ends of lines.
-QString Aligned(const std::vector<QStringList>& rows, const std::vector<bool>& right)
-{
-    std::vector<qsizetype> widths(rows.front().size(), 0);
-    for (const QStringList& row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
-    QString text;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const qsizetype width = widths[size_t(c)];
-            if (c > 0)
-                line += QStringLiteral("  ");
-            line += size_t(c) < right.size() && right[size_t(c)] ? row[c].rightJustified(width)
-                                                                 : row[c].leftJustified(width);
-        }
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        text += line + QLatin1Char('\n');
-    }
-    return text;
-}
-
-// A cell of the table: the note of an arrangement over the supply's limit in words, and the
-// resistor's cells of one whose strings need none (the supply's internal resistance holds
-// their current).
-QString NoteAware(array_window::Column column, int rank, const array_design::Arrangement& a)
-{
-    using array_window::Column;
-    if (column == Column::Note)
-        return array_window::NoteWords(a.note);
-    const bool noResistor = a.full.ohms == 0 && (!a.shortString || a.shortString->ohms == 0);
-    if (noResistor && column == Column::Resistors)
-        //: In the resistor's column: the supply's internal resistance alone holds the current.
-        return MatriqCommandLine::tr("ninguna");
-    if (noResistor && (column == Column::Rating || column == Column::Dissipation))
-        return QString();
-    return array_window::Cell(column, rank, a);
-}
-
-// The table: a line of titles, then one line per arrangement, in aligned columns.
-QString Table(const array_design::Design& design)
-{
-    using array_window::Column;
-    const qsizetype shown = std::min<qsizetype>(kRowsShown, qsizetype(design.arrangements.size()));
-    std::vector<QStringList> rows;
-    QStringList titles;
-    for (Column column : array_window::kColumns)
-        titles << array_window::ColumnTitle(column);
-    rows.push_back(titles);
-    for (qsizetype i = 0; i < shown; ++i) {
-        QStringList cells;
-        for (Column column : array_window::kColumns)
-            cells << NoteAware(column, int(i + 1), design.arrangements[size_t(i)]);
-        rows.push_back(cells);
-    }
-    std::vector<bool> right;
-    for (Column column : array_window::kColumns)
-        right.push_back(array_window::HoldsFigures(column));
-    QString table = Aligned(rows, right);
-    const qsizetype more = qsizetype(design.arrangements.size()) - shown;
-    if (more > 0)
-        table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
-                 QLatin1Char('\n');
-    return table;
-}
-
-//: The title of the comparison's column of drivers.
-QString DriverTitle()
-{
-    return MatriqCommandLine::tr("Excitación");
-}
-
-// The titles of DriverCells' columns in two lines, `first` leading each line, so that each
-// column is about as narrow as its figures and the comparison's rows fit a terminal.
-std::vector<QStringList> DriverTitles(const QString& first)
-{
-    //: The titles of a driver's arrangements, two lines of ten columns apart by |: how many
-    //: strings of how many LEDs; the lowest to the highest current; the highest over the lowest;
-    //: the efficiency at the nominal supply, and at its highest voltage; the most one string's
-    //: dropping parts dissipate, and all strings'; the heatsink; the parts of one string; the
-    //: note, or why there is no arrangement. Each title about as narrow as its figures.
-    const QStringList lines = MatriqCommandLine::tr("Cadenas|Corriente|Máx./|Efic.|Efic.|W por|W|"
-                                                    "Disipador|Piezas|Nota\n"
-                                                    "× LEDs|mín–máx|mín.|nominal|a Vmáx|cadena|"
-                                                    "total||/cadena|")
-                                  .split(QLatin1Char('\n'));
-    // The first line's first cell is `first`, the second's empty; a translation with fewer
-    // columns is padded, with more cut.
-    constexpr qsizetype kColumns = 11;
-    std::vector<QStringList> rows;
-    for (qsizetype l = 0; l < 2; ++l) {
-        QStringList titles{l == 0 ? first : QString()};
-        titles += lines.value(l).split(QLatin1Char('|'));
-        while (titles.size() < kColumns)
-            titles << QString();
-        rows.push_back(titles.mid(0, kColumns));
-    }
-    return rows;
-}
-
-// Which of DriverTitles' columns are flush right: the first as `first` says, then those of
-// figures.
-std::vector<bool> DriverRightColumns(bool first)
-{
-    return {first, false, true, true, true, true, true, true, true, true, false};
-}
-
-// "16.81–20.22 mA", the unit once when both ends share it.
-QString CurrentRange(double lowest, double highest)
-{
-    const numeric::Readable low = numeric::ReadableFigure(lowest, numeric::Unit::Ampere);
-    const numeric::Readable high = numeric::ReadableFigure(highest, numeric::Unit::Ampere);
-    if (low.finite && high.finite && low.unit == high.unit)
-        return QString::fromStdString(low.text + "–" + high.withUnit());
-    return QString::fromStdString(low.withUnit() + " – " + high.withUnit());
-}
-
-// A constant-current or resistor arrangement's cells, as DriverTitles names them.
-QStringList DriverCells(const array_design::DriverArrangement& a)
-{
-    using array_window::DriverColumn;
-    QStringList cells{array_window::DriverCell(DriverColumn::Arrangement, a),
-                      CurrentRange(a.amperesLowest, a.amperesHighest)};
-    for (DriverColumn column :
-         {DriverColumn::CurrentRatio, DriverColumn::Efficiency, DriverColumn::EfficiencyAtHighest,
-          DriverColumn::WattsPerString, DriverColumn::WattsTotal, DriverColumn::Heatsink,
-          DriverColumn::PartsPerString})
-        cells << array_window::DriverCell(column, a);
-    return cells << array_window::NoteWords(a.note);
-}
-
-// A driver's name as the reader reads it: "LM317 (TO-220)", "resistencia".
-QString DisplayName(const array_design::Driver& driver)
-{
-    return array_window::PresetName(driver.spanishName);
-}
-
 // The drivers to compare: the presets, and the user's CCR when one is given.
 std::vector<array_design::Driver> DriversToCompare(const Job& job)
 {
@@ -832,96 +720,28 @@ std::vector<array_design::Driver> DriversToCompare(const Job& job)
     return drivers;
 }
 
-// Every driver's best arrangement side by side, in aligned columns, and the recommendation;
-// empty when no driver has an arrangement.
-QString ComparisonText(const Job& job, const array_design::Design& design)
-{
-    const array_design::Comparison comparison =
-        array_design::Compare(design, DriversToCompare(job), job.ambientCelsius);
-    if (std::none_of(comparison.rows.begin(), comparison.rows.end(),
-                     [](const array_design::DriverRow& row) { return row.best.has_value(); }))
-        return {};
-    std::vector<QStringList> rows = DriverTitles(DriverTitle());
-    for (const array_design::DriverRow& row : comparison.rows) {
-        QStringList cells{DisplayName(row.driver)};
-        if (!row.best) {
-            // Blank figures, and why in the note's column.
-            for (qsizetype c = 1; c < rows.front().size() - 1; ++c)
-                cells << QString();
-            cells << array_window::LeftOutWords(array_design::MostCommon(row.leftOut));
-            rows.push_back(cells);
-            continue;
-        }
-        rows.push_back(cells + DriverCells(*row.best));
-    }
-    const QString text = Aligned(rows, DriverRightColumns(false));
-    const array_design::Recommendation& r = comparison.recommendation;
-    const QString sentence = array_window::RecommendationSentence(
-        r, r.choice == array_design::Recommendation::Choice::None
-               ? QString()
-               : DisplayName(comparison.rows[r.row].driver));
-    //: The temperature around the regulators in the comparison.
-    return text + QLatin1Char('\n') +
-           MatriqCommandLine::tr("Temperatura ambiente: %1 °C.").arg(job.ambientCelsius) +
-           QLatin1Char('\n') + sentence + QLatin1Char('\n');
-}
-
-// The switch proposed: its part, its base or gate, and the LEDs' arrangements through it.
-QString SwitchText(const array_design::Conditions& pin, const array_design::SwitchProposal& p,
-                   const array_design::Request& rail)
-{
-    using array_design::SwitchStatus;
-    const QStringList sentences =
-        array_window::SwitchSentences(pin, p, rail.supplyVolts, rail.supplyLimitMilliamps);
-    QString text = sentences.join(QLatin1Char('\n'));
-    if (p.status == SwitchStatus::ThresholdTooClose)
-        return text;
-    text += QLatin1Char('\n');
-    if (p.status != SwitchStatus::Ok && p.status != SwitchStatus::AboveSwitchCurrent)
-        return text;
-    const array_design::Conditions railFigures = p.design.conditions;
-    text += QLatin1Char('\n') + MatriqCommandLine::tr("Con el interruptor:") + QLatin1Char('\n') +
-            ConditionsLine(railFigures) + QLatin1Char('\n') + SupplyLimitsLine(railFigures) +
-            QLatin1Char('\n') + Table(p.design);
-    return text;
-}
-
 // The switch proposed when the pin's supply cannot drive the best arrangement, or --switch asks
 // for one; none without a rail for it.
-std::optional<array_design::SwitchProposal> SwitchFor(const Job& job,
-                                                      const array_design::Design& design)
+std::optional<array_report::SwitchShown> SwitchFor(const Job& job,
+                                                   const array_design::Design& design)
 {
-    if (!job.switchRail || (!design.arrangements.front().faults.overLimit &&
-                            !job.typed.contains(QStringLiteral("switch"))))
+    if (!job.switchRail)
         return std::nullopt;
-    return array_design::ProposeSwitchNamed(design.conditions, job.switchName.toStdString(),
-                                            *job.switchRail, job.ambientCelsius);
-}
-
-// Below the table: whether the best arrangement passes the supply's limits, the battery's
-// run time, and the switch when a pin cannot drive the LEDs; empty for an ideal supply.
-QString SupplyText(const Job& job, const array_design::Design& design)
-{
-    const array_design::Conditions& c = design.conditions;
-    const array_design::Arrangement& best = design.arrangements.front();
-    QString text;
-    for (const QString& sentence : array_window::SupplySentences(c, best))
-        text += sentence + QLatin1Char('\n');
-    if (const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design))
-        text += QLatin1Char('\n') + SwitchText(c, *proposal, *job.switchRail);
-    return text;
+    return array_report::ProposeSwitch(design, *job.switchRail, QString(), job.switchName,
+                                       job.ambientCelsius,
+                                       job.typed.contains(QStringLiteral("switch")));
 }
 
 // The best arrangement drawn; through the switch, its rail's best, when one is proposed and
 // works.
 array_design::Drawing BestDrawing(const Job& job, const array_design::Design& design)
 {
-    const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design);
-    if (proposal && proposal->status == array_design::SwitchStatus::Ok)
-        return array_window::ArrangementDrawing(proposal->design.conditions,
-                                                proposal->design.arrangements.front(), &*proposal,
-                                                job.typed.value(QStringLiteral("supply")));
-    return array_window::ArrangementDrawing(design.conditions, design.arrangements.front(), nullptr,
+    const std::optional<array_report::SwitchShown> shown = SwitchFor(job, design);
+    if (shown && shown->proposal.status == array_design::SwitchStatus::Ok)
+        return array_report::ArrangementDrawing(
+            shown->proposal.design.conditions, shown->proposal.design.arrangements.front(),
+            &shown->proposal, job.typed.value(QStringLiteral("supply")));
+    return array_report::ArrangementDrawing(design.conditions, design.arrangements.front(), nullptr,
                                             job.typed.value(QStringLiteral("supply")));
 }
 
@@ -971,9 +791,9 @@ Answer WriteNetlist(const Job& job, const std::string& netlist, const ProgramIde
 // drawing shows it.
 std::string BestNetlist(const Job& job, const array_design::Design& design)
 {
-    const std::optional<array_design::SwitchProposal> proposal = SwitchFor(job, design);
-    if (proposal && proposal->status == array_design::SwitchStatus::Ok)
-        return spice_netlist::Netlist(*proposal);
+    const std::optional<array_report::SwitchShown> shown = SwitchFor(job, design);
+    if (shown && shown->proposal.status == array_design::SwitchStatus::Ok)
+        return spice_netlist::Netlist(shown->proposal);
     return spice_netlist::Netlist(design.conditions, design.arrangements.front());
 }
 
@@ -986,12 +806,12 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     int leftOut = 0;
     for (int count : driverDesign.leftOut)
         leftOut += count;
-    const QString why = array_window::LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
+    const QString why = array_report::LeftOutWords(array_design::MostCommon(driverDesign.leftOut));
     if (driverDesign.status != array_design::DriverDesignStatus::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +
                     MatriqCommandLine::tr("ninguna disposición con %1: %2")
-                        .arg(DisplayName(job.driver), why) +
+                        .arg(array_report::DriverName(job.driver), why) +
                     QLatin1Char('\n')};
     if (job.output == Output::Csv)
         return {0,
@@ -1007,45 +827,16 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                             identity);
     }
     if (job.output == Output::Svg || job.output == Output::Png) {
-        array_design::DrawingTexts texts = array_window::CaptionTexts();
-        texts.driverName = DisplayName(job.driver).toStdString();
+        array_design::DrawingTexts texts = array_report::CaptionTexts();
+        texts.driverName = array_report::DriverName(job.driver).toStdString();
         return WriteDrawing(job,
                             array_design::Draw(design.conditions, job.driver, driverDesign,
                                                driverDesign.arrangements.front(), texts),
                             identity);
     }
-    QString heading = ConditionsLine(design.conditions) + QLatin1Char('\n') +
-                      SupplyLimitsLine(design.conditions) +
-                      ArrangementsLine(int(driverDesign.arrangements.size())) + QLatin1Char('\n') +
-                      MatriqCommandLine::tr("Excitación: %1; temperatura ambiente: %2 °C.")
-                          .arg(DisplayName(job.driver))
-                          .arg(job.ambientCelsius) +
-                      QLatin1Char('\n');
-    if (leftOut > 0)
-        //: How many string lengths were left out %1, and the reason for most of them %2.
-        heading +=
-            MatriqCommandLine::tr("Longitudes de cadena descartadas: %1; la mayoría por: %2.")
-                .arg(leftOut)
-                .arg(why) +
-            QLatin1Char('\n');
-    std::vector<QStringList> rows =
-        DriverTitles(array_window::ColumnTitle(array_window::Column::Rank));
-    const qsizetype shown =
-        std::min<qsizetype>(kRowsShown, qsizetype(driverDesign.arrangements.size()));
-    for (qsizetype i = 0; i < shown; ++i)
-        rows.push_back(QStringList{QString::number(i + 1)} +
-                       DriverCells(driverDesign.arrangements[size_t(i)]));
-    QString table = Aligned(rows, DriverRightColumns(true));
-    if (const qsizetype more = qsizetype(driverDesign.arrangements.size()) - shown; more > 0)
-        table += MatriqCommandLine::tr("… y %n más; --csv las lista todas.", nullptr, int(more)) +
-                 QLatin1Char('\n');
-    QString supply;
-    for (const QString& sentence :
-         array_window::SupplySentences(design.conditions, driverDesign.arrangements.front()))
-        supply += sentence + QLatin1Char('\n');
-    if (!supply.isEmpty())
-        table += QLatin1Char('\n') + supply;
-    return {0, heading + QLatin1Char('\n') + table, QString()};
+    return {0,
+            array_report::DriverDesignText(design, job.driver, job.ambientCelsius, driverDesign),
+            QString()};
 }
 
 QtMessageHandler gQtHandler = nullptr;
@@ -1079,9 +870,11 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
     QString output; // the output option given, for a second one
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString argument = arguments[i];
-        if (argument == QLatin1String("-h") || argument == QLatin1String("-v")) {
+        if (const Option* letter = argument.size() == 2 && argument[0] == QLatin1Char('-')
+                                       ? OptionShort(argument[1])
+                                       : nullptr) {
             ours = true;
-            (argument == QLatin1String("-h") ? help : version) = true;
+            (QLatin1String(letter->name) == QLatin1String("help") ? help : version) = true;
             continue;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
@@ -1095,7 +888,7 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
         const std::optional<QString> inlineValue =
             equals < 0 ? std::nullopt : std::optional<QString>(bare.mid(equals + 1));
 
-        const OptionName* option = twoDashes ? OptionNamed(name) : nullptr;
+        const Option* option = twoDashes ? OptionNamed(name) : nullptr;
         if (!option) {
             const QtOption qt = QtStandardOption(name);
             if (qt == QtOption::None) {
@@ -1116,7 +909,7 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
 
         ours = true;
         QString value;
-        if (option->takesValue) {
+        if (option->argument) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < arguments.size() &&
@@ -1237,15 +1030,16 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
         return Mistake(identity, MalformedMessage(job, design.status));
     if (job.output == Output::Compare) {
         // The resistor may have no arrangement where a constant-current driver has one.
-        const QString text = ComparisonText(job, design);
+        const QString text =
+            array_report::ComparisonText(design, DriversToCompare(job), job.ambientCelsius);
         if (text.isEmpty())
             return {1, QString(),
                     QString::fromUtf8(identity.command) + QStringLiteral(": ") +
-                        array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
+                        array_report::NoArrangementSentence(design) + QLatin1Char('\n')};
         // The request and the supply alone: the resistor's count of arrangements is its row's.
         return {0,
-                ConditionsLine(design.conditions) + QLatin1Char('\n') +
-                    SupplyLimitsLine(design.conditions) + QLatin1Char('\n') + text,
+                array_report::ConditionsLine(design.conditions) + QLatin1Char('\n') +
+                    array_report::SupplyLimitsLine(design.conditions) + QLatin1Char('\n') + text,
                 QString()};
     }
     if (job.driver.source && design.status != Status::SupplyTooLow)
@@ -1253,7 +1047,7 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     if (design.status != Status::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +
-                    array_window::NoArrangementSentence(design) + QLatin1Char('\n')};
+                    array_report::NoArrangementSentence(design) + QLatin1Char('\n')};
     switch (job.output) {
     case Output::Compare: // answered above
     case Output::Csv:
@@ -1269,10 +1063,7 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     case Output::Table:
         break;
     }
-    QString answer = Heading(design) + QLatin1Char('\n') + Table(design);
-    if (const QString supply = SupplyText(job, design); !supply.isEmpty())
-        answer += QLatin1Char('\n') + supply;
-    return {0, answer, QString()};
+    return {0, array_report::DesignText(design, SwitchFor(job, design)), QString()};
 }
 
 std::optional<int> RunCommandLine(int argc, char* argv[], const ProgramIdentity& identity)

@@ -2,6 +2,8 @@
 
 #include "array_design/design.h"
 #include "array_design/driver.h"
+#include "array_design/low_side_switch.h"
+#include "array_report/terminal.h"
 #include "shell/command_line.h"
 
 #include <QMap>
@@ -33,7 +35,8 @@ struct Job {
     // LEDs' supply through it (the pin's board rail, or --switch-supply); no rail, no switch.
     // Proposed when the best arrangement is over the supply's limit, or always when --switch is
     // given.
-    QString switchName = QStringLiteral("auto");
+    QString switchName = QString::fromLatin1(array_design::kAutomaticSwitch.data(),
+                                             qsizetype(array_design::kAutomaticSwitch.size()));
     std::optional<array_design::Request> switchRail;
     QMap<QString, QString> typed; // each option given ("leds", ...), its value as typed
 };
@@ -54,7 +57,7 @@ using Reading = std::variant<OpenWindow, Answer, Job>;
 Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& identity);
 
 // The rows of the table shown before the rest is left to --csv.
-inline constexpr int kRowsShown = 20;
+inline constexpr int kRowsShown = array_report::kTerminalRows;
 
 // Designs the job's arrangements and gives them as it asks, writing the file for Svg, Png
 // (which needs a QGuiApplication, for the fonts) and Spice; for Compare, every driver's best

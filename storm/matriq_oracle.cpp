@@ -1,8 +1,8 @@
 #include "matriq_oracle.h"
 
+#include "array_report/texts.h"
 #include "array_window/arrangements_model.h"
 #include "array_window/comparison_model.h"
-#include "array_window/texts.h"
 #include "numeric/readable.h"
 
 #include <QAbstractItemModel>
@@ -203,15 +203,15 @@ int ResistorsNeeded(const Conditions& c, const Arrangement& a)
 QString CheckRow(const QAbstractItemModel& table, int row, const Arrangement& a, int rankShown,
                  bool switched)
 {
-    const auto cell = [&](array_window::Column column) {
+    const auto cell = [&](array_report::Column column) {
         return table.index(row, ArrangementsModel::section(column)).data().toString();
     };
-    const QString rank = cell(array_window::Column::Rank);
+    const QString rank = cell(array_report::Column::Rank);
     if (rank != QString::number(rankShown > 0 ? rankShown : row + 1))
         return QStringLiteral("row %1 is ranked %2").arg(row).arg(rank);
     static const QRegularExpression kStrings(
         QStringLiteral("^(\\d+) × (\\d+)(?: \\+ 1 × (\\d+))?$"));
-    QString arrangement = cell(array_window::Column::Arrangement);
+    QString arrangement = cell(array_report::Column::Arrangement);
     const QString mark = QStringLiteral(" · interruptor");
     if (switched != arrangement.endsWith(mark))
         return QStringLiteral("row %1 reads %2, %3 through the switch")
@@ -477,7 +477,7 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
                        const array_design::DriverArrangement& a, const Conditions& c,
                        const array_design::Driver& driver, double senseOhms)
 {
-    using array_window::DriverColumn;
+    using array_report::DriverColumn;
     const auto cell = [&](DriverColumn column) {
         return table.index(row, ArrangementsModel::section(column)).data().toString();
     };
@@ -531,7 +531,7 @@ QString CheckComparison(const QAbstractItemModel& table,
                         std::span<const array_design::Driver> drivers,
                         const array_design::Design& resistorDesign)
 {
-    using array_window::DriverColumn;
+    using array_report::DriverColumn;
     if (table.rowCount() != int(drivers.size()))
         return QStringLiteral("the comparison has %1 rows for %2 drivers")
             .arg(table.rowCount())
@@ -540,7 +540,7 @@ QString CheckComparison(const QAbstractItemModel& table,
         return table.index(row, ComparisonModel::section(column)).data().toString();
     };
     for (int row = 0; row < table.rowCount(); ++row)
-        if (cell(row, DriverColumn::Driver) != array_window::DriverName(drivers[std::size_t(row)]))
+        if (cell(row, DriverColumn::Driver) != array_report::DriverName(drivers[std::size_t(row)]))
             return QStringLiteral("the comparison's row %1 names %2")
                 .arg(row)
                 .arg(cell(row, DriverColumn::Driver));

@@ -35,13 +35,14 @@
 #include "array_design/drawing.h"
 #include "array_design/presets.h"
 #include "array_design/svg.h"
+#include "array_report/texts.h"
+#include "array_report/words.h"
 #include "array_window/arrangements_model.h"
+#include "array_window/clipboard.h"
 #include "array_window/drawing_view.h"
 #include "array_window/inputs.h"
 #include "array_window/remembered.h"
-#include "array_window/texts.h"
 #include "array_window/window.h"
-#include "array_window/words.h"
 #include "forms/sheet.h"
 
 #include <QAbstractButton>
@@ -160,8 +161,8 @@ QString described(const array_design::Design& design)
     if (!design.arrangements.empty()) {
         const array_design::Arrangement& best = design.arrangements.front();
         text += QStringLiteral(", the best %1 on %2")
-                    .arg(array_window::Cell(array_window::Column::Arrangement, 1, best),
-                         array_window::Cell(array_window::Column::Resistors, 1, best));
+                    .arg(array_report::Cell(array_report::Column::Arrangement, 1, best),
+                         array_report::Cell(array_report::Column::Resistors, 1, best));
     }
     return text;
 }
@@ -223,7 +224,7 @@ struct Expected {
     array_window::FilledBy filledBy;
     QString switchPart;
     // The low-side switch proposed for a pin the best resistor arrangement passes the limit of.
-    std::optional<array_window::SwitchShown> proposed;
+    std::optional<array_report::SwitchShown> proposed;
 };
 
 Expected expectedFor(const array_window::Choices& choices, std::optional<Box> typedIn,
@@ -266,7 +267,7 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
                                          driver.choice->ambientCelsius);
         } else if (expected.design.status != array_design::Status::Ok) {
             expected.problems.push_back(
-                {std::nullopt, array_window::NoArrangementSentence(expected.design)});
+                {std::nullopt, array_report::NoArrangementSentence(expected.design)});
         }
     }
     if (!expected.driverProblems.empty()) {
@@ -274,7 +275,7 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
         expected.driverDesign.reset();
     }
     if (reading.request && !expected.driverDesign)
-        expected.proposed = array_window::ProposedSwitch(
+        expected.proposed = array_report::ProposedSwitch(
             choices.supplyPreset, *reading.request, expected.design, choices.switchPart,
             driver.choice ? driver.choice->ambientCelsius : array_design::kDefaultAmbientCelsius);
     return expected;
@@ -285,18 +286,18 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
 struct Row {
     array_design::Arrangement arrangement;
     int rank = 0; // among its own, from 1
-    const array_window::SwitchShown* rail = nullptr;
+    const array_report::SwitchShown* rail = nullptr;
 };
 
-const array_window::SwitchShown* Switching(const Expected& expected)
+const array_report::SwitchShown* Switching(const Expected& expected)
 {
-    const std::optional<array_window::SwitchShown>& p = expected.proposed;
+    const std::optional<array_report::SwitchShown>& p = expected.proposed;
     return p && p->proposal.status == array_design::SwitchStatus::Ok ? &*p : nullptr;
 }
 
 int RailRows(const Expected& expected)
 {
-    const array_window::SwitchShown* rail = Switching(expected);
+    const array_report::SwitchShown* rail = Switching(expected);
     return rail ? int(rail->proposal.design.arrangements.size()) : 0;
 }
 
@@ -305,7 +306,7 @@ Row RowOf(const array_design::Design& design, const Expected& expected, int row)
     const int own = int(design.arrangements.size());
     if (row < own)
         return {design.arrangements[std::size_t(row)], row + 1, nullptr};
-    const array_window::SwitchShown* rail = Switching(expected);
+    const array_report::SwitchShown* rail = Switching(expected);
     return {rail->proposal.design.arrangements[std::size_t(row - own)], row - own + 1, rail};
 }
 
@@ -398,7 +399,7 @@ private:
     void checkClosedAndReopen();
     array_window::Texts boxTexts() const;
     array_design::Series shownSeries() const;
-    array_window::Names names() const;
+    array_report::Names names() const;
     const Expected& expected();
     array_design::Drawing expectedDrawing(int row);
 
@@ -924,20 +925,20 @@ void MatriqStorm::copy()
         return;
     }
     const array_design::Design& design = window_->design();
-    if (const std::optional<array_window::DriverShown>& shown = window_->driverShown()) {
+    if (const std::optional<array_report::DriverShown>& shown = window_->driverShown()) {
         const array_design::DriverArrangement& a = shown->design.arrangements[std::size_t(*row)];
-        const QString sheet = forms::SheetText(
-            array_window::SheetRows(design.conditions, *shown, a, *row + 1, names()));
+        const QString sheet = array_window::ClipboardText(
+            array_report::SheetRows(design.conditions, *shown, a, *row + 1, names()));
         expect(copied == sheet,
                QStringLiteral("the copied sheet does not describe the driver's row %1 (%2)")
                    .arg(*row)
-                   .arg(array_window::ArrangementWords(a)));
+                   .arg(array_report::ArrangementWords(a)));
         return;
     }
     const Row shown = RowOf(design, expected(), *row);
     const array_design::Arrangement& chosen = shown.arrangement;
-    const QString sheet = forms::SheetText(
-        array_window::SheetRows(design.conditions, chosen, shown.rank, names(), shown.rail));
+    const QString sheet = array_window::ClipboardText(
+        array_report::SheetRows(design.conditions, chosen, shown.rank, names(), shown.rail));
     const QString header = forms::SheetHeader().join(QLatin1Char('\t'));
     if (!expect(copied.section(QLatin1Char('\n'), 0, 0) == header,
                 QStringLiteral("the copied sheet starts with %1, not the header %2")
@@ -953,7 +954,7 @@ void MatriqStorm::copy()
                 QStringLiteral(
                     "the copied sheet does not describe row %1 (%2): its line %3 is %4, not %5")
                     .arg(*row)
-                    .arg(array_window::ArrangementWords(chosen))
+                    .arg(array_report::ArrangementWords(chosen))
                     .arg(differs + 1)
                     .arg(abbreviated(copiedLines.value(differs)),
                          abbreviated(sheetLines.value(differs)))))
@@ -963,7 +964,7 @@ void MatriqStorm::copy()
                                   shown.rail ? &shown.rail->proposal : nullptr);
     expect(wrong.isEmpty(), QStringLiteral("the copied sheet of row %1 (%2): %3")
                                 .arg(*row)
-                                .arg(array_window::ArrangementWords(chosen), wrong));
+                                .arg(array_report::ArrangementWords(chosen), wrong));
 }
 
 void MatriqStorm::saveDrawing()
@@ -1181,7 +1182,7 @@ array_design::Series MatriqStorm::shownSeries() const
     return array_design::Series(combo("cboSeries")->currentData().toInt());
 }
 
-array_window::Names MatriqStorm::names() const
+array_report::Names MatriqStorm::names() const
 {
     const QComboBox* led = combo("cboLed");
     const bool own = led->currentData().toString() == QLatin1String(array_window::kOwnValues);
@@ -1215,7 +1216,7 @@ array_design::Drawing MatriqStorm::expectedDrawing(int row)
 {
     const array_design::Design& design = window_->design();
     const Row shown = RowOf(design, expected(), row);
-    return array_window::ArrangementDrawing(
+    return array_report::ArrangementDrawing(
         shown.rail ? shown.rail->proposal.design.conditions : design.conditions, shown.arrangement,
         shown.rail ? &shown.rail->proposal : nullptr, combo("cboSupply")->currentData().toString());
 }
@@ -1363,7 +1364,7 @@ void MatriqStorm::checkDesign()
         ++eventsMarked_;
 
     // The driver shown: a constant-current driver's design when one is chosen and usable.
-    const std::optional<array_window::DriverShown>& driverShown = window_->driverShown();
+    const std::optional<array_report::DriverShown>& driverShown = window_->driverShown();
     if (!expect(
             driverShown.has_value() == should.driverDesign.has_value() &&
                 (!driverShown || (driverShown->design.arrangements.size() ==
@@ -1380,7 +1381,7 @@ void MatriqStorm::checkDesign()
         return;
     if (driverShown && should.driverDesign->status != array_design::DriverDesignStatus::Ok) {
         const QString why =
-            array_window::LeftOutWords(array_design::MostCommon(should.driverDesign->leftOut));
+            array_report::LeftOutWords(array_design::MostCommon(should.driverDesign->leftOut));
         if (!expect(find<QLabel>(QStringLiteral("lblStatus"))->text().contains(why),
                     QStringLiteral("no arrangement with the driver, and the status line does not "
                                    "say %1")
@@ -1460,7 +1461,7 @@ void MatriqStorm::checkComparison(const Expected& should, bool anyMarked)
 
 void MatriqStorm::checkDriverSelection(const Expected& should)
 {
-    const array_window::DriverShown& shown = *window_->driverShown();
+    const array_report::DriverShown& shown = *window_->driverShown();
     const QTableView* view = table();
     const std::optional<int> row = window_->currentRow();
     const auto* drawing = window_->findChild<DrawingView*>();
@@ -1500,12 +1501,12 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
     const array_design::DriverArrangement& chosen = shown.design.arrangements[std::size_t(*row)];
     const auto* why = find<QLabel>(QStringLiteral("lblWhySafe"));
     const auto* components = find<QLabel>(QStringLiteral("lblComponents"));
-    if (!expect(why->text() == array_window::WhySafe(c, shown, chosen) &&
+    if (!expect(why->text() == array_report::WhySafe(c, shown, chosen) &&
                     components->text() ==
-                        array_window::ComponentList(c, shown, chosen, names()).join('\n'),
+                        array_report::ComponentList(c, shown, chosen, names()).join('\n'),
                 QStringLiteral("row %1 is %2, but the words say %3")
                     .arg(*row)
-                    .arg(array_window::ArrangementWords(chosen), abbreviated(why->text()))))
+                    .arg(array_report::ArrangementWords(chosen), abbreviated(why->text()))))
         return;
     const array_design::StringFigures& full = array_design::FullString(shown.design, chosen);
     const auto* regulator = std::get_if<array_design::RegulatorFigures>(&full.part);
@@ -1516,7 +1517,7 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
                                         regulator ? regulator->senseOhms : 0)}) {
         if (!expect(
                 wrong.isEmpty(),
-                QStringLiteral("with %1: %2").arg(array_window::DriverName(shown.driver), wrong)))
+                QStringLiteral("with %1: %2").arg(array_report::DriverName(shown.driver), wrong)))
             return;
     }
 }
@@ -1546,7 +1547,7 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
         return;
     const Row shownRow = RowOf(design, expected(), *row);
     const array_design::Arrangement& chosen = shownRow.arrangement;
-    const QString words = array_window::ArrangementWords(chosen);
+    const QString words = array_report::ArrangementWords(chosen);
     // The caption after every event; the whole drawing when the texts, the series, the row
     // or the window are new, as writing it out costs more than the rest of the rules.
     const array_design::Drawing expectedDrawing = this->expectedDrawing(*row);
@@ -1563,11 +1564,11 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
         return;
     // A row of the pin's says the switch proposed; one of the rail's is worded under the rail's
     // conditions, the switch after it.
-    const std::optional<array_window::SwitchShown>& proposed = expected().proposed;
-    const array_window::SwitchShown* rail = shownRow.rail;
+    const std::optional<array_report::SwitchShown>& proposed = expected().proposed;
+    const array_report::SwitchShown* rail = shownRow.rail;
     const QString whySafe =
-        rail ? array_window::SwitchedWhySafe(design.conditions, *rail, chosen)
-             : array_window::WhySafe(design.conditions, chosen, proposed ? &*proposed : nullptr);
+        rail ? array_report::SwitchedWhySafe(design.conditions, *rail, chosen)
+             : array_report::WhySafe(design.conditions, chosen, proposed ? &*proposed : nullptr);
     if (!expect(why->isVisibleTo(window_.get()) && why->text() == whySafe,
                 QStringLiteral("row %1 is %2, but why it is safe says %3")
                     .arg(*row)
@@ -1580,7 +1581,7 @@ void MatriqStorm::checkSelection(const array_design::Design& design)
         rail ? rail->proposal.design.conditions : design.conditions;
     eventsSwitched_ += rail != nullptr;
     const QStringList values =
-        array_window::Cell(array_window::Column::Resistors, shownRow.rank, chosen).split(", ");
+        array_report::Cell(array_report::Column::Resistors, shownRow.rank, chosen).split(", ");
     QStringList missing;
     if (chosen.full.rating &&
         !components->text().contains(QStringLiteral("resistencia de ") + values[0]))

@@ -240,10 +240,6 @@
         <translation>The ambient temperature must be between %1 and %2 °C.</translation>
     </message>
     <message>
-        <source>La tolerancia del regulador propio debe estar entre 0 y 50 %.</source>
-        <translation>The tolerance of your own regulator must be between 0 and 50 %.</translation>
-    </message>
-    <message>
         <source>La tensión mínima del regulador propio no puede ser negativa.</source>
         <translation>The least voltage of your own regulator cannot be negative.</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>La resistencia interna de la fuente no puede ser negativa.</source>
         <translation>The supply&apos;s internal resistance cannot be negative.</translation>
+    </message>
+    <message>
+        <source>La tolerancia del regulador propio debe estar entre 0 y %1 %.</source>
+        <translation>The tolerance of your own regulator must be between 0 and %1 %.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +670,55 @@ per string</translation>
         <source>Ninguna excitación da una disposición correcta; cada fila dice por qué.</source>
         <translation>No driver gives a sound arrangement; each row says why.</translation>
     </message>
+    <message>
+        <source>Corriente
+mín–máx</source>
+        <extracomment>The lowest to the highest current, on a terminal: two lines as narrow as the figures.</extracomment>
+        <translation>Current
+low–high</translation>
+    </message>
+    <message>
+        <source>Máx./
+mín.</source>
+        <extracomment>The highest current over the lowest, on a terminal: two lines.</extracomment>
+        <translation>Max./
+min.</translation>
+    </message>
+    <message>
+        <source>Efic.
+nominal</source>
+        <extracomment>The efficiency at the nominal supply, on a terminal: two lines.</extracomment>
+        <translation>Eff.
+nominal</translation>
+    </message>
+    <message>
+        <source>Efic.
+a Vmáx</source>
+        <extracomment>The efficiency with the supply at its highest voltage, on a terminal: two lines.</extracomment>
+        <translation>Eff.
+at Vmax</translation>
+    </message>
+    <message>
+        <source>W por
+cadena</source>
+        <extracomment>The most the dropping parts of one string dissipate, on a terminal: two lines.</extracomment>
+        <translation>W per
+string</translation>
+    </message>
+    <message>
+        <source>W
+total</source>
+        <extracomment>What all strings&apos; dropping parts dissipate, on a terminal: two lines.</extracomment>
+        <translation>W
+total</translation>
+    </message>
+    <message>
+        <source>Piezas
+/cadena</source>
+        <extracomment>The parts of one string, on a terminal: two lines.</extracomment>
+        <translation>Parts
+/string</translation>
+    </message>
 </context>
 <context>
     <name>ArrayWords</name>
@@ -752,10 +801,6 @@ per string</translation>
     <message>
         <source>La cadena corta de %1 lleva %2: con %3 y LEDs de %4 pasan %5.</source>
         <translation>The short string of %1 has %2: with %3 and LEDs of %4, %5 flow.</translation>
-    </message>
-    <message>
-        <source>%1 × resistencia de %2, %3 — %4</source>
-        <translation>%1 × resistor of %2, %3 — %4</translation>
     </message>
     <message>
         <source>LEDs</source>
@@ -874,10 +919,6 @@ per string</translation>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Pieza: resistencia de %1, %2</source>
-        <translation>Component: resistor of %1, %2</translation>
-    </message>
-    <message>
         <source>Pieza: %1</source>
         <translation>Component: %1</translation>
     </message>
@@ -930,11 +971,6 @@ per string</translation>
         <translation>Watch out &amp;for: strings that may not light</translation>
     </message>
     <message>
-        <source>1 × fuente de %1, capaz de dar %2</source>
-        <extracomment>The supply to order: its voltage and range %1, and what it must give, %2.</extracomment>
-        <translation>1 × supply of %1, able to give %2</translation>
-    </message>
-    <message>
         <source>Disipación máxima</source>
         <translation>Highest dissipation</translation>
     </message>
@@ -949,10 +985,6 @@ per string</translation>
     <message>
         <source>con %1</source>
         <translation>at %1</translation>
-    </message>
-    <message>
-        <source>Pieza: fuente de %1</source>
-        <translation>Component: supply of %1</translation>
     </message>
     <message>
         <source>capaz de dar %1</source>
@@ -1117,41 +1149,9 @@ per string</translation>
         <translation>%1 % of the capacity, at the supply current</translation>
     </message>
     <message>
-        <source>1 × %1 (interruptor)</source>
-        <translation>1 × %1 (switch)</translation>
-    </message>
-    <message>
-        <source>1 × resistencia de %1 a la base</source>
-        <translation>1 × resistor of %1 to the base</translation>
-    </message>
-    <message>
-        <source>1 × resistencia de %1 a la puerta</source>
-        <translation>1 × resistor of %1 to the gate</translation>
-    </message>
-    <message>
-        <source>1 × resistencia de %1 de la puerta a masa</source>
-        <translation>1 × resistor of %1 from the gate to ground</translation>
-    </message>
-    <message>
         <source>Los LEDs, de %1 (%2)</source>
         <extracomment>The supply the LEDs take their current from through the switch, named %1, of %2 volts.</extracomment>
         <translation>The LEDs, from %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Pieza: %1 (interruptor)</source>
-        <translation>Component: %1 (switch)</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de %1 a la base</source>
-        <translation>Component: resistor of %1 to the base</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de %1 a la puerta</source>
-        <translation>Component: resistor of %1 to the gate</translation>
-    </message>
-    <message>
-        <source>Pieza: resistencia de %1 de la puerta a masa</source>
-        <translation>Component: resistor of %1 from the gate to ground</translation>
     </message>
     <message>
         <source>Fuente de los LEDs</source>
@@ -1182,6 +1182,30 @@ per string</translation>
     <message>
         <source>Interruptor</source>
         <translation>Switch</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3</source>
+        <translation>%1 × %2, %3</translation>
+    </message>
+    <message>
+        <source>fuente de %1</source>
+        <translation>supply of %1</translation>
+    </message>
+    <message>
+        <source>%1 (interruptor)</source>
+        <translation>%1 (switch)</translation>
+    </message>
+    <message>
+        <source>resistencia de %1 a la base</source>
+        <translation>resistor of %1 to the base</translation>
+    </message>
+    <message>
+        <source>resistencia de %1 a la puerta</source>
+        <translation>resistor of %1 to the gate</translation>
+    </message>
+    <message>
+        <source>resistencia de %1 de la puerta a masa</source>
+        <translation>resistor of %1 from the gate to ground</translation>
     </message>
 </context>
 <context>
@@ -1678,68 +1702,32 @@ per string</translation>
 <context>
     <name>MatriqCommandLine</name>
     <message>
-        <source>--leds N</source>
-        <translation>--leds N</translation>
-    </message>
-    <message>
         <source>El número de LEDs, de 1 a %1.</source>
         <translation>The number of LEDs, from 1 to %1.</translation>
-    </message>
-    <message>
-        <source>--supply V|NOMBRE</source>
-        <translation>--supply V|NAME</translation>
     </message>
     <message>
         <source>La tensión de la fuente, en voltios, o una fuente conocida: %1 (su tensión y su margen).</source>
         <translation>The supply&apos;s voltage, in volts, or a known supply: %1 (its voltage and its range).</translation>
     </message>
     <message>
-        <source>--supply-range MÍN:MÁX</source>
-        <translation>--supply-range MIN:MAX</translation>
-    </message>
-    <message>
         <source>Lo que la fuente puede dar en uso, en voltios, o «regulated»: la tensión de --supply ±5 %, como una fuente regulada. Sin él, la tensión de --supply o el margen de su fuente conocida.</source>
         <translation>What the supply may give in use, in volts, or “regulated”: the voltage of --supply ±5 %, as a regulated supply gives. Without it, the voltage of --supply or the range of its known supply.</translation>
-    </message>
-    <message>
-        <source>--led COLOR</source>
-        <translation>--led COLOUR</translation>
     </message>
     <message>
         <source>Un LED conocido: %1. Da la tensión típica y su margen, la corriente típica y la máxima.</source>
         <translation>A known LED: %1. Gives the typical voltage and its range, the typical current and the maximum.</translation>
     </message>
     <message>
-        <source>--led-volts V</source>
-        <translation>--led-volts V</translation>
-    </message>
-    <message>
         <source>La tensión de trabajo de un LED, en voltios, en lugar de --led.</source>
         <translation>One LED&apos;s working voltage, in volts, instead of --led.</translation>
-    </message>
-    <message>
-        <source>--led-volts-range MÍN:MÁX</source>
-        <translation>--led-volts-range MIN:MAX</translation>
     </message>
     <message>
         <source>La dispersión de esa tensión entre los LEDs, en voltios.</source>
         <translation>The spread of that voltage among the LEDs, in volts.</translation>
     </message>
     <message>
-        <source>--current MA</source>
-        <translation>--current MA</translation>
-    </message>
-    <message>
-        <source>--max-current MA</source>
-        <translation>--max-current MA</translation>
-    </message>
-    <message>
         <source>La corriente que un LED no debe pasar nunca: la máxima del LED con --led, la de --current con --led-volts.</source>
         <translation>The current an LED must never exceed: the LED&apos;s maximum with --led, that of --current with --led-volts.</translation>
-    </message>
-    <message>
-        <source>--series SERIE</source>
-        <translation>--series SERIES</translation>
     </message>
     <message>
         <source>La serie de las resistencias: E12, E24, E48 o E96 (E24 si no se da).</source>
@@ -1750,16 +1738,8 @@ per string</translation>
         <translation>Every arrangement as CSV, for spreadsheets and scripts, with &apos;.&apos; decimals.</translation>
     </message>
     <message>
-        <source>--svg ARCHIVO</source>
-        <translation>--svg FILE</translation>
-    </message>
-    <message>
         <source>Guarda el dibujo de la mejor disposición en SVG.</source>
         <translation>Writes the drawing of the best arrangement as SVG.</translation>
-    </message>
-    <message>
-        <source>--png ARCHIVO</source>
-        <translation>--png FILE</translation>
     </message>
     <message>
         <source>Guarda el dibujo de la mejor disposición en PNG.</source>
@@ -1921,10 +1901,6 @@ Possible arrangements: 5, best first.
         <translation>Compares each driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, and ±15 % and ±5 % current regulators; and recommends one.</translation>
     </message>
     <message>
-        <source>--ambient C</source>
-        <translation>--ambient C</translation>
-    </message>
-    <message>
         <source>Temperatura ambiente: %1 °C.</source>
         <extracomment>The temperature around the regulators in the comparison.</extracomment>
         <translation>Ambient temperature: %1 °C.</translation>
@@ -1934,16 +1910,8 @@ Possible arrangements: 5, best first.
         <translation>%1: %2 is not a temperature from %3 to %4 °C</translation>
     </message>
     <message>
-        <source>--driver NOMBRE</source>
-        <translation>--driver NAME</translation>
-    </message>
-    <message>
         <source>Lo que fija la corriente de cada cadena: %1 (resistor si no se da).</source>
         <translation>What sets each string&apos;s current: %1 (resistor if not given).</translation>
-    </message>
-    <message>
-        <source>--ccr TOL:VMÍN:VMÁX:W</source>
-        <translation>--ccr TOL:VMIN:VMAX:W</translation>
     </message>
     <message>
         <source>Un regulador de corriente propio: su tolerancia en %, la tensión mínima y máxima entre sus patas y la potencia que disipa.</source>
@@ -1952,10 +1920,6 @@ Possible arrangements: 5, best first.
     <message>
         <source>%1: %2 no es TOLERANCIA:VMÍN:VMÁX:VATIOS, como 10:2:40:1</source>
         <translation>%1: %2 is not TOLERANCE:VMIN:VMAX:WATTS, such as 10:2:40:1</translation>
-    </message>
-    <message>
-        <source>%1: %2: la tolerancia no está entre 0 y 50 %</source>
-        <translation>%1: %2: the tolerance is not between 0 and 50 %</translation>
     </message>
     <message>
         <source>%1: %2: VMÍN debe ser al menos 0 y menor que VMÁX</source>
@@ -1979,36 +1943,16 @@ Possible arrangements: 5, best first.
         <translation>%1: %2 is not a known driver (%3)</translation>
     </message>
     <message>
-        <source>--supply-limit MA</source>
-        <translation>--supply-limit MA</translation>
-    </message>
-    <message>
         <source>Lo más que da la fuente, en miliamperios: la disposición que lo pase a su corriente más alta «excede la fuente» y va después de todas las demás. Las fuentes conocidas traen el suyo.</source>
         <translation>The most the supply gives, in milliamperes: an arrangement that passes it at its highest current is “over the supply&apos;s limit” and comes after all the others. The known supplies bring their own.</translation>
-    </message>
-    <message>
-        <source>--capacity MAH</source>
-        <translation>--capacity MAH</translation>
     </message>
     <message>
         <source>La capacidad de la batería, en mAh: da su duración a la corriente nominal, con el %1 % de ella, lo que se aprovecha.</source>
         <translation>The battery&apos;s capacity, in mAh: gives its run time at the nominal current, counting %1 % of it, the share that can be used.</translation>
     </message>
     <message>
-        <source>--internal-ohms OHM</source>
-        <translation>--internal-ohms OHM</translation>
-    </message>
-    <message>
         <source>La resistencia interna de la fuente, en ohmios, que comparten todas las cadenas: una pila de botón, la patilla de un microcontrolador.</source>
         <translation>The supply&apos;s internal resistance, in ohms, shared by all the strings: a coin cell&apos;s, a microcontroller pin&apos;s.</translation>
-    </message>
-    <message>
-        <source>--switch NOMBRE</source>
-        <translation>--switch NAME</translation>
-    </message>
-    <message>
-        <source>--switch-supply V|NOMBRE</source>
-        <translation>--switch-supply V|NAME</translation>
     </message>
     <message>
         <source>La fuente de la que los LEDs toman su corriente a través del interruptor: una tensión o una fuente conocida (la de la placa de la patilla si no se da).</source>
@@ -2036,18 +1980,6 @@ Possible arrangements: 5, best first.
         <translation>With the switch:</translation>
     </message>
     <message>
-        <source>Excitación</source>
-        <extracomment>The title of the comparison&apos;s column of drivers.</extracomment>
-        <translation>Driver</translation>
-    </message>
-    <message>
-        <source>Cadenas|Corriente|Máx./|Efic.|Efic.|W por|W|Disipador|Piezas|Nota
-× LEDs|mín–máx|mín.|nominal|a Vmáx|cadena|total||/cadena|</source>
-        <extracomment>The titles of a driver&apos;s arrangements, two lines of ten columns apart by |: how many strings of how many LEDs; the lowest to the highest current; the highest over the lowest; the efficiency at the nominal supply, and at its highest voltage; the most one string&apos;s dropping parts dissipate, and all strings&apos;; the heatsink; the parts of one string; the note, or why there is no arrangement. Each title about as narrow as its figures.</extracomment>
-        <translation>Strings|Current|Max./|Eff.|Eff.|W per|W|Heatsink|Parts|Note
-× LEDs|low–high|min.|nominal|at Vmax|string|total||/string|</translation>
-    </message>
-    <message>
         <source>Excitación: %1; temperatura ambiente: %2 °C.</source>
         <translation>Driver: %1; ambient temperature: %2 °C.</translation>
     </message>
@@ -2064,10 +1996,6 @@ Possible arrangements: 5, best first.
         <translation>%1: the supply is not a known microcontroller&apos;s pin</translation>
     </message>
     <message>
-        <source>--spice ARCHIVO</source>
-        <translation>--spice FILE</translation>
-    </message>
-    <message>
         <source>Guarda la mejor disposición como netlist SPICE para ngspice o LTspice, con las esquinas del peor caso que simular.</source>
         <translation>Writes the best arrangement as a SPICE netlist for ngspice or LTspice, with the worst-case corners to simulate.</translation>
     </message>
@@ -2078,6 +2006,62 @@ Possible arrangements: 5, best first.
     <message>
         <source>Netlist SPICE guardado en %1</source>
         <translation>SPICE netlist written to %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V|NOMBRE</source>
+        <translation>V|NAME</translation>
+    </message>
+    <message>
+        <source>MÍN:MÁX</source>
+        <translation>MIN:MAX</translation>
+    </message>
+    <message>
+        <source>COLOR</source>
+        <translation>COLOUR</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>MA</source>
+        <translation>MA</translation>
+    </message>
+    <message>
+        <source>SERIE</source>
+        <translation>SERIES</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>TOL:VMÍN:VMÁX:W</source>
+        <translation>TOL:VMIN:VMAX:W</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>MAH</source>
+        <translation>MAH</translation>
+    </message>
+    <message>
+        <source>OHM</source>
+        <translation>OHM</translation>
+    </message>
+    <message>
+        <source>%1: %2: la tolerancia no está entre 0 y %3 %</source>
+        <translation>%1: %2: the tolerance is not between 0 and %3 %</translation>
     </message>
 </context>
 <context>

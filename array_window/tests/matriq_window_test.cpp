@@ -225,7 +225,7 @@ private:
         });
     }
     QTableView* table() const { return find<QTableView>("tblArrangements"); }
-    QString cell(int row, array_window::Column column) const;
+    QString cell(int row, array_report::Column column) const;
     int selectedRow() const;
     bool rowInView(int row) const;
     void click(int row);
@@ -234,8 +234,8 @@ private:
     void choose(const char* combo, const QString& data);
     void typeExample();
     void typeCar();
-    QString driverCell(int row, array_window::DriverColumn column) const;
-    QString comparisonCell(int row, array_window::DriverColumn column) const;
+    QString driverCell(int row, array_report::DriverColumn column) const;
+    QString comparisonCell(int row, array_report::DriverColumn column) const;
     void settle();
 
     QTemporaryDir settings_;
@@ -275,7 +275,7 @@ void MatriqWindowTest::openWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-QString MatriqWindowTest::cell(int row, array_window::Column column) const
+QString MatriqWindowTest::cell(int row, array_report::Column column) const
 {
     const QAbstractItemModel* model = table()->model();
     return model->data(model->index(row, ArrangementsModel::section(column))).toString();
@@ -346,7 +346,7 @@ void MatriqWindowTest::typeExample()
     QTest::keyClick(series, Qt::Key_Home);
     QTest::keyClick(series, Qt::Key_Down); // E24
     settle();
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 5"));
+    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("4 × 5"));
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(window_->currentRow(), std::optional(0));
 }
@@ -360,13 +360,13 @@ void MatriqWindowTest::typeCar()
     settle();
 }
 
-QString MatriqWindowTest::driverCell(int row, array_window::DriverColumn column) const
+QString MatriqWindowTest::driverCell(int row, array_report::DriverColumn column) const
 {
     const QAbstractItemModel* model = table()->model();
     return model->data(model->index(row, ArrangementsModel::section(column))).toString();
 }
 
-QString MatriqWindowTest::comparisonCell(int row, array_window::DriverColumn column) const
+QString MatriqWindowTest::comparisonCell(int row, array_report::DriverColumn column) const
 {
     const QAbstractItemModel* model = find<QTableView>("tblComparison")->model();
     return model->data(model->index(row, ComparisonModel::section(column))).toString();
@@ -420,8 +420,8 @@ void MatriqWindowTest::followsTheTyping()
     typeExample();
     type(qPrintable(box), text);
     settle();
-    QCOMPARE(cell(0, array_window::Column::Arrangement), best);
-    QCOMPARE(cell(0, array_window::Column::Resistors), resistor);
+    QCOMPARE(cell(0, array_report::Column::Arrangement), best);
+    QCOMPARE(cell(0, array_report::Column::Resistors), resistor);
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(window_->currentRow(), std::optional(0));
     QVERIFY(window_->drawingView().hasDrawing());
@@ -436,7 +436,7 @@ void MatriqWindowTest::rankColumn()
     QCOMPARE(model->rowCount(), 5);
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex rank =
-            model->index(row, ArrangementsModel::section(array_window::Column::Rank));
+            model->index(row, ArrangementsModel::section(array_report::Column::Rank));
         QCOMPARE(rank.data().toString(), QString::number(row + 1));
         QCOMPARE(rank.data(Qt::AccessibleTextRole).toString(), QString::number(row + 1));
     }
@@ -492,7 +492,7 @@ void MatriqWindowTest::burstOfKeysWorkedOutOnce()
     settle();
     QCOMPARE(resets.count(), 1);
     QCOMPARE(window_->design().conditions.leds, 100000);
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("20000 × 5"));
+    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("20000 × 5"));
 }
 
 void MatriqWindowTest::unusableTextMarkedAtItsBox_data()
@@ -563,7 +563,7 @@ void MatriqWindowTest::unusableTextMarkedAtItsBox()
     QVERIFY(marked->styleSheet().isEmpty());
     QVERIFY(!says->isVisible());
     QCOMPARE(marked->accessibleDescription().contains(sentence), false);
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 5"));
+    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("4 × 5"));
     QVERIFY(window_->drawingView().hasDrawing());
 }
 
@@ -649,7 +649,7 @@ void MatriqWindowTest::anotherRowRedraws()
     QCOMPARE(selectedRow(), row);
     const array_design::Arrangement& chosen = window_->design().arrangements[std::size_t(row)];
     // The full strings' resistor, before the short string's.
-    const QString resistor = cell(row, array_window::Column::Resistors).section(", ", 0, 0);
+    const QString resistor = cell(row, array_report::Column::Resistors).section(", ", 0, 0);
     QVERIFY2(window_->drawingView().caption().contains(resistor),
              qPrintable(window_->drawingView().caption()));
     QVERIFY(window_->drawingView().caption() != caption);
@@ -665,7 +665,7 @@ void MatriqWindowTest::choiceKeptWhileThere()
 {
     typeExample();
     // Strings of 4, ranked second.
-    QCOMPARE(cell(1, array_window::Column::Arrangement), QString("5 × 4"));
+    QCOMPARE(cell(1, array_report::Column::Arrangement), QString("5 × 4"));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
                       table()->visualRect(table()->model()->index(1, 0)).center());
     QCOMPARE(window_->currentRow(), std::optional(1));
@@ -676,7 +676,7 @@ void MatriqWindowTest::choiceKeptWhileThere()
     QCOMPARE(window_->design().arrangements[std::size_t(selectedRow())].ledsPerString, 4);
     QCOMPARE(window_->currentRow(), std::optional(selectedRow()));
     QVERIFY(window_->drawingView().caption().contains(
-        cell(selectedRow(), array_window::Column::Resistors).section(", ", 0, 0)));
+        cell(selectedRow(), array_report::Column::Resistors).section(", ", 0, 0)));
     // Three LEDs have no strings of 4: the best is chosen.
     type("txtLeds", "3");
     settle();
@@ -691,10 +691,10 @@ void MatriqWindowTest::choiceGivesWayWhenNoLongerFine()
     // arrangement takes their place, in view at the top of the table.
     typeExample();
     click(1);
-    QCOMPARE(cell(1, array_window::Column::Arrangement), QString("5 × 4"));
+    QCOMPARE(cell(1, array_report::Column::Arrangement), QString("5 × 4"));
     type("txtLeds", "100000");
     settle();
-    QCOMPARE(cell(selectedRow(), array_window::Column::Arrangement), QString("25000 × 4"));
+    QCOMPARE(cell(selectedRow(), array_report::Column::Arrangement), QString("25000 × 4"));
     QCOMPARE(window_->design().arrangements[std::size_t(selectedRow())].note,
              array_design::Note::Ok);
     type("txtSupply", "100000");
@@ -706,12 +706,12 @@ void MatriqWindowTest::choiceGivesWayWhenNoLongerFine()
         return std::nullopt;
     }();
     QVERIFY(four.has_value());
-    QCOMPARE(cell(*four, array_window::Column::Note), QString("caliente"));
+    QCOMPARE(cell(*four, array_report::Column::Note), QString("caliente"));
     QCOMPARE(window_->currentRow(), std::optional(0));
     QCOMPARE(selectedRow(), 0);
     QVERIFY(rowInView(0));
     QVERIFY(window_->drawingView().caption().startsWith(
-        cell(0, array_window::Column::Arrangement).section(" + ", 0, 0)));
+        cell(0, array_report::Column::Arrangement).section(" + ", 0, 0)));
 }
 
 void MatriqWindowTest::choiceKeptWhileStillWhatItWas()
@@ -722,13 +722,13 @@ void MatriqWindowTest::choiceKeptWhileStillWhatItWas()
     choose("cboLed", "red");
     type("txtLeds", "20");
     settle();
-    QCOMPARE(cell(3, array_window::Column::Arrangement), QString("4 × 5"));
-    QCOMPARE(cell(3, array_window::Column::Note), QString("tenue"));
+    QCOMPARE(cell(3, array_report::Column::Arrangement), QString("4 × 5"));
+    QCOMPARE(cell(3, array_report::Column::Note), QString("tenue"));
     click(3);
     choose("cboSeries", "E96");
     settle();
     QCOMPARE(window_->design().arrangements[std::size_t(selectedRow())].ledsPerString, 5);
-    QCOMPARE(cell(selectedRow(), array_window::Column::Note), QString("tenue"));
+    QCOMPARE(cell(selectedRow(), array_report::Column::Note), QString("tenue"));
     QCOMPARE(window_->currentRow(), std::optional(selectedRow()));
     type("txtLeds", "4");
     settle();
@@ -786,7 +786,7 @@ void MatriqWindowTest::headingSaysWhatToWatch()
     settle();
     if (row != 0)
         click(row);
-    QCOMPARE(cell(row, array_window::Column::Note), note);
+    QCOMPARE(cell(row, array_report::Column::Note), note);
     QCOMPARE(find<QLabel>("lblCaptionWhySafe")->text(), heading);
     QCOMPARE(find<QLabel>("lblWhySafe")->accessibleName(), QString(heading).remove('&'));
     QCOMPARE(find<QLabel>("lblWhySafe")->text().contains("Atención"), note != "correcta");
@@ -864,7 +864,7 @@ void MatriqWindowTest::copyNamesTheSupplyRange()
     choose("cboLed", "red");
     type("txtLeds", "20");
     settle();
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("6 × 3 + 1 × 2"));
+    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("6 × 3 + 1 × 2"));
     QTest::mouseClick(find<QAbstractButton>("cmdCopy"), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     const QStringList asked{
@@ -1164,7 +1164,7 @@ void MatriqWindowTest::switchedRowsOfTheirOwn()
     // The pin cannot drive any of its own: the rail's best is chosen.
     QCOMPARE(window_->currentRow(), std::optional(2));
     click(row);
-    QCOMPARE(this->cell(row, array_window::Column::Arrangement), cell);
+    QCOMPARE(this->cell(row, array_report::Column::Arrangement), cell);
     const QStringList drawn = window_->drawingView().caption().split('\n');
     QCOMPARE(drawn.first(), caption);
     QCOMPARE(drawn.last() == "Interruptor: IRLZ44N, desde patilla de ATmega328P (5 V)", switched);
@@ -1286,14 +1286,14 @@ void MatriqWindowTest::switchChosen()
     QVERIFY2(
         caption.contains(QString("Interruptor: %1, desde patilla de ATmega328P (5 V)").arg(drawn)),
         qPrintable(caption));
-    array_design::DrawingTexts texts = array_window::CaptionTexts();
+    array_design::DrawingTexts texts = array_report::CaptionTexts();
     texts.pinName = "patilla de ATmega328P (5 V)";
     const array_design::Arrangement best = proposal->design.arrangements.front();
     QVERIFY2(saved == QByteArray::fromStdString(
                           array_design::Svg(array_design::Draw(*proposal, best, texts))),
              "the drawing shown and saved is the one through the switch");
     // The rail's arrangement worded under the rail's own figures.
-    QVERIFY2(words.startsWith(array_window::WhySafe(proposal->design.conditions, best)),
+    QVERIFY2(words.startsWith(array_report::WhySafe(proposal->design.conditions, best)),
              qPrintable(words));
     QVERIFY2(parts.startsWith(QString("%1 × resistencia de %2,")
                                   .arg(best.fullStrings)
@@ -1918,7 +1918,7 @@ void MatriqWindowTest::hundredThousandLeds()
     QVERIFY(rowInView(0));
     const QFontMetrics metrics(table()->font());
     const QHeaderView* header = table()->horizontalHeader();
-    QVERIFY(header->sectionSize(ArrangementsModel::section(array_window::Column::Rank)) >
+    QVERIFY(header->sectionSize(ArrangementsModel::section(array_report::Column::Rank)) >
             metrics.horizontalAdvance(QString::number(rows)));
     table()->setFocus();
     QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
@@ -1926,7 +1926,7 @@ void MatriqWindowTest::hundredThousandLeds()
     settle();
     QStringList resistors;
     for (int row = table()->rowAt(0); row < rows; ++row)
-        resistors << cell(row, array_window::Column::Resistors);
+        resistors << cell(row, array_report::Column::Resistors);
     QVERIFY2(resistors.contains("5.6 MΩ, 5.6 MΩ"), qPrintable(resistors.join(" | ")));
     for (int row = table()->rowAt(0); row < rows; ++row)
         for (int column = 0; column < table()->model()->columnCount(); ++column) {
@@ -1981,21 +1981,21 @@ void MatriqWindowTest::driverChangesTheTable()
     QFETCH(QString, best);
     QFETCH(QString, range);
     typeCar();
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 3"));
+    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("4 × 3"));
     const int resistorColumns = table()->model()->columnCount();
     choose("cboDriver", driver);
     settle();
     QVERIFY(window_->driverShown().has_value());
     QCOMPARE(QString::fromStdString(std::string(window_->driverShown()->driver.name)), driver);
-    QCOMPARE(driverCell(0, array_window::DriverColumn::Arrangement), best);
-    QCOMPARE(driverCell(0, array_window::DriverColumn::CurrentRange), range);
-    QCOMPARE(driverCell(0, array_window::DriverColumn::Note), QString("correcta"));
+    QCOMPARE(driverCell(0, array_report::DriverColumn::Arrangement), best);
+    QCOMPARE(driverCell(0, array_report::DriverColumn::CurrentRange), range);
+    QCOMPARE(driverCell(0, array_report::DriverColumn::Note), QString("correcta"));
     QCOMPARE(selectedRow(), 0);
     QVERIFY(table()->model()->columnCount() != resistorColumns);
     // Drawn on the driver, its name in the caption, and it can be saved.
     QVERIFY(window_->drawingView().hasDrawing());
     QVERIFY2(window_->drawingView().caption().contains(
-                 array_window::DriverName(window_->driverShown()->driver)),
+                 array_report::DriverName(window_->driverShown()->driver)),
              qPrintable(window_->drawingView().caption()));
     QVERIFY(find<QAbstractButton>("cmdSaveDrawing")->isEnabled());
     QVERIFY(find<QAbstractButton>("cmdCopy")->isEnabled());
@@ -2006,7 +2006,7 @@ void MatriqWindowTest::driverChangesTheTable()
     settle();
     QVERIFY(!window_->driverShown());
     QCOMPARE(table()->model()->columnCount(), resistorColumns);
-    QCOMPARE(cell(0, array_window::Column::Arrangement), QString("4 × 3"));
+    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("4 × 3"));
     QVERIFY(window_->drawingView().hasDrawing());
     QVERIFY(find<QAbstractButton>("cmdSaveDrawing")->isEnabled());
 }
@@ -2199,7 +2199,7 @@ void MatriqWindowTest::comparisonOfTheCar()
     typeCar();
     choose("cboDriver", driver);
     settle();
-    using array_window::DriverColumn;
+    using array_report::DriverColumn;
     const QAbstractItemModel* model = find<QTableView>("tblComparison")->model();
     // Worked out once the typing pauses.
     QCOMPARE(model->rowCount(), 0);
@@ -2401,16 +2401,16 @@ void MatriqWindowTest::comparisonNotesShownWhole()
     settle();
     auto* comparison = find<QTableView>("tblComparison");
     QTRY_COMPARE(comparison->model()->rowCount(), 6);
-    const int note = ComparisonModel::section(array_window::DriverColumn::Note);
+    const int note = ComparisonModel::section(array_report::DriverColumn::Note);
     const QString longest = "más potencia de la que disipa";
-    QCOMPARE(comparisonCell(5, array_window::DriverColumn::Note), longest);
+    QCOMPARE(comparisonCell(5, array_report::DriverColumn::Note), longest);
     QCOMPARE(comparison->horizontalScrollBar()->maximum(), 0);
     const int margin = 2 * (comparison->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     for (int row = 0; row < comparison->model()->rowCount(); ++row) {
         const QRect cell = comparison->visualRect(comparison->model()->index(row, note));
         QVERIFY2(cell.right() < comparison->viewport()->width(), qPrintable(QString::number(row)));
         QVERIFY(cell.bottom() < comparison->viewport()->height());
-        const QString text = comparisonCell(row, array_window::DriverColumn::Note);
+        const QString text = comparisonCell(row, array_report::DriverColumn::Note);
         const QRect words =
             QFontMetrics(comparison->font())
                 .boundingRect(QRect(0, 0, cell.width() - margin, 1000), Qt::TextWordWrap, text);

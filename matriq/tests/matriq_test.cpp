@@ -5,7 +5,7 @@
 #include "array_design/drawing.h"
 #include "array_design/driver_design.h"
 #include "array_design/presets.h"
-#include "array_window/texts.h"
+#include "array_report/texts.h"
 #include "matriq/command_line.h"
 #include "spice_netlist/netlist.h"
 #include "test_support/preset_requests.h"
@@ -1026,7 +1026,7 @@ void MatriqTest::drawingFiles()
         request.wantedMilliamps = 20;
         const array_design::Design design = array_design::DesignArrangements(request);
         const array_design::Drawing drawing = array_design::Draw(
-            design.conditions, design.arrangements.front(), array_window::CaptionTexts());
+            design.conditions, design.arrangements.front(), array_report::CaptionTexts());
         QCOMPARE(image.size(),
                  QSize(int(std::ceil(2 * drawing.width)), int(std::ceil(2 * drawing.height))));
         int lit = 0;
@@ -1071,7 +1071,7 @@ void MatriqTest::driverDrawingFiles_data()
                                  << PngSize(array_design::Draw(onCar.conditions, lm317l,
                                                                driverDesign,
                                                                driverDesign.arrangements.front(),
-                                                               array_window::CaptionTexts()));
+                                                               array_report::CaptionTexts()));
 
     // With a pin's supply whose best arrangement passes its limit, or with --switch, the
     // LEDs on the rail through the switch that the pin drives. Two red LEDs pass the
@@ -1107,7 +1107,7 @@ void MatriqTest::driverDrawingFiles_data()
     const std::optional<array_design::SwitchProposal> proposal = array_design::ProposeSwitchNamed(
         onPin.conditions, "auto", RedOn(10, "uno-5v"), array_design::kDefaultAmbientCelsius);
     QVERIFY(proposal && proposal->status == array_design::SwitchStatus::Ok);
-    array_design::DrawingTexts words = array_window::CaptionTexts();
+    array_design::DrawingTexts words = array_report::CaptionTexts();
     words.pinName = "patilla de ATmega328P (5 V)";
     QTest::newRow("through the switch, png")
         << pin + L{"--leds", "10"} << "auto.png" << Language::C << L{} << L{}

@@ -5,7 +5,7 @@
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
 #include "array_design/low_side_switch.h"
-#include "forms/sheet.h"
+#include "array_report/row.h"
 
 #include <QList>
 #include <QString>
@@ -14,8 +14,8 @@
 // why it is safe over the supply's range, the LEDs' spread and the resistor's tolerance, the parts
 // to order, and the rows Copiar puts on the clipboard. Texts only, no widgets. Every figure is
 // written as a person writes it (numeric/readable.h): '.' as the decimal separator, as in the
-// boxes; the clipboard's numbers follow the user's locale (forms/sheet.h).
-namespace array_window {
+// boxes; the clipboard's numbers follow the user's locale (array_window/clipboard.h).
+namespace array_report {
 
 using array_design::Arrangement;
 using array_design::Conditions;
@@ -35,11 +35,30 @@ struct SwitchShown {
     std::optional<double> railLimitMilliamps;
 };
 
+// The switch for a pin, the LEDs as `rail` asks for them on the supply named `railName`: the
+// part of that machine name, or "npn", "mosfet" or array_design::kAutomaticSwitch (the first
+// part that does), as array_design::ProposeSwitchNamed chooses, the part in air of
+// ambientCelsius. Proposed when the best resistor arrangement of `pinDesign` passes the pin's
+// limit, or whenever `always` (the part was asked for); empty otherwise, or when `pinDesign`
+// has no arrangement.
+std::optional<SwitchShown> ProposeSwitch(const array_design::Design& pinDesign,
+                                         const array_design::Request& rail,
+                                         const QString& railName, const QString& switchPart,
+                                         double ambientCelsius, bool always = false);
+
+// The LEDs as `request` asks for them on the board rail of the pin of the supply preset of
+// that machine name, the rail's figures and limits its preset's, and the rail's display name;
+// empty for a supply that is not a microcontroller's pin.
+struct BoardRail {
+    array_design::Request request;
+    QString name;
+};
+std::optional<BoardRail> BoardRailOf(const QString& supplyPreset,
+                                     const array_design::Request& request);
+
 // The switch proposed when the supply of the preset of that machine name is a microcontroller's
-// pin whose limit the best resistor arrangement of `design` passes: the part of that machine
-// name, or "npn", "mosfet" or "auto" (remembered.h kAutomaticSwitch), as
-// array_design::ProposeSwitchNamed chooses, the part in air of ambientCelsius; the LEDs on the
-// pin's board rail, as `request` asks for them. Empty for any other supply or design.
+// pin whose limit the best resistor arrangement of `design` passes: ProposeSwitch on the pin's
+// board rail (BoardRailOf). Empty for any other supply or design.
 std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
                                           const array_design::Request& request,
                                           const array_design::Design& design,
@@ -90,11 +109,11 @@ QStringList ComponentList(const Conditions& conditions, const Arrangement& arran
                           const Names& names, const SwitchShown* proposed = nullptr);
 
 // Everything the clipboard takes for one arrangement (its rank, 1 for the best): the request,
-// the arrangement's figures, then the parts list (forms::SheetText adds the header row). With a
+// the arrangement's figures, then the parts list (the clipboard adds a header row). With a
 // switch proposed that can take the LEDs, `arrangement` is one on its rail: the switch is named
 // after the request (`conditions`, the pin's), the figures are the rail's and the switch's
 // parts are ordered.
-QList<forms::SheetRow> SheetRows(const Conditions& conditions, const Arrangement& arrangement,
+QList<Row> SheetRows(const Conditions& conditions, const Arrangement& arrangement,
                                  int rank, const Names& names,
                                  const SwitchShown* proposed = nullptr);
 
@@ -123,7 +142,7 @@ QStringList ComponentList(const Conditions& conditions, const DriverShown& shown
                           const array_design::DriverArrangement& arrangement, const Names& names);
 
 // Everything the clipboard takes for a driver's arrangement, as SheetRows for a resistor's.
-QList<forms::SheetRow> SheetRows(const Conditions& conditions, const DriverShown& shown,
+QList<Row> SheetRows(const Conditions& conditions, const DriverShown& shown,
                                  const array_design::DriverArrangement& arrangement, int rank,
                                  const Names& names);
 
@@ -136,6 +155,6 @@ QStringList RailSentences(const array_design::SwitchProposal& proposal);
 // and pull-down, and the LEDs' supply; nothing when the part proposed does not do.
 QStringList SwitchComponents(const SwitchShown& shown);
 // The same for the clipboard.
-QList<forms::SheetRow> SwitchRows(const SwitchShown& shown);
+QList<Row> SwitchRows(const SwitchShown& shown);
 
-} // namespace array_window
+} // namespace array_report

@@ -9,13 +9,14 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 
 // The words the LED array designer's window and its command line share, in the language of
 // the translators installed when they are asked for (Spanish as written, or English).
-namespace array_window {
+namespace array_report {
 
 // An arrangement's note in words: "correcta", "tenue", "caliente", "sin margen".
 QString NoteWords(array_design::Note note);
@@ -114,13 +115,49 @@ enum class DriverColumn {
     Parts,               // all strings'
     Note,
 };
-// Whether the column holds figures, which read best aligned to the right.
-bool HoldsFigures(DriverColumn column);
-// The column's title in a window's table, the longer ones on two lines.
-QString DriverColumnTitle(DriverColumn column);
+
+// The figures of a driver's arrangement side by side: the comparison's columns after the
+// driver's name, in the window and on the command line, and the command line's table of one
+// driver's arrangements after the rank.
+inline constexpr std::array kDriverFigureColumns{
+    DriverColumn::Arrangement,         DriverColumn::CurrentRange,
+    DriverColumn::CurrentRatio,        DriverColumn::Efficiency,
+    DriverColumn::EfficiencyAtHighest, DriverColumn::WattsPerString,
+    DriverColumn::WattsTotal,          DriverColumn::Heatsink,
+    DriverColumn::PartsPerString,      DriverColumn::Note,
+};
+// `first`, then kDriverFigureColumns: the comparison's columns (led by Driver) or the command
+// line's table of a driver's arrangements (led by Rank).
+constexpr std::array<DriverColumn, kDriverFigureColumns.size() + 1> LedBy(DriverColumn first)
+{
+    std::array<DriverColumn, kDriverFigureColumns.size() + 1> columns{first};
+    std::copy(kDriverFigureColumns.begin(), kDriverFigureColumns.end(), columns.begin() + 1);
+    return columns;
+}
+inline constexpr std::array kComparisonColumns = LedBy(DriverColumn::Driver);
+// The window's table of one driver's arrangements, narrower than the comparison: the drawing
+// and the words beside it say the rest.
+inline constexpr std::array kDriverTableColumns{
+    DriverColumn::Rank,       DriverColumn::Arrangement,         DriverColumn::CurrentRange,
+    DriverColumn::Efficiency, DriverColumn::EfficiencyAtHighest, DriverColumn::WattsPerString,
+    DriverColumn::Heatsink,   DriverColumn::PartsPerString,      DriverColumn::Note,
+};
+
+// Where a table is shown: a window's, with room for its titles, or a terminal's, where each
+// column is about as narrow as its figures so that the comparison's rows fit 80 columns.
+enum class Fit { Window, Terminal };
+
+// Whether the column holds figures, which read best aligned to the right; on a terminal the
+// current's range too, so that its units line up.
+bool HoldsFigures(DriverColumn column, Fit fit = Fit::Window);
+// The column's title, the longer ones on two lines; on a terminal every title but the first
+// column's (Driver, Rank) abbreviated on two lines.
+QString DriverColumnTitle(DriverColumn column, Fit fit = Fit::Window);
 // A driver arrangement's cell, its figures as numeric::FormatReadable writes them; empty for
-// Driver and Rank, which the arrangement does not hold.
-QString DriverCell(DriverColumn column, const array_design::DriverArrangement& arrangement);
+// Driver and Rank, which the arrangement does not hold. On a terminal the current's range
+// writes a unit both ends share once: "16.81–20.22 mA".
+QString DriverCell(DriverColumn column, const array_design::DriverArrangement& arrangement,
+                   Fit fit = Fit::Window);
 
 // The comparison's recommendation in one sentence, the recommended driver named `name`.
 QString RecommendationSentence(const array_design::Recommendation& recommendation,
@@ -152,4 +189,4 @@ QString SwitchPartName(const array_design::SwitchPreset& part);
 // The part with its indefinite article in the user's language: "un IRLZ44N", "an IRLZ44N".
 QString SwitchPartWithArticle(const array_design::SwitchPreset& part);
 
-} // namespace array_window
+} // namespace array_report

@@ -4,7 +4,7 @@
 // kinds of string; the heading and the note's sentence for each note. Then the parts list and
 // the clipboard rows that carry them.
 #include "array_design/presets.h"
-#include "array_window/words.h"
+#include "array_report/words.h"
 #include "test_support/preset_requests.h"
 #include "translations/translations.h"
 
@@ -70,7 +70,7 @@ array_design::Arrangement Find(const array_design::Design& design, int ledsPerSt
     qFatal("no strings of %d LEDs", ledsPerString);
 }
 
-const array_window::Names kRed{"coche (12 V)", "rojo"};
+const array_report::Names kRed{"coche (12 V)", "rojo"};
 
 } // namespace
 
@@ -207,12 +207,12 @@ void WordsTest::whySafeAndComponents()
     const array_design::Design design = array_design::DesignArrangements(request);
     QCOMPARE(design.status, array_design::Status::Ok);
     const array_design::Arrangement a = Find(design, ledsPerString);
-    const QString words = array_window::WhySafe(design.conditions, a);
+    const QString words = array_report::WhySafe(design.conditions, a);
     for (const QString& sentence : says)
         QVERIFY2(words.contains(sentence), qPrintable(words));
     const bool warned = a.note != array_design::Note::Ok;
     QCOMPARE(words.contains("Atención"), warned);
-    QCOMPARE(array_window::ComponentList(design.conditions, a, kRed), parts);
+    QCOMPARE(array_report::ComponentList(design.conditions, a, kRed), parts);
 }
 
 void WordsTest::notes_data()
@@ -309,13 +309,13 @@ void WordsTest::driverWords()
     const array_design::DriverChoice choice =
         array_design::ChoosePreset(driver.toStdString(), array_design::kDefaultAmbientCelsius);
     QCOMPARE(choice.status, array_design::DriverStatus::Ok);
-    array_window::DriverShown shown{
+    array_report::DriverShown shown{
         choice.driver, choice.ambientCelsius,
         array_design::DesignWith(design.conditions, *choice.driver.source, choice.ambientCelsius)};
     const std::optional<std::size_t> rank = shown.design.arrangements.rankOf(ledsPerString);
     QVERIFY(rank);
     const QString words =
-        array_window::WhySafe(design.conditions, shown, shown.design.arrangements[*rank]);
+        array_report::WhySafe(design.conditions, shown, shown.design.arrangements[*rank]);
     for (const QString& text : says)
         QVERIFY2(words.contains(text), qPrintable(words));
     for (const QString& text : neverSays)
@@ -335,9 +335,9 @@ void WordsTest::notes()
     QCOMPARE(design.status, array_design::Status::Ok);
     const array_design::Arrangement a = Find(design, ledsPerString);
     QCOMPARE(a.note, note);
-    QCOMPARE(array_window::WordsHeading(a.note), heading);
-    QCOMPARE(array_window::NoteSentence(design.conditions, a), sentence);
-    QCOMPARE(array_window::WhySafe(design.conditions, a).contains("Atención"),
+    QCOMPARE(array_report::WordsHeading(a.note), heading);
+    QCOMPARE(array_report::NoteSentence(design.conditions, a), sentence);
+    QCOMPARE(array_report::WhySafe(design.conditions, a).contains("Atención"),
              note != array_design::Note::Ok);
 }
 
@@ -348,11 +348,11 @@ void WordsTest::sheetRows()
     // column alone, as a spreadsheet reads them. The dissipations: 9² / 313.5 = 0.2584 W and
     // 12.6² / 484.5 = 0.3277 W; the supply's highest current 4 x 28.71 + 26.01 = 140.8 mA.
     const array_design::Design design = array_design::DesignArrangements(Car(13));
-    const QList<forms::SheetRow> rows =
-        array_window::SheetRows(design.conditions, Find(design, 3), 1, kRed);
+    const QList<array_report::Row> rows =
+        array_report::SheetRows(design.conditions, Find(design, 3), 1, kRed);
     QStringList lines;
-    for (const forms::SheetRow& row : rows)
-        lines << QStringList{row.name, row.number, row.unit, row.details}.join('\t');
+    for (const array_report::Row& row : rows)
+        lines << QStringList{row.label, row.value, row.unit, row.note}.join('\t');
     const QString highest = "con 14.4 V, LEDs de 1.8 V y la resistencia a −5 %";
     const QStringList expected{
         "LEDs\t13\t\trojo",

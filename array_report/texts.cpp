@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace array_window {
+namespace array_report {
 
 namespace {
 
@@ -328,8 +328,10 @@ QString DriverLeftOutSentences(const array_design::LeftOutCounts& counts)
     return sentences.join(QLatin1Char(' '));
 }
 
-bool HoldsFigures(DriverColumn column)
+bool HoldsFigures(DriverColumn column, Fit fit)
 {
+    if (column == DriverColumn::CurrentRange)
+        return fit == Fit::Terminal;
     switch (column) {
     case DriverColumn::Rank:
     case DriverColumn::CurrentRatio:
@@ -343,15 +345,57 @@ bool HoldsFigures(DriverColumn column)
         return true;
     case DriverColumn::Driver:
     case DriverColumn::Arrangement:
-    case DriverColumn::CurrentRange:
+    case DriverColumn::CurrentRange: // above
     case DriverColumn::Note:
         return false;
     }
     return false;
 }
 
-QString DriverColumnTitle(DriverColumn column)
+namespace {
+
+// A terminal's title: two short lines, each about as wide as the column's figures.
+QString TerminalTitle(DriverColumn column)
 {
+    switch (column) {
+    case DriverColumn::Driver:
+    case DriverColumn::Rank:
+    case DriverColumn::Arrangement:
+    case DriverColumn::Heatsink:
+    case DriverColumn::Parts:
+    case DriverColumn::Note:
+        return DriverColumnTitle(column, Fit::Window);
+    case DriverColumn::CurrentRange:
+        //: The lowest to the highest current, on a terminal: two lines as narrow as the figures.
+        return ArrayTexts::tr("Corriente\nmín–máx");
+    case DriverColumn::CurrentRatio:
+        //: The highest current over the lowest, on a terminal: two lines.
+        return ArrayTexts::tr("Máx./\nmín.");
+    case DriverColumn::Efficiency:
+        //: The efficiency at the nominal supply, on a terminal: two lines.
+        return ArrayTexts::tr("Efic.\nnominal");
+    case DriverColumn::EfficiencyAtHighest:
+        //: The efficiency with the supply at its highest voltage, on a terminal: two lines.
+        return ArrayTexts::tr("Efic.\na Vmáx");
+    case DriverColumn::WattsPerString:
+        //: The most the dropping parts of one string dissipate, on a terminal: two lines.
+        return ArrayTexts::tr("W por\ncadena");
+    case DriverColumn::WattsTotal:
+        //: What all strings' dropping parts dissipate, on a terminal: two lines.
+        return ArrayTexts::tr("W\ntotal");
+    case DriverColumn::PartsPerString:
+        //: The parts of one string, on a terminal: two lines.
+        return ArrayTexts::tr("Piezas\n/cadena");
+    }
+    return {};
+}
+
+} // namespace
+
+QString DriverColumnTitle(DriverColumn column, Fit fit)
+{
+    if (fit == Fit::Terminal)
+        return TerminalTitle(column);
     switch (column) {
     case DriverColumn::Driver:
         //: The column of the drivers compared: what sets each string's current.
@@ -391,7 +435,7 @@ QString DriverColumnTitle(DriverColumn column)
     return {};
 }
 
-QString DriverCell(DriverColumn column, const array_design::DriverArrangement& a)
+QString DriverCell(DriverColumn column, const array_design::DriverArrangement& a, Fit fit)
 {
     const auto percent = [](double fraction) {
         return QString::fromStdString(
@@ -407,9 +451,16 @@ QString DriverCell(DriverColumn column, const array_design::DriverArrangement& a
             strings += QStringLiteral(" + 1 × %1").arg(a.shortLeds);
         return strings;
     }
-    case DriverColumn::CurrentRange:
-        return Readable(a.amperesLowest, numeric::Unit::Ampere) + QStringLiteral(" – ") +
-               Readable(a.amperesHighest, numeric::Unit::Ampere);
+    case DriverColumn::CurrentRange: {
+        const numeric::Readable low =
+            numeric::ReadableFigure(a.amperesLowest, numeric::Unit::Ampere);
+        const numeric::Readable high =
+            numeric::ReadableFigure(a.amperesHighest, numeric::Unit::Ampere);
+        if (fit == Fit::Terminal && low.finite && high.finite && low.unit == high.unit)
+            return QString::fromStdString(low.text + "–" + high.withUnit());
+        return QString::fromStdString(low.withUnit()) + QStringLiteral(" – ") +
+               QString::fromStdString(high.withUnit());
+    }
     case DriverColumn::CurrentRatio: {
         const double ratio = array_design::CurrentRatio(a);
         if (!std::isfinite(ratio))
@@ -697,4 +748,4 @@ QStringList SwitchSentences(const array_design::Conditions& pin,
     return sentences;
 }
 
-} // namespace array_window
+} // namespace array_report

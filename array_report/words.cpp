@@ -1,10 +1,9 @@
 #include "words.h"
 
 #include "array_design/presets.h"
+#include "array_report/texts.h"
 #include "numeric/readable.h"
-#include "remembered.h"
 #include "standard_values/standard_values.h"
-#include "texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,13 +13,13 @@
 #include <cmath>
 #include <optional>
 
-namespace array_window {
+namespace array_report {
 
 using array_design::LedString;
 using array_design::Note;
 using array_design::OperatingPoint;
 using array_design::ResistorPart;
-using forms::SheetRow;
+using Row = array_report::Row;
 using numeric::Unit;
 
 namespace {
@@ -203,7 +202,7 @@ QString SharingWords(const Arrangement& a, const LedString& s)
         .arg(which, load, LargestRating());
 }
 
-SheetRow NumberRow(const QString& name, double value, Unit unit, const QString& details = {})
+Row NumberRow(const QString& name, double value, Unit unit, const QString& details = {})
 {
     const numeric::Readable figure = numeric::ReadableFigure(value, unit);
     if (!figure.finite)
@@ -211,17 +210,17 @@ SheetRow NumberRow(const QString& name, double value, Unit unit, const QString& 
     return {name, QString::fromStdString(figure.text), FromStd(figure.unit), details};
 }
 
-SheetRow CountRow(const QString& name, long long count, const QString& details = {})
+Row CountRow(const QString& name, long long count, const QString& details = {})
 {
     return {name, Count(count), {}, details};
 }
 
-SheetRow WordsRow(const QString& name, const QString& details)
+Row WordsRow(const QString& name, const QString& details)
 {
     return {name, {}, {}, details};
 }
 
-SheetRow RatingRow(const QString& name, const LedString& s)
+Row RatingRow(const QString& name, const LedString& s)
 {
     if (s.rating)
         return NumberRow(name, s.rating->watts, Unit::Watt, FromStd(s.rating->label));
@@ -249,6 +248,75 @@ QString SupplyDemand(const Conditions& c, double amperes)
         .arg(Text(amperes, Unit::Ampere), Text(c.supplyVoltsHigh, Unit::Volt));
 }
 
+// One part to order: how many, what, and words beside it; the parts list writes the words
+// after a dash, or after a comma where they finish the sentence ("capaz de dar …").
+struct Part {
+    long long count = 0;
+    QString what;
+    QString details;
+    bool afterComma = false;
+};
+
+// A part as a line of the parts list: "4 × resistencia de 330 Ω, 1/4 W — naranja, …".
+QString PartLine(const Part& part)
+{
+    if (part.details.isEmpty())
+        return ArrayWords::tr("%1 × %2").arg(Count(part.count), part.what);
+    if (part.afterComma)
+        return ArrayWords::tr("%1 × %2, %3").arg(Count(part.count), part.what, part.details);
+    return ArrayWords::tr("%1 × %2 — %3").arg(Count(part.count), part.what, part.details);
+}
+
+// The same part as a row of the report: the count its figure, the words its note.
+Row PartRow(const Part& part)
+{
+    return CountRow(ArrayWords::tr("Pieza: %1").arg(part.what), part.count, part.details);
+}
+
+// The resistors of a resistor arrangement, by value.
+std::vector<Part> ResistorPartsOf(const Conditions& c, const Arrangement& a)
+{
+    std::vector<Part> parts;
+    for (const ResistorPart& part : array_design::ResistorParts(a))
+        parts.push_back({part.count,
+                         ArrayWords::tr("resistencia de %1, %2")
+                             .arg(Text(part.ohms, Unit::Ohm), RatingLabel(part.rating)),
+                         BandWords(part.ohms, c)});
+    return parts;
+}
+
+Part LedPart(const Conditions& c, const Names& names)
+{
+    return {c.leds, LedComponent(c, names), {}};
+}
+
+// The supply to order: its voltage and range, and what it must give at its highest voltage.
+Part SupplyPart(const Conditions& c, double amperesHighest)
+{
+    return {1, ArrayWords::tr("fuente de %1").arg(SupplyVolts(c)),
+            ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, amperesHighest)), true};
+}
+
+// The switch's parts: the part, its base resistor or its gate resistor and pull-down.
+std::vector<Part> SwitchPartsOf(const array_design::SwitchProposal& p)
+{
+    std::vector<Part> parts{
+        {1, ArrayWords::tr("%1 (interruptor)").arg(SwitchPartName(*p.part)), {}}};
+    if (array_design::IsNpn(*p.part)) {
+        parts.push_back(
+            {1, ArrayWords::tr("resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm)),
+                         {}});
+    } else {
+        parts.push_back({1, ArrayWords::tr("resistencia de %1 a la puerta")
+                                .arg(Text(array_design::kGateOhms, Unit::Ohm)),
+                         {}});
+        parts.push_back({1, ArrayWords::tr("resistencia de %1 de la puerta a masa")
+                                .arg(Text(array_design::kPullDownOhms, Unit::Ohm)),
+                         {}});
+    }
+    return parts;
+}
+
 // "4 cadenas de 5 LEDs y 1 cadena corta de 2 LEDs"; no short string when shortLeds is 0.
 QString StringsWords(int fullStrings, int ledsPerString, int shortLeds)
 {
@@ -260,9 +328,9 @@ QString StringsWords(int fullStrings, int ledsPerString, int shortLeds)
 }
 
 // The rows of what was asked, the first rows of every sheet.
-QList<SheetRow> RequestRows(const Conditions& c, const Names& names)
+QList<Row> RequestRows(const Conditions& c, const Names& names)
 {
-    QList<SheetRow> rows;
+    QList<Row> rows;
     rows << CountRow(ArrayWords::tr("LEDs"), c.leds, names.led);
     rows << NumberRow(ArrayWords::tr("Fuente"), c.supplyVolts, Unit::Volt, names.supply);
     rows << NumberRow(ArrayWords::tr("Fuente mínima"), c.supplyVoltsLow, Unit::Volt);
@@ -282,12 +350,12 @@ QList<SheetRow> RequestRows(const Conditions& c, const Names& names)
         rows << NumberRow(ArrayWords::tr("Límite de la fuente antes de pedir más"),
                           *c.lowPowerAmperes, Unit::Ampere);
     if (c.capacityAmpereHours)
-        rows << SheetRow{ArrayWords::tr("Capacidad de la batería"),
+        rows << Row{ArrayWords::tr("Capacidad de la batería"),
                          PlainNumber(*c.capacityAmpereHours * 1000),
                          QStringLiteral("mAh"),
                          {}};
     if (c.internalOhms > 0)
-        rows << SheetRow{ArrayWords::tr("Resistencia interna de la fuente"),
+        rows << Row{ArrayWords::tr("Resistencia interna de la fuente"),
                          PlainNumber(c.internalOhms),
                          QStringLiteral("Ω"),
                          {}};
@@ -441,33 +509,29 @@ QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names
 {
     QStringList lines;
     const SwitchShown* switched = Taking(proposed);
-    for (const ResistorPart& part : array_design::ResistorParts(a))
-        lines << ArrayWords::tr("%1 × resistencia de %2, %3 — %4")
-                     .arg(Count(part.count), Text(part.ohms, Unit::Ohm), RatingLabel(part.rating),
-                          BandWords(part.ohms, c));
-    lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
+    for (const Part& part : ResistorPartsOf(c, a))
+        lines << PartLine(part);
+    lines << PartLine(LedPart(c, names));
     // Through a switch the LEDs' supply is the rail, which the switch's parts name.
     if (!switched)
-        //: The supply to order: its voltage and range %1, and what it must give, %2.
-        lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
-                     .arg(SupplyVolts(c), SupplyDemand(c, a.supplyAmperesHighest));
+        lines << PartLine(SupplyPart(c, a.supplyAmperesHighest));
     else
         lines << SwitchComponents(*switched);
     return lines;
 }
 
 namespace {
-QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
+QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
                                 const Names& names, const SwitchShown* switched);
 } // namespace
 
-QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
+QList<Row> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
                           const SwitchShown* proposed)
 {
     // The request as asked, on the pin; through a switch the arrangement's figures are the
     // rail's.
     const SwitchShown* switched = Taking(proposed);
-    QList<SheetRow> rows = RequestRows(c, names);
+    QList<Row> rows = RequestRows(c, names);
     if (switched) {
         rows << WordsRow(ArrayWords::tr("Interruptor"), SwitchPartName(*switched->proposal.part));
         return rows +
@@ -478,23 +542,23 @@ QList<SheetRow> SheetRows(const Conditions& c, const Arrangement& a, int rank, c
 
 namespace {
 
-QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
+QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
                                 const Names& names, const SwitchShown* switched)
 {
-    QList<SheetRow> rows;
+    QList<Row> rows;
     // The arrangement.
     rows << CountRow(ArrayWords::tr("Puesto"), rank);
     rows << WordsRow(ArrayWords::tr("Disposición"), ArrangementWords(a));
     rows << CountRow(ArrayWords::tr("LEDs por cadena"), a.ledsPerString);
     rows << CountRow(ArrayWords::tr("Cadenas"), a.fullStrings);
-    rows << SheetRow{ArrayWords::tr("Resistencia"), PlainNumber(a.full.ohms), QStringLiteral("Ω"),
+    rows << Row{ArrayWords::tr("Resistencia"), PlainNumber(a.full.ohms), QStringLiteral("Ω"),
                      BandWords(a.full.ohms, c)};
     rows << RatingRow(ArrayWords::tr("Potencia nominal"), a.full);
     rows << NumberRow(ArrayWords::tr("Disipación máxima"), a.full.wattsHighest, Unit::Watt,
                       AtEnd(c, true));
     if (const std::optional<LedString>& s = a.shortString) {
         rows << CountRow(ArrayWords::tr("LEDs de la cadena corta"), s->leds);
-        rows << SheetRow{ArrayWords::tr("Resistencia de la cadena corta"), PlainNumber(s->ohms),
+        rows << Row{ArrayWords::tr("Resistencia de la cadena corta"), PlainNumber(s->ohms),
                          QStringLiteral("Ω"), BandWords(s->ohms, c)};
         rows << RatingRow(ArrayWords::tr("Potencia nominal de la cadena corta"), *s);
         rows << NumberRow(ArrayWords::tr("Disipación máxima de la cadena corta"), s->wattsHighest,
@@ -516,7 +580,7 @@ QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int r
     rows << NumberRow(ArrayWords::tr("Eficiencia"), a.efficiency * 100, Unit::Percent);
     if (const std::optional<double> hours =
             array_design::RunTimeHours(c.capacityAmpereHours, a.supplyAmperes))
-        rows << SheetRow{ArrayWords::tr("Duración de la batería"), QString::number(*hours, 'f', 1),
+        rows << Row{ArrayWords::tr("Duración de la batería"), QString::number(*hours, 'f', 1),
                          QStringLiteral("h"),
                          ArrayWords::tr("el %1 % de la capacidad, con la corriente de la fuente")
                              .arg(array_design::kUsableCapacityShare * 100)};
@@ -524,15 +588,11 @@ QList<SheetRow> ArrangementRows(const Conditions& c, const Arrangement& a, int r
         rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(c, a));
 
     // What to order: through a switch, its parts and the LEDs' supply.
-    for (const ResistorPart& part : array_design::ResistorParts(a))
-        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1, %2")
-                             .arg(Text(part.ohms, Unit::Ohm), RatingLabel(part.rating)),
-                         part.count, BandWords(part.ohms, c));
-    rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
+    for (const Part& part : ResistorPartsOf(c, a))
+        rows << PartRow(part);
+    rows << PartRow(LedPart(c, names));
     if (!switched)
-        rows << CountRow(
-            ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
-            ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, a.supplyAmperesHighest)));
+        rows << PartRow(SupplyPart(c, a.supplyAmperesHighest));
     else
         rows << SwitchRows(*switched);
     return rows;
@@ -672,25 +732,17 @@ double SupplyAmperesHighest(const DriverShown& shown, const DriverArrangement& a
     return amperes;
 }
 
-// One part to order: how many, what, and words beside it.
-struct DriverPart {
-    long long count = 0;
-    QString what;
-    QString details;
-    std::optional<double> ohms; // a resistor's value
-};
-
-std::vector<DriverPart> DriverParts(const Conditions& c, const DriverShown& shown,
+std::vector<Part> DriverParts(const Conditions& c, const DriverShown& shown,
                                     const DriverArrangement& a)
 {
-    std::vector<DriverPart> parts;
+    std::vector<Part> parts;
     const std::vector<StringsOfKind> strings = StringsOf(shown, a);
     long long count = 0;
     for (const StringsOfKind& kind : strings)
         count += kind.count;
     const StringFigures& full = strings.front().string;
     if (const auto* f = std::get_if<RegulatorFigures>(&full.part)) {
-        parts.push_back({count, DriverName(shown.driver), {}, std::nullopt});
+        parts.push_back({count, DriverName(shown.driver), {}});
         // The heatsinks, one a regulator that needs one, by the most each may be.
         for (const StringsOfKind& kind : strings) {
             const auto& figures = std::get<RegulatorFigures>(kind.string.part);
@@ -701,18 +753,17 @@ std::vector<DriverPart> DriverParts(const Conditions& c, const DriverShown& show
             if (!parts.empty() && parts.back().what == what)
                 parts.back().count += kind.count;
             else
-                parts.push_back({kind.count, what, {}, std::nullopt});
+                parts.push_back({kind.count, what, {}});
         }
         parts.push_back({count,
                          ArrayWords::tr("resistencia de %1, %2")
                              .arg(Text(f->senseOhms, Unit::Ohm), RatingLabel(SenseRating(*f))),
-                         BandWords(f->senseOhms, c), f->senseOhms});
+                         BandWords(f->senseOhms, c)});
     } else {
         parts.push_back({count,
                          ArrayWords::tr("%1 de %2")
                              .arg(DriverName(shown.driver), Text(full.amperes, Unit::Ampere)),
-                         {},
-                         std::nullopt});
+                         {}});
     }
     return parts;
 }
@@ -746,23 +797,19 @@ QStringList ComponentList(const Conditions& c, const DriverShown& shown, const D
                           const Names& names)
 {
     QStringList lines;
-    for (const DriverPart& part : DriverParts(c, shown, a))
-        lines << (part.details.isEmpty()
-                      ? ArrayWords::tr("%1 × %2").arg(Count(part.count), part.what)
-                      : ArrayWords::tr("%1 × %2 — %3")
-                            .arg(Count(part.count), part.what, part.details));
-    lines << ArrayWords::tr("%1 × %2").arg(Count(c.leds), LedComponent(c, names));
-    lines << ArrayWords::tr("1 × fuente de %1, capaz de dar %2")
-                 .arg(SupplyVolts(c), SupplyDemand(c, SupplyAmperesHighest(shown, a)));
+    for (const Part& part : DriverParts(c, shown, a))
+        lines << PartLine(part);
+    lines << PartLine(LedPart(c, names));
+    lines << PartLine(SupplyPart(c, SupplyAmperesHighest(shown, a)));
     return lines;
 }
 
-QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
+QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
                           int rank, const Names& names)
 {
-    QList<SheetRow> rows = RequestRows(c, names);
+    QList<Row> rows = RequestRows(c, names);
     rows << WordsRow(ArrayWords::tr("Excitación"), DriverName(shown.driver));
-    rows << SheetRow{ArrayWords::tr("Temperatura ambiente"),
+    rows << Row{ArrayWords::tr("Temperatura ambiente"),
                      QString::number(shown.ambientCelsius),
                      QStringLiteral("°C"),
                      {}};
@@ -780,13 +827,13 @@ QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const D
                                   ? ArrayWords::tr("cadena corta")
                                   : ArrayWords::tr("cada cadena de %1").arg(LedCount(s.leds));
         if (const auto* f = std::get_if<RegulatorFigures>(&s.part)) {
-            rows << SheetRow{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(f->senseOhms),
+            rows << Row{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(f->senseOhms),
                              QStringLiteral("Ω"), BandWords(f->senseOhms, c)};
             const std::optional<standard_values::RatingStep> rating = SenseRating(*f);
             rows << (rating ? NumberRow(ArrayWords::tr("Potencia nominal de la resistencia de "
                                                        "ajuste"),
                                         rating->watts, Unit::Watt, FromStd(rating->label))
-                            : SheetRow{ArrayWords::tr("Potencia nominal de la resistencia de "
+                            : Row{ArrayWords::tr("Potencia nominal de la resistencia de "
                                                       "ajuste"),
                                        {},
                                        QStringLiteral("W"),
@@ -794,7 +841,7 @@ QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const D
             rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"), f->wattsHighest,
                               Unit::Watt, which);
             if (f->heatsink)
-                rows << SheetRow{ArrayWords::tr("Disipador máximo"),
+                rows << Row{ArrayWords::tr("Disipador máximo"),
                                  QString::number(*f->heatsink, 'f', 1), QStringLiteral("°C/W"),
                                  which};
             else
@@ -826,12 +873,10 @@ QList<SheetRow> SheetRows(const Conditions& c, const DriverShown& shown, const D
         rows << WordsRow(ArrayWords::tr("Nota"), NoteWords(a.note));
 
     // What to order.
-    for (const DriverPart& part : DriverParts(c, shown, a))
-        rows << CountRow(ArrayWords::tr("Pieza: %1").arg(part.what), part.count, part.details);
-    rows << CountRow(ArrayWords::tr("Pieza: %1").arg(LedComponent(c, names)), c.leds);
-    rows << CountRow(
-        ArrayWords::tr("Pieza: fuente de %1").arg(SupplyVolts(c)), 1,
-        ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, SupplyAmperesHighest(shown, a))));
+    for (const Part& part : DriverParts(c, shown, a))
+        rows << PartRow(part);
+    rows << PartRow(LedPart(c, names));
+    rows << PartRow(SupplyPart(c, SupplyAmperesHighest(shown, a)));
     return rows;
 }
 
@@ -840,43 +885,57 @@ QStringList SwitchComponents(const SwitchShown& shown)
     const array_design::SwitchProposal& p = shown.proposal;
     if (p.status != array_design::SwitchStatus::Ok)
         return {};
-    QStringList lines{ArrayWords::tr("1 × %1 (interruptor)").arg(SwitchPartName(*p.part))};
-    if (array_design::IsNpn(*p.part)) {
-        lines << ArrayWords::tr("1 × resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm));
-    } else {
-        lines << ArrayWords::tr("1 × resistencia de %1 a la puerta")
-                     .arg(Text(array_design::kGateOhms, Unit::Ohm));
-        lines << ArrayWords::tr("1 × resistencia de %1 de la puerta a masa")
-                     .arg(Text(array_design::kPullDownOhms, Unit::Ohm));
-    }
+    QStringList lines;
+    for (const Part& part : SwitchPartsOf(p))
+        lines << PartLine(part);
     //: The supply the LEDs take their current from through the switch, named %1, of %2 volts.
     lines << ArrayWords::tr("Los LEDs, de %1 (%2)")
                  .arg(shown.railName, Text(shown.railVolts, Unit::Volt));
     return lines;
 }
 
-QList<SheetRow> SwitchRows(const SwitchShown& shown)
+QList<Row> SwitchRows(const SwitchShown& shown)
 {
     const array_design::SwitchProposal& p = shown.proposal;
     if (p.status != array_design::SwitchStatus::Ok)
         return {};
-    QList<SheetRow> rows;
-    rows << CountRow(ArrayWords::tr("Pieza: %1 (interruptor)").arg(SwitchPartName(*p.part)), 1);
-    if (array_design::IsNpn(*p.part)) {
-        rows << CountRow(
-            ArrayWords::tr("Pieza: resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm)),
-            1);
-    } else {
-        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1 a la puerta")
-                             .arg(Text(array_design::kGateOhms, Unit::Ohm)),
-                         1);
-        rows << CountRow(ArrayWords::tr("Pieza: resistencia de %1 de la puerta a masa")
-                             .arg(Text(array_design::kPullDownOhms, Unit::Ohm)),
-                         1);
-    }
+    QList<Row> rows;
+    for (const Part& part : SwitchPartsOf(p))
+        rows << PartRow(part);
     rows << NumberRow(ArrayWords::tr("Fuente de los LEDs"), shown.railVolts, Unit::Volt,
                       shown.railName);
     return rows;
+}
+
+std::optional<SwitchShown> ProposeSwitch(const array_design::Design& pinDesign,
+                                         const array_design::Request& rail,
+                                         const QString& railName, const QString& switchPart,
+                                         double ambientCelsius, bool always)
+{
+    if (pinDesign.arrangements.empty() ||
+        (!always && !pinDesign.arrangements.front().faults.overLimit))
+        return std::nullopt;
+    std::optional<array_design::SwitchProposal> proposal = array_design::ProposeSwitchNamed(
+        pinDesign.conditions, switchPart.toStdString(), rail, ambientCelsius);
+    if (!proposal)
+        return std::nullopt;
+    return SwitchShown{std::move(*proposal), railName, rail.supplyVolts,
+                       rail.supplyLimitMilliamps};
+}
+
+std::optional<BoardRail> BoardRailOf(const QString& supplyPreset,
+                                     const array_design::Request& request)
+{
+    const array_design::SupplyPreset* pin =
+        array_design::SupplyPresetNamed(supplyPreset.toStdString());
+    const array_design::SupplyPreset* board =
+        pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
+    if (!board)
+        return std::nullopt;
+    // The LEDs as requested, on the board's rail alone: its voltages and limits.
+    BoardRail rail{request, PresetName(board->spanishName)};
+    array_design::ApplySupply(*board, 0, rail.request);
+    return rail;
 }
 
 std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
@@ -884,21 +943,10 @@ std::optional<SwitchShown> ProposedSwitch(const QString& supplyPreset,
                                           const array_design::Design& design,
                                           const QString& switchPart, double ambientCelsius)
 {
-    const array_design::SupplyPreset* pin =
-        array_design::SupplyPresetNamed(supplyPreset.toStdString());
-    const array_design::SupplyPreset* board =
-        pin && pin->pin ? array_design::SupplyPresetNamed(pin->pin->boardSupply) : nullptr;
-    if (!board || design.arrangements.empty() || !design.arrangements.front().faults.overLimit)
+    const std::optional<BoardRail> rail = BoardRailOf(supplyPreset, request);
+    if (!rail)
         return std::nullopt;
-    // The LEDs as requested, on the board's rail alone: its voltages and limits.
-    array_design::Request rail = request;
-    array_design::ApplySupply(*board, 0, rail);
-    std::optional<array_design::SwitchProposal> proposal = array_design::ProposeSwitchNamed(
-        design.conditions, switchPart.toStdString(), rail, ambientCelsius);
-    if (!proposal)
-        return std::nullopt;
-    return SwitchShown{std::move(*proposal), PresetName(board->spanishName), rail.supplyVolts,
-                       rail.supplyLimitMilliamps};
+    return ProposeSwitch(design, rail->request, rail->name, switchPart, ambientCelsius);
 }
 
 array_design::Drawing ArrangementDrawing(const Conditions& conditions,
@@ -916,4 +964,4 @@ array_design::Drawing ArrangementDrawing(const Conditions& conditions,
     return array_design::Draw(*proposal, arrangement, texts);
 }
 
-} // namespace array_window
+} // namespace array_report

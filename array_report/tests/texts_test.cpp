@@ -1,5 +1,5 @@
 #include "array_design/presets.h"
-#include "array_window/texts.h"
+#include "array_report/texts.h"
 #include "test_support/preset_requests.h"
 #include "translations/translations.h"
 
@@ -9,9 +9,9 @@
 #include <memory>
 
 using namespace array_design;
-using array_window::Column;
+using array_report::Column;
 
-Q_DECLARE_METATYPE(array_window::Column)
+Q_DECLARE_METATYPE(array_report::Column)
 Q_DECLARE_METATYPE(array_design::Request)
 
 namespace {
@@ -123,7 +123,7 @@ void TextsTest::cells()
     QFETCH(QString, expected);
     const Translations translations(english ? QStringList{"en"} : QStringList{});
     QCOMPARE(translations.english(), english);
-    QCOMPARE(array_window::Cell(column, 7, Pick(request, ledsPerString)), expected);
+    QCOMPARE(array_report::Cell(column, 7, Pick(request, ledsPerString)), expected);
 }
 
 void TextsTest::noArrangement_data()
@@ -143,7 +143,7 @@ void TextsTest::noArrangement()
 {
     QFETCH(Request, request);
     QFETCH(QString, expected);
-    QCOMPARE(array_window::NoArrangementSentence(DesignArrangements(request)), expected);
+    QCOMPARE(array_report::NoArrangementSentence(DesignArrangements(request)), expected);
 }
 
 void TextsTest::leftOut_data()
@@ -190,7 +190,7 @@ void TextsTest::leftOut()
     const Translations translations(english ? QStringList{"en"} : QStringList{});
     const Design design = DesignArrangements(request);
     QCOMPARE(design.status, Status::Ok);
-    QCOMPARE(array_window::LeftOutSentences(design), expected);
+    QCOMPARE(array_report::LeftOutSentences(design), expected);
 }
 
 void TextsTest::counts_data()
@@ -212,7 +212,7 @@ void TextsTest::counts()
     QFETCH(int, leds);
     QFETCH(QString, expected);
     const Translations translations(english ? QStringList{"en"} : QStringList{});
-    QCOMPARE(array_window::LedCount(leds), expected);
+    QCOMPARE(array_report::LedCount(leds), expected);
 }
 
 void TextsTest::quoted_data()
@@ -237,8 +237,8 @@ void TextsTest::quoted()
     QFETCH(QString, typed);
     QFETCH(QString, quoted);
     const Translations translations(english ? QStringList{"en"} : QStringList{});
-    QCOMPARE(array_window::Quoted(typed), quoted);
-    QCOMPARE(array_window::QuotedInFull(typed + typed).size(), 2 * typed.size() + 2);
+    QCOMPARE(array_report::Quoted(typed), quoted);
+    QCOMPARE(array_report::QuotedInFull(typed + typed).size(), 2 * typed.size() + 2);
 }
 
 QTEST_GUILESS_MAIN(TextsTest)
@@ -309,7 +309,7 @@ void TextsTest::switchRefused()
     const SwitchProposal p =
         ProposeSwitch(pin, *SwitchPresetNamed(part.toStdString()), rail, ambient);
     const QStringList sentences =
-        array_window::SwitchSentences(pin, p, rail.supplyVolts, rail.supplyLimitMilliamps);
+        array_report::SwitchSentences(pin, p, rail.supplyVolts, rail.supplyLimitMilliamps);
     QCOMPARE(sentences.size(), 2);
     QCOMPARE(sentences[1], expected);
 }
@@ -349,8 +349,8 @@ void TextsTest::partArticle()
     const SwitchPreset& preset = *SwitchPresetNamed(part.toStdString());
     {
         const Translations translations(QStringList{});
-        QCOMPARE(array_window::SwitchPartWithArticle(preset), spanish);
+        QCOMPARE(array_report::SwitchPartWithArticle(preset), spanish);
     }
     const Translations translations(QStringList{"en"});
-    QCOMPARE(array_window::SwitchPartWithArticle(preset), english);
+    QCOMPARE(array_report::SwitchPartWithArticle(preset), english);
 }
