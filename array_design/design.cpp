@@ -4,6 +4,7 @@
 #include "array_design/detail/parallel.h"
 #include "array_design/detail/rank_key.h"
 #include "ranking.h"
+#include "resistor_driver.h"
 #include "shared_supply.h"
 
 #include <algorithm>
@@ -101,115 +102,9 @@ Conditions ConditionsOf(const Request& r)
     return c;
 }
 
-enum class Outcome : std::uint8_t { Found, NoResistor, OutOfRange };
-
-// The string of k LEDs on `ohms` with its figures as if alone on the sagging supply; an
-// arrangement puts its strings together (Sag) before anything is shown of them.
-Outcome SaggedStringOf(int k, double ohms, const Conditions& c, LedString& s)
-{
-    s = LedString{};
-    s.leds = k;
-    s.ohms = ohms;
-    const StringGroup alone[] = {{1, k * c.ledVolts, ohms}};
-    s.amperes = SolveShared(c.supplyVolts, c.internalOhms, alone).amperes[0];
-    if (!std::isfinite(s.amperes) || !(s.amperes > 0))
-        return Outcome::OutOfRange;
-    return Outcome::Found;
-}
-
-// The string of k LEDs, and whether it can be used.
-// The resistor is found by a walk along the series, which the strings ask in turn.
-Outcome StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWalk& smallestAtLeast,
-                 LedString& s)
-{
-    const double t = c.tolerance;
-    const double nominalVolts = c.supplyVolts - k * c.ledVolts;
-    const double highestVolts = c.supplyVoltsHigh - k * c.ledVoltsLow;
-    const double lowestVolts = c.supplyVoltsLow - k * c.ledVoltsHigh;
-    // At most the wanted current at the nominal voltages, and at most the maximum current
-    // at the highest voltage across the resistor with the resistor at its low end. The 0.1
-    // ohm floor is the table's first value.
-    const double r = c.internalOhms;
-    const double neededOhms =
-        r == 0
-            ? std::max(nominalVolts / c.amperes, highestVolts / ((1 - t) * c.amperesMax))
-            : std::max(nominalVolts / c.amperes - r, (highestVolts / c.amperesMax - r) / (1 - t));
-    // Where the internal resistance alone holds the current, the string needs no resistor.
-    const std::optional<double> ohms = r > 0 && neededOhms <= 0
-                                           ? std::optional<double>(0.0)
-                                           : SmallestStandardAtLeast(smallestAtLeast, neededOhms);
-    if (!ohms)
-        return Outcome::NoResistor;
-    if (r > 0)
-        return SaggedStringOf(k, *ohms, c, s);
-    s.leds = k;
-    // Lighting needs the supply above the LEDs' voltage, by more than rounding.
-    s.headroom = !AtMost(c.supplyVoltsLow, k * c.ledVoltsHigh);
-    s.ohms = *ohms;
-    s.amperes = nominalVolts / s.ohms;
-    s.amperesLowest = s.headroom ? lowestVolts / (s.ohms * (1 + t)) : 0;
-    s.amperesHighest = highestVolts / (s.ohms * (1 - t));
-    // The rating as the one rating rule finds it, kept with its label.
-    const standard_values::Load load = standard_values::LoadOf(highestVolts, s.ohms, t);
-    s.wattsHighest = load.wattsHighest;
-    if (load.rating.status == standard_values::Rating::Status::Found)
-        s.rating = standard_values::RatingStep{load.rating.watts, load.rating.label};
-    else
-        s.shared = standard_values::ShareLoad(s.ohms, s.wattsHighest, c.series);
-    // A current that underflows to 0 would make the efficiency 0 / 0.
-    if (!AllFinite(s.amperesHighest, s.wattsHighest) || !(s.amperes > 0))
-        return Outcome::OutOfRange;
-    return Outcome::Found;
-}
-
-// Every string the arrangements use, by length, with whether it can be used: the string of k
-// LEDs at k - 1. The memory is taken here, by the calling thread, whose freed memory the
-// allocator keeps for the next keystroke; each string is made in place by the run that works
-// it out, on the cores side by side, rather than value-initialized first on one thread.
-class StringTable {
-public:
-    StringTable(int longest, const Conditions& c)
-        : entries_(static_cast<Entry*>(
-              ::operator new(sizeof(Entry) * static_cast<std::size_t>(std::max(0, longest)))))
-    {
-        constexpr int kRuns = 8;
-        RunAll(kRuns, longest >= kLengthsWorthAThread, [&](std::size_t run) {
-            const long long per = (longest + kRuns - 1) / kRuns;
-            const int first = static_cast<int>(1 + per * static_cast<long long>(run));
-            const int last = static_cast<int>(std::min<long long>(longest, first - 1 + per));
-            Make(first, last, c);
-        });
-    }
-    // The string of k LEDs, k from 1 to the longest.
-    const LedString& String(int k) const { return entries_.get()[k - 1].string; }
-    Outcome OutcomeOf(int k) const { return entries_.get()[k - 1].outcome; }
-
-private:
-    struct Entry {
-        LedString string;
-        Outcome outcome = Outcome::Found;
-    };
-    // The strings of first to last LEDs. Flattened, every call within inlined, as it runs for
-    // every length.
-    ARRAY_DESIGN_FLATTEN void Make(int first, int last, const Conditions& c)
-    {
-        standard_values::SmallestAtLeastWalk smallestAtLeast(c.series);
-        for (int k = first; k <= last; ++k) {
-            Entry* entry = ::new (static_cast<void*>(&entries_.get()[k - 1])) Entry;
-            entry->outcome = StringOf(k, c, smallestAtLeast, entry->string);
-        }
-    }
-    // Nothing to destroy, only the memory to give back.
-    static_assert(std::is_trivially_destructible_v<Entry>);
-    struct Free {
-        void operator()(Entry* entries) const { ::operator delete(entries); }
-    };
-    std::unique_ptr<Entry, Free> entries_;
-};
-
 // The figures of the arrangement of strings of n, from the strings worked out beforehand.
 struct Totals {
-    Outcome outcome = Outcome::Found;
+    LeftOut outcome = LeftOut::None;
     Note note = Note::Ok;
     Faults faults;
     bool overLowPower = false;
@@ -237,7 +132,7 @@ struct Placed {
 };
 
 // The figures of a string on `ohms` whose highest current is amperesHighest, its lowest
-// amperesLowest and its nominal amperes, as StringOf gives them on an ideal supply.
+// amperesLowest and its nominal amperes, as ResistorStrings gives them on an ideal supply.
 void FillSagged(const Conditions& c, double amperes, double amperesLowest, double amperesHighest,
                 LedString& s)
 {
@@ -415,8 +310,8 @@ void LowestWithin(SagGroups& g, bool full, std::span<const double> values, const
 // The resistors of the full strings and the short one on a sagging supply: the smallest of the
 // series' values (or none) that keep every string within the wanted current at the nominal
 // point and the maximum at its highest, solved with every string in place. Each string sized
-// alone on the supply (StringOf) is never too small, as the other strings only sag it, so each
-// group's value is walked down in turn, the other's as found, until neither moves.
+// alone on the supply (ResistorStrings) is never too small, as the other strings only sag it, so
+// each group's value is walked down in turn, the other's as found, until neither moves.
 void SizeShared(SagGroups& g, const Conditions& c)
 {
     const std::span<const double> values = standard_values::SeriesOhms(c.series);
@@ -449,7 +344,7 @@ void Sag(const LedString& full, const LedString* shortString, const SagPoints& p
     }
 }
 
-void Place(int n, const StringTable& strings, const Conditions& c, Placed& placed)
+void Place(int n, const ResistorStrings& strings, const Conditions& c, Placed& placed)
 {
     const LedString& full = strings.String(n);
     const int rest = c.leds % n;
@@ -471,14 +366,14 @@ void Place(int n, const StringTable& strings, const Conditions& c, Placed& place
     placed.shortString = shortString;
 }
 
-Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& placed)
+Totals TotalsOf(int n, const ResistorStrings& strings, const Conditions& c, Placed& placed)
 {
     Totals t;
     const int fullStrings = c.leds / n;
     const int rest = c.leds % n;
     for (int k : {n, rest}) {
-        if (k > 0 && strings.OutcomeOf(k) != Outcome::Found) {
-            t.outcome = strings.OutcomeOf(k);
+        if (k > 0 && strings.LeftOutOf(k) != LeftOut::None) {
+            t.outcome = strings.LeftOutOf(k);
             return t;
         }
     }
@@ -511,7 +406,7 @@ Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& 
     t.note = NoteOf(t.faults);
     t.overLowPower = c.lowPowerAmperes && !AtMost(t.supplyAmperesHighest, *c.lowPowerAmperes);
     if (!AllFinite(t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency))
-        t.outcome = Outcome::OutOfRange;
+        t.outcome = LeftOut::OutOfRange;
     return t;
 }
 
@@ -554,7 +449,7 @@ RankKey KeyOf(int ledsPerString, const Totals& t, const Conditions& c)
 // the ranking worked out, so the same figures.
 class ResistorArrangements final : public Ranked<Arrangement>::Source {
 public:
-    ResistorArrangements(RankKeys keys, const Conditions& conditions, StringTable strings)
+    ResistorArrangements(RankKeys keys, const Conditions& conditions, ResistorStrings strings)
         : Source(std::move(keys))
         , conditions_(conditions)
         , strings_(std::move(strings))
@@ -569,7 +464,7 @@ public:
 
 private:
     Conditions conditions_;
-    StringTable strings_;
+    ResistorStrings strings_;
 };
 
 } // namespace
@@ -747,22 +642,17 @@ struct LeftOutTally {
 // Adds the rank key of the arrangement of strings of n to out, or counts it when it is
 // left out. Flattened, every call within inlined, as it runs for every length: the figures
 // then stay in registers instead of passing through the structs the calls return.
-ARRAY_DESIGN_FLATTEN void KeyOfLength(int n, const StringTable& strings, const Conditions& c,
+ARRAY_DESIGN_FLATTEN void KeyOfLength(int n, const ResistorStrings& strings, const Conditions& c,
                                       LeftOutTally& counted, KeysOut& out)
 {
     Placed placed;
     const Totals t = TotalsOf(n, strings, c, placed);
-    switch (t.outcome) {
-    case Outcome::NoResistor:
+    if (t.outcome == LeftOut::NoResistor)
         ++counted.noResistor;
-        return;
-    case Outcome::OutOfRange:
+    else if (t.outcome != LeftOut::None)
         ++counted.outOfRange;
-        return;
-    case Outcome::Found:
-        break;
-    }
-    out.Add(KeyOf(n, t, c));
+    else
+        out.Add(KeyOf(n, t, c));
 }
 
 } // namespace
@@ -778,7 +668,7 @@ Design DesignArrangements(const Request& request)
 
     // Each string once; then each arrangement's totals from those strings for its rank. The
     // arrangements are worked out again when read.
-    StringTable strings(longest, c);
+    ResistorStrings strings(longest, c);
     LeftOutTally tally;
     RankKeys keys = KeysOfLengths(longest, tally, [&](int n, LeftOutTally& counted, KeysOut& out) {
         KeyOfLength(n, strings, c, counted, out);

@@ -1,7 +1,5 @@
 #include "driver_design.h"
 
-#include "array_design/detail/string_totals.h"
-
 #include "array_design/detail/flatten.h"
 #include "array_design/detail/parallel.h"
 #include "array_design/detail/rank_key.h"

@@ -448,8 +448,12 @@ Figures FiguresOf(const array_design::LedString& s)
 
 double SenseOhms(const array_design::StringFigures& s)
 {
-    const auto* regulator = std::get_if<array_design::RegulatorFigures>(&s.part);
-    return regulator ? regulator->senseOhms : 0;
+    return std::visit(array_design::Overload{
+                          [](const array_design::LedString&) { return 0.0; },
+                          [](const array_design::RegulatorFigures& f) { return f.senseOhms; },
+                          [](const array_design::CcrFigures&) { return 0.0; },
+                      },
+                      s.part);
 }
 
 } // namespace
@@ -523,10 +527,17 @@ std::string Netlist(const Conditions& conditions, const array_design::CurrentSou
 {
     Plan plan;
     plan.conditions = &conditions;
-    plan.drive.regulator = std::get_if<RegulatorPart>(&source);
-    plan.drive.ccr = std::get_if<CcrPart>(&source);
-    plan.drivenBy = plan.drive.regulator ? "an LM317-family regulator as a current source"
-                                         : "a constant-current regulator (CCR)";
+    std::visit(array_design::Overload{
+                   [&plan](const RegulatorPart& part) {
+                       plan.drive.regulator = &part;
+                       plan.drivenBy = "an LM317-family regulator as a current source";
+                   },
+                   [&plan](const CcrPart& part) {
+                       plan.drive.ccr = &part;
+                       plan.drivenBy = "a constant-current regulator (CCR)";
+                   },
+               },
+               source);
     plan.fullStrings = arrangement.fullStrings;
     plan.full = FiguresOf(full, SenseOhms(full));
     if (shortString)
