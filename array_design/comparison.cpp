@@ -60,39 +60,7 @@ Recommendation Recommend(std::span<const DriverRow> rows)
 
 DriverArrangement AsDriverArrangement(const Arrangement& best)
 {
-    DriverArrangement a;
-    a.ledsPerString = best.ledsPerString;
-    a.fullStrings = best.fullStrings;
-    a.shortLeds = best.shortString ? best.shortString->leds : 0;
-    a.amperesLowest = best.amperesLowest;
-    a.amperesHighest = best.amperesHighest;
-    a.supplyAmperes = best.supplyAmperes;
-    a.supplyWatts = best.supplyWatts;
-    a.ledWatts = best.ledWatts;
-    a.efficiency = best.efficiency;
-    a.efficiencyAtHighest = best.efficiencyAtHighest;
-    // A string's parts: its resistor, as many as share its load, or none where the supply's
-    // internal resistance alone holds its current.
-    const auto partsOf = [](const LedString& s) -> std::int64_t {
-        if (s.ohms == 0)
-            return 0;
-        return s.shared ? s.shared->count : 1;
-    };
-    a.wattsPerString = best.full.wattsHighest;
-    a.wattsTotal = best.fullStrings * best.full.wattsHighest;
-    a.partsPerString = partsOf(best.full);
-    a.parts = best.fullStrings * partsOf(best.full);
-    if (best.shortString) {
-        a.wattsPerString = std::max(a.wattsPerString, best.shortString->wattsHighest);
-        a.wattsTotal += best.shortString->wattsHighest;
-        a.partsPerString = std::max(a.partsPerString, partsOf(*best.shortString));
-        a.parts += partsOf(*best.shortString);
-    }
-    a.supplyAmperesHighest = best.supplyAmperesHighest;
-    a.note = best.note;
-    a.faults = best.faults;
-    a.overLowPower = best.overLowPower;
-    return a;
+    return best;
 }
 
 DriverRow ResistorRow(const Design& design)

@@ -102,22 +102,6 @@ Conditions ConditionsOf(const Request& r)
     return c;
 }
 
-// The figures of the arrangement of strings of n, from the strings worked out beforehand.
-struct Totals {
-    LeftOut outcome = LeftOut::None;
-    Note note = Note::Ok;
-    Faults faults;
-    bool overLowPower = false;
-    int resistors = 0;
-    double amperesLowest = 0;
-    double amperesHighest = 0;
-    double supplyAmperes = 0;
-    double supplyAmperesHighest = 0;
-    double supplyWatts = 0;
-    double ledWatts = 0;
-    double efficiency = 0;
-};
-
 // An arrangement's strings as they share the supply: on an ideal supply the strings worked
 // out beforehand; on a sagging one, their figures at the operating points with every string
 // in place (Sag).
@@ -125,6 +109,10 @@ struct Placed {
     const LedString* full = nullptr;
     const LedString* shortString = nullptr; // nullptr when there is none
     double supplyAmperesHighest = 0;        // on a sagging supply: all strings at their highest
+    // On a sagging supply: each string's current at the supply's highest voltage, the LEDs and
+    // resistors at their nominal values, every string in place.
+    double fullAtHighestSupply = 0;
+    double shortAtHighestSupply = 0;
     // On a sagging supply, the strings' figures in place, which full and shortString point to.
     // Empty until then: an arrangement on an ideal supply, the most common, makes none.
     std::optional<LedString> saggedFull;
@@ -360,89 +348,52 @@ void Place(int n, const ResistorStrings& strings, const Conditions& c, Placed& p
             sizedShort->ohms = groups.rs;
         }
         Sag(sizedFull, sizedShort ? &*sizedShort : nullptr, PointsOf(groups, c), c, placed);
+        const auto high = Solve(c, c.supplyVoltsHigh,
+                                {{groups.m, groups.n * c.ledVolts, groups.rf},
+                                 {groups.shorts, groups.rest * c.ledVolts, groups.rs}});
+        placed.fullAtHighestSupply = high[0];
+        placed.shortAtHighestSupply = high[1];
         return;
     }
     placed.full = &full;
     placed.shortString = shortString;
 }
 
-Totals TotalsOf(int n, const ResistorStrings& strings, const Conditions& c, Placed& placed)
+// The evaluation of the arrangement of strings of n, its strings placed on the supply.
+LeftOut EvaluationOf(int n, const ResistorStrings& strings, const Conditions& c, Placed& placed,
+                     Evaluation& e)
 {
-    Totals t;
-    const int fullStrings = c.leds / n;
     const int rest = c.leds % n;
     for (int k : {n, rest}) {
-        if (k > 0 && strings.LeftOutOf(k) != LeftOut::None) {
-            t.outcome = strings.LeftOutOf(k);
-            return t;
-        }
+        if (k > 0 && strings.LeftOutOf(k) != LeftOut::None)
+            return strings.LeftOutOf(k);
     }
     Place(n, strings, c, placed);
-    const LedString& full = *placed.full;
-    t.amperesLowest = full.amperesLowest;
-    t.amperesHighest = full.amperesHighest;
-    t.supplyAmperes = fullStrings * full.amperes;
-    t.supplyAmperesHighest = fullStrings * full.amperesHighest;
-    t.ledWatts = fullStrings * (n * c.ledVolts * full.amperes);
-    t.resistors = full.ohms > 0 ? fullStrings : 0;
-    bool headroom = full.headroom;
-    bool hot = !full.rating && full.ohms > 0;
-    if (rest > 0) {
-        const LedString& s = *placed.shortString;
-        t.amperesLowest = std::min(t.amperesLowest, s.amperesLowest);
-        t.amperesHighest = std::max(t.amperesHighest, s.amperesHighest);
-        t.supplyAmperes += s.amperes;
-        t.supplyAmperesHighest += s.amperesHighest;
-        t.ledWatts += rest * c.ledVolts * s.amperes;
-        t.resistors += s.ohms > 0 ? 1 : 0;
-        headroom = headroom && s.headroom;
-        hot = hot || (!s.rating && s.ohms > 0);
-    }
-    if (c.internalOhms > 0)
-        t.supplyAmperesHighest = placed.supplyAmperesHighest;
-    t.supplyWatts = c.supplyVolts * t.supplyAmperes;
-    t.efficiency = t.ledWatts / t.supplyWatts;
-    t.faults = FaultsOf(c, headroom, hot, t.amperesLowest, t.supplyAmperesHighest);
-    t.note = NoteOf(t.faults);
-    t.overLowPower = c.lowPowerAmperes && !AtMost(t.supplyAmperesHighest, *c.lowPowerAmperes);
-    if (!AllFinite(t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency))
-        t.outcome = LeftOut::OutOfRange;
-    return t;
+    const bool sagging = c.internalOhms > 0;
+    StringTotals full = ResistorTotals(c, *placed.full);
+    if (sagging)
+        full.amperesAtHighestSupply = placed.fullAtHighestSupply;
+    const std::optional<double> supplyHighest =
+        sagging ? std::optional(placed.supplyAmperesHighest) : std::nullopt;
+    if (rest == 0)
+        return Evaluate(c, c.leds / n, full, nullptr, supplyHighest, e);
+    StringTotals shortString = ResistorTotals(c, *placed.shortString);
+    if (sagging)
+        shortString.amperesAtHighestSupply = placed.shortAtHighestSupply;
+    return Evaluate(c, c.leds / n, full, &shortString, supplyHighest, e);
 }
 
-Arrangement ArrangementOf(int n, const Placed& placed, const Conditions& c, const Totals& t)
+Arrangement ArrangementOf(const Placed& placed, const Evaluation& e)
 {
     Arrangement a;
-    a.ledsPerString = n;
-    a.fullStrings = c.leds / n;
+    static_cast<Evaluation&>(a) = e;
     a.full = *placed.full;
-    if (placed.shortString)
+    a.resistors = a.full.ohms > 0 ? a.fullStrings : 0;
+    if (placed.shortString) {
         a.shortString = *placed.shortString;
-    a.amperesLowest = t.amperesLowest;
-    a.amperesHighest = t.amperesHighest;
-    a.supplyAmperes = t.supplyAmperes;
-    a.supplyAmperesHighest = t.supplyAmperesHighest;
-    a.supplyWatts = t.supplyWatts;
-    a.ledWatts = t.ledWatts;
-    a.efficiency = t.efficiency;
-    // At the supply's highest voltage, typical LEDs and nominal resistors, every string in
-    // place: worked out only when read, as nothing ranks by it.
-    const SagGroups g = GroupsOf(n, a.full.ohms, placed.shortString, c);
-    const auto high = Solve(c, c.supplyVoltsHigh,
-                            {{g.m, g.n * c.ledVolts, g.rf}, {g.shorts, g.rest * c.ledVolts, g.rs}});
-    a.efficiencyAtHighest = (g.m * g.n * high[0] + g.shorts * g.rest * high[1]) * c.ledVolts /
-                            (c.supplyVoltsHigh * (g.m * high[0] + g.shorts * high[1]));
-    a.resistors = t.resistors;
-    a.note = t.note;
-    a.faults = t.faults;
-    a.overLowPower = t.overLowPower;
+        a.resistors += a.shortString->ohms > 0 ? 1 : 0;
+    }
     return a;
-}
-
-RankKey KeyOf(int ledsPerString, const Totals& t, const Conditions& c)
-{
-    return {t.note,      t.amperesLowest > 0, t.efficiency,
-            t.resistors, ledsPerString,       c.leds % ledsPerString != 0};
 }
 
 // A design's arrangements, each worked out again from the strings when read: the same totals
@@ -458,8 +409,9 @@ public:
     Arrangement Of(int ledsPerString) const override
     {
         Placed placed;
-        const Totals t = TotalsOf(ledsPerString, strings_, conditions_, placed);
-        return ArrangementOf(ledsPerString, placed, conditions_, t);
+        Evaluation e;
+        EvaluationOf(ledsPerString, strings_, conditions_, placed, e);
+        return ArrangementOf(placed, e);
     }
 
 private:
@@ -536,11 +488,7 @@ bool IsTooSmall(double value)
 
 bool RanksBefore(const Arrangement& a, const Arrangement& b)
 {
-    const auto key = [](const Arrangement& x) {
-        return RankKey(x.note, x.amperesLowest > 0, x.efficiency, x.resistors, x.ledsPerString,
-                       x.shortString.has_value());
-    };
-    return key(a) < key(b);
+    return KeyOf(a) < KeyOf(b);
 }
 
 std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
@@ -628,17 +576,6 @@ Design CheckedDesign(const Request& request)
 
 namespace {
 
-// How many string lengths were left out, and why.
-struct LeftOutTally {
-    int noResistor = 0;
-    int outOfRange = 0;
-    void Add(const LeftOutTally& run)
-    {
-        noResistor += run.noResistor;
-        outOfRange += run.outOfRange;
-    }
-};
-
 // Adds the rank key of the arrangement of strings of n to out, or counts it when it is
 // left out. Flattened, every call within inlined, as it runs for every length: the figures
 // then stay in registers instead of passing through the structs the calls return.
@@ -646,13 +583,12 @@ ARRAY_DESIGN_FLATTEN void KeyOfLength(int n, const ResistorStrings& strings, con
                                       LeftOutTally& counted, KeysOut& out)
 {
     Placed placed;
-    const Totals t = TotalsOf(n, strings, c, placed);
-    if (t.outcome == LeftOut::NoResistor)
-        ++counted.noResistor;
-    else if (t.outcome != LeftOut::None)
-        ++counted.outOfRange;
+    Evaluation e;
+    const LeftOut reason = EvaluationOf(n, strings, c, placed, e);
+    if (reason != LeftOut::None)
+        counted.Count(reason);
     else
-        out.Add(KeyOf(n, t, c));
+        out.Add(KeyOf(e));
 }
 
 } // namespace
@@ -673,8 +609,9 @@ Design DesignArrangements(const Request& request)
     RankKeys keys = KeysOfLengths(longest, tally, [&](int n, LeftOutTally& counted, KeysOut& out) {
         KeyOfLength(n, strings, c, counted, out);
     });
-    design.leftOutNoResistor = tally.noResistor;
-    design.leftOutOutOfRange = tally.outOfRange;
+    // A resistor string is left out for want of a standard value, or for its figures.
+    design.leftOutNoResistor = tally.counts[static_cast<std::size_t>(LeftOut::NoResistor)];
+    design.leftOutOutOfRange = tally.counts[static_cast<std::size_t>(LeftOut::OutOfRange)];
     if (keys.empty()) {
         design.status =
             design.leftOutOutOfRange > 0 ? Status::FiguresOutOfRange : Status::NoStandardResistor;

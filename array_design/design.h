@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conditions.h"
+#include "evaluation.h"
 #include "ranking.h"
 #include "standard_values/standard_values.h"
 
@@ -111,30 +112,12 @@ OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string
 int LongestString(const Conditions& conditions);
 
 // N LEDs as full strings of n and, when n does not divide N, one short string of the rest.
-struct Arrangement {
-    int ledsPerString = 0;                // n
-    int fullStrings = 0;                  // floor(N / n)
+// Its figures are the evaluation's (evaluation.h), every string at its operating point with
+// the others in place; on an ideal supply each string at its figures alone.
+struct Arrangement : Evaluation {
     LedString full;                       // each of the full strings
     std::optional<LedString> shortString; // N mod n LEDs, when that is not 0
-    double amperesLowest = 0;             // the lowest over all strings
-    double amperesHighest = 0;            // the highest over all strings
-    double supplyAmperes = 0;             // the sum of all strings' nominal currents
-    // What the supply must give at its highest voltage: the sum of all strings' highest
-    // currents; on a supply of internal resistance, all strings at their highest together
-    // (the supply high, the LEDs low, every resistor at R (1 - t)), the sag counted.
-    double supplyAmperesHighest = 0;
-    double supplyWatts = 0; // Vs x supplyAmperes
-    double ledWatts = 0;    // the sum over strings of k Vf x the string's current
-    double efficiency = 0;  // ledWatts / supplyWatts, 0 to 1
-    // The same at the supply's highest voltage, the LEDs and resistors at their nominal
-    // values, every string in place (on a supply of internal resistance, the sag counted).
-    double efficiencyAtHighest = 0;
     int resistors = 0; // one per string, none where the internal resistance holds it
-    Note note = Note::Ok;
-    Faults faults; // every fault, whatever the note
-    // The supply's highest current passes its low-power limit (a USB port before the device
-    // asks for more), whatever the note.
-    bool overLowPower = false;
 };
 
 // The ranking of resistor arrangements, as RankKey orders them.
