@@ -332,7 +332,10 @@ void Sag(const LedString& full, const LedString* shortString, const SagPoints& p
     }
 }
 
-void Place(int n, const ResistorStrings& strings, const Conditions& c, Placed& placed)
+// With `atHighest`, on a sagging supply, each string's current at the supply's highest voltage
+// in place too: only the efficiency there reads it, which nothing ranks by.
+void Place(int n, const ResistorStrings& strings, const Conditions& c, bool atHighest,
+           Placed& placed)
 {
     const LedString& full = strings.String(n);
     const int rest = c.leds % n;
@@ -348,6 +351,8 @@ void Place(int n, const ResistorStrings& strings, const Conditions& c, Placed& p
             sizedShort->ohms = groups.rs;
         }
         Sag(sizedFull, sizedShort ? &*sizedShort : nullptr, PointsOf(groups, c), c, placed);
+        if (!atHighest)
+            return;
         const auto high = Solve(c, c.supplyVoltsHigh,
                                 {{groups.m, groups.n * c.ledVolts, groups.rf},
                                  {groups.shorts, groups.rest * c.ledVolts, groups.rs}});
@@ -359,27 +364,32 @@ void Place(int n, const ResistorStrings& strings, const Conditions& c, Placed& p
     placed.shortString = shortString;
 }
 
-// The evaluation of the arrangement of strings of n, its strings placed on the supply.
-LeftOut EvaluationOf(int n, const ResistorStrings& strings, const Conditions& c, Placed& placed,
-                     Evaluation& e)
+// The evaluation of the arrangement of strings of n, its strings placed on the supply. Without
+// `atHighest`, for ranking, a sagging supply's strings take their nominal currents for those at
+// the supply's highest voltage: the efficiency there is then not the arrangement's, but is
+// finite exactly when it is, as every string draws more at the highest supply than at the
+// nominal one and less than the supply's highest current, which the evaluation checks.
+LeftOut EvaluationOf(int n, const ResistorStrings& strings, const Conditions& c, bool atHighest,
+                     Placed& placed, Evaluation& e)
 {
     const int rest = c.leds % n;
     for (int k : {n, rest}) {
         if (k > 0 && strings.LeftOutOf(k) != LeftOut::None)
             return strings.LeftOutOf(k);
     }
-    Place(n, strings, c, placed);
+    Place(n, strings, c, atHighest, placed);
     const bool sagging = c.internalOhms > 0;
     StringTotals full = ResistorTotals(c, *placed.full);
     if (sagging)
-        full.amperesAtHighestSupply = placed.fullAtHighestSupply;
+        full.amperesAtHighestSupply = atHighest ? placed.fullAtHighestSupply : full.amperes;
     const std::optional<double> supplyHighest =
         sagging ? std::optional(placed.supplyAmperesHighest) : std::nullopt;
     if (rest == 0)
         return Evaluate(c, c.leds / n, full, nullptr, supplyHighest, e);
     StringTotals shortString = ResistorTotals(c, *placed.shortString);
     if (sagging)
-        shortString.amperesAtHighestSupply = placed.shortAtHighestSupply;
+        shortString.amperesAtHighestSupply =
+            atHighest ? placed.shortAtHighestSupply : shortString.amperes;
     return Evaluate(c, c.leds / n, full, &shortString, supplyHighest, e);
 }
 
@@ -410,7 +420,7 @@ public:
     {
         Placed placed;
         Evaluation e;
-        EvaluationOf(ledsPerString, strings_, conditions_, placed, e);
+        EvaluationOf(ledsPerString, strings_, conditions_, true, placed, e);
         return ArrangementOf(placed, e);
     }
 
@@ -584,7 +594,7 @@ ARRAY_DESIGN_FLATTEN void KeyOfLength(int n, const ResistorStrings& strings, con
 {
     Placed placed;
     Evaluation e;
-    const LeftOut reason = EvaluationOf(n, strings, c, placed, e);
+    const LeftOut reason = EvaluationOf(n, strings, c, false, placed, e);
     if (reason != LeftOut::None)
         counted.Count(reason);
     else

@@ -160,6 +160,7 @@ StringFigures StringWith(const Conditions& conditions, int k, const CurrentSourc
 // The strings of 1 to `longest` LEDs, the string of k at k - 1.
 std::vector<StringFigures> StringsWith(const Conditions& conditions, int longest,
                                        const CurrentSource& source, double ambientCelsius);
+
 } // namespace array_design
 
 // The constant-current strings' totals inline, for every caller that ranks arrangements.
