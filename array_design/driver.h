@@ -149,6 +149,12 @@ public:
     // The same string's totals alone, as TotalsOf gives them, at a fraction of the cost: what
     // ranking every arrangement reads. Inline, in detail/string_totals.h.
     StringTotals Totals(int k) const;
+    // use(strings) with the driver's own strings, a RegulatorStrings or a CcrStrings: what
+    // works out every length calls the kind's Totals directly, told apart once.
+    template <typename Use> decltype(auto) Visit(const Use& use) const
+    {
+        return std::visit(use, strings_);
+    }
 
 private:
     std::variant<RegulatorStrings, CcrStrings> strings_;

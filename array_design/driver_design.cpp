@@ -113,15 +113,26 @@ private:
 // when it is left out. Flattened, every call within inlined, as it runs for every length of
 // every driver: the strings' and the arrangement's figures then stay in registers instead of
 // passing through the structs the calls return.
-ARRAY_DESIGN_FLATTEN void KeyOfLength(const Conditions& c, int n, const StringMaker& strings,
+template <typename Strings>
+ARRAY_DESIGN_FLATTEN void KeyOfLength(const Conditions& c, int n, const Strings& strings,
                                       LeftOutTally& tally, KeysOut& out)
 {
     DriverArrangement a;
-    const LeftOut reason = ArrangementOfLength(c, n, TotalsFrom(strings), a);
+    const LeftOut reason = ArrangementOfLength(
+        c, n, [&strings](int k) { return strings.Totals(k); }, a);
     if (reason != LeftOut::None)
         tally.Count(reason);
     else
         out.Add(KeyOf(a));
+}
+
+// The rank keys of every length on the driver's own strings, counting those left out.
+template <typename Strings>
+RankKeys KeysWith(const Conditions& c, int longest, const Strings& strings, LeftOutTally& tally)
+{
+    return KeysOfLengths(longest, tally, [&](int n, LeftOutTally& counted, KeysOut& out) {
+        KeyOfLength(c, n, strings, counted, out);
+    });
 }
 
 } // namespace
@@ -133,10 +144,13 @@ DriverDesign DesignWith(const Conditions& conditions, const CurrentSource& sourc
     design.longest = LongestString(conditions);
     design.strings = std::make_shared<const StringMaker>(conditions, source, ambientCelsius);
     LeftOutTally tally;
-    RankKeys keys =
-        KeysOfLengths(design.longest, tally, [&](int n, LeftOutTally& counted, KeysOut& out) {
-            KeyOfLength(conditions, n, *design.strings, counted, out);
-        });
+    const int longest = design.longest;
+    RankKeys keys = design.strings->Visit(Overload{
+        [&](const RegulatorStrings& strings) {
+            return KeysWith(conditions, longest, strings, tally);
+        },
+        [&](const CcrStrings& strings) { return KeysWith(conditions, longest, strings, tally); },
+    });
     design.leftOut = tally.counts;
     if (keys.empty())
         return design;
@@ -169,7 +183,14 @@ BestArrangement BestWith(const Conditions& conditions, const CurrentSource& sour
                          double ambientCelsius)
 {
     const StringMaker maker(conditions, source, ambientCelsius);
-    return BestOver(conditions, LongestString(conditions), TotalsFrom(maker));
+    const int longest = LongestString(conditions);
+    const auto bestOver = [&](const auto& strings) {
+        return BestOver(conditions, longest, [&strings](int k) { return strings.Totals(k); });
+    };
+    return maker.Visit(Overload{
+        [&](const RegulatorStrings& strings) { return bestOver(strings); },
+        [&](const CcrStrings& strings) { return bestOver(strings); },
+    });
 }
 
 } // namespace array_design
