@@ -38,7 +38,7 @@ Recommendation Recommend(std::span<const DriverRow> rows)
     std::optional<std::size_t> resistor;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DriverRow& row = rows[i];
-        if (row.driver.source || !IsFine(row))
+        if (IsConstantCurrent(row.driver.kind) || !IsFine(row))
             continue;
         if (AtMost(row.best->amperesHighest, kSteadyRatio * row.best->amperesLowest))
             return {Recommendation::Choice::Resistor, i};
@@ -47,7 +47,7 @@ Recommendation Recommend(std::span<const DriverRow> rows)
     }
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].driver.source && IsFine(rows[i]) &&
+        if (IsConstantCurrent(rows[i].driver.kind) && IsFine(rows[i]) &&
             (!chosen || SuitsBetter(*rows[i].best, *rows[*chosen].best)))
             chosen = i;
     }
@@ -60,39 +60,7 @@ Recommendation Recommend(std::span<const DriverRow> rows)
 
 DriverArrangement AsDriverArrangement(const Arrangement& best)
 {
-    DriverArrangement a;
-    a.ledsPerString = best.ledsPerString;
-    a.fullStrings = best.fullStrings;
-    a.shortLeds = best.shortString ? best.shortString->leds : 0;
-    a.amperesLowest = best.amperesLowest;
-    a.amperesHighest = best.amperesHighest;
-    a.supplyAmperes = best.supplyAmperes;
-    a.supplyWatts = best.supplyWatts;
-    a.ledWatts = best.ledWatts;
-    a.efficiency = best.efficiency;
-    a.efficiencyAtHighest = best.efficiencyAtHighest;
-    // A string's parts: its resistor, as many as share its load, or none where the supply's
-    // internal resistance alone holds its current.
-    const auto partsOf = [](const LedString& s) -> std::int64_t {
-        if (s.ohms == 0)
-            return 0;
-        return s.shared ? s.shared->count : 1;
-    };
-    a.wattsPerString = best.full.wattsHighest;
-    a.wattsTotal = best.fullStrings * best.full.wattsHighest;
-    a.partsPerString = partsOf(best.full);
-    a.parts = best.fullStrings * partsOf(best.full);
-    if (best.shortString) {
-        a.wattsPerString = std::max(a.wattsPerString, best.shortString->wattsHighest);
-        a.wattsTotal += best.shortString->wattsHighest;
-        a.partsPerString = std::max(a.partsPerString, partsOf(*best.shortString));
-        a.parts += partsOf(*best.shortString);
-    }
-    a.supplyAmperesHighest = best.supplyAmperesHighest;
-    a.note = best.note;
-    a.faults = best.faults;
-    a.overLowPower = best.overLowPower;
-    return a;
+    return best;
 }
 
 DriverRow ResistorRow(const Design& design)
@@ -117,12 +85,17 @@ Comparison CompareWith(const Design& resistorDesign, std::span<const Driver> dri
     Comparison comparison;
     comparison.rows.reserve(drivers.size());
     for (std::size_t i = 0; i < drivers.size(); ++i) {
-        if (!drivers[i].source) {
-            comparison.rows.push_back(ResistorRow(resistorDesign));
-            continue;
-        }
-        BestArrangement best = bestOf(i);
-        comparison.rows.push_back({drivers[i], best.arrangement, best.leftOut});
+        const auto constantCurrent = [&] {
+            BestArrangement best = bestOf(i);
+            return DriverRow{drivers[i], best.arrangement, best.leftOut};
+        };
+        comparison.rows.push_back(
+            std::visit(Overload{
+                           [&](const SeriesResistor&) { return ResistorRow(resistorDesign); },
+                           [&](const RegulatorPart&) { return constantCurrent(); },
+                           [&](const CcrPart&) { return constantCurrent(); },
+                       },
+                       drivers[i].kind));
     }
     comparison.recommendation = Recommend(comparison.rows);
     return comparison;
@@ -147,8 +120,8 @@ Comparison Compare(const Design& resistorDesign, std::span<const Driver> drivers
     const Conditions& c = resistorDesign.conditions;
     std::vector<BestArrangement> bests(drivers.size());
     RunAll(drivers.size(), WorthThreads(c), [&](std::size_t i) {
-        if (drivers[i].source)
-            bests[i] = BestWith(c, *drivers[i].source, ambientCelsius);
+        if (const std::optional<CurrentSource> source = SourceOf(drivers[i].kind))
+            bests[i] = BestWith(c, *source, ambientCelsius);
     });
     return CompareWith(resistorDesign, drivers, [&](std::size_t i) { return bests[i]; });
 }
@@ -185,8 +158,8 @@ EveryDesign DesignEvery(const Request& request, std::span<const Driver> drivers,
         if (job == 0) {
             every.resistor = DesignArrangements(request);
             RankFirst(every.resistor.arrangements);
-        } else if (const Driver& driver = drivers[job - 1]; driver.source) {
-            every.designs[job - 1] = DesignWith(c, *driver.source, ambientCelsius);
+        } else if (const std::optional<CurrentSource> source = SourceOf(drivers[job - 1].kind)) {
+            every.designs[job - 1] = DesignWith(c, *source, ambientCelsius);
             RankFirst(every.designs[job - 1].arrangements);
         }
     });

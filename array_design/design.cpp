@@ -4,6 +4,7 @@
 #include "array_design/detail/parallel.h"
 #include "array_design/detail/rank_key.h"
 #include "ranking.h"
+#include "resistor_driver.h"
 #include "shared_supply.h"
 
 #include <algorithm>
@@ -101,128 +102,6 @@ Conditions ConditionsOf(const Request& r)
     return c;
 }
 
-enum class Outcome : std::uint8_t { Found, NoResistor, OutOfRange };
-
-// The string of k LEDs on `ohms` with its figures as if alone on the sagging supply; an
-// arrangement puts its strings together (Sag) before anything is shown of them.
-Outcome SaggedStringOf(int k, double ohms, const Conditions& c, LedString& s)
-{
-    s = LedString{};
-    s.leds = k;
-    s.ohms = ohms;
-    const StringGroup alone[] = {{1, k * c.ledVolts, ohms}};
-    s.amperes = SolveShared(c.supplyVolts, c.internalOhms, alone).amperes[0];
-    if (!std::isfinite(s.amperes) || !(s.amperes > 0))
-        return Outcome::OutOfRange;
-    return Outcome::Found;
-}
-
-// The string of k LEDs, and whether it can be used.
-// The resistor is found by a walk along the series, which the strings ask in turn.
-Outcome StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWalk& smallestAtLeast,
-                 LedString& s)
-{
-    const double t = c.tolerance;
-    const double nominalVolts = c.supplyVolts - k * c.ledVolts;
-    const double highestVolts = c.supplyVoltsHigh - k * c.ledVoltsLow;
-    const double lowestVolts = c.supplyVoltsLow - k * c.ledVoltsHigh;
-    // At most the wanted current at the nominal voltages, and at most the maximum current
-    // at the highest voltage across the resistor with the resistor at its low end. The 0.1
-    // ohm floor is the table's first value.
-    const double r = c.internalOhms;
-    const double neededOhms =
-        r == 0
-            ? std::max(nominalVolts / c.amperes, highestVolts / ((1 - t) * c.amperesMax))
-            : std::max(nominalVolts / c.amperes - r, (highestVolts / c.amperesMax - r) / (1 - t));
-    // Where the internal resistance alone holds the current, the string needs no resistor.
-    const std::optional<double> ohms = r > 0 && neededOhms <= 0
-                                           ? std::optional<double>(0.0)
-                                           : SmallestStandardAtLeast(smallestAtLeast, neededOhms);
-    if (!ohms)
-        return Outcome::NoResistor;
-    if (r > 0)
-        return SaggedStringOf(k, *ohms, c, s);
-    s.leds = k;
-    // Lighting needs the supply above the LEDs' voltage, by more than rounding.
-    s.headroom = !AtMost(c.supplyVoltsLow, k * c.ledVoltsHigh);
-    s.ohms = *ohms;
-    s.amperes = nominalVolts / s.ohms;
-    s.amperesLowest = s.headroom ? lowestVolts / (s.ohms * (1 + t)) : 0;
-    s.amperesHighest = highestVolts / (s.ohms * (1 - t));
-    // The rating as the one rating rule finds it, kept with its label.
-    const standard_values::Load load = standard_values::LoadOf(highestVolts, s.ohms, t);
-    s.wattsHighest = load.wattsHighest;
-    if (load.rating.status == standard_values::Rating::Status::Found)
-        s.rating = standard_values::RatingStep{load.rating.watts, load.rating.label};
-    else
-        s.shared = standard_values::ShareLoad(s.ohms, s.wattsHighest, c.series);
-    // A current that underflows to 0 would make the efficiency 0 / 0.
-    if (!AllFinite(s.amperesHighest, s.wattsHighest) || !(s.amperes > 0))
-        return Outcome::OutOfRange;
-    return Outcome::Found;
-}
-
-// Every string the arrangements use, by length, with whether it can be used: the string of k
-// LEDs at k - 1. The memory is taken here, by the calling thread, whose freed memory the
-// allocator keeps for the next keystroke; each string is made in place by the run that works
-// it out, on the cores side by side, rather than value-initialized first on one thread.
-class StringTable {
-public:
-    StringTable(int longest, const Conditions& c)
-        : entries_(static_cast<Entry*>(
-              ::operator new(sizeof(Entry) * static_cast<std::size_t>(std::max(0, longest)))))
-    {
-        constexpr int kRuns = 8;
-        RunAll(kRuns, longest >= kLengthsWorthAThread, [&](std::size_t run) {
-            const long long per = (longest + kRuns - 1) / kRuns;
-            const int first = static_cast<int>(1 + per * static_cast<long long>(run));
-            const int last = static_cast<int>(std::min<long long>(longest, first - 1 + per));
-            Make(first, last, c);
-        });
-    }
-    // The string of k LEDs, k from 1 to the longest.
-    const LedString& String(int k) const { return entries_.get()[k - 1].string; }
-    Outcome OutcomeOf(int k) const { return entries_.get()[k - 1].outcome; }
-
-private:
-    struct Entry {
-        LedString string;
-        Outcome outcome = Outcome::Found;
-    };
-    // The strings of first to last LEDs. Flattened, every call within inlined, as it runs for
-    // every length.
-    ARRAY_DESIGN_FLATTEN void Make(int first, int last, const Conditions& c)
-    {
-        standard_values::SmallestAtLeastWalk smallestAtLeast(c.series);
-        for (int k = first; k <= last; ++k) {
-            Entry* entry = ::new (static_cast<void*>(&entries_.get()[k - 1])) Entry;
-            entry->outcome = StringOf(k, c, smallestAtLeast, entry->string);
-        }
-    }
-    // Nothing to destroy, only the memory to give back.
-    static_assert(std::is_trivially_destructible_v<Entry>);
-    struct Free {
-        void operator()(Entry* entries) const { ::operator delete(entries); }
-    };
-    std::unique_ptr<Entry, Free> entries_;
-};
-
-// The figures of the arrangement of strings of n, from the strings worked out beforehand.
-struct Totals {
-    Outcome outcome = Outcome::Found;
-    Note note = Note::Ok;
-    Faults faults;
-    bool overLowPower = false;
-    int resistors = 0;
-    double amperesLowest = 0;
-    double amperesHighest = 0;
-    double supplyAmperes = 0;
-    double supplyAmperesHighest = 0;
-    double supplyWatts = 0;
-    double ledWatts = 0;
-    double efficiency = 0;
-};
-
 // An arrangement's strings as they share the supply: on an ideal supply the strings worked
 // out beforehand; on a sagging one, their figures at the operating points with every string
 // in place (Sag).
@@ -230,6 +109,10 @@ struct Placed {
     const LedString* full = nullptr;
     const LedString* shortString = nullptr; // nullptr when there is none
     double supplyAmperesHighest = 0;        // on a sagging supply: all strings at their highest
+    // On a sagging supply: each string's current at the supply's highest voltage, the LEDs and
+    // resistors at their nominal values, every string in place.
+    double fullAtHighestSupply = 0;
+    double shortAtHighestSupply = 0;
     // On a sagging supply, the strings' figures in place, which full and shortString point to.
     // Empty until then: an arrangement on an ideal supply, the most common, makes none.
     std::optional<LedString> saggedFull;
@@ -237,7 +120,7 @@ struct Placed {
 };
 
 // The figures of a string on `ohms` whose highest current is amperesHighest, its lowest
-// amperesLowest and its nominal amperes, as StringOf gives them on an ideal supply.
+// amperesLowest and its nominal amperes, as ResistorStrings gives them on an ideal supply.
 void FillSagged(const Conditions& c, double amperes, double amperesLowest, double amperesHighest,
                 LedString& s)
 {
@@ -415,8 +298,8 @@ void LowestWithin(SagGroups& g, bool full, std::span<const double> values, const
 // The resistors of the full strings and the short one on a sagging supply: the smallest of the
 // series' values (or none) that keep every string within the wanted current at the nominal
 // point and the maximum at its highest, solved with every string in place. Each string sized
-// alone on the supply (StringOf) is never too small, as the other strings only sag it, so each
-// group's value is walked down in turn, the other's as found, until neither moves.
+// alone on the supply (ResistorStrings) is never too small, as the other strings only sag it, so
+// each group's value is walked down in turn, the other's as found, until neither moves.
 void SizeShared(SagGroups& g, const Conditions& c)
 {
     const std::span<const double> values = standard_values::SeriesOhms(c.series);
@@ -449,7 +332,10 @@ void Sag(const LedString& full, const LedString* shortString, const SagPoints& p
     }
 }
 
-void Place(int n, const StringTable& strings, const Conditions& c, Placed& placed)
+// With `atHighest`, on a sagging supply, each string's current at the supply's highest voltage
+// in place too: only the efficiency there reads it, which nothing ranks by.
+void Place(int n, const ResistorStrings& strings, const Conditions& c, bool atHighest,
+           Placed& placed)
 {
     const LedString& full = strings.String(n);
     const int rest = c.leds % n;
@@ -465,96 +351,66 @@ void Place(int n, const StringTable& strings, const Conditions& c, Placed& place
             sizedShort->ohms = groups.rs;
         }
         Sag(sizedFull, sizedShort ? &*sizedShort : nullptr, PointsOf(groups, c), c, placed);
+        if (!atHighest)
+            return;
+        const auto high = Solve(c, c.supplyVoltsHigh,
+                                {{groups.m, groups.n * c.ledVolts, groups.rf},
+                                 {groups.shorts, groups.rest * c.ledVolts, groups.rs}});
+        placed.fullAtHighestSupply = high[0];
+        placed.shortAtHighestSupply = high[1];
         return;
     }
     placed.full = &full;
     placed.shortString = shortString;
 }
 
-Totals TotalsOf(int n, const StringTable& strings, const Conditions& c, Placed& placed)
+// The evaluation of the arrangement of strings of n, its strings placed on the supply. Without
+// `atHighest`, for ranking, a sagging supply's strings take their nominal currents for those at
+// the supply's highest voltage: the efficiency there is then not the arrangement's, but is
+// finite exactly when it is, as every string draws more at the highest supply than at the
+// nominal one and less than the supply's highest current, which the evaluation checks.
+LeftOut EvaluationOf(int n, const ResistorStrings& strings, const Conditions& c, bool atHighest,
+                     Placed& placed, Evaluation& e)
 {
-    Totals t;
-    const int fullStrings = c.leds / n;
     const int rest = c.leds % n;
     for (int k : {n, rest}) {
-        if (k > 0 && strings.OutcomeOf(k) != Outcome::Found) {
-            t.outcome = strings.OutcomeOf(k);
-            return t;
-        }
+        if (k > 0 && strings.LeftOutOf(k) != LeftOut::None)
+            return strings.LeftOutOf(k);
     }
-    Place(n, strings, c, placed);
-    const LedString& full = *placed.full;
-    t.amperesLowest = full.amperesLowest;
-    t.amperesHighest = full.amperesHighest;
-    t.supplyAmperes = fullStrings * full.amperes;
-    t.supplyAmperesHighest = fullStrings * full.amperesHighest;
-    t.ledWatts = fullStrings * (n * c.ledVolts * full.amperes);
-    t.resistors = full.ohms > 0 ? fullStrings : 0;
-    bool headroom = full.headroom;
-    bool hot = !full.rating && full.ohms > 0;
-    if (rest > 0) {
-        const LedString& s = *placed.shortString;
-        t.amperesLowest = std::min(t.amperesLowest, s.amperesLowest);
-        t.amperesHighest = std::max(t.amperesHighest, s.amperesHighest);
-        t.supplyAmperes += s.amperes;
-        t.supplyAmperesHighest += s.amperesHighest;
-        t.ledWatts += rest * c.ledVolts * s.amperes;
-        t.resistors += s.ohms > 0 ? 1 : 0;
-        headroom = headroom && s.headroom;
-        hot = hot || (!s.rating && s.ohms > 0);
-    }
-    if (c.internalOhms > 0)
-        t.supplyAmperesHighest = placed.supplyAmperesHighest;
-    t.supplyWatts = c.supplyVolts * t.supplyAmperes;
-    t.efficiency = t.ledWatts / t.supplyWatts;
-    t.faults = FaultsOf(c, headroom, hot, t.amperesLowest, t.supplyAmperesHighest);
-    t.note = NoteOf(t.faults);
-    t.overLowPower = c.lowPowerAmperes && !AtMost(t.supplyAmperesHighest, *c.lowPowerAmperes);
-    if (!AllFinite(t.supplyAmperesHighest, t.supplyWatts, t.ledWatts, t.efficiency))
-        t.outcome = Outcome::OutOfRange;
-    return t;
+    Place(n, strings, c, atHighest, placed);
+    const bool sagging = c.internalOhms > 0;
+    StringTotals full = ResistorTotals(c, *placed.full);
+    if (sagging)
+        full.amperesAtHighestSupply = atHighest ? placed.fullAtHighestSupply : full.amperes;
+    const std::optional<double> supplyHighest =
+        sagging ? std::optional(placed.supplyAmperesHighest) : std::nullopt;
+    if (rest == 0)
+        return Evaluate(c, c.leds / n, full, nullptr, supplyHighest, e);
+    StringTotals shortString = ResistorTotals(c, *placed.shortString);
+    if (sagging)
+        shortString.amperesAtHighestSupply =
+            atHighest ? placed.shortAtHighestSupply : shortString.amperes;
+    return Evaluate(c, c.leds / n, full, &shortString, supplyHighest, e);
 }
 
-Arrangement ArrangementOf(int n, const Placed& placed, const Conditions& c, const Totals& t)
+Arrangement ArrangementOf(const Placed& placed, const Evaluation& e)
 {
     Arrangement a;
-    a.ledsPerString = n;
-    a.fullStrings = c.leds / n;
+    static_cast<Evaluation&>(a) = e;
     a.full = *placed.full;
-    if (placed.shortString)
+    a.resistors = a.full.ohms > 0 ? a.fullStrings : 0;
+    if (placed.shortString) {
         a.shortString = *placed.shortString;
-    a.amperesLowest = t.amperesLowest;
-    a.amperesHighest = t.amperesHighest;
-    a.supplyAmperes = t.supplyAmperes;
-    a.supplyAmperesHighest = t.supplyAmperesHighest;
-    a.supplyWatts = t.supplyWatts;
-    a.ledWatts = t.ledWatts;
-    a.efficiency = t.efficiency;
-    // At the supply's highest voltage, typical LEDs and nominal resistors, every string in
-    // place: worked out only when read, as nothing ranks by it.
-    const SagGroups g = GroupsOf(n, a.full.ohms, placed.shortString, c);
-    const auto high = Solve(c, c.supplyVoltsHigh,
-                            {{g.m, g.n * c.ledVolts, g.rf}, {g.shorts, g.rest * c.ledVolts, g.rs}});
-    a.efficiencyAtHighest = (g.m * g.n * high[0] + g.shorts * g.rest * high[1]) * c.ledVolts /
-                            (c.supplyVoltsHigh * (g.m * high[0] + g.shorts * high[1]));
-    a.resistors = t.resistors;
-    a.note = t.note;
-    a.faults = t.faults;
-    a.overLowPower = t.overLowPower;
+        a.resistors += a.shortString->ohms > 0 ? 1 : 0;
+    }
     return a;
-}
-
-RankKey KeyOf(int ledsPerString, const Totals& t, const Conditions& c)
-{
-    return {t.note,      t.amperesLowest > 0, t.efficiency,
-            t.resistors, ledsPerString,       c.leds % ledsPerString != 0};
 }
 
 // A design's arrangements, each worked out again from the strings when read: the same totals
 // the ranking worked out, so the same figures.
 class ResistorArrangements final : public Ranked<Arrangement>::Source {
 public:
-    ResistorArrangements(RankKeys keys, const Conditions& conditions, StringTable strings)
+    ResistorArrangements(RankKeys keys, const Conditions& conditions, ResistorStrings strings)
         : Source(std::move(keys))
         , conditions_(conditions)
         , strings_(std::move(strings))
@@ -563,13 +419,14 @@ public:
     Arrangement Of(int ledsPerString) const override
     {
         Placed placed;
-        const Totals t = TotalsOf(ledsPerString, strings_, conditions_, placed);
-        return ArrangementOf(ledsPerString, placed, conditions_, t);
+        Evaluation e;
+        EvaluationOf(ledsPerString, strings_, conditions_, true, placed, e);
+        return ArrangementOf(placed, e);
     }
 
 private:
     Conditions conditions_;
-    StringTable strings_;
+    ResistorStrings strings_;
 };
 
 } // namespace
@@ -641,11 +498,7 @@ bool IsTooSmall(double value)
 
 bool RanksBefore(const Arrangement& a, const Arrangement& b)
 {
-    const auto key = [](const Arrangement& x) {
-        return RankKey(x.note, x.amperesLowest > 0, x.efficiency, x.resistors, x.ledsPerString,
-                       x.shortString.has_value());
-    };
-    return key(a) < key(b);
+    return KeyOf(a) < KeyOf(b);
 }
 
 std::vector<ResistorPart> ResistorParts(const Arrangement& arrangement)
@@ -733,36 +586,19 @@ Design CheckedDesign(const Request& request)
 
 namespace {
 
-// How many string lengths were left out, and why.
-struct LeftOutTally {
-    int noResistor = 0;
-    int outOfRange = 0;
-    void Add(const LeftOutTally& run)
-    {
-        noResistor += run.noResistor;
-        outOfRange += run.outOfRange;
-    }
-};
-
 // Adds the rank key of the arrangement of strings of n to out, or counts it when it is
 // left out. Flattened, every call within inlined, as it runs for every length: the figures
 // then stay in registers instead of passing through the structs the calls return.
-ARRAY_DESIGN_FLATTEN void KeyOfLength(int n, const StringTable& strings, const Conditions& c,
+ARRAY_DESIGN_FLATTEN void KeyOfLength(int n, const ResistorStrings& strings, const Conditions& c,
                                       LeftOutTally& counted, KeysOut& out)
 {
     Placed placed;
-    const Totals t = TotalsOf(n, strings, c, placed);
-    switch (t.outcome) {
-    case Outcome::NoResistor:
-        ++counted.noResistor;
-        return;
-    case Outcome::OutOfRange:
-        ++counted.outOfRange;
-        return;
-    case Outcome::Found:
-        break;
-    }
-    out.Add(KeyOf(n, t, c));
+    Evaluation e;
+    const LeftOut reason = EvaluationOf(n, strings, c, false, placed, e);
+    if (reason != LeftOut::None)
+        counted.Count(reason);
+    else
+        out.Add(KeyOf(e));
 }
 
 } // namespace
@@ -778,13 +614,14 @@ Design DesignArrangements(const Request& request)
 
     // Each string once; then each arrangement's totals from those strings for its rank. The
     // arrangements are worked out again when read.
-    StringTable strings(longest, c);
+    ResistorStrings strings(longest, c);
     LeftOutTally tally;
     RankKeys keys = KeysOfLengths(longest, tally, [&](int n, LeftOutTally& counted, KeysOut& out) {
         KeyOfLength(n, strings, c, counted, out);
     });
-    design.leftOutNoResistor = tally.noResistor;
-    design.leftOutOutOfRange = tally.outOfRange;
+    // A resistor string is left out for want of a standard value, or for its figures.
+    design.leftOutNoResistor = tally.counts[static_cast<std::size_t>(LeftOut::NoResistor)];
+    design.leftOutOutOfRange = tally.counts[static_cast<std::size_t>(LeftOut::OutOfRange)];
     if (keys.empty()) {
         design.status =
             design.leftOutOutOfRange > 0 ? Status::FiguresOutOfRange : Status::NoStandardResistor;

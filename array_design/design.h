@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conditions.h"
+#include "evaluation.h"
 #include "ranking.h"
 #include "standard_values/standard_values.h"
 
@@ -16,8 +18,6 @@
 // tolerance. No Qt. Volts, amperes, ohms and watts (SI units) in double precision; only the
 // request's currents are milliamperes, as people type them.
 namespace array_design {
-
-using standard_values::Series;
 
 // A voltage range, low end to high end.
 struct VoltRange {
@@ -91,53 +91,6 @@ Status Checked(const Request& request);
 // built on it would be worked out from figures it no longer holds.
 bool IsTooSmall(double value);
 
-// The request in SI units, its defaults filled in.
-struct Conditions {
-    int leds = 0;
-    double supplyVolts = 0;
-    double supplyVoltsLow = 0;
-    double supplyVoltsHigh = 0;
-    double ledVolts = 0;
-    double ledVoltsLow = 0;
-    double ledVoltsHigh = 0;
-    double amperes = 0;    // wanted, per LED: wantedMilliamps / 1000
-    double amperesMax = 0; // maxMilliamps / 1000
-    Series series = Series::E24;
-    double tolerance = 0; // of the series' resistors, as a fraction
-    double internalOhms = 0;
-    std::optional<double> supplyLimitAmperes;
-    std::optional<double> lowPowerAmperes;
-    std::optional<double> capacityAmpereHours;
-};
-
-// One string of LEDs in series with its resistor. Its LEDs all carry the string's current.
-struct LedString {
-    int leds = 0; // k
-    // Vmin > k Fmax: the string lights even at the low supply with the LEDs at their highest
-    // voltage.
-    bool headroom = false;
-    // The smallest standard value of the series at least 0.1 ohm, (Vs - k Vf) / I and
-    // (Vmax - k Fmin) / ((1 - t) Imax). On a supply of internal resistance r, the smallest at
-    // least (Vs - k Vf) / I - r and ((Vmax - k Fmin) / Imax - r) / (1 - t): the string's
-    // current through r alone, so that the current stays within both however little the
-    // other strings sag the supply; 0 where r alone holds it (no resistor).
-    double ohms = 0;
-    double amperes = 0;        // nominal: (Vs - k Vf) / R
-    double amperesLowest = 0;  // max(0, (Vmin - k Fmax) / (R (1 + t)))
-    double amperesHighest = 0; // (Vmax - k Fmin) / (R (1 - t))
-    // The resistor's dissipation at the highest current: (Vmax - k Fmin)^2 / (R (1 - t)).
-    double wattsHighest = 0;
-    // The rating to order, as standard_values::LoadOf rates a resistor for wattsHighest: the
-    // smallest step of the ladder at least twice that; empty when more than the ladder's
-    // largest step would be needed (see shared).
-    std::optional<standard_values::RatingStep> rating;
-    // For a string without a rating: how many resistors of the largest rating in parallel,
-    // of which standard value, take its load at half their rating each
-    // (standard_values::ShareLoad). Empty for a string with a rating, and when even that finds
-    // no standard value, so that no part can be ordered.
-    std::optional<standard_values::SharedLoad> shared;
-};
-
 // Where a string's current is at one of its ends, for saying why the arrangement is safe:
 // the supply's voltage, one LED's voltage, the resistance at that end of its tolerance and
 // the current that gives.
@@ -154,111 +107,17 @@ OperatingPoint HighestPoint(const Conditions& conditions, const LedString& strin
 // R (1 + t); 0 A where the string does not light.
 OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string);
 
-// Whether every figure is a finite double. Without a branch for each figure, as ranking asks
-// it of every arrangement: x - x is 0 for a finite x and NaN for an infinite one or a NaN.
-template <typename... Figures> bool AllFinite(Figures... figures)
-{
-    return std::isfinite((0.0 + ... + (figures - figures)));
-}
-
-// People type decimals, which doubles hold only nearly: 3 - 2.8 is a little above 0.2, so
-// 0.2 V over 10 mA would ask for a hair more than the 20 ohm that E24 holds. A figure worked
-// out within this share of a standard value or of a limit is taken as that value, in every
-// comparison the design makes: the resistor chosen, the headroom, the dim half, every limit.
-inline constexpr double kDecimalSlack = 1e-9;
-// Inline, as ranking asks them of every arrangement of every driver. A NaN is at no limit.
-inline bool NearlyEqual(double a, double b)
-{
-    return std::abs(a - b) <= kDecimalSlack * std::max(std::abs(a), std::abs(b));
-}
-// a <= limit, or as good as equal to it.
-inline bool AtMost(double a, double limit)
-{
-    return a <= limit || NearlyEqual(a, limit);
-}
-// a >= limit, or as good as equal to it.
-inline bool AtLeast(double a, double limit)
-{
-    return a >= limit || NearlyEqual(a, limit);
-}
-// The smallest standard value at least `ohms`, a value within the slack of it included.
-inline std::optional<double>
-SmallestStandardAtLeast(standard_values::SmallestAtLeastWalk& smallestAtLeast, double ohms)
-{
-    return smallestAtLeast(ohms * (1 - kDecimalSlack));
-}
-
-// Below half the wanted current; exactly half is still ok.
-inline bool IsDim(const Conditions& conditions, double amperesLowest)
-{
-    return !AtLeast(amperesLowest, conditions.amperes / 2);
-}
-// Whether the supply's highest current passes its limit.
-inline bool IsOverLimit(const Conditions& conditions, double supplyAmperesHighest)
-{
-    return conditions.supplyLimitAmperes &&
-           !AtMost(supplyAmperesHighest, *conditions.supplyLimitAmperes);
-}
-
-// Every fault of an arrangement, whatever its note: the words name each one.
-struct Faults {
-    bool noHeadroom = false; // some string may not light, or may not regulate
-    bool overLimit = false;  // the supply's highest current passes its limit
-    bool hot = false;        // some resistor string's load no single rating takes
-    bool dim = false;        // the lowest current is below half the wanted one
-};
-// The faults of an arrangement whose strings all have headroom or not, some of whose resistor
-// strings are hot or not, whose lowest current over all strings is amperesLowest and whose
-// supply current at its highest is supplyAmperesHighest.
-inline Faults FaultsOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest,
-                       double supplyAmperesHighest)
-{
-    return {!headroom, IsOverLimit(conditions, supplyAmperesHighest), hot,
-            IsDim(conditions, amperesLowest)};
-}
-// The worst fault, in Note's order: the one a bigger supply cannot fix first.
-inline Note NoteOf(const Faults& faults)
-{
-    if (faults.noHeadroom)
-        return Note::NoHeadroom;
-    if (faults.overLimit)
-        return Note::OverLimit;
-    if (faults.hot)
-        return Note::Hot;
-    if (faults.dim)
-        return Note::Dim;
-    return Note::Ok;
-}
-
 // The longest string the supply drives at the LEDs' typical voltage: the largest n up to N
 // with n Vf < Vs, 0 when even one LED needs more.
 int LongestString(const Conditions& conditions);
 
 // N LEDs as full strings of n and, when n does not divide N, one short string of the rest.
-struct Arrangement {
-    int ledsPerString = 0;                // n
-    int fullStrings = 0;                  // floor(N / n)
+// Its figures are the evaluation's (evaluation.h), every string at its operating point with
+// the others in place; on an ideal supply each string at its figures alone.
+struct Arrangement : Evaluation {
     LedString full;                       // each of the full strings
     std::optional<LedString> shortString; // N mod n LEDs, when that is not 0
-    double amperesLowest = 0;             // the lowest over all strings
-    double amperesHighest = 0;            // the highest over all strings
-    double supplyAmperes = 0;             // the sum of all strings' nominal currents
-    // What the supply must give at its highest voltage: the sum of all strings' highest
-    // currents; on a supply of internal resistance, all strings at their highest together
-    // (the supply high, the LEDs low, every resistor at R (1 - t)), the sag counted.
-    double supplyAmperesHighest = 0;
-    double supplyWatts = 0; // Vs x supplyAmperes
-    double ledWatts = 0;    // the sum over strings of k Vf x the string's current
-    double efficiency = 0;  // ledWatts / supplyWatts, 0 to 1
-    // The same at the supply's highest voltage, the LEDs and resistors at their nominal
-    // values, every string in place (on a supply of internal resistance, the sag counted).
-    double efficiencyAtHighest = 0;
     int resistors = 0; // one per string, none where the internal resistance holds it
-    Note note = Note::Ok;
-    Faults faults; // every fault, whatever the note
-    // The supply's highest current passes its low-power limit (a USB port before the device
-    // asks for more), whatever the note.
-    bool overLowPower = false;
 };
 
 // The ranking of resistor arrangements, as RankKey orders them.

@@ -733,15 +733,21 @@ Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDes
     // a CCR's current or a sense resistor's rating.
     const PartDrawer part = [&](std::vector<Group>& groups, double x, int string, bool isShort) {
         const StringFigures& figures = isShort ? *shortString : full;
-        if (const auto* wiring = std::get_if<LedString>(&figures.part))
-            AddResistor(groups, x, kPartTop, string, StringResistor(*wiring), conditions.series);
-        else if (const auto* regulator = std::get_if<RegulatorFigures>(&figures.part))
-            AddRegulator(groups, x, string, driver.name, *regulator, conditions.series);
-        else
-            AddCcr(groups, x, string, figures.amperes);
+        std::visit(Overload{
+                       [&](const LedString& wiring) {
+                           AddResistor(groups, x, kPartTop, string, StringResistor(wiring),
+                                       conditions.series);
+                       },
+                       [&](const RegulatorFigures& regulator) {
+                           AddRegulator(groups, x, string, driver.name, regulator,
+                                        conditions.series);
+                       },
+                       [&](const CcrFigures&) { AddCcr(groups, x, string, figures.amperes); },
+                   },
+                   figures.part);
     };
     Layout layout;
-    if (std::holds_alternative<RegulatorFigures>(full.part)) {
+    if (SymbolOf(driver.kind) == DriverSymbol::Regulator) {
         // Room on the left of the first string for its ADJ wire, beside the supply's voltage,
         // and between the strings for the sense resistor's value.
         layout.firstColumnX = kFirstColumnX + 30;

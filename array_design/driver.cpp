@@ -30,7 +30,7 @@ namespace {
 //   terminals; 0.68 W (its package thermal data, PowerDI-123 at TA = 25 degC on the standard
 //   board).
 constexpr std::array<Driver, 6> kDrivers{{
-    {"resistor", std::nullopt, QT_TRANSLATE_NOOP("Presets", "resistencia")},
+    {"resistor", SeriesResistor{}, QT_TRANSLATE_NOOP("Presets", "resistencia")},
     {"lm317l",
      RegulatorPart{.package = "TO-92",
                    .amperesMax = 0.1,
@@ -62,6 +62,25 @@ DriverChoice Chosen(const Driver& driver, double ambientCelsius)
     if (ambientCelsius < kLowestAmbientCelsius || ambientCelsius > kHighestAmbientCelsius)
         return {DriverStatus::AmbientOutOfRange, {}, 0};
     return {DriverStatus::Ok, driver, ambientCelsius};
+}
+
+// A string's totals from what every driver's string has.
+StringTotals CommonTotalsOf(const StringFigures& string)
+{
+    StringTotals s;
+    static_cast<StringCommon&>(s) = string;
+    if (string.regulationVolts)
+        s.regulationVolts = *string.regulationVolts;
+    return s;
+}
+
+// A resistor string's, its totals as ResistorTotals gives them but for what the string was
+// given with (its parts, its current at the highest supply).
+StringTotals ResistorTotalsOf(const StringFigures& string, const LedString& resistor)
+{
+    StringTotals s = CommonTotalsOf(string);
+    s.hot = resistor.ohms > 0 && !resistor.rating;
+    return s;
 }
 
 } // namespace
@@ -137,16 +156,51 @@ LeftOut MostCommon(const LeftOutCounts& counts)
 
 StringTotals TotalsOf(const StringFigures& string)
 {
-    StringTotals s;
-    static_cast<StringCommon&>(s) = string;
-    if (string.regulationVolts)
-        s.regulationVolts = *string.regulationVolts;
-    if (const auto* regulator = std::get_if<RegulatorFigures>(&string.part);
-        regulator && regulator->heatsink)
-        s.heatsink = *regulator->heatsink;
-    if (const auto* resistor = std::get_if<LedString>(&string.part))
-        s.hot = !resistor->rating;
-    return s;
+    return std::visit(
+        Overload{
+            [&string](const LedString& resistor) { return ResistorTotalsOf(string, resistor); },
+            [&string](const RegulatorFigures& regulator) {
+                StringTotals s = CommonTotalsOf(string);
+                if (regulator.heatsink)
+                    s.heatsink = *regulator.heatsink;
+                return s;
+            },
+            [&string](const CcrFigures&) { return CommonTotalsOf(string); },
+        },
+        string.part);
+}
+
+namespace {
+
+std::variant<RegulatorStrings, CcrStrings>
+StringsOf(const Conditions& conditions, const CurrentSource& source, double ambientCelsius)
+{
+    using Strings = std::variant<RegulatorStrings, CcrStrings>;
+    return std::visit(
+        Overload{
+            [&](const RegulatorPart& part) {
+                return Strings(RegulatorStrings(conditions, part, ambientCelsius));
+            },
+            [&](const CcrPart& part) { return Strings(CcrStrings(conditions, part)); },
+        },
+        source);
+}
+
+} // namespace
+
+StringMaker::StringMaker(const Conditions& conditions, const CurrentSource& source,
+                         double ambientCelsius)
+    : strings_(StringsOf(conditions, source, ambientCelsius))
+{
+}
+
+StringFigures StringMaker::operator()(int k) const
+{
+    return std::visit(Overload{
+                          [k](const RegulatorStrings& strings) { return strings.Figures(k); },
+                          [k](const CcrStrings& strings) { return strings.Figures(k); },
+                      },
+                      strings_);
 }
 
 StringFigures StringWith(const Conditions& conditions, int k, const CurrentSource& source,
@@ -164,24 +218,6 @@ std::vector<StringFigures> StringsWith(const Conditions& conditions, int longest
     for (int k = 1; k <= longest; ++k)
         strings.push_back(stringOf(k));
     return strings;
-}
-
-StringFigures ResistorString(const Conditions& conditions, const LedString& string)
-{
-    StringFigures s;
-    s.leds = string.leds;
-    s.headroom = string.headroom;
-    s.amperes = string.amperes;
-    s.amperesLowest = string.amperesLowest;
-    s.amperesHighest = string.amperesHighest;
-    // The LEDs at their typical voltage and the resistor at its nominal value.
-    s.amperesAtHighestSupply =
-        (conditions.supplyVoltsHigh - string.leds * conditions.ledVolts) / string.ohms;
-    s.wattsHighest = string.wattsHighest;
-    // One resistor, or as many of the largest rating as share its load.
-    s.parts = string.shared ? string.shared->count : 1;
-    s.part = string;
-    return s;
 }
 
 } // namespace array_design

@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "driver.h"
+#include "evaluation.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,43 +16,12 @@
 // No Qt; SI units.
 namespace array_design {
 
-// N LEDs as full strings of n and, when n does not divide N, one short string of the rest.
-struct DriverArrangement {
-    int ledsPerString = 0;     // n
-    int fullStrings = 0;       // floor(N / n)
-    int shortLeds = 0;         // N mod n; 0 when there is no short string
-    double amperesLowest = 0;  // the lowest over all strings
-    double amperesHighest = 0; // the highest over all strings
-    double supplyAmperes = 0;  // the sum of all strings' nominal currents
-    double supplyWatts = 0;    // Vs x supplyAmperes
-    double ledWatts = 0;       // the sum over strings of k Vf x the string's nominal current
-    double efficiency = 0;     // ledWatts / supplyWatts, 0 to 1
-    // The same at the supply's highest voltage, every string at its amperesAtHighestSupply:
-    // where a constant-current string wastes the most.
-    double efficiencyAtHighest = 0;
-    double wattsPerString = 0; // the most one string's dropping parts dissipate (wattsHighest)
-    double wattsTotal = 0;     // all strings' dropping parts, each string at its highest
-    // The smallest heatsink any string needs, in degC/W; empty when none needs one.
-    std::optional<double> heatsink;
-    // The supply voltage from which every string regulates, at the supply's terminals: on a
-    // supply of internal resistance, what the strings need plus the sag of every string at its
-    // highest current. Empty for resistor strings.
-    std::optional<double> regulationVolts;
-    std::int64_t partsPerString = 0; // the most one string takes
-    std::int64_t parts = 0;          // all strings' (at most INT64_MAX)
-    // What the supply must give at its highest voltage: every string at its highest current.
-    double supplyAmperesHighest = 0;
-    Note note = Note::Ok;
-    Faults faults; // every fault, whatever the note
-    // The supply's highest current passes its low-power limit (a USB port before the device
-    // asks for more), whatever the note.
-    bool overLowPower = false;
-};
+// N LEDs as full strings of n and, when n does not divide N, one short string of the rest, as
+// the evaluation gives it.
+using DriverArrangement = Evaluation;
 
 // Totals the arrangement of full strings like `full` and, when N mod n is not 0, the short
-// string (nullptr when there is none). Returns why it cannot be used: its full string's
-// reason, else its short string's, else OutOfRange when a total is beyond what a double
-// holds; None when it can, and then `arrangement` holds it.
+// string (nullptr when there is none), as Evaluate does.
 LeftOut ArrangementOf(const Conditions& conditions, const StringFigures& full,
                       const StringFigures* shortString, DriverArrangement& arrangement);
 // The same from the strings' totals alone.

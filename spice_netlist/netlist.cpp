@@ -75,11 +75,11 @@ struct EndFigures {
     double ccrAmperes = 0;     // a CCR's
 };
 
-// What sets each string's current.
-struct Drive {
-    const RegulatorPart* regulator = nullptr;
-    const CcrPart* ccr = nullptr;
-};
+// What sets each string's current: the driver's kind, told apart by a visit with a case for
+// each kind.
+using Drive = array_design::DriverKind;
+using array_design::Overload;
+using array_design::SeriesResistor;
 
 EndFigures FiguresAt(End end, const Conditions& c, const Drive& drive)
 {
@@ -98,19 +98,24 @@ EndFigures FiguresAt(End end, const Conditions& c, const Drive& drive)
         f.ohmsFactor = 1 + t;
         break;
     }
-    if (drive.regulator) {
-        const RegulatorPart& p = *drive.regulator;
-        f.referenceVolts = end == End::Nominal ? p.referenceVolts
-                           : end == End::Most  ? p.referenceVoltsHigh
-                                               : p.referenceVoltsLow;
-        f.adjustAmperes = end == End::Nominal ? p.adjustAmperes
-                          : end == End::Most  ? p.adjustAmperesMax
-                                              : 0;
-    }
-    if (drive.ccr) {
-        const double tol = drive.ccr->tolerance;
-        f.ccrAmperes = c.amperes * (end == End::Nominal ? 1 : end == End::Most ? 1 + tol : 1 - tol);
-    }
+    std::visit(Overload{
+                   [](const SeriesResistor&) {},
+                   [&f, end](const RegulatorPart& p) {
+                       f.referenceVolts = end == End::Nominal ? p.referenceVolts
+                                          : end == End::Most  ? p.referenceVoltsHigh
+                                                              : p.referenceVoltsLow;
+                       f.adjustAmperes = end == End::Nominal ? p.adjustAmperes
+                                         : end == End::Most  ? p.adjustAmperesMax
+                                                             : 0;
+                   },
+                   [&f, &c, end](const CcrPart& p) {
+                       const double tol = p.tolerance;
+                       f.ccrAmperes = c.amperes * (end == End::Nominal ? 1
+                                                   : end == End::Most  ? 1 + tol
+                                                                       : 1 - tol);
+                   },
+               },
+               drive);
     return f;
 }
 
@@ -152,14 +157,20 @@ std::vector<Assignment> CornerParams(const CornerPlan& plan, const Conditions& c
         const Role role = kRoles[i];
         const EndFigures f = FiguresAt(plan.roles[i], c, drive);
         params.push_back({Param("f", role), f.ledVolts});
-        if (!drive.ccr)
-            params.push_back({Param("k", role), f.ohmsFactor});
-        if (drive.regulator) {
-            params.push_back({Param("vr", role), f.referenceVolts});
-            params.push_back({Param("ia", role), f.adjustAmperes});
-        }
-        if (drive.ccr)
-            params.push_back({Param("ic", role), f.ccrAmperes});
+        std::visit(Overload{
+                       [&](const SeriesResistor&) {
+                           params.push_back({Param("k", role), f.ohmsFactor});
+                       },
+                       [&](const RegulatorPart&) {
+                           params.push_back({Param("k", role), f.ohmsFactor});
+                           params.push_back({Param("vr", role), f.referenceVolts});
+                           params.push_back({Param("ia", role), f.adjustAmperes});
+                       },
+                       [&](const CcrPart&) {
+                           params.push_back({Param("ic", role), f.ccrAmperes});
+                       },
+                   },
+                   drive);
     }
     return params;
 }
@@ -222,11 +233,17 @@ private:
     // resistor; nothing for a CCR.
     std::string PartText(double ohms) const
     {
-        if (plan_.drive.ccr)
-            return {};
-        if (plan_.drive.regulator)
-            return ", " + Number(ohms) + " ohm sense resistor";
-        return ohms == 0 ? std::string(", no resistor") : ", " + Number(ohms) + " ohm";
+        return std::visit(Overload{
+                              [ohms](const SeriesResistor&) {
+                                  return ohms == 0 ? std::string(", no resistor")
+                                                   : ", " + Number(ohms) + " ohm";
+                              },
+                              [ohms](const RegulatorPart&) {
+                                  return ", " + Number(ohms) + " ohm sense resistor";
+                              },
+                              [](const CcrPart&) { return std::string(); },
+                          },
+                          plan_.drive);
     }
 
     void FiguresLine(std::string_view which, const Figures& f)
@@ -255,20 +272,25 @@ private:
              Volts(c_.ledVoltsHigh) +
              ". Resistors: " + std::string(standard_values::Name(c_.series)) +
              " series, tolerance " + Number(c_.tolerance * 100) + " %.");
-        if (const RegulatorPart* p = plan_.drive.regulator) {
-            Line("* Regulators: reference " + Volts(p->referenceVoltsLow) + " to " +
-                 Volts(p->referenceVoltsHigh) + " (" + Volts(p->referenceVolts) +
-                 " typical) from OUT to ADJ, ADJ current up to");
-            Line("* " + Amperes(p->adjustAmperesMax) + " (" + Amperes(p->adjustAmperes) +
-                 " typical, none at the least), " + Volts(p->headroomVolts) +
-                 " from IN to OUT to regulate.");
-        }
-        if (const CcrPart* p = plan_.drive.ccr) {
-            Line("* CCRs: " + Amperes(c_.amperes) + " +- " + Number(p->tolerance * 100) +
-                 " % from " + Volts(p->voltsMin) + " to " + Volts(p->voltsMax) + " across them;");
-            Line("* below " + Volts(p->voltsMin) +
-                 ", their current falls in proportion to their voltage.");
-        }
+        std::visit(Overload{
+                       [](const SeriesResistor&) {},
+                       [this](const RegulatorPart& p) {
+                           Line("* Regulators: reference " + Volts(p.referenceVoltsLow) + " to " +
+                                Volts(p.referenceVoltsHigh) + " (" + Volts(p.referenceVolts) +
+                                " typical) from OUT to ADJ, ADJ current up to");
+                           Line("* " + Amperes(p.adjustAmperesMax) + " (" +
+                                Amperes(p.adjustAmperes) + " typical, none at the least), " +
+                                Volts(p.headroomVolts) + " from IN to OUT to regulate.");
+                       },
+                       [this](const CcrPart& p) {
+                           Line("* CCRs: " + Amperes(c_.amperes) + " +- " +
+                                Number(p.tolerance * 100) + " % from " + Volts(p.voltsMin) +
+                                " to " + Volts(p.voltsMax) + " across them;");
+                           Line("* below " + Volts(p.voltsMin) +
+                                ", their current falls in proportion to their voltage.");
+                       },
+                   },
+                   plan_.drive);
         Line("* The designer's currents, per string:");
         FiguresLine(plan_.fullStrings == 1 ? "the full string" : "each full string", plan_.full);
         if (plan_.shortString)
@@ -290,12 +312,21 @@ private:
     {
         Line("* The parameters, at the nominal corner: vs the supply; then, for the first full "
              "string (a),");
-        Line("* the other full strings (o) and the short string (s): f one LED's voltage" +
-             std::string(plan_.drive.ccr ? ", ic the CCR's current." : ", k the share of its"));
-        if (plan_.drive.regulator)
-            Line("* value a sense resistor has, vr the reference and ia the ADJ current.");
-        else if (!plan_.drive.ccr)
-            Line("* value a resistor has.");
+        const std::string first =
+            "* the other full strings (o) and the short string (s): f one LED's voltage";
+        std::visit(Overload{
+                       [&](const SeriesResistor&) {
+                           Line(first + ", k the share of its");
+                           Line("* value a resistor has.");
+                       },
+                       [&](const RegulatorPart&) {
+                           Line(first + ", k the share of its");
+                           Line("* value a sense resistor has, vr the reference and ia the ADJ "
+                                "current.");
+                       },
+                       [&](const CcrPart&) { Line(first + ", ic the CCR's current."); },
+                   },
+                   plan_.drive);
         const std::vector<Assignment> params = ParamsAt(kCorners[0]);
         Line(".param " + params[0].name + "=" + Number(params[0].value));
         std::string line = ".param";
@@ -329,30 +360,41 @@ private:
         const std::string leds = "d" + id + " n" + id + " l" + id + " ledideal\nvl" + id + " l" +
                                  id + " 0 {" + std::to_string(s.leds) + "*" + Param("f", s.role) +
                                  "}";
-        if (const RegulatorPart* p = plan_.drive.regulator) {
-            // IN at the supply, OUT through the sense resistor to ADJ, the LEDs from ADJ: the
-            // pass current holds the reference across the resistor while IN - OUT keeps the
-            // headroom, and the ADJ current flows from IN through the LEDs.
-            Line("* " + Leds(s.leds) + " on a regulator, " + Number(s.ohms) +
-                 " ohm from OUT to ADJ");
-            Line("bu" + id + " in o" + id + " i=max(0," + Number(kTransconductance) + "*min(" +
-                 Param("vr", s.role) + "-v(o" + id + ",n" + id + "),v(in,o" + id + ")-" +
-                 Number(p->headroomVolts) + "))");
-            Line("r" + id + " o" + id + " n" + id + " {" + Number(s.ohms) + "*" +
-                 Param("k", s.role) + "}");
-            Line("ia" + id + " in n" + id + " {" + Param("ia", s.role) + "}");
-        } else if (const CcrPart* p = plan_.drive.ccr) {
-            Line("* " + Leds(s.leds) + " on a CCR");
-            Line("bc" + id + " in n" + id + " i=" + Param("ic", s.role) + "*max(0,min(1,v(in,n" +
-                 id + ")/" + Number(std::max(p->voltsMin, kLeastCcrRamp)) + "))");
-        } else if (s.ohms > 0) {
-            Line("* " + Leds(s.leds) + " on " + Number(s.ohms) + " ohm");
-            Line("r" + id + " in n" + id + " {" + Number(s.ohms) + "*" + Param("k", s.role) + "}");
-        } else {
-            Line("* " + Leds(s.leds) +
-                 " with no resistor: the internal resistance alone holds the current");
-            Line("v" + id + " in n" + id + " 0");
-        }
+        std::visit(
+            Overload{
+                [&](const SeriesResistor&) {
+                    if (s.ohms > 0) {
+                        Line("* " + Leds(s.leds) + " on " + Number(s.ohms) + " ohm");
+                        Line("r" + id + " in n" + id + " {" + Number(s.ohms) + "*" +
+                             Param("k", s.role) + "}");
+                    } else {
+                        Line("* " + Leds(s.leds) +
+                             " with no resistor: the internal resistance alone holds the current");
+                        Line("v" + id + " in n" + id + " 0");
+                    }
+                },
+                [&](const RegulatorPart& p) {
+                    // IN at the supply, OUT through the sense resistor to ADJ, the LEDs from
+                    // ADJ: the pass current holds the reference across the resistor while
+                    // IN - OUT keeps the headroom, and the ADJ current flows from IN through
+                    // the LEDs.
+                    Line("* " + Leds(s.leds) + " on a regulator, " + Number(s.ohms) +
+                         " ohm from OUT to ADJ");
+                    Line("bu" + id + " in o" + id + " i=max(0," + Number(kTransconductance) +
+                         "*min(" + Param("vr", s.role) + "-v(o" + id + ",n" + id + "),v(in,o" + id +
+                         ")-" + Number(p.headroomVolts) + "))");
+                    Line("r" + id + " o" + id + " n" + id + " {" + Number(s.ohms) + "*" +
+                         Param("k", s.role) + "}");
+                    Line("ia" + id + " in n" + id + " {" + Param("ia", s.role) + "}");
+                },
+                [&](const CcrPart& p) {
+                    Line("* " + Leds(s.leds) + " on a CCR");
+                    Line("bc" + id + " in n" + id + " i=" + Param("ic", s.role) +
+                         "*max(0,min(1,v(in,n" + id + ")/" +
+                         Number(std::max(p.voltsMin, kLeastCcrRamp)) + "))");
+                },
+            },
+            plan_.drive);
         Line(leds);
     }
 
@@ -448,8 +490,12 @@ Figures FiguresOf(const array_design::LedString& s)
 
 double SenseOhms(const array_design::StringFigures& s)
 {
-    const auto* regulator = std::get_if<array_design::RegulatorFigures>(&s.part);
-    return regulator ? regulator->senseOhms : 0;
+    return std::visit(Overload{
+                          [](const array_design::LedString&) { return 0.0; },
+                          [](const array_design::RegulatorFigures& f) { return f.senseOhms; },
+                          [](const array_design::CcrFigures&) { return 0.0; },
+                      },
+                      s.part);
 }
 
 } // namespace
@@ -523,10 +569,17 @@ std::string Netlist(const Conditions& conditions, const array_design::CurrentSou
 {
     Plan plan;
     plan.conditions = &conditions;
-    plan.drive.regulator = std::get_if<RegulatorPart>(&source);
-    plan.drive.ccr = std::get_if<CcrPart>(&source);
-    plan.drivenBy = plan.drive.regulator ? "an LM317-family regulator as a current source"
-                                         : "a constant-current regulator (CCR)";
+    std::visit(Overload{
+                   [&plan](const RegulatorPart& part) {
+                       plan.drive = part;
+                       plan.drivenBy = "an LM317-family regulator as a current source";
+                   },
+                   [&plan](const CcrPart& part) {
+                       plan.drive = part;
+                       plan.drivenBy = "a constant-current regulator (CCR)";
+                   },
+               },
+               source);
     plan.fullStrings = arrangement.fullStrings;
     plan.full = FiguresOf(full, SenseOhms(full));
     if (shortString)

@@ -91,7 +91,8 @@ RankKeys KeysOfLengths(int longest, Tally& tally, const KeyOf& keyOf)
         return 1 +
                static_cast<int>(static_cast<long long>(longest) * static_cast<long long>(r) / runs);
     };
-    // Taken here, by the calling thread, and left unwritten until the runs write it.
+    // Taken here, by the calling thread, every key its default (all fields 0) until a run
+    // writes it.
     RankKeys keys(static_cast<std::size_t>(std::max(0, longest)));
     struct Run {
         std::size_t count = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "array_design/evaluation.h"
 #include "array_design/note.h"
 
 #include <bit>
@@ -20,7 +21,7 @@ inline constexpr int kEfficiencyDroppedBits = 22; // of the double's 52: about 1
 // The ranking of every driver's arrangements: by note (Note's order); then one whose lowest
 // current is above 0 before one that may not light at all; then higher efficiency first,
 // efficiencies within about 1e-9 of each other alike; then fewer parts (a resistor
-// arrangement counts its resistors, one per string); then the arrangement without a short
+// string counts its resistor, or as many as share its load); then the arrangement without a short
 // string; then the shorter strings. The order never depends on the sort. Packed so that up to
 // 100000 arrangements sort quickly: the note, whether it lights and the efficiency, rounded
 // and descending, in one word, since the efficiency is finite, at least 0 and below 2 (at
@@ -81,6 +82,12 @@ private:
 static_assert(sizeof(RankKey) == 24);
 
 using RankKeys = std::vector<RankKey>;
+
+// The key of an evaluated arrangement, every driver's alike.
+inline RankKey KeyOf(const Evaluation& e)
+{
+    return {e.note, e.amperesLowest > 0, e.efficiency, e.parts, e.ledsPerString, e.shortLeds > 0};
+}
 
 // Sorts the keys, in any order, as RankKey's operator< orders them: by the digits in which
 // their packed words differ, lowest first, each pass keeping the order of keys equal in its

@@ -1,102 +1,19 @@
 #pragma once
 
-#include "array_design/driver.h"
-
-#include <optional>
 #include <variant>
 
-// A constant-current string's totals and its regulator's heat, inline where the ranking asks
-// for them: two strings for every arrangement of every constant-current driver. For the
-// designs' own sources and tests, not for their callers.
+// A constant-current string's totals, inline where the ranking asks for them: two strings
+// for every arrangement of every constant-current driver.
+// driver.h includes it at its end, after what it defines is declared; nothing else does.
 namespace array_design {
-
-inline Heat HeatOf(double watts, double ambientCelsius, const RegulatorPart& part)
-{
-    if (AtMost(ambientCelsius + watts * part.junctionToAir, part.junctionCelsiusMax))
-        return {};
-    if (!part.junctionToCase)
-        return {LeftOut::NeedsHeatsinkTo92, std::nullopt};
-    const double heatsink = (part.junctionCelsiusMax - ambientCelsius) / watts -
-                            *part.junctionToCase - kMountingCelsiusPerWatt;
-    return {AtLeast(heatsink, kLeastHeatsinkCelsiusPerWatt) ? LeftOut::None
-                                                            : LeftOut::HeatsinkImpractical,
-            heatsink};
-}
 
 inline StringTotals StringMaker::Totals(int k) const
 {
-    Load load;
-    if (const auto* regulator = std::get_if<RegulatorPart>(&source_))
-        return RegulatorTotals(k, *regulator, load);
-    return CcrTotals(k, std::get<CcrPart>(source_), load);
-}
-
-inline StringTotals StringMaker::RegulatorTotals(int k, const RegulatorPart& p, Load& load) const
-{
-    const Conditions& c = conditions_;
-    const Sense& sense = sense_;
-    StringTotals s;
-    s.leds = k;
-    s.leftOut = sense.leftOut;
-    // No sense resistor: the current cannot be set, and there is nothing more to work out.
-    if (sense.figures.senseOhms == 0)
-        return s;
-    // The regulator drops what the LEDs and the reference leave: it needs its 3 V even at the
-    // low supply with the LEDs at their highest, and sees the most at the high supply with the
-    // LEDs at their lowest and the reference at its low end.
-    const double regulationVolts = k * c.ledVoltsHigh + p.referenceVoltsHigh + p.headroomVolts;
-    s.regulationVolts = regulationVolts;
-    s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
-    s.amperes = sense.amperes;
-    // Out of regulation at the low end, the string may not light at all.
-    s.amperesLowest = s.headroom ? sense.amperesLowest : 0;
-    s.amperesHighest = sense.amperesHighest;
-    s.amperesAtHighestSupply = sense.amperes;
-    load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
-    load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
-    const Heat heat = HeatOf(load.wattsHighest, ambientCelsius_, p);
-    load.heatsink = heat.heatsink;
-    if (heat.heatsink)
-        s.heatsink = *heat.heatsink;
-    s.wattsHighest = load.wattsHighest + sense.figures.senseWattsHighest;
-    s.parts = heat.heatsink ? 3 : 2;
-    if (s.leftOut == LeftOut::None) {
-        if (!AtMost(load.voltsHighest, p.voltsMax))
-            s.leftOut = LeftOut::AbovePartVolts;
-        else if (heat.leftOut != LeftOut::None)
-            s.leftOut = heat.leftOut;
-        else if (!AllFinite(regulationVolts, s.wattsHighest))
-            s.leftOut = LeftOut::OutOfRange;
-    }
-    return s;
-}
-
-inline StringTotals StringMaker::CcrTotals(int k, const CcrPart& p, Load& load) const
-{
-    const Conditions& c = conditions_;
-    StringTotals s;
-    s.leds = k;
-    const double regulationVolts = k * c.ledVoltsHigh + p.voltsMin;
-    s.regulationVolts = regulationVolts;
-    s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
-    s.amperes = c.amperes;
-    // Below its least voltage the CCR may pass nothing.
-    s.amperesLowest = s.headroom ? c.amperes * (1 - p.tolerance) : 0;
-    s.amperesHighest = c.amperes * (1 + p.tolerance);
-    s.amperesAtHighestSupply = c.amperes;
-    load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow;
-    load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
-    s.wattsHighest = load.wattsHighest;
-    s.parts = 1;
-    if (!AtMost(s.amperesHighest, c.amperesMax))
-        s.leftOut = LeftOut::AboveLedCurrent;
-    else if (!AtMost(load.voltsHighest, p.voltsMax))
-        s.leftOut = LeftOut::AbovePartVolts;
-    else if (!AtMost(load.wattsHighest, p.wattsMax))
-        s.leftOut = LeftOut::AbovePartWatts;
-    else if (!AllFinite(regulationVolts, s.amperesHighest))
-        s.leftOut = LeftOut::OutOfRange;
-    return s;
+    return std::visit(Overload{
+                          [k](const RegulatorStrings& strings) { return strings.Totals(k); },
+                          [k](const CcrStrings& strings) { return strings.Totals(k); },
+                      },
+                      strings_);
 }
 
 } // namespace array_design

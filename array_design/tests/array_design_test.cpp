@@ -576,7 +576,9 @@ void ArrayDesignTest::ranksBefore_data()
         Arrangement a;
         a.note = note;
         a.efficiency = efficiency;
+        // Parts are what the ranking counts; a resistor string's are its resistor.
         a.resistors = resistors;
+        a.parts = resistors;
         a.ledsPerString = length;
         return a;
     };

@@ -2,13 +2,15 @@
 // failure replays): every driver, supplies with ranges, limits, internal resistance and
 // capacity, LEDs with spreads. Each string reads lowest <= nominal <= highest; the supply's
 // current is its strings' sum; the note is the worst of the faults, and each fault is what the
-// figures say; the comparison's row for a driver is that driver's own best; the CSV states the
-// figures of the arrangement it lists.
+// figures say; the comparison's row for a driver is that driver's own best, and the resistor's
+// row what the evaluation of its strings gives; the CSV states the figures of the arrangement
+// it lists.
 #include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/design.h"
 #include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_design/evaluation.h"
 #include "array_design/presets.h"
 #include "test_support/exact_text.h"
 
@@ -108,6 +110,36 @@ QByteArray Describe(const Request& r)
         .toUtf8();
 }
 
+// Two evaluations of one arrangement state the same figures, bit for bit; the efficiency at the
+// supply's highest voltage too unless `atHighest` is false.
+void CompareEvaluations(const Evaluation& a, const Evaluation& b, bool atHighest = true)
+{
+    QCOMPARE(a.ledsPerString, b.ledsPerString);
+    QCOMPARE(a.fullStrings, b.fullStrings);
+    QCOMPARE(a.shortLeds, b.shortLeds);
+    COMPARE_EXACT(a.amperesLowest, b.amperesLowest);
+    COMPARE_EXACT(a.amperesHighest, b.amperesHighest);
+    COMPARE_EXACT(a.supplyAmperes, b.supplyAmperes);
+    COMPARE_EXACT(a.supplyAmperesHighest, b.supplyAmperesHighest);
+    COMPARE_EXACT(a.supplyWatts, b.supplyWatts);
+    COMPARE_EXACT(a.ledWatts, b.ledWatts);
+    COMPARE_EXACT(a.efficiency, b.efficiency);
+    if (atHighest)
+        COMPARE_EXACT(a.efficiencyAtHighest, b.efficiencyAtHighest);
+    COMPARE_EXACT(a.wattsPerString, b.wattsPerString);
+    COMPARE_EXACT(a.wattsTotal, b.wattsTotal);
+    QCOMPARE(a.heatsink, b.heatsink);
+    QCOMPARE(a.regulationVolts, b.regulationVolts);
+    QCOMPARE(a.partsPerString, b.partsPerString);
+    QCOMPARE(a.parts, b.parts);
+    QCOMPARE(a.faults.noHeadroom, b.faults.noHeadroom);
+    QCOMPARE(a.faults.overLimit, b.faults.overLimit);
+    QCOMPARE(a.faults.hot, b.faults.hot);
+    QCOMPARE(a.faults.dim, b.faults.dim);
+    QCOMPARE(a.note, b.note);
+    QCOMPARE(a.overLowPower, b.overLowPower);
+}
+
 // One string's currents read in order, within what rounding leaves.
 bool Ordered(double lowest, double nominal, double highest)
 {
@@ -174,14 +206,40 @@ void DesignPropertyTest::resistorDesigns()
             QCOMPARE(cells.at(15), std::string(NoteName(a.note)));
             ++checked;
         }
-        // The comparison's resistor row is the design's best, figure for figure.
+        // The comparison's resistor row is the design's best, figure for figure, and so is the
+        // evaluation of the best's own strings as every driver's strings are evaluated: on an
+        // ideal supply from the strings alone; on a sagging one from the strings as placed,
+        // with the supply's highest current solved in place.
         const DriverRow row = ResistorRow(design);
         QVERIFY(row.best);
         const Arrangement best = design.arrangements.front();
-        COMPARE_EXACT(row.best->efficiency, best.efficiency);
-        COMPARE_EXACT(row.best->amperesHighest, best.amperesHighest);
-        QCOMPARE(row.best->note, best.note);
+        CompareEvaluations(*row.best, best);
+        if (QTest::currentTestFailed())
+            QFAIL(Describe(r));
         QVERIFY2(std::isfinite(row.best->efficiencyAtHighest), Describe(r));
+        const StringFigures full = ResistorString(c, best.full);
+        std::optional<StringFigures> shortString;
+        if (best.shortString)
+            shortString = ResistorString(c, *best.shortString);
+        DriverArrangement evaluated;
+        if (c.internalOhms == 0) {
+            QCOMPARE(ArrangementOf(c, full, shortString ? &*shortString : nullptr, evaluated),
+                     LeftOut::None);
+            CompareEvaluations(evaluated, best);
+        } else {
+            // A string's current at the highest supply depends on the others in place, which
+            // the design alone solves: taken as its nominal here, and not compared.
+            StringTotals fullTotals = TotalsOf(full);
+            fullTotals.amperesAtHighestSupply = fullTotals.amperes;
+            StringTotals shortTotals = shortString ? TotalsOf(*shortString) : StringTotals{};
+            shortTotals.amperesAtHighestSupply = shortTotals.amperes;
+            QCOMPARE(Evaluate(c, best.fullStrings, fullTotals, shortString ? &shortTotals : nullptr,
+                              best.supplyAmperesHighest, evaluated),
+                     LeftOut::None);
+            CompareEvaluations(evaluated, best, false);
+        }
+        if (QTest::currentTestFailed())
+            QFAIL(Describe(r));
     }
     QVERIFY(checked > kRequests / 2);
 }

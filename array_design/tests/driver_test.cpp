@@ -156,6 +156,8 @@ private slots:
     void heat_data();
     void heat();
     void dimBoundary();
+    void supplyLimits_data();
+    void supplyLimits();
     void resistorStrings();
     void partsSaturate();
     void arrangements_data();
@@ -846,6 +848,36 @@ void DriverTest::dimBoundary()
     part.tolerance = Up(0.5);
     QCOMPARE(ArrangementOf(c, StringWith(c, 4, part, 40), nullptr, a), LeftOut::None);
     QCOMPARE(a.note, Note::Dim);
+}
+
+// The supply's limit and its low-power limit are passed only by more than rounding: a highest
+// current within 1e-9 of either, relative, is at it; one 1e-6 above it passes it.
+void DriverTest::supplyLimits_data()
+{
+    // Both limits as a share of the arrangement's highest supply current.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<bool>("over");
+    QTest::newRow("at the limit") << 1.0 << false;
+    QTest::newRow("rounding above the limit") << 1 - 1e-12 << false;
+    QTest::newRow("1e-6 above the limit") << 1 - 1e-6 << true;
+    QTest::newRow("well within the limit") << 1.5 << false;
+}
+
+void DriverTest::supplyLimits()
+{
+    QFETCH(double, share);
+    QFETCH(bool, over);
+    Conditions c = ConditionsOf(Car(4));
+    c.amperesMax = 1;
+    const StringFigures s = StringWith(c, 4, Source("ccr15"), 40);
+    DriverArrangement a;
+    QCOMPARE(ArrangementOf(c, s, nullptr, a), LeftOut::None);
+    c.supplyLimitAmperes = a.supplyAmperesHighest * share;
+    c.lowPowerAmperes = a.supplyAmperesHighest * share;
+    QCOMPARE(ArrangementOf(c, s, nullptr, a), LeftOut::None);
+    QCOMPARE(a.faults.overLimit, over);
+    QCOMPARE(a.note, over ? Note::OverLimit : Note::Ok);
+    QCOMPARE(a.overLowPower, over);
 }
 
 // A resistor string in every driver's terms: design.h's figures, its current at the supply's

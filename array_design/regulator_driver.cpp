@@ -1,14 +1,12 @@
-#include "array_design/detail/string_totals.h"
-#include "array_design/driver.h"
+#include "array_design/regulator_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-// The strings of every length on one constant-current driver: what its sense resistor sets,
-// and each string with its part's own figures.
 namespace array_design {
 
-StringMaker::Sense StringMaker::SenseFor(const Conditions& c, const RegulatorPart& p)
+RegulatorStrings::Sense RegulatorStrings::SenseFor(const Conditions& c, const RegulatorPart& p)
 {
     Sense s;
     const double t = c.tolerance;
@@ -46,38 +44,29 @@ StringMaker::Sense StringMaker::SenseFor(const Conditions& c, const RegulatorPar
     return s;
 }
 
-StringMaker::StringMaker(const Conditions& conditions, const CurrentSource& source,
-                         double ambientCelsius)
+RegulatorStrings::RegulatorStrings(const Conditions& conditions, const RegulatorPart& part,
+                                   double ambientCelsius)
     : conditions_(conditions)
-    , source_(source)
+    , part_(part)
     , ambientCelsius_(ambientCelsius)
+    , sense_(SenseFor(conditions, part))
 {
-    if (const auto* regulator = std::get_if<RegulatorPart>(&source_))
-        sense_ = SenseFor(conditions_, *regulator);
 }
 
-StringFigures StringMaker::operator()(int k) const
+StringFigures RegulatorStrings::Figures(int k) const
 {
     Load load;
-    const auto* regulator = std::get_if<RegulatorPart>(&source_);
-    const StringTotals totals = regulator ? RegulatorTotals(k, *regulator, load)
-                                          : CcrTotals(k, std::get<CcrPart>(source_), load);
+    const StringTotals totals = TotalsWith(k, load);
     StringFigures s;
     static_cast<StringCommon&>(s) = totals;
     if (totals.regulationVolts > -std::numeric_limits<double>::infinity())
         s.regulationVolts = totals.regulationVolts;
-    if (regulator) {
-        RegulatorFigures& f = s.part.emplace<RegulatorFigures>(sense_.figures);
-        if (f.senseOhms == 0)
-            return s;
-        f.voltsHighest = load.voltsHighest;
-        f.wattsHighest = load.wattsHighest;
-        f.heatsink = load.heatsink;
-    } else {
-        const auto& ccr = std::get<CcrPart>(source_);
-        s.part = CcrFigures{conditions_.amperes * (1 - ccr.tolerance), load.voltsHighest,
-                            load.wattsHighest};
-    }
+    RegulatorFigures& f = s.part.emplace<RegulatorFigures>(sense_.figures);
+    if (f.senseOhms == 0)
+        return s;
+    f.voltsHighest = load.voltsHighest;
+    f.wattsHighest = load.wattsHighest;
+    f.heatsink = load.heatsink;
     return s;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+
+// A CCR string's totals, inline where the ranking asks for them: two strings for every
+// arrangement.
+// ccr_driver.h includes it at its end, after what it defines is declared; nothing else does.
+namespace array_design {
+
+inline StringTotals CcrStrings::Totals(int k) const
+{
+    Load load;
+    return TotalsWith(k, load);
+}
+
+inline StringTotals CcrStrings::TotalsWith(int k, Load& load) const
+{
+    const Conditions& c = conditions_;
+    const CcrPart& p = part_;
+    StringTotals s;
+    s.leds = k;
+    const double regulationVolts = k * c.ledVoltsHigh + p.voltsMin;
+    s.regulationVolts = regulationVolts;
+    s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
+    s.amperes = c.amperes;
+    // Below its least voltage the CCR may pass nothing.
+    s.amperesLowest = s.headroom ? c.amperes * (1 - p.tolerance) : 0;
+    s.amperesHighest = c.amperes * (1 + p.tolerance);
+    s.amperesAtHighestSupply = c.amperes;
+    load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow;
+    load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
+    s.wattsHighest = load.wattsHighest;
+    s.parts = 1;
+    if (!AtMost(s.amperesHighest, c.amperesMax))
+        s.leftOut = LeftOut::AboveLedCurrent;
+    else if (!AtMost(load.voltsHighest, p.voltsMax))
+        s.leftOut = LeftOut::AbovePartVolts;
+    else if (!AtMost(load.wattsHighest, p.wattsMax))
+        s.leftOut = LeftOut::AbovePartWatts;
+    else if (!AllFinite(regulationVolts, s.amperesHighest))
+        s.leftOut = LeftOut::OutOfRange;
+    return s;
+}
+
+} // namespace array_design

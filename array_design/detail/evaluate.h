@@ -1,0 +1,106 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+
+// The evaluation of an arrangement, inline where the ranking asks for it: every arrangement of
+// every driver. evaluation.h includes it at its end, after what it defines is declared;
+// nothing else does.
+namespace array_design {
+
+// count x each + more, saturating: a resistor string's shared load can ask for up to 2^53
+// resistors.
+inline std::int64_t PartsOf(std::int64_t count, std::int64_t each, std::int64_t more)
+{
+    std::int64_t parts = 0;
+    if (__builtin_mul_overflow(count, each, &parts) || __builtin_add_overflow(parts, more, &parts))
+        return std::numeric_limits<std::int64_t>::max();
+    return parts;
+}
+
+// How many string lengths were left out, by reason: every design counts them here, a run of
+// lengths at a time (Add).
+struct LeftOutTally {
+    LeftOutCounts counts{};
+    void Count(LeftOut reason) { ++counts[static_cast<std::size_t>(reason)]; }
+    void Add(const LeftOutTally& run)
+    {
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            counts[i] += run.counts[i];
+    }
+};
+
+inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals& full,
+                        const StringTotals* shortString,
+                        std::optional<double> supplyAmperesHighestInPlace, Evaluation& e)
+{
+    if (full.leftOut != LeftOut::None)
+        return full.leftOut;
+    if (shortString && shortString->leftOut != LeftOut::None)
+        return shortString->leftOut;
+    const int n = full.leds;
+    e.ledsPerString = n;
+    e.fullStrings = fullStrings;
+    e.shortLeds = shortString ? shortString->leds : 0;
+    e.amperesLowest = full.amperesLowest;
+    e.amperesHighest = full.amperesHighest;
+    e.supplyAmperes = e.fullStrings * full.amperes;
+    e.ledWatts = e.fullStrings * (n * c.ledVolts * full.amperes);
+    double amperesAtHighest = e.fullStrings * full.amperesAtHighestSupply;
+    double ledWattsAtHighest = e.fullStrings * (n * c.ledVolts * full.amperesAtHighestSupply);
+    e.wattsPerString = full.wattsHighest;
+    e.wattsTotal = e.fullStrings * full.wattsHighest;
+    double heatsink = full.heatsink;
+    double regulationVolts = full.regulationVolts;
+    e.partsPerString = full.parts;
+    bool headroom = full.headroom;
+    bool hot = full.hot;
+    std::int64_t shortParts = 0;
+    // The most the strings draw, each at its highest.
+    double sumHighest = e.fullStrings * full.amperesHighest;
+    if (shortString) {
+        const StringTotals& s = *shortString;
+        e.amperesLowest = std::min(e.amperesLowest, s.amperesLowest);
+        e.amperesHighest = std::max(e.amperesHighest, s.amperesHighest);
+        e.supplyAmperes += s.amperes;
+        e.ledWatts += s.leds * c.ledVolts * s.amperes;
+        amperesAtHighest += s.amperesAtHighestSupply;
+        ledWattsAtHighest += s.leds * c.ledVolts * s.amperesAtHighestSupply;
+        e.wattsPerString = std::max(e.wattsPerString, s.wattsHighest);
+        e.wattsTotal += s.wattsHighest;
+        heatsink = std::min(heatsink, s.heatsink);
+        regulationVolts = std::max(regulationVolts, s.regulationVolts);
+        e.partsPerString = std::max(e.partsPerString, s.parts);
+        shortParts = s.parts;
+        headroom = headroom && s.headroom;
+        hot = hot || s.hot;
+        sumHighest += s.amperesHighest;
+    }
+    e.parts = PartsOf(e.fullStrings, full.parts, shortParts);
+    e.heatsink.reset();
+    if (heatsink < std::numeric_limits<double>::infinity())
+        e.heatsink = heatsink;
+    e.supplyAmperesHighest = supplyAmperesHighestInPlace.value_or(sumHighest);
+    // A constant-current string draws its current whatever the supply, so on a supply of
+    // internal resistance r the terminals must give what the strings need plus r times their
+    // highest total; below it they may not light as designed.
+    e.regulationVolts.reset();
+    if (regulationVolts > -std::numeric_limits<double>::infinity()) {
+        e.regulationVolts = regulationVolts + c.internalOhms * e.supplyAmperesHighest;
+        headroom = headroom && AtLeast(c.supplyVoltsLow, *e.regulationVolts);
+    }
+    if (!headroom)
+        e.amperesLowest = 0;
+    e.supplyWatts = c.supplyVolts * e.supplyAmperes;
+    e.efficiency = e.ledWatts / e.supplyWatts;
+    e.efficiencyAtHighest = ledWattsAtHighest / (c.supplyVoltsHigh * amperesAtHighest);
+    e.faults = FaultsOf(c, headroom, hot, e.amperesLowest, e.supplyAmperesHighest);
+    e.note = NoteOf(e.faults);
+    e.overLowPower = c.lowPowerAmperes && !AtMost(e.supplyAmperesHighest, *c.lowPowerAmperes);
+    if (!AllFinite(e.supplyAmperesHighest, e.supplyWatts, e.ledWatts, e.efficiency,
+                   e.efficiencyAtHighest, e.wattsTotal))
+        return LeftOut::OutOfRange;
+    return LeftOut::None;
+}
+
+} // namespace array_design

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "conditions.h"
+#include "standard_values/standard_values.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <variant>
+
+// What every driver gives for one string of k LEDs under the conditions: its currents
+// (nominal, lowest, highest), the supply voltage it needs to light or to regulate, the
+// dissipation of its parts, how many parts it takes, why a length cannot be used, and the
+// symbol it is drawn with. The resistor (resistor_driver.h), the regulator as a current source
+// (regulator_driver.h) and the CCR (ccr_driver.h) each give these through the same members:
+//   Totals(k)   the string's StringTotals, what an arrangement sums up (evaluation.h);
+//   Figures(k)  the same with the part's own figures (StringFigures, driver.h);
+//   kSymbol     how the drawing shows the part.
+// No Qt. SI units.
+namespace array_design {
+
+// Why a string length cannot be used with a driver.
+enum class LeftOut : std::uint8_t {
+    None,                // usable
+    NoResistor,          // a resistor above 10 Mohm would be needed
+    OutOfRange,          // some figure is beyond what a double holds
+    BelowMinimumLoad,    // the regulator's lowest current is below its minimum load
+    AbovePartCurrent,    // the regulator's highest current is above what it delivers
+    AboveLedCurrent,     // the CCR's highest current, I (1 + tolerance), is above the LED's
+    AbovePartVolts,      // more voltage across the regulator or CCR than it takes
+    AbovePartWatts,      // the CCR dissipates more than its limit
+    NeedsHeatsinkTo92,   // the regulator overheats, and its package takes no heatsink
+    HeatsinkImpractical, // the regulator would need a heatsink below 2 degC/W
+};
+inline constexpr std::size_t kLeftOutReasons = 10;
+// How many string lengths were left out, by reason (the count for None is always 0).
+using LeftOutCounts = std::array<int, kLeftOutReasons>;
+
+// How the drawing shows a string's part.
+enum class DriverSymbol : std::uint8_t {
+    Resistor,  // a resistor with its value and rating
+    Regulator, // a three-terminal box with its sense resistor between OUT and ADJ
+    Ccr,       // a two-terminal current regulator with its current
+};
+
+// One call of std::visit, a function for each kind: with no generic case among them, a kind
+// that gains no function of its own does not build.
+template <typename... Cases> struct Overload : Cases... {
+    using Cases::operator()...;
+};
+template <typename... Cases> Overload(Cases...) -> Overload<Cases...>;
+
+// What one string of k LEDs has on any driver. A string left out keeps its figures, for saying
+// by how much, but for a regulator whose current cannot be set at all (wanted at or below the
+// ADJ pin's current, or a sense resistor above 10 Mohm), which has none.
+struct StringCommon {
+    LeftOut leftOut = LeftOut::None;
+    int leds = 0; // k
+    // Works as designed over the whole supply range: a resistor string lights (Vmin > k Fmax),
+    // a constant-current one regulates (Vmin >= regulationVolts).
+    bool headroom = false;
+    double amperes = 0;       // nominal
+    double amperesLowest = 0; // over the supply's range, the LEDs' spread and the tolerances
+    double amperesHighest = 0;
+    // At the supply's highest voltage with the LEDs and the parts at their nominal values, for
+    // the efficiency there. A constant-current string keeps its nominal current (where it does
+    // not regulate there, it has no headroom anyway).
+    double amperesAtHighestSupply = 0;
+    // Dissipated in the dropping parts (resistor; regulator and sense resistor; CCR) at the
+    // highest current.
+    double wattsHighest = 0;
+    // Parts to buy for the string: its resistor, or as many as share its load, none where the
+    // supply's internal resistance alone holds its current; regulator and sense resistor, and
+    // the heatsink when it needs one; the CCR.
+    std::int64_t parts = 0;
+};
+
+// What an arrangement totals of each of its strings, every driver's strings alike:
+// StringFigures' own figures, with those of its part that an arrangement sums up as plain
+// numbers.
+struct StringTotals : StringCommon {
+    // A resistor string whose load no single rating takes (Note::Hot); a string without a
+    // resistor takes no load.
+    bool hot = false;
+    // The regulator's heatsink in degC/W, +infinity for none, so that the smallest over
+    // strings is the most demanding; the supply voltage from which the string regulates,
+    // -infinity for none, so that the largest is the one from which all do.
+    double heatsink = std::numeric_limits<double>::infinity();
+    double regulationVolts = -std::numeric_limits<double>::infinity();
+};
+
+// A regulator string's own figures.
+struct RegulatorFigures {
+    double senseOhms = 0; // R
+    // The rating to order: the ladder's step at least 2 x senseWattsHighest.
+    standard_values::Rating senseRating;
+    double senseWattsNominal = 0; // 1.25^2 / R
+    double senseWattsHighest = 0; // 1.30^2 / (R (1 - t))
+    // The least it sets while it regulates, 1.20 / (R (1 + t)): the string's lowest unless the
+    // supply may fall below what it needs to regulate, where nothing is sure to flow.
+    double amperesRegulating = 0;
+    double voltsHighest = 0; // IN - OUT at worst: Vmax - k Fmin - 1.20
+    double wattsHighest = 0; // max(0, voltsHighest) x the highest current
+    // The heatsink to bolt it to: at most this many degC/W; empty when it needs none (or, left
+    // out, when its package takes none).
+    std::optional<double> heatsink;
+};
+
+// A CCR string's own figures.
+struct CcrFigures {
+    // The least it passes with its least voltage across it, I (1 - tolerance); see
+    // RegulatorFigures::amperesRegulating.
+    double amperesRegulating = 0;
+    double voltsHighest = 0; // across it at worst: Vmax - k Fmin
+    double wattsHighest = 0; // max(0, voltsHighest) x the highest current
+};
+
+// One string of k LEDs on its driver, every driver alike, then the driver's own figures.
+struct StringFigures : StringCommon {
+    // The supply voltage from which a constant-current string regulates, with its LEDs at
+    // their highest voltage; empty for a resistor string.
+    std::optional<double> regulationVolts;
+    std::variant<LedString, RegulatorFigures, CcrFigures> part;
+};
+
+} // namespace array_design
