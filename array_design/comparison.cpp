@@ -1,6 +1,6 @@
-#include "comparison.h"
+#include "array_design/comparison.h"
 
-#include "array_design/detail/parallel.h"
+#include "array_conditions/detail/run_all.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "design.h"
-#include "driver.h"
-#include "driver_design.h"
+#include "array_design/design.h"
+#include "array_design/driver_design.h"
+#include "array_drivers/driver.h"
 
 #include <cstddef>
 #include <cstdint>

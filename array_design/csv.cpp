@@ -1,6 +1,6 @@
-#include "csv.h"
+#include "array_design/csv.h"
 
-#include "driver_design.h"
+#include "array_design/driver_design.h"
 
 #include <algorithm>
 #include <charconv>
@@ -102,10 +102,8 @@ constexpr Column kColumns[] = {
      [](std::string& out, const Line& l) {
          AppendNumber(out, l.amperesHighest * kMilliampsPerAmpere);
      }},
-    {"supply_ma",
-     [](std::string& out, const Line& l) {
-         AppendNumber(out, l.supplyAmperes * kMilliampsPerAmpere);
-     }},
+    {"supply_ma", [](std::string& out,
+                     const Line& l) { AppendNumber(out, l.supplyAmperes * kMilliampsPerAmpere); }},
     {"supply_w", [](std::string& out, const Line& l) { AppendNumber(out, l.supplyWatts); }},
     {"efficiency_pct",
      [](std::string& out, const Line& l) { AppendNumber(out, l.efficiency * kPerCent); }},
@@ -117,8 +115,7 @@ constexpr Column kColumns[] = {
     {"driver", [](std::string& out, const Line& l) { out += l.driver; }},
     {"driver_w", [](std::string& out, const Line& l) { AppendNumber(out, l.wattsPerString); }},
     {"heatsink_c_per_w", [](std::string& out, const Line& l) { AppendNumber(out, l.heatsink); }},
-    {"regulation_v",
-     [](std::string& out, const Line& l) { AppendNumber(out, l.regulationVolts); }},
+    {"regulation_v", [](std::string& out, const Line& l) { AppendNumber(out, l.regulationVolts); }},
     {"run_time_h", [](std::string& out, const Line& l) { AppendNumber(out, l.runTimeHours); }},
 };
 
@@ -222,8 +219,8 @@ std::string Csv(const DriverDesign& design, std::string_view driverName,
         const StringFigures full = FullString(design, a);
         const std::optional<StringFigures> shortString = ShortString(design, a);
         const auto* fullSense = std::get_if<RegulatorFigures>(&full.part);
-        const auto* shortSense = shortString ? std::get_if<RegulatorFigures>(&shortString->part)
-                                             : nullptr;
+        const auto* shortSense =
+            shortString ? std::get_if<RegulatorFigures>(&shortString->part) : nullptr;
         if (fullSense)
             line.ohms = fullSense->senseOhms;
         line.ratingWatts = SenseRatingWatts(fullSense);

@@ -1,11 +1,11 @@
-#include "design.h"
+#include "array_design/design.h"
 
-#include "array_design/detail/flatten.h"
+#include "array_conditions/detail/flatten.h"
+#include "array_conditions/shared_supply.h"
 #include "array_design/detail/parallel.h"
 #include "array_design/detail/rank_key.h"
-#include "ranking.h"
-#include "resistor_driver.h"
-#include "shared_supply.h"
+#include "array_design/ranking.h"
+#include "array_drivers/resistor_driver.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "conditions.h"
-#include "evaluation.h"
-#include "ranking.h"
+#include "array_conditions/conditions.h"
+#include "array_design/evaluation.h"
+#include "array_design/ranking.h"
 #include "standard_values/standard_values.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "driver_design.h"
+#include "array_design/driver_design.h"
 
-#include "array_design/detail/flatten.h"
+#include "array_conditions/detail/flatten.h"
 #include "array_design/detail/parallel.h"
 #include "array_design/detail/rank_key.h"
-#include "ranking.h"
+#include "array_design/ranking.h"
 
 #include <algorithm>
 #include <cmath>

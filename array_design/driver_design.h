@@ -1,8 +1,8 @@
 #pragma once
 
-#include "design.h"
-#include "driver.h"
-#include "evaluation.h"
+#include "array_design/design.h"
+#include "array_design/evaluation.h"
+#include "array_drivers/driver.h"
 
 #include <cstdint>
 #include <memory>

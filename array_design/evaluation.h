@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conditions.h"
-#include "driver_contract.h"
+#include "array_conditions/conditions.h"
+#include "array_drivers/driver_contract.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ranking.h"
+#include "array_design/ranking.h"
 
 #include "array_design/detail/rank_key.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "array_design/note.h"
+#include "array_conditions/note.h"
 
 #include <cstddef>
 #include <cstdint>

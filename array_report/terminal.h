@@ -1,8 +1,8 @@
 #pragma once
 
 #include "array_design/design.h"
-#include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_drivers/driver.h"
 #include "words.h"
 
 #include <QString>

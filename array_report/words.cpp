@@ -1,7 +1,7 @@
 #include "words.h"
 
-#include "array_design/presets.h"
 #include "array_report/texts.h"
+#include "array_supplies/presets.h"
 #include "numeric/readable.h"
 #include "standard_values/standard_values.h"
 
@@ -304,14 +304,17 @@ std::vector<Part> SwitchPartsOf(const array_design::SwitchProposal& p)
         {1, ArrayWords::tr("%1 (interruptor)").arg(SwitchPartName(*p.part)), {}}};
     if (array_design::IsNpn(*p.part)) {
         parts.push_back(
-            {1, ArrayWords::tr("resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm)),
-                         {}});
+            {1,
+             ArrayWords::tr("resistencia de %1 a la base").arg(Text(p.baseOhms, Unit::Ohm)),
+             {}});
     } else {
-        parts.push_back({1, ArrayWords::tr("resistencia de %1 a la puerta")
-                                .arg(Text(array_design::kGateOhms, Unit::Ohm)),
+        parts.push_back({1,
+                         ArrayWords::tr("resistencia de %1 a la puerta")
+                             .arg(Text(array_design::kGateOhms, Unit::Ohm)),
                          {}});
-        parts.push_back({1, ArrayWords::tr("resistencia de %1 de la puerta a masa")
-                                .arg(Text(array_design::kPullDownOhms, Unit::Ohm)),
+        parts.push_back({1,
+                         ArrayWords::tr("resistencia de %1 de la puerta a masa")
+                             .arg(Text(array_design::kPullDownOhms, Unit::Ohm)),
                          {}});
     }
     return parts;
@@ -351,14 +354,14 @@ QList<Row> RequestRows(const Conditions& c, const Names& names)
                           *c.lowPowerAmperes, Unit::Ampere);
     if (c.capacityAmpereHours)
         rows << Row{ArrayWords::tr("Capacidad de la batería"),
-                         PlainNumber(*c.capacityAmpereHours * 1000),
-                         QStringLiteral("mAh"),
-                         {}};
+                    PlainNumber(*c.capacityAmpereHours * 1000),
+                    QStringLiteral("mAh"),
+                    {}};
     if (c.internalOhms > 0)
         rows << Row{ArrayWords::tr("Resistencia interna de la fuente"),
-                         PlainNumber(c.internalOhms),
-                         QStringLiteral("Ω"),
-                         {}};
+                    PlainNumber(c.internalOhms),
+                    QStringLiteral("Ω"),
+                    {}};
     return rows;
 }
 
@@ -521,12 +524,12 @@ QStringList ComponentList(const Conditions& c, const Arrangement& a, const Names
 }
 
 namespace {
-QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
-                                const Names& names, const SwitchShown* switched);
+QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
+                           const SwitchShown* switched);
 } // namespace
 
 QList<Row> SheetRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
-                          const SwitchShown* proposed)
+                     const SwitchShown* proposed)
 {
     // The request as asked, on the pin; through a switch the arrangement's figures are the
     // rail's.
@@ -542,8 +545,8 @@ QList<Row> SheetRows(const Conditions& c, const Arrangement& a, int rank, const 
 
 namespace {
 
-QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
-                                const Names& names, const SwitchShown* switched)
+QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank, const Names& names,
+                           const SwitchShown* switched)
 {
     QList<Row> rows;
     // The arrangement.
@@ -552,14 +555,14 @@ QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
     rows << CountRow(ArrayWords::tr("LEDs por cadena"), a.ledsPerString);
     rows << CountRow(ArrayWords::tr("Cadenas"), a.fullStrings);
     rows << Row{ArrayWords::tr("Resistencia"), PlainNumber(a.full.ohms), QStringLiteral("Ω"),
-                     BandWords(a.full.ohms, c)};
+                BandWords(a.full.ohms, c)};
     rows << RatingRow(ArrayWords::tr("Potencia nominal"), a.full);
     rows << NumberRow(ArrayWords::tr("Disipación máxima"), a.full.wattsHighest, Unit::Watt,
                       AtEnd(c, true));
     if (const std::optional<LedString>& s = a.shortString) {
         rows << CountRow(ArrayWords::tr("LEDs de la cadena corta"), s->leds);
         rows << Row{ArrayWords::tr("Resistencia de la cadena corta"), PlainNumber(s->ohms),
-                         QStringLiteral("Ω"), BandWords(s->ohms, c)};
+                    QStringLiteral("Ω"), BandWords(s->ohms, c)};
         rows << RatingRow(ArrayWords::tr("Potencia nominal de la cadena corta"), *s);
         rows << NumberRow(ArrayWords::tr("Disipación máxima de la cadena corta"), s->wattsHighest,
                           Unit::Watt, AtEnd(c, true));
@@ -581,9 +584,9 @@ QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank,
     if (const std::optional<double> hours =
             array_design::RunTimeHours(c.capacityAmpereHours, a.supplyAmperes))
         rows << Row{ArrayWords::tr("Duración de la batería"), QString::number(*hours, 'f', 1),
-                         QStringLiteral("h"),
-                         ArrayWords::tr("el %1 % de la capacidad, con la corriente de la fuente")
-                             .arg(array_design::kUsableCapacityShare * 100)};
+                    QStringLiteral("h"),
+                    ArrayWords::tr("el %1 % de la capacidad, con la corriente de la fuente")
+                        .arg(array_design::kUsableCapacityShare * 100)};
     if (a.note != Note::Ok)
         rows << WordsRow(ArrayWords::tr("Nota"), NoteSentence(c, a));
 
@@ -733,7 +736,7 @@ double SupplyAmperesHighest(const DriverShown& shown, const DriverArrangement& a
 }
 
 std::vector<Part> DriverParts(const Conditions& c, const DriverShown& shown,
-                                    const DriverArrangement& a)
+                              const DriverArrangement& a)
 {
     std::vector<Part> parts;
     const std::vector<StringsOfKind> strings = StringsOf(shown, a);
@@ -805,14 +808,14 @@ QStringList ComponentList(const Conditions& c, const DriverShown& shown, const D
 }
 
 QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
-                          int rank, const Names& names)
+                     int rank, const Names& names)
 {
     QList<Row> rows = RequestRows(c, names);
     rows << WordsRow(ArrayWords::tr("Excitación"), DriverName(shown.driver));
     rows << Row{ArrayWords::tr("Temperatura ambiente"),
-                     QString::number(shown.ambientCelsius),
-                     QStringLiteral("°C"),
-                     {}};
+                QString::number(shown.ambientCelsius),
+                QStringLiteral("°C"),
+                {}};
 
     // The arrangement.
     rows << CountRow(ArrayWords::tr("Puesto"), rank);
@@ -828,22 +831,21 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
                                   : ArrayWords::tr("cada cadena de %1").arg(LedCount(s.leds));
         if (const auto* f = std::get_if<RegulatorFigures>(&s.part)) {
             rows << Row{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(f->senseOhms),
-                             QStringLiteral("Ω"), BandWords(f->senseOhms, c)};
+                        QStringLiteral("Ω"), BandWords(f->senseOhms, c)};
             const std::optional<standard_values::RatingStep> rating = SenseRating(*f);
             rows << (rating ? NumberRow(ArrayWords::tr("Potencia nominal de la resistencia de "
                                                        "ajuste"),
                                         rating->watts, Unit::Watt, FromStd(rating->label))
                             : Row{ArrayWords::tr("Potencia nominal de la resistencia de "
-                                                      "ajuste"),
-                                       {},
-                                       QStringLiteral("W"),
-                                       RatingLabel(rating)});
+                                                 "ajuste"),
+                                  {},
+                                  QStringLiteral("W"),
+                                  RatingLabel(rating)});
             rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"), f->wattsHighest,
                               Unit::Watt, which);
             if (f->heatsink)
                 rows << Row{ArrayWords::tr("Disipador máximo"),
-                                 QString::number(*f->heatsink, 'f', 1), QStringLiteral("°C/W"),
-                                 which};
+                            QString::number(*f->heatsink, 'f', 1), QStringLiteral("°C/W"), which};
             else
                 rows << WordsRow(ArrayWords::tr("Disipador máximo"),
                                  ArrayWords::tr("%1: no necesita").arg(which));
@@ -908,9 +910,9 @@ QList<Row> SwitchRows(const SwitchShown& shown)
 }
 
 std::optional<SwitchShown> ProposeSwitch(const array_design::Design& pinDesign,
-                                         const array_design::Request& rail,
-                                         const QString& railName, const QString& switchPart,
-                                         double ambientCelsius, bool always)
+                                         const array_design::Request& rail, const QString& railName,
+                                         const QString& switchPart, double ambientCelsius,
+                                         bool always)
 {
     if (pinDesign.arrangements.empty() ||
         (!always && !pinDesign.arrangements.front().faults.overLimit))
@@ -919,8 +921,7 @@ std::optional<SwitchShown> ProposeSwitch(const array_design::Design& pinDesign,
         pinDesign.conditions, switchPart.toStdString(), rail, ambientCelsius);
     if (!proposal)
         return std::nullopt;
-    return SwitchShown{std::move(*proposal), railName, rail.supplyVolts,
-                       rail.supplyLimitMilliamps};
+    return SwitchShown{std::move(*proposal), railName, rail.supplyVolts, rail.supplyLimitMilliamps};
 }
 
 std::optional<BoardRail> BoardRailOf(const QString& supplyPreset,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "array_design/design.h"
-#include "array_design/drawing.h"
-#include "array_design/driver.h"
 #include "array_design/driver_design.h"
-#include "array_design/low_side_switch.h"
+#include "array_drawing/drawing.h"
+#include "array_drivers/driver.h"
 #include "array_report/row.h"
+#include "array_supplies/low_side_switch.h"
 
 #include <QList>
 #include <QString>
@@ -42,9 +42,9 @@ struct SwitchShown {
 // limit, or whenever `always` (the part was asked for); empty otherwise, or when `pinDesign`
 // has no arrangement.
 std::optional<SwitchShown> ProposeSwitch(const array_design::Design& pinDesign,
-                                         const array_design::Request& rail,
-                                         const QString& railName, const QString& switchPart,
-                                         double ambientCelsius, bool always = false);
+                                         const array_design::Request& rail, const QString& railName,
+                                         const QString& switchPart, double ambientCelsius,
+                                         bool always = false);
 
 // The LEDs as `request` asks for them on the board rail of the pin of the supply preset of
 // that machine name, the rail's figures and limits its preset's, and the rail's display name;
@@ -113,9 +113,8 @@ QStringList ComponentList(const Conditions& conditions, const Arrangement& arran
 // switch proposed that can take the LEDs, `arrangement` is one on its rail: the switch is named
 // after the request (`conditions`, the pin's), the figures are the rail's and the switch's
 // parts are ordered.
-QList<Row> SheetRows(const Conditions& conditions, const Arrangement& arrangement,
-                                 int rank, const Names& names,
-                                 const SwitchShown* proposed = nullptr);
+QList<Row> SheetRows(const Conditions& conditions, const Arrangement& arrangement, int rank,
+                     const Names& names, const SwitchShown* proposed = nullptr);
 
 // A constant-current driver's design as the window shows it: the driver, the regulators'
 // ambient temperature, and every arrangement on it with its strings.
@@ -143,8 +142,8 @@ QStringList ComponentList(const Conditions& conditions, const DriverShown& shown
 
 // Everything the clipboard takes for a driver's arrangement, as SheetRows for a resistor's.
 QList<Row> SheetRows(const Conditions& conditions, const DriverShown& shown,
-                                 const array_design::DriverArrangement& arrangement, int rank,
-                                 const Names& names);
+                     const array_design::DriverArrangement& arrangement, int rank,
+                     const Names& names);
 
 // Through a switch that can take the LEDs, where they then hang from: how many arrangements its
 // rail allows (rows of the table after the pin's), and the best with its resistors, its currents

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "array_design/design.h"
-#include "array_design/driver.h"
-#include "array_design/presets.h"
+#include "array_drivers/driver.h"
 #include "array_report/fields.h"
+#include "array_supplies/presets.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "painter.h"
 
-#include "array_design/svg.h"
+#include "array_drawing/svg.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "array_design/drawing.h"
+#include "array_drawing/drawing.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "remembered.h"
 
-#include "array_design/low_side_switch.h"
+#include "array_supplies/low_side_switch.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "array_design/low_side_switch.h"
+#include "array_supplies/low_side_switch.h"
 #include "inputs.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "window.h"
 
 #include "arrangements_model.h"
-#include "array_design/drawing.h"
+#include "array_drawing/drawing.h"
 #include "array_report/texts.h"
 #include "array_report/words.h"
 #include "clipboard.h"

@@ -7,8 +7,8 @@
 #include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/design.h"
-#include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_drivers/driver.h"
 #include "matriq/freed_memory.h"
 
 #include <algorithm>

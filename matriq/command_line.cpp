@@ -2,13 +2,13 @@
 
 #include "array_design/comparison.h"
 #include "array_design/csv.h"
-#include "array_design/drawing.h"
-#include "array_design/low_side_switch.h"
-#include "array_design/presets.h"
+#include "array_drawing/drawing.h"
 #include "array_report/fields.h"
 #include "array_report/terminal.h"
 #include "array_report/texts.h"
 #include "array_report/words.h"
+#include "array_supplies/low_side_switch.h"
+#include "array_supplies/presets.h"
 #include "array_window/painter.h"
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
@@ -316,7 +316,7 @@ const Option* OptionShort(QChar shortName)
 QString HelpText(const ProgramIdentity& identity)
 {
     const QString command = QString::fromUtf8(identity.command);
-    constexpr qsizetype kDescription = 27; // the column the options' descriptions start at
+    constexpr qsizetype kDescription = 27;      // the column the options' descriptions start at
     constexpr qsizetype kShortDescription = 17; // the same for the options of one letter
     QString help = Shared(QT_TRANSLATE_NOOP("CommandLine", "Uso: %1 [opciones]")).arg(command) +
                    QLatin1Char('\n') + Wrapped(Shared(identity.summary), 0) + QLatin1Char('\n') +
@@ -671,7 +671,8 @@ QString MalformedMessage(const Job& job, Status status)
     case Status::SupplyNotPositive:
     case Status::LedVoltsNotPositive:
         if (field == Field::Supply || field == Field::LedVolts)
-            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V").arg(option, typed);
+            return MatriqCommandLine::tr("%1: %2 no es una tensión mayor que 0 V")
+                .arg(option, typed);
         return MatriqCommandLine::tr("%1: %2 no empieza por encima de 0 V").arg(option, typed);
     case Status::SupplyRangeReversed:
     case Status::LedRangeReversed:
@@ -685,7 +686,8 @@ QString MalformedMessage(const Job& job, Status status)
             .arg(option, typed, Volts(r.ledVolts));
     case Status::CurrentNotPositive:
     case Status::SupplyLimitNotPositive:
-        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA").arg(option, typed);
+        return MatriqCommandLine::tr("%1: %2 no es una corriente mayor que 0 mA")
+            .arg(option, typed);
     case Status::MaxCurrentBelowWanted:
         if (field == Field::MaxMilliamps)
             return MatriqCommandLine::tr("%1: %2 es menor que la corriente pedida, %3")
@@ -834,8 +836,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
                                                driverDesign.arrangements.front(), texts),
                             identity);
     }
-    return {0,
-            array_report::DriverDesignText(design, job.driver, job.ambientCelsius, driverDesign),
+    return {0, array_report::DriverDesignText(design, job.driver, job.ambientCelsius, driverDesign),
             QString()};
 }
 

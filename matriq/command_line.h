@@ -1,9 +1,9 @@
 #pragma once
 
 #include "array_design/design.h"
-#include "array_design/driver.h"
-#include "array_design/low_side_switch.h"
+#include "array_drivers/driver.h"
 #include "array_report/terminal.h"
+#include "array_supplies/low_side_switch.h"
 #include "shell/command_line.h"
 
 #include <QMap>

@@ -2,9 +2,9 @@
 
 #include "array_design/comparison.h"
 #include "array_design/design.h"
-#include "array_design/drawing.h"
 #include "array_design/driver_design.h"
-#include "array_design/low_side_switch.h"
+#include "array_drawing/drawing.h"
+#include "array_supplies/low_side_switch.h"
 
 #include <QString>
 

@@ -32,11 +32,11 @@
 
 #include "matriq_oracle.h"
 
-#include "array_design/drawing.h"
-#include "array_design/presets.h"
-#include "array_design/svg.h"
+#include "array_drawing/drawing.h"
+#include "array_drawing/svg.h"
 #include "array_report/texts.h"
 #include "array_report/words.h"
+#include "array_supplies/presets.h"
 #include "array_window/arrangements_model.h"
 #include "array_window/clipboard.h"
 #include "array_window/drawing_view.h"

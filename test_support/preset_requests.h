@@ -1,7 +1,7 @@
 #pragma once
 
 #include "array_design/design.h"
-#include "array_design/presets.h"
+#include "array_supplies/presets.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "array_conditions/note.h"
 #include "array_design/evaluation.h"
-#include "array_design/note.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "array_design/csv.h"
 #include "array_design/design.h"
 #include "array_design/detail/rank_key.h"
-#include "array_design/presets.h"
 #include "array_design/ranking.h"
+#include "array_supplies/presets.h"
 #include "test_support/exact_text.h"
 
 #include <QTest>

@@ -8,10 +8,10 @@
 #include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/design.h"
-#include "array_design/driver.h"
 #include "array_design/driver_design.h"
 #include "array_design/evaluation.h"
-#include "array_design/presets.h"
+#include "array_drivers/driver.h"
+#include "array_supplies/presets.h"
 #include "test_support/exact_text.h"
 
 #include <QTest>

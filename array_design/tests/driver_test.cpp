@@ -1,9 +1,9 @@
 #include "array_design/comparison.h"
 #include "array_design/csv.h"
 #include "array_design/design.h"
-#include "array_design/detail/string_totals.h"
-#include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_drivers/detail/string_totals.h"
+#include "array_drivers/driver.h"
 #include "test_support/exact_text.h"
 
 #include <QTest>

@@ -2,13 +2,13 @@
 // a supply's internal resistance sized with every string in place, decimals that binary
 // doubles hold only nearly, regulators without headroom, ties of efficiency, the voltage a
 // constant-current string needs at the supply's terminals, and the comparison's choice.
+#include "array_conditions/shared_supply.h"
 #include "array_design/comparison.h"
 #include "array_design/design.h"
 #include "array_design/detail/rank_key.h"
-#include "array_design/driver.h"
 #include "array_design/driver_design.h"
-#include "array_design/presets.h"
-#include "array_design/shared_supply.h"
+#include "array_drivers/driver.h"
+#include "array_supplies/presets.h"
 #include "test_support/exact_text.h"
 #include "test_support/preset_requests.h"
 

@@ -1,6 +1,6 @@
 // The custom CCR's tolerance limit as the window and the command line word it is the one the
 // designer applies: the limit itself is taken, the next double above it refused.
-#include "array_design/driver.h"
+#include "array_drivers/driver.h"
 #include "array_report/fields.h"
 
 #include <QTest>

@@ -6,8 +6,8 @@
 // parts list beside the drawing orders what the clipboard's rows order.
 #include "array_design/csv.h"
 #include "array_design/design.h"
-#include "array_design/driver.h"
 #include "array_design/driver_design.h"
+#include "array_drivers/driver.h"
 #include "array_report/texts.h"
 #include "array_report/words.h"
 #include "array_window/arrangements_model.h"

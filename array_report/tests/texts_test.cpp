@@ -1,5 +1,5 @@
-#include "array_design/presets.h"
 #include "array_report/texts.h"
+#include "array_supplies/presets.h"
 #include "test_support/preset_requests.h"
 #include "translations/translations.h"
 

@@ -3,8 +3,8 @@
 // the unlit low end, a load beyond the largest rating, and one resistor value serving both
 // kinds of string; the heading and the note's sentence for each note. Then the parts list and
 // the clipboard rows that carry them.
-#include "array_design/presets.h"
 #include "array_report/words.h"
+#include "array_supplies/presets.h"
 #include "test_support/preset_requests.h"
 #include "translations/translations.h"
 

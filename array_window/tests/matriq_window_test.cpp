@@ -2,10 +2,10 @@
 // the arrangements follow the typing, a text that cannot be used is marked at its box and
 // kept, the chosen row is drawn, worded and copied, the presets fill the boxes, and the
 // inputs come back in a new window. Settings live in a folder of the test's own.
-#include "array_design/drawing.h"
-#include "array_design/low_side_switch.h"
-#include "array_design/presets.h"
-#include "array_design/svg.h"
+#include "array_drawing/drawing.h"
+#include "array_drawing/svg.h"
+#include "array_supplies/low_side_switch.h"
+#include "array_supplies/presets.h"
 #include "array_window/arrangements_model.h"
 #include "array_window/comparison_model.h"
 #include "array_window/drawing_view.h"

@@ -1,4 +1,4 @@
-#include "array_design/svg.h"
+#include "array_drawing/svg.h"
 #include "array_window/painter.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // PWM dimming and its flicker: IEEE 1789-2015's boundaries on both sides, the lowest
 // frequencies it allows, the duty and frequency as typed, the average current, and the pin
 // presets' default PWM.
-#include "array_design/presets.h"
+#include "array_supplies/presets.h"
 #include "flicker/flicker.h"
 #include "flicker/pin_pwm.h"
 #include "flicker/pwm.h"

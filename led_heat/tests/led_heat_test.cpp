@@ -1,7 +1,7 @@
 // The LEDs' heat: the thermal figures against the presets and their datasheets' lines, the
 // junction temperature of a string worked out by hand, the largest current derated by the
 // ambient, and the ambient range as typed.
-#include "array_design/presets.h"
+#include "array_supplies/presets.h"
 #include "led_heat/ambient.h"
 #include "led_heat/junction.h"
 #include "led_heat/thermal_figures.h"

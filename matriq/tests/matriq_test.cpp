@@ -2,10 +2,10 @@
 // any kind (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM) and only the locale each
 // case sets.
 #include "array_design/csv.h"
-#include "array_design/drawing.h"
 #include "array_design/driver_design.h"
-#include "array_design/presets.h"
+#include "array_drawing/drawing.h"
 #include "array_report/texts.h"
+#include "array_supplies/presets.h"
 #include "matriq/command_line.h"
 #include "spice_netlist/netlist.h"
 #include "test_support/preset_requests.h"

@@ -1,6 +1,6 @@
-#include "low_side_switch.h"
+#include "array_supplies/low_side_switch.h"
 
-#include "translatable.h"
+#include "array_conditions/translatable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "svg.h"
+#include "array_drawing/svg.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "array_design/resistor_driver.h"
+#include "array_drivers/resistor_driver.h"
 
-#include "array_design/detail/flatten.h"
-#include "array_design/detail/parallel.h"
-#include "array_design/shared_supply.h"
+#include "array_conditions/detail/flatten.h"
+#include "array_conditions/detail/run_all.h"
+#include "array_conditions/shared_supply.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ccr_driver.h"
-#include "design.h"
-#include "driver_contract.h"
-#include "regulator_driver.h"
-#include "resistor_driver.h"
+#include "array_drivers/ccr_driver.h"
+#include "array_drivers/driver_contract.h"
+#include "array_drivers/regulator_driver.h"
+#include "array_drivers/resistor_driver.h"
 #include "standard_values/standard_values.h"
 
 #include <algorithm>
@@ -170,4 +169,4 @@ std::vector<StringFigures> StringsWith(const Conditions& conditions, int longest
 } // namespace array_design
 
 // The constant-current strings' totals inline, for every caller that ranks arrangements.
-#include "array_design/detail/string_totals.h"
+#include "array_drivers/detail/string_totals.h"

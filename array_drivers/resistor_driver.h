@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver_contract.h"
+#include "array_drivers/driver_contract.h"
 
 #include <memory>
 
@@ -54,4 +54,4 @@ StringFigures ResistorString(const Conditions& conditions, const LedString& stri
 } // namespace array_design
 
 // The strings' figures inline, for every caller that ranks arrangements.
-#include "array_design/detail/resistor_totals.h"
+#include "array_drivers/detail/resistor_totals.h"

@@ -1,4 +1,4 @@
-#include "drawing.h"
+#include "array_drawing/drawing.h"
 
 #include "numeric/readable.h"
 #include "standard_values/standard_values.h"

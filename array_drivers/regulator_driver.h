@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver_contract.h"
+#include "array_drivers/driver_contract.h"
 #include "standard_values/standard_values.h"
 
 #include <optional>
@@ -101,4 +101,4 @@ private:
 } // namespace array_design
 
 // The strings' figures inline, for every caller that ranks arrangements.
-#include "array_design/detail/regulator_totals.h"
+#include "array_drivers/detail/regulator_totals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing.h"
+#include "array_drawing/drawing.h"
 
 #include <string>
 

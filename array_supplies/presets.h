@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design.h"
+#include "array_design/design.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conditions.h"
+#include "array_conditions/conditions.h"
 #include "standard_values/standard_values.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "note.h"
+#include "array_conditions/note.h"
 #include "standard_values/standard_values.h"
 
 #include <algorithm>

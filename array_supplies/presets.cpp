@@ -1,6 +1,6 @@
-#include "presets.h"
+#include "array_supplies/presets.h"
 
-#include "translatable.h"
+#include "array_conditions/translatable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver_contract.h"
+#include "array_drivers/driver_contract.h"
 
 // The two-terminal constant-current regulator (CCR) as a driver, one for each string. No Qt.
 // Volts, amperes and watts.
@@ -40,4 +40,4 @@ private:
 } // namespace array_design
 
 // The strings' figures inline, for every caller that ranks arrangements.
-#include "array_design/detail/ccr_totals.h"
+#include "array_drivers/detail/ccr_totals.h"

@@ -1,4 +1,4 @@
-#include "array_design/regulator_driver.h"
+#include "array_drivers/regulator_driver.h"
 
 #include <algorithm>
 #include <cmath>

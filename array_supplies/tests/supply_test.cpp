@@ -1,12 +1,12 @@
 // Supplies with limits: the operating point of strings sharing a sagging supply, the designs
 // on microcontroller pins, USB ports and coin cells, the over-limit note, the run time and
 // the low-side switch. The figures are the presets' datasheet figures, worked by hand.
+#include "array_conditions/shared_supply.h"
 #include "array_design/design.h"
 #include "array_design/detail/rank_key.h"
 #include "array_design/driver_design.h"
-#include "array_design/low_side_switch.h"
-#include "array_design/presets.h"
-#include "array_design/shared_supply.h"
+#include "array_supplies/low_side_switch.h"
+#include "array_supplies/presets.h"
 #include "test_support/exact_text.h"
 #include "test_support/preset_requests.h"
 

@@ -1,6 +1,6 @@
-#include "driver.h"
+#include "array_drivers/driver.h"
 
-#include "translatable.h"
+#include "array_conditions/translatable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "array_design/ccr_driver.h"
+#include "array_drivers/ccr_driver.h"
 
 #include <limits>
 

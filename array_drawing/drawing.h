@@ -1,9 +1,9 @@
 #pragma once
 
-#include "design.h"
-#include "driver.h"
-#include "driver_design.h"
-#include "low_side_switch.h"
+#include "array_design/design.h"
+#include "array_design/driver_design.h"
+#include "array_drivers/driver.h"
+#include "array_supplies/low_side_switch.h"
 
 #include <cstdint>
 #include <optional>
