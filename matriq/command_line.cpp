@@ -249,10 +249,10 @@ constexpr Option kOptions[] = {
      }},
     {"compare", '\0', nullptr,
      [] {
-         return MatriqCommandLine::tr("Compara la mejor disposición de cada controlador: "
+         return MatriqCommandLine::tr("Compara la mejor disposición de cada excitación: "
                                       "resistencias, reguladores LM317L, LM317 y LM338, y "
                                       "reguladores de corriente de ±15 % y ±5 %; y recomienda "
-                                      "uno.");
+                                      "una.");
      }},
     {"ambient", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "C"),
      [] {
@@ -997,7 +997,7 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
             array_design::ChoosePreset(name.toStdString(), job.ambientCelsius);
         if (choice.status != array_design::DriverStatus::Ok)
             return Mistake(identity,
-                           MatriqCommandLine::tr("%1: %2 no es un controlador conocido (%3)")
+                           MatriqCommandLine::tr("%1: %2 no es una excitación conocida (%3)")
                                .arg(Dashed(QStringLiteral("driver")), Quoted(name), DriverNames()));
         job.driver = choice.driver;
     }

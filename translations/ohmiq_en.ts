@@ -1897,7 +1897,7 @@ Possible arrangements: 5, best first.
         <translation>%1 of %2 at %3; supply %4; %5 series.</translation>
     </message>
     <message>
-        <source>Compara la mejor disposición de cada controlador: resistencias, reguladores LM317L, LM317 y LM338, y reguladores de corriente de ±15 % y ±5 %; y recomienda uno.</source>
+        <source>Compara la mejor disposición de cada excitación: resistencias, reguladores LM317L, LM317 y LM338, y reguladores de corriente de ±15 % y ±5 %; y recomienda una.</source>
         <translation>Compares each driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, and ±15 % and ±5 % current regulators; and recommends one.</translation>
     </message>
     <message>
@@ -1939,7 +1939,7 @@ Possible arrangements: 5, best first.
         <translation>String lengths left out: %1; most for: %2.</translation>
     </message>
     <message>
-        <source>%1: %2 no es un controlador conocido (%3)</source>
+        <source>%1: %2 no es una excitación conocida (%3)</source>
         <translation>%1: %2 is not a known driver (%3)</translation>
     </message>
     <message>

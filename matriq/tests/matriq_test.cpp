@@ -380,7 +380,7 @@ void MatriqTest::mistakes_data()
         << red({"--ambient", "warm"}) << c << 2 << L{"--ambient: «warm» no es un número"};
     QTest::newRow("unknown driver")
         << red({"--driver", "lm999"}) << c << 2
-        << L{"--driver: «lm999» no es un controlador conocido (resistor, lm317l, lm317, lm338, "
+        << L{"--driver: «lm999» no es una excitación conocida (resistor, lm317l, lm317, lm338, "
              "ccr15, ccr5)"};
     QTest::newRow("CCR of three figures")
         << red({"--ccr", "10:2:40"}) << c << 2
