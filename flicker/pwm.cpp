@@ -1,26 +1,13 @@
 #include "pwm.h"
 
-#include <charconv>
+#include "numeric/plain_number.h"
+
 #include <cmath>
 #include <optional>
-#include <system_error>
 
 namespace flicker {
 
 namespace {
-
-// The whole text as one number, or nothing; a number beyond a double's range as NaN, which
-// the check refuses as not finite.
-std::optional<double> Number(std::string_view text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || stop != end ||
-        (error != std::errc{} && error != std::errc::result_out_of_range))
-        return std::nullopt;
-    return error == std::errc{} ? value : std::nan("");
-}
 
 constexpr double kFullDuty = 100;
 
@@ -42,8 +29,8 @@ ParsedPwm ParsePwm(std::string_view text)
     const auto colon = text.find(':');
     if (colon == std::string_view::npos)
         return {};
-    const std::optional<double> duty = Number(text.substr(0, colon));
-    const std::optional<double> hz = Number(text.substr(colon + 1));
+    const std::optional<double> duty = numeric::PlainNumber(text.substr(0, colon));
+    const std::optional<double> hz = numeric::PlainNumber(text.substr(colon + 1));
     if (!duty || !hz)
         return {};
     const Pwm pwm{*duty, *hz};

@@ -2,29 +2,12 @@
 
 #include "thermal_figures.h"
 
-#include <charconv>
+#include "numeric/plain_number.h"
+
 #include <cmath>
 #include <optional>
-#include <system_error>
 
 namespace led_heat {
-
-namespace {
-
-// The whole text as one number, or nothing.
-std::optional<double> Number(std::string_view text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || stop != end ||
-        (error != std::errc{} && error != std::errc::result_out_of_range))
-        return std::nullopt;
-    // A number beyond a double's range is a number all the same, but no finite one.
-    return error == std::errc{} ? value : std::nan("");
-}
-
-} // namespace
 
 AmbientStatus Checked(const AmbientRange& range)
 {
@@ -40,9 +23,9 @@ AmbientStatus Checked(const AmbientRange& range)
 ParsedAmbient ParseAmbient(std::string_view text)
 {
     const auto colon = text.find(':');
-    const std::optional<double> low = Number(text.substr(0, colon));
+    const std::optional<double> low = numeric::PlainNumber(text.substr(0, colon));
     const std::optional<double> high =
-        colon == std::string_view::npos ? low : Number(text.substr(colon + 1));
+        colon == std::string_view::npos ? low : numeric::PlainNumber(text.substr(colon + 1));
     if (!low || !high)
         return {};
     const AmbientRange range{*low, *high};
