@@ -172,6 +172,17 @@ std::optional<double> RatingWatts(const LedString& string)
     return std::nullopt;
 }
 
+// The string's sense resistor's figures: a regulator's; nullptr for a kind without one.
+const RegulatorFigures* SenseOf(const StringFigures& s)
+{
+    return std::visit(Overload{
+                          [](const LedString&) -> const RegulatorFigures* { return nullptr; },
+                          [](const RegulatorFigures& f) { return &f; },
+                          [](const CcrFigures&) -> const RegulatorFigures* { return nullptr; },
+                      },
+                      s.part);
+}
+
 std::optional<double> SenseRatingWatts(const RegulatorFigures* sense)
 {
     if (sense && sense->senseRating.status == standard_values::Rating::Status::Found)
@@ -218,9 +229,8 @@ std::string Csv(const DriverDesign& design, std::string_view driverName,
         Line line = Common(++rank, a, capacityAmpereHours);
         const StringFigures full = FullString(design, a);
         const std::optional<StringFigures> shortString = ShortString(design, a);
-        const auto* fullSense = std::get_if<RegulatorFigures>(&full.part);
-        const auto* shortSense =
-            shortString ? std::get_if<RegulatorFigures>(&shortString->part) : nullptr;
+        const RegulatorFigures* fullSense = SenseOf(full);
+        const RegulatorFigures* shortSense = shortString ? SenseOf(*shortString) : nullptr;
         if (fullSense)
             line.ohms = fullSense->senseOhms;
         line.ratingWatts = SenseRatingWatts(fullSense);

@@ -64,13 +64,33 @@ constexpr DriverSymbol SymbolOf(const DriverKind& kind)
                       kind);
 }
 
+// use(part, figures) with the kind's part and a string's own figures of the same kind: the
+// resistor's SeriesResistor and LedString, the regulator's RegulatorPart and RegulatorFigures,
+// the CCR's CcrPart and CcrFigures. The string is one that kind made. use takes each pair as a
+// function of its own, and returns the same type for all.
+template <typename Use>
+decltype(auto) VisitWithFigures(const DriverKind& kind, const StringFigures& string, const Use& use)
+{
+    return std::visit(Overload{
+                          [&](const SeriesResistor& p) -> decltype(auto) {
+                              return use(p, std::get<LedString>(string.part));
+                          },
+                          [&](const RegulatorPart& p) -> decltype(auto) {
+                              return use(p, std::get<RegulatorFigures>(string.part));
+                          },
+                          [&](const CcrPart& p) -> decltype(auto) {
+                              return use(p, std::get<CcrFigures>(string.part));
+                          },
+                      },
+                      kind);
+}
+
 struct Driver {
     constexpr Driver() = default;
     constexpr Driver(std::string_view name, const DriverKind& kind, std::string_view spanishName)
         : name(name)
         , kind(kind)
         , spanishName(spanishName)
-        , source(SourceOf(kind))
     {
     }
     // For the command line and settings: "resistor", "lm317l", "lm317", "lm338", "ccr15",
@@ -80,9 +100,6 @@ struct Driver {
     // For display: "resistencia", "LM317 (TO-220)", ...; the windows and the command line
     // translate it in the context "Presets".
     std::string_view spanishName;
-    // The kind's constant-current part (SourceOf), empty for the resistor: what DesignWith
-    // takes.
-    std::optional<CurrentSource> source;
 };
 
 // The resistor first, then the regulators by rising current, then the CCRs.

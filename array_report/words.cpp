@@ -608,8 +608,10 @@ namespace {
 using array_design::CcrFigures;
 using array_design::CcrPart;
 using array_design::DriverArrangement;
+using array_design::Overload;
 using array_design::RegulatorFigures;
 using array_design::RegulatorPart;
+using array_design::SeriesResistor;
 using array_design::StringFigures;
 
 // The strings of a driver's arrangement, the full ones first, each with how many of it.
@@ -672,10 +674,9 @@ QString Regulation(const Conditions& c, const StringFigures& s, const DriverArra
 
 QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
                                const DriverArrangement& a, const StringsOfKind& kind,
-                               const RegulatorPart& p)
+                               const RegulatorPart& p, const RegulatorFigures& f)
 {
     const StringFigures& s = kind.string;
-    const auto& f = std::get<RegulatorFigures>(s.part);
     QStringList sentences;
     //: %1 who (each string of 3 LEDs), %2 the regulator, %3 the sense resistor, %4 its series
     //: and tolerance, %5 the current, %6 the reference voltage, %7 the ADJ pin's current.
@@ -706,10 +707,9 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
 }
 
 QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const DriverArrangement& a,
-                         const StringsOfKind& kind, const CcrPart& p)
+                         const StringsOfKind& kind, const CcrPart& p, const CcrFigures& f)
 {
     const StringFigures& s = kind.string;
-    const auto& f = std::get<CcrFigures>(s.part);
     QStringList sentences;
     sentences << ArrayWords::tr("%1 lleva un %2 de %3: por su tolerancia de ±%4 la corriente va "
                                 "de %5 a %6, sin pasar del máximo de %7.")
@@ -735,6 +735,18 @@ double SupplyAmperesHighest(const DriverShown& shown, const DriverArrangement& a
     return amperes;
 }
 
+// The most degrees Celsius per watt of the heatsink the string's driver is bolted to; empty
+// when it needs none, or its kind takes none.
+std::optional<double> HeatsinkOf(const StringFigures& s)
+{
+    return std::visit(Overload{
+                          [](const LedString&) { return std::optional<double>(); },
+                          [](const RegulatorFigures& f) { return f.heatsink; },
+                          [](const CcrFigures&) { return std::optional<double>(); },
+                      },
+                      s.part);
+}
+
 std::vector<Part> DriverParts(const Conditions& c, const DriverShown& shown,
                               const DriverArrangement& a)
 {
@@ -744,30 +756,39 @@ std::vector<Part> DriverParts(const Conditions& c, const DriverShown& shown,
     for (const StringsOfKind& kind : strings)
         count += kind.count;
     const StringFigures& full = strings.front().string;
-    if (const auto* f = std::get_if<RegulatorFigures>(&full.part)) {
-        parts.push_back({count, DriverName(shown.driver), {}});
-        // The heatsinks, one a regulator that needs one, by the most each may be.
-        for (const StringsOfKind& kind : strings) {
-            const auto& figures = std::get<RegulatorFigures>(kind.string.part);
-            if (!figures.heatsink)
-                continue;
-            const QString what = ArrayWords::tr("disipador de %1 como máximo")
-                                     .arg(CelsiusPerWatt(*figures.heatsink));
-            if (!parts.empty() && parts.back().what == what)
-                parts.back().count += kind.count;
-            else
-                parts.push_back({kind.count, what, {}});
-        }
-        parts.push_back({count,
-                         ArrayWords::tr("resistencia de %1, %2")
-                             .arg(Text(f->senseOhms, Unit::Ohm), RatingLabel(SenseRating(*f))),
-                         BandWords(f->senseOhms, c)});
-    } else {
+    // One part of the driver's name and current for each string.
+    const auto single = [&] {
         parts.push_back({count,
                          ArrayWords::tr("%1 de %2")
                              .arg(DriverName(shown.driver), Text(full.amperes, Unit::Ampere)),
                          {}});
-    }
+    };
+    std::visit(Overload{
+                   [&](const LedString&) { single(); },
+                   [&](const RegulatorFigures& f) {
+                       parts.push_back({count, DriverName(shown.driver), {}});
+                       // The heatsinks, one a regulator that needs one, by the most each may
+                       // be.
+                       for (const StringsOfKind& kind : strings) {
+                           const std::optional<double> heatsink = HeatsinkOf(kind.string);
+                           if (!heatsink)
+                               continue;
+                           const QString what = ArrayWords::tr("disipador de %1 como máximo")
+                                                    .arg(CelsiusPerWatt(*heatsink));
+                           if (!parts.empty() && parts.back().what == what)
+                               parts.back().count += kind.count;
+                           else
+                               parts.push_back({kind.count, what, {}});
+                       }
+                       parts.push_back(
+                           {count,
+                            ArrayWords::tr("resistencia de %1, %2")
+                                .arg(Text(f.senseOhms, Unit::Ohm), RatingLabel(SenseRating(f))),
+                            BandWords(f.senseOhms, c)});
+                   },
+                   [&](const CcrFigures&) { single(); },
+               },
+               full.part);
     return parts;
 }
 
@@ -781,13 +802,20 @@ QString ArrangementWords(const DriverArrangement& a)
 QString WhySafe(const Conditions& c, const DriverShown& shown, const DriverArrangement& a)
 {
     QStringList sentences;
-    if (!shown.driver.source)
+    if (!IsConstantCurrent(shown.driver.kind))
         return {};
     for (const StringsOfKind& kind : StringsOf(shown, a)) {
-        if (const auto* p = std::get_if<RegulatorPart>(&*shown.driver.source))
-            sentences << RegulatorSentences(c, shown, a, kind, *p);
-        else
-            sentences << CcrSentences(c, shown, a, kind, std::get<CcrPart>(*shown.driver.source));
+        sentences << VisitWithFigures(
+            shown.driver.kind, kind.string,
+            Overload{
+                [](const SeriesResistor&, const LedString&) { return QStringList(); },
+                [&](const RegulatorPart& p, const RegulatorFigures& f) {
+                    return RegulatorSentences(c, shown, a, kind, p, f);
+                },
+                [&](const CcrPart& p, const CcrFigures& f) {
+                    return CcrSentences(c, shown, a, kind, p, f);
+                },
+            });
     }
     if (a.faults.overLimit)
         sentences << OverLimitWarning(c, a.supplyAmperesHighest);
@@ -829,30 +857,39 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
         const QString which = kind.isShort
                                   ? ArrayWords::tr("cadena corta")
                                   : ArrayWords::tr("cada cadena de %1").arg(LedCount(s.leds));
-        if (const auto* f = std::get_if<RegulatorFigures>(&s.part)) {
-            rows << Row{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(f->senseOhms),
-                        QStringLiteral("Ω"), BandWords(f->senseOhms, c)};
-            const std::optional<standard_values::RatingStep> rating = SenseRating(*f);
-            rows << (rating ? NumberRow(ArrayWords::tr("Potencia nominal de la resistencia de "
-                                                       "ajuste"),
-                                        rating->watts, Unit::Watt, FromStd(rating->label))
-                            : Row{ArrayWords::tr("Potencia nominal de la resistencia de "
-                                                 "ajuste"),
-                                  {},
-                                  QStringLiteral("W"),
-                                  RatingLabel(rating)});
-            rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"), f->wattsHighest,
-                              Unit::Watt, which);
-            if (f->heatsink)
-                rows << Row{ArrayWords::tr("Disipador máximo"),
-                            QString::number(*f->heatsink, 'f', 1), QStringLiteral("°C/W"), which};
-            else
-                rows << WordsRow(ArrayWords::tr("Disipador máximo"),
-                                 ArrayWords::tr("%1: no necesita").arg(which));
-        } else {
+        // The string's dissipation, and a regulator's sense resistor and heatsink.
+        const auto dissipation = [&] {
             rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"), s.wattsHighest,
                               Unit::Watt, which);
-        }
+        };
+        std::visit(
+            Overload{
+                [&](const LedString&) { dissipation(); },
+                [&](const RegulatorFigures& f) {
+                    rows << Row{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(f.senseOhms),
+                                QStringLiteral("Ω"), BandWords(f.senseOhms, c)};
+                    const std::optional<standard_values::RatingStep> rating = SenseRating(f);
+                    rows << (rating ? NumberRow(ArrayWords::tr("Potencia nominal de la "
+                                                               "resistencia de ajuste"),
+                                                rating->watts, Unit::Watt, FromStd(rating->label))
+                                    : Row{ArrayWords::tr("Potencia nominal de la resistencia de "
+                                                         "ajuste"),
+                                          {},
+                                          QStringLiteral("W"),
+                                          RatingLabel(rating)});
+                    rows << NumberRow(ArrayWords::tr("Disipación máxima del regulador"),
+                                      f.wattsHighest, Unit::Watt, which);
+                    if (f.heatsink)
+                        rows << Row{ArrayWords::tr("Disipador máximo"),
+                                    QString::number(*f.heatsink, 'f', 1), QStringLiteral("°C/W"),
+                                    which};
+                    else
+                        rows << WordsRow(ArrayWords::tr("Disipador máximo"),
+                                         ArrayWords::tr("%1: no necesita").arg(which));
+                },
+                [&](const CcrFigures&) { dissipation(); },
+            },
+            s.part);
         rows << NumberRow(ArrayWords::tr("Regula desde"),
                           s.regulationVolts.value_or(0) + c.internalOhms * a.supplyAmperesHighest,
                           Unit::Volt, which);

@@ -915,7 +915,8 @@ std::string MatriqWindow::netlist() const
     const std::size_t row = std::size_t(*currentRow_);
     if (const std::optional<array_report::DriverShown>& shown = model_->driver()) {
         const array_design::DriverArrangement& a = shown->design.arrangements[row];
-        return spice_netlist::Netlist(design().conditions, *shown->driver.source, a,
+        return spice_netlist::Netlist(design().conditions,
+                                      *array_design::SourceOf(shown->driver.kind), a,
                                       array_design::FullString(shown->design, a),
                                       array_design::ShortString(shown->design, a));
     }
@@ -1000,7 +1001,8 @@ void MatriqWindow::recompute()
     std::optional<array_report::DriverShown> shown;
     if (reading.request) {
         design = array_design::DesignArrangements(*reading.request);
-        const bool constantCurrent = driverChoice_ && driverChoice_->driver.source;
+        const bool constantCurrent =
+            driverChoice_ && array_design::IsConstantCurrent(driverChoice_->driver.kind);
         if (array_design::IsMalformed(design.status)) {
             // Read named the values refused.
         } else if (constantCurrent && design.status != array_design::Status::SupplyTooLow) {
@@ -1008,7 +1010,8 @@ void MatriqWindow::recompute()
             // conditions.
             shown = array_report::DriverShown{
                 driverChoice_->driver, driverChoice_->ambientCelsius,
-                array_design::DesignWith(design.conditions, *driverChoice_->driver.source,
+                array_design::DesignWith(design.conditions,
+                                         *array_design::SourceOf(driverChoice_->driver.kind),
                                          driverChoice_->ambientCelsius)};
             if (shown->design.status != array_design::DriverDesignStatus::Ok)
                 problems.push_back(

@@ -164,7 +164,8 @@ int main(int argc, char* argv[])
     // cores too).
     const auto presets = array_design::DriverPresets();
     const double ambient = array_design::kDefaultAmbientCelsius;
-    const array_design::Driver& chosen = *array_design::DriverPresetNamed("lm317");
+    const array_design::CurrentSource chosenSource =
+        *array_design::SourceOf(array_design::DriverPresetNamed("lm317")->kind);
     std::printf("\nEvery driver together: the resistor design, every constant-current preset's "
                 "arrangements ranked, and the comparison\n");
     PrintHeader();
@@ -175,10 +176,11 @@ int main(int argc, char* argv[])
             arrangements = design.arrangements.size();
             std::vector<array_design::DriverDesign> designs(presets.size());
             for (std::size_t i = 0; i < presets.size(); ++i) {
-                if (!presets[i].source)
+                const std::optional<array_design::CurrentSource> source =
+                    array_design::SourceOf(presets[i].kind);
+                if (!source)
                     continue;
-                designs[i] =
-                    array_design::DesignWith(design.conditions, *presets[i].source, ambient);
+                designs[i] = array_design::DesignWith(design.conditions, *source, ambient);
                 arrangements += designs[i].arrangements.size();
                 (void)ReadScreenful(designs[i].arrangements);
             }
@@ -205,7 +207,7 @@ int main(int argc, char* argv[])
             if (array_design::IsMalformed(design.status))
                 return;
             const array_design::DriverDesign shown =
-                array_design::DesignWith(design.conditions, *chosen.source, ambient);
+                array_design::DesignWith(design.conditions, chosenSource, ambient);
             keystrokeArrangements += shown.arrangements.size();
             (void)ReadScreenful(shown.arrangements);
             (void)array_design::Compare(design, presets, ambient);
@@ -215,12 +217,14 @@ int main(int argc, char* argv[])
 
         const array_design::Design design = array_design::DesignArrangements(c.request);
         for (const array_design::Driver& driver : presets) {
-            if (!driver.source)
+            const std::optional<array_design::CurrentSource> source =
+                array_design::SourceOf(driver.kind);
+            if (!source)
                 continue;
             std::size_t count = 0;
             const Timing piece = Time(runs, [&] {
                 const array_design::DriverDesign piece =
-                    array_design::DesignWith(design.conditions, *driver.source, ambient);
+                    array_design::DesignWith(design.conditions, *source, ambient);
                 count = piece.arrangements.size();
                 (void)ReadScreenful(piece.arrangements);
             });

@@ -800,11 +800,11 @@ std::string BestNetlist(const Job& job, const array_design::Design& design)
 }
 
 // A constant-current driver's arrangements, as the CSV, as a table, or the best one's drawing.
-Answer CarryDriver(const Job& job, const array_design::Design& design,
-                   const ProgramIdentity& identity)
+Answer CarryDriver(const Job& job, const array_design::CurrentSource& source,
+                   const array_design::Design& design, const ProgramIdentity& identity)
 {
     const array_design::DriverDesign driverDesign =
-        array_design::DesignWith(design.conditions, *job.driver.source, job.ambientCelsius);
+        array_design::DesignWith(design.conditions, source, job.ambientCelsius);
     int leftOut = 0;
     for (int count : driverDesign.leftOut)
         leftOut += count;
@@ -823,7 +823,7 @@ Answer CarryDriver(const Job& job, const array_design::Design& design,
     if (job.output == Output::Spice) {
         const array_design::DriverArrangement& best = driverDesign.arrangements.front();
         return WriteNetlist(job,
-                            spice_netlist::Netlist(design.conditions, *job.driver.source, best,
+                            spice_netlist::Netlist(design.conditions, source, best,
                                                    array_design::FullString(driverDesign, best),
                                                    array_design::ShortString(driverDesign, best)),
                             identity);
@@ -1043,8 +1043,10 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
                     array_report::SupplyLimitsLine(design.conditions) + QLatin1Char('\n') + text,
                 QString()};
     }
-    if (job.driver.source && design.status != Status::SupplyTooLow)
-        return CarryDriver(job, design, identity);
+    if (const std::optional<array_design::CurrentSource> source =
+            array_design::SourceOf(job.driver.kind);
+        source && design.status != Status::SupplyTooLow)
+        return CarryDriver(job, *source, design, identity);
     if (design.status != Status::Ok)
         return {1, QString(),
                 QString::fromUtf8(identity.command) + QStringLiteral(": ") +

@@ -492,22 +492,33 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
             .arg(a.fullStrings)
             .arg(a.ledsPerString)
             .arg(a.shortLeds);
-    if (!driver.source)
+    // The string's current while its part regulates, and what the part needs across it to
+    // regulate; none for the resistor, whose currents the table checks elsewhere.
+    struct Regulating {
+        double lowest = 0;
+        double highest = 0;
+        double needs = 0;
+    };
+    const std::optional<Regulating> regulating = std::visit(
+        array_design::Overload{
+            [](const array_design::SeriesResistor&) -> std::optional<Regulating> { return {}; },
+            [&](const array_design::RegulatorPart& regulator) -> std::optional<Regulating> {
+                return Regulating{regulator.referenceVoltsLow / (senseOhms * (1 + c.tolerance)),
+                                  regulator.referenceVoltsHigh / (senseOhms * (1 - c.tolerance)) +
+                                      regulator.adjustAmperesMax,
+                                  regulator.referenceVoltsHigh + regulator.headroomVolts};
+            },
+            [&](const array_design::CcrPart& ccr) -> std::optional<Regulating> {
+                return Regulating{c.amperes * (1 - ccr.tolerance), c.amperes * (1 + ccr.tolerance),
+                                  ccr.voltsMin};
+            },
+        },
+        driver.kind);
+    if (!regulating)
         return {};
-    double lowest = 0;
-    double highest = 0;
-    double needs = 0; // what the part needs across it to regulate
-    if (const auto* ccr = std::get_if<array_design::CcrPart>(&*driver.source)) {
-        lowest = c.amperes * (1 - ccr->tolerance);
-        highest = c.amperes * (1 + ccr->tolerance);
-        needs = ccr->voltsMin;
-    } else {
-        const auto& regulator = std::get<array_design::RegulatorPart>(*driver.source);
-        lowest = regulator.referenceVoltsLow / (senseOhms * (1 + c.tolerance));
-        highest = regulator.referenceVoltsHigh / (senseOhms * (1 - c.tolerance)) +
-                  regulator.adjustAmperesMax;
-        needs = regulator.referenceVoltsHigh + regulator.headroomVolts;
-    }
+    double lowest = regulating->lowest;
+    const double highest = regulating->highest;
+    const double needs = regulating->needs;
     // The longest string at its LEDs' highest voltage, with every string's highest current
     // sagging the supply: below that at the supply's low end, nothing is sure to flow.
     const int stringCount = a.fullStrings + (a.shortLeds > 0 ? 1 : 0);
@@ -544,8 +555,14 @@ QString CheckComparison(const QAbstractItemModel& table,
             return QStringLiteral("the comparison's row %1 names %2")
                 .arg(row)
                 .arg(cell(row, DriverColumn::Driver));
-    const auto resistors = std::find_if(drivers.begin(), drivers.end(),
-                                        [](const array_design::Driver& d) { return !d.source; });
+    const auto isResistor = array_design::Overload{
+        [](const array_design::SeriesResistor&) { return true; },
+        [](const array_design::RegulatorPart&) { return false; },
+        [](const array_design::CcrPart&) { return false; },
+    };
+    const auto resistors =
+        std::find_if(drivers.begin(), drivers.end(),
+                     [&](const array_design::Driver& d) { return std::visit(isResistor, d.kind); });
     if (resistors == drivers.end())
         return {};
     const int row = int(resistors - drivers.begin());

@@ -257,14 +257,15 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
     expected.choice = driver.choice;
     if (reading.request) {
         expected.design = array_design::DesignArrangements(*reading.request);
-        const bool constantCurrent = driver.choice && driver.choice->driver.source;
+        const bool constantCurrent =
+            driver.choice && array_design::IsConstantCurrent(driver.choice->driver.kind);
         if (array_design::IsMalformed(expected.design.status)) {
             // Read named the values refused.
         } else if (constantCurrent &&
                    expected.design.status != array_design::Status::SupplyTooLow) {
-            expected.driverDesign =
-                array_design::DesignWith(expected.design.conditions, *driver.choice->driver.source,
-                                         driver.choice->ambientCelsius);
+            expected.driverDesign = array_design::DesignWith(
+                expected.design.conditions, *array_design::SourceOf(driver.choice->driver.kind),
+                driver.choice->ambientCelsius);
         } else if (expected.design.status != array_design::Status::Ok) {
             expected.problems.push_back(
                 {std::nullopt, array_report::NoArrangementSentence(expected.design)});
@@ -1473,14 +1474,17 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
             return g.depicts == depicts;
         });
     };
-    const bool onRegulator =
-        std::holds_alternative<array_design::RegulatorPart>(*shown.driver.source);
+    const array_design::Depicts symbol = std::visit(
+        array_design::Overload{
+            [](const array_design::SeriesResistor&) { return array_design::Depicts::Resistor; },
+            [](const array_design::RegulatorPart&) { return array_design::Depicts::Regulator; },
+            [](const array_design::CcrPart&) { return array_design::Depicts::CurrentRegulator; },
+        },
+        shown.driver.kind);
     const bool drawnRight =
         row ? drawing->hasDrawing() &&
                   find<QPushButton>(QStringLiteral("cmdSaveDrawing"))->isEnabled() &&
-                  drawnOn(onRegulator ? array_design::Depicts::Regulator
-                                      : array_design::Depicts::CurrentRegulator) &&
-                  !drawnOn(array_design::Depicts::Resistor)
+                  drawnOn(symbol) && !drawnOn(array_design::Depicts::Resistor)
             : !drawing->hasDrawing() &&
                   !find<QPushButton>(QStringLiteral("cmdSaveDrawing"))->isEnabled();
     if (!expect(drawnRight, QStringLiteral("a constant-current driver's arrangement is not drawn "
@@ -1509,12 +1513,18 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
                     .arg(array_report::ArrangementWords(chosen), abbreviated(why->text()))))
         return;
     const array_design::StringFigures& full = array_design::FullString(shown.design, chosen);
-    const auto* regulator = std::get_if<array_design::RegulatorFigures>(&full.part);
+    const double senseOhms =
+        std::visit(array_design::Overload{
+                       [](const array_design::LedString&) { return 0.0; },
+                       [](const array_design::RegulatorFigures& f) { return f.senseOhms; },
+                       [](const array_design::CcrFigures&) { return 0.0; },
+                   },
+                   full.part);
     for (const QString& wrong :
          {matriq_oracle::CheckDriverRow(*view->model(), 0, shown.design.arrangements.front(), c,
-                                        shown.driver, regulator ? regulator->senseOhms : 0),
+                                        shown.driver, senseOhms),
           matriq_oracle::CheckDriverRow(*view->model(), *row, chosen, c, shown.driver,
-                                        regulator ? regulator->senseOhms : 0)}) {
+                                        senseOhms)}) {
         if (!expect(
                 wrong.isEmpty(),
                 QStringLiteral("with %1: %2").arg(array_report::DriverName(shown.driver), wrong)))

@@ -260,9 +260,10 @@ void DesignPropertyTest::driverDesigns()
         const Conditions& c = resistors.conditions;
         const Comparison comparison = Compare(resistors, drivers, kDefaultAmbientCelsius);
         for (std::size_t d = 0; d < drivers.size(); ++d) {
-            if (!drivers[d].source)
+            if (!IsConstantCurrent(drivers[d].kind))
                 continue;
-            const DriverDesign design = DesignWith(c, *drivers[d].source, kDefaultAmbientCelsius);
+            const DriverDesign design =
+                DesignWith(c, *SourceOf(drivers[d].kind), kDefaultAmbientCelsius);
             const DriverRow& row = comparison.rows[d];
             QCOMPARE(row.best.has_value(), !design.arrangements.empty());
             QVERIFY(row.leftOut == design.leftOut);

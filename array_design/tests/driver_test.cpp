@@ -88,16 +88,16 @@ Conditions ConditionsOf(const Request& request)
     return design.conditions;
 }
 
-const CurrentSource& Source(std::string_view name)
+CurrentSource Source(std::string_view name)
 {
     const Driver* driver = DriverPresetNamed(name);
-    Q_ASSERT(driver && driver->source);
-    return *driver->source;
+    Q_ASSERT(driver && IsConstantCurrent(driver->kind));
+    return *SourceOf(driver->kind);
 }
 
 const RegulatorPart& Regulator(std::string_view name)
 {
-    return std::get<RegulatorPart>(Source(name));
+    return std::get<RegulatorPart>(DriverPresetNamed(name)->kind);
 }
 
 const RegulatorFigures& RegulatorOf(const StringFigures& s)
@@ -228,15 +228,15 @@ void DriverTest::presetNames()
     }
     QCOMPARE(names.size(), std::size_t(6));
     QCOMPARE(DriverPresets().front().name, "resistor");
-    QVERIFY(!DriverPresets().front().source);
+    QVERIFY(!IsConstantCurrent(DriverPresets().front().kind));
     for (std::string_view foreign : {"LM317", "lm317 ", "", "ccr", "resistencia", "lm"})
         QVERIFY(!DriverPresetNamed(foreign));
 
-    const CcrPart& wide = std::get<CcrPart>(Source("ccr15"));
+    const CcrPart& wide = std::get<CcrPart>(DriverPresetNamed("ccr15")->kind);
     COMPARE_EXACT(wide.tolerance, 0.15);
     COMPARE_EXACT(wide.voltsMin, 1.8);
     COMPARE_EXACT(wide.voltsMax, 45.0);
-    const CcrPart& close = std::get<CcrPart>(Source("ccr5"));
+    const CcrPart& close = std::get<CcrPart>(DriverPresetNamed("ccr5")->kind);
     COMPARE_EXACT(close.tolerance, 0.05);
     COMPARE_EXACT(close.voltsMin, 2.5);
     COMPARE_EXACT(close.voltsMax, 60.0);
@@ -307,8 +307,7 @@ void DriverTest::chooseCustomCcr()
     if (status != DriverStatus::Ok)
         return;
     QCOMPARE(choice.driver.name, "ccr");
-    QVERIFY(choice.driver.source);
-    const CcrPart& part = std::get<CcrPart>(*choice.driver.source);
+    const CcrPart& part = std::get<CcrPart>(choice.driver.kind);
     // The tolerance is typed in per cent and kept as a fraction: 10 % is 0.1.
     COMPARE_EXACT(part.tolerance, ccr.tolerancePercent / 100);
     COMPARE_EXACT(part.voltsMin, ccr.voltsMin);
@@ -1043,7 +1042,7 @@ void DriverTest::bestIsFirst_data()
 {
     QTest::addColumn<Request>("request");
     for (const Driver& d : DriverPresets()) {
-        if (!d.source)
+        if (!IsConstantCurrent(d.kind))
             continue;
         const std::string name(d.name);
         QTest::newRow(("car, " + name).c_str()) << Car(13);
@@ -1354,8 +1353,9 @@ void DriverTest::comparisonFromDesigns()
     const Design resistors = DesignArrangements(request);
     std::vector<DriverDesign> designs;
     for (const Driver& driver : DriverPresets())
-        designs.push_back(driver.source ? DesignWith(resistors.conditions, *driver.source, 40)
-                                        : DriverDesign{});
+        designs.push_back(IsConstantCurrent(driver.kind)
+                              ? DesignWith(resistors.conditions, *SourceOf(driver.kind), 40)
+                              : DriverDesign{});
     const Comparison quick = Compare(resistors, DriverPresets(), 40);
     const Comparison fromDesigns = Compare(resistors, DriverPresets(), designs);
     CompareComparisons(fromDesigns, quick);
@@ -1402,11 +1402,11 @@ void DriverTest::designEvery()
     for (std::size_t i = 0; i < DriverPresets().size(); ++i) {
         const Driver& driver = DriverPresets()[i];
         const DriverDesign& design = every.designs[i];
-        if (!driver.source) {
+        if (!IsConstantCurrent(driver.kind)) {
             QVERIFY(!design.strings && design.arrangements.empty());
             continue;
         }
-        const DriverDesign alone = DesignWith(resistors.conditions, *driver.source, 40);
+        const DriverDesign alone = DesignWith(resistors.conditions, *SourceOf(driver.kind), 40);
         QCOMPARE(design.status, alone.status);
         QCOMPARE(design.leftOut, alone.leftOut);
         QCOMPARE(design.longest, alone.longest);

@@ -63,9 +63,9 @@ std::vector<int> Lengths(const DriverDesign& design)
     return lengths;
 }
 
-const CurrentSource& Source(std::string_view name)
+CurrentSource Source(std::string_view name)
 {
-    return *DriverPresetNamed(name)->source;
+    return *SourceOf(DriverPresetNamed(name)->kind);
 }
 
 } // namespace
@@ -160,7 +160,7 @@ void WorstCaseTest::decimalsAreExact()
     const DriverChoice ccr = ChooseCustomCcr({50, 1, 40, 1}, 40);
     QCOMPARE(ccr.status, DriverStatus::Ok);
     const DriverDesign onCcr =
-        DesignWith(ConditionsOf(Simple(1, 12, 2, 20, 30)), *ccr.driver.source, 40);
+        DesignWith(ConditionsOf(Simple(1, 12, 2, 20, 30)), *SourceOf(ccr.driver.kind), 40);
     QCOMPARE(onCcr.status, DriverDesignStatus::Ok);
     // Exactly half the wanted current is not dim: 10 mA typed, 5 mA worked out as 0.005000001.
     Conditions c = ConditionsOf(Simple(1, 12, 2, 10));
@@ -251,7 +251,8 @@ void WorstCaseTest::tiesAreNotRoundingNoise()
     QFETCH(int, after);
     const Conditions c = ConditionsOf(request);
     const DriverChoice ccr = ChooseCustomCcr({10, 0, 45, 0.5}, 40);
-    const DriverDesign design = DesignWith(c, customCcr ? *ccr.driver.source : Source("lm317"), 40);
+    const DriverDesign design =
+        DesignWith(c, customCcr ? *SourceOf(ccr.driver.kind) : Source("lm317"), 40);
     const std::vector<int> lengths = Lengths(design);
     const auto at = [&lengths](int n) {
         return std::find(lengths.begin(), lengths.end(), n) - lengths.begin();
@@ -344,7 +345,7 @@ void WorstCaseTest::recommendation()
     QCOMPARE(comparison.rows[comparison.recommendation.row].driver.name,
              std::string_view("resistor"));
     for (const DriverRow& row : comparison.rows)
-        if (row.driver.source && row.best)
+        if (IsConstantCurrent(row.driver.kind) && row.best)
             QCOMPARE(row.best->note, Note::NoHeadroom);
     // A fine constant-current driver comes before the unsteady resistor: the car's 12 red LEDs.
     const Design car = DesignArrangements(OnPreset(12, "car", "red"));

@@ -83,10 +83,10 @@ Drawing DrawDriver(const Request& request, const char* name, int n,
 {
     const Design resistors = DesignArrangements(request);
     const Driver* driver = DriverPresetNamed(name);
-    if (!driver || !driver->source)
+    if (!driver || !IsConstantCurrent(driver->kind))
         qFatal("no constant-current driver named %s", name);
     const DriverDesign design =
-        DesignWith(resistors.conditions, *driver->source, kDefaultAmbientCelsius);
+        DesignWith(resistors.conditions, *SourceOf(driver->kind), kDefaultAmbientCelsius);
     for (const DriverArrangement& a : design.arrangements)
         if (a.ledsPerString == n)
             return Draw(resistors.conditions, *driver, design, a, texts);

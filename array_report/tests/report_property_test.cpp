@@ -340,7 +340,7 @@ void ReportPropertyTest::viewsAgree()
     std::mt19937 random(20261214);
     std::vector<array_design::Driver> drivers;
     for (const array_design::Driver& driver : array_design::DriverPresets())
-        if (driver.source)
+        if (array_design::IsConstantCurrent(driver.kind))
             drivers.push_back(driver);
     const array_design::DriverChoice custom = array_design::ChooseCustomCcr({10, 2, 40, 1}, 40);
     QCOMPARE(custom.status, array_design::DriverStatus::Ok);
@@ -368,8 +368,8 @@ void ReportPropertyTest::viewsAgree()
             }
         }
         for (const array_design::Driver& driver : drivers) {
-            const array_design::DriverDesign driverDesign =
-                array_design::DesignWith(design.conditions, *driver.source, 40);
+            const array_design::DriverDesign driverDesign = array_design::DesignWith(
+                design.conditions, *array_design::SourceOf(driver.kind), 40);
             if (driverDesign.status != array_design::DriverDesignStatus::Ok)
                 continue;
             ++designs;

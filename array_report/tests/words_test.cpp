@@ -311,7 +311,8 @@ void WordsTest::driverWords()
     QCOMPARE(choice.status, array_design::DriverStatus::Ok);
     array_report::DriverShown shown{
         choice.driver, choice.ambientCelsius,
-        array_design::DesignWith(design.conditions, *choice.driver.source, choice.ambientCelsius)};
+        array_design::DesignWith(design.conditions, *array_design::SourceOf(choice.driver.kind),
+                                 choice.ambientCelsius)};
     const std::optional<std::size_t> rank = shown.design.arrangements.rankOf(ledsPerString);
     QVERIFY(rank);
     const QString words =

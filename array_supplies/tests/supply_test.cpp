@@ -613,7 +613,7 @@ void SupplyTest::driverSag()
     const Design resistors = DesignArrangements(r);
     const DriverChoice ccr = ChoosePreset("ccr15", kDefaultAmbientCelsius);
     const DriverDesign design =
-        DesignWith(resistors.conditions, *ccr.driver.source, kDefaultAmbientCelsius);
+        DesignWith(resistors.conditions, *SourceOf(ccr.driver.kind), kDefaultAmbientCelsius);
     const auto fours =
         std::find_if(design.arrangements.begin(), design.arrangements.end(),
                      [](const DriverArrangement& a) { return a.ledsPerString == 4; });

@@ -2318,7 +2318,7 @@ void MatriqWindowTest::rememberedDriverInANewWindow()
     QVERIFY(box("txtCcrTolerance")->isVisible());
     QVERIFY(window_->driverShown().has_value());
     QVERIFY(window_->driverShown()->ambientCelsius == 55);
-    const auto& part = std::get<array_design::CcrPart>(*window_->driverShown()->driver.source);
+    const auto& part = std::get<array_design::CcrPart>(window_->driverShown()->driver.kind);
     QVERIFY2(part.tolerance == 0.075, qPrintable(QString::number(part.tolerance, 'g', 17)));
     QVERIFY(part.wattsMax == 0.5);
 }

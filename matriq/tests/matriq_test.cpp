@@ -1064,8 +1064,9 @@ void MatriqTest::driverDrawingFiles_data()
                                   << QSize();
     const array_design::Design onCar = array_design::DesignArrangements(RedOn(12, "car"));
     const array_design::Driver& lm317l = *array_design::DriverPresetNamed("lm317l");
-    const array_design::DriverDesign driverDesign = array_design::DesignWith(
-        onCar.conditions, *lm317l.source, array_design::kDefaultAmbientCelsius);
+    const array_design::DriverDesign driverDesign =
+        array_design::DesignWith(onCar.conditions, *array_design::SourceOf(lm317l.kind),
+                                 array_design::kDefaultAmbientCelsius);
     QTest::newRow("lm317l, png") << car + L{"--driver", "lm317l"} << "lm317l.png" << Language::C
                                  << L{} << L{}
                                  << PngSize(array_design::Draw(onCar.conditions, lm317l,
@@ -1157,7 +1158,7 @@ void MatriqTest::netlistFiles_data()
                                                          twenty.arrangements.front());
     // On a driver, its best arrangement; in English, the netlist the same.
     for (const char* name : {"lm317", "ccr15"}) {
-        const CurrentSource& source = *DriverPresetNamed(name)->source;
+        const CurrentSource source = *SourceOf(DriverPresetNamed(name)->kind);
         const DriverDesign drivers = DesignWith(twenty.conditions, source, kDefaultAmbientCelsius);
         const DriverArrangement& best = drivers.arrangements.front();
         QTest::newRow(name) << car + L{"--driver", name} << Language::English
@@ -1166,7 +1167,7 @@ void MatriqTest::netlistFiles_data()
                                                       ShortString(drivers, best));
     }
     const CurrentSource own =
-        *ChooseCustomCcr({10, 2, 40, 1}, kDefaultAmbientCelsius).driver.source;
+        *SourceOf(ChooseCustomCcr({10, 2, 40, 1}, kDefaultAmbientCelsius).driver.kind);
     const DriverDesign ownDesign = DesignWith(twenty.conditions, own, kDefaultAmbientCelsius);
     const DriverArrangement& ownBest = ownDesign.arrangements.front();
     QTest::newRow("own CCR") << car + L{"--ccr", "10:2:40:1"} << Language::C

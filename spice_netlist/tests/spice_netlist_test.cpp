@@ -138,12 +138,12 @@ print i(vl1)
         QTest::addColumn<QStringList>("elements");
         Request twelve = Leds(3, 12, 2);
         twelve.maxMilliamps = 30;
-        QTest::newRow("lm317") << DriverNetlist(twelve, *DriverPresetNamed("lm317")->source)
+        QTest::newRow("lm317") << DriverNetlist(twelve, *SourceOf(DriverPresetNamed("lm317")->kind))
                                << QStringList{
                                       "bu1 in o1 i=max(0,10000*min(vra-v(o1,n1),v(in,o1)-3))",
                                       "r1 o1 n1 {68*ka}", "ia1 in n1 {iaa}", "d1 n1 l1 ledideal",
                                       "vl1 l1 0 {3*fa}"};
-        QTest::newRow("ccr15") << DriverNetlist(twelve, *DriverPresetNamed("ccr15")->source)
+        QTest::newRow("ccr15") << DriverNetlist(twelve, *SourceOf(DriverPresetNamed("ccr15")->kind))
                                << QStringList{"bc1 in n1 i=ica*max(0,min(1,v(in,n1)/1.8))",
                                               "d1 n1 l1 ledideal", "vl1 l1 0 {3*fa}"};
         // A CCR that needs no voltage reaches its current over a millivolt.
@@ -224,7 +224,7 @@ print i(vl1)
     void regulatorCorners()
     {
         const QStringList lines =
-            LinesOf(DriverNetlist(Leds(3, 12, 2), *DriverPresetNamed("lm317l")->source));
+            LinesOf(DriverNetlist(Leds(3, 12, 2), *SourceOf(DriverPresetNamed("lm317l")->kind)));
         QCOMPARE(CornerParams(lines, QStringLiteral("full-highest")),
                  (QStringList{"vs=12", "fa=2", "ka=0.95", "vra=1.3", "iaa=1e-04"}));
         QCOMPARE(CornerParams(lines, QStringLiteral("full-lowest")),

@@ -146,7 +146,7 @@ public:
             choice = ChoosePreset(driver, kDefaultAmbientCelsius);
             command += QStringLiteral(" --driver %1").arg(QLatin1String(driver));
         }
-        const CurrentSource& source = *choice.driver.source;
+        const CurrentSource source = *SourceOf(choice.driver.kind);
         const DriverDesign drivers = DesignWith(design.conditions, source, choice.ambientCelsius);
         if (drivers.status != DriverDesignStatus::Ok)
             return std::nullopt;
