@@ -3,6 +3,7 @@
 #include "array_design/design.h"
 #include "array_supplies/presets.h"
 
+#include <optional>
 #include <string_view>
 
 // `leds` LEDs of a preset colour on a preset supply, as the command line's --supply and --led
@@ -18,5 +19,20 @@ inline array_design::Request LedsOnPreset(double leds, std::string_view supply,
     r.ledRange = l.range;
     r.wantedMilliamps = l.milliamps;
     r.maxMilliamps = l.maxMilliamps;
+    return r;
+}
+
+// `leds` LEDs of ledVolts on an ideal supply of supplyVolts, wanting `milliamps`, at most
+// maxMilliamps (empty: the wanted current); every other figure at its default.
+inline array_design::Request PlainRequest(double leds, double supplyVolts, double ledVolts,
+                                          double milliamps,
+                                          std::optional<double> maxMilliamps = std::nullopt)
+{
+    array_design::Request r;
+    r.leds = leds;
+    r.supplyVolts = supplyVolts;
+    r.ledVolts = ledVolts;
+    r.wantedMilliamps = milliamps;
+    r.maxMilliamps = maxMilliamps;
     return r;
 }

@@ -5,6 +5,7 @@
 #include "array_drivers/detail/string_totals.h"
 #include "array_drivers/driver.h"
 #include "test_support/exact_text.h"
+#include "test_support/preset_requests.h"
 
 #include <QTest>
 
@@ -43,23 +44,11 @@ double Down(double x)
     return x - 4 * kDecimalSlack * std::abs(x);
 }
 
-Request Simple(double leds, double supplyVolts, double ledVolts, double milliamps,
-               double maxMilliamps)
-{
-    Request r;
-    r.leds = leds;
-    r.supplyVolts = supplyVolts;
-    r.ledVolts = ledVolts;
-    r.wantedMilliamps = milliamps;
-    r.maxMilliamps = maxMilliamps;
-    return r;
-}
-
 // Red LEDs of 2.0 V (1.8 to 2.2 V), 20 mA wanted, 30 mA at most, E24, on a supply of that
 // nominal voltage and range.
 Request Red(double leds, double volts, double low, double high)
 {
-    Request r = Simple(leds, volts, 2, 20, 30);
+    Request r = PlainRequest(leds, volts, 2, 20, 30);
     r.supplyRange = VoltRange{low, high};
     r.ledRange = VoltRange{1.8, 2.2};
     return r;
@@ -75,7 +64,7 @@ Request Car(double leds)
 // given another supply: power enough to need a heatsink.
 Request Power(double leds, double volts = 15, double low = 14, double high = 16)
 {
-    Request r = Simple(leds, volts, 3.2, 700, 1000);
+    Request r = PlainRequest(leds, volts, 3.2, 700, 1000);
     r.supplyRange = VoltRange{low, high};
     r.ledRange = VoltRange{2.8, 3.6};
     return r;
@@ -322,7 +311,7 @@ void DriverTest::chooseCustomCcr()
 // 291.253 mA (1.30 / 4.465 + 0.1 mA); 2 x 1.69 / 4.465 = 0.757 W rates it 1 W.
 void DriverTest::publishedLm317()
 {
-    const Conditions c = ConditionsOf(Simple(1, 12, 3.2, 270, 300));
+    const Conditions c = ConditionsOf(PlainRequest(1, 12, 3.2, 270, 300));
     const StringFigures s = StringWith(c, 1, Source("lm317"), kDefaultAmbientCelsius);
     QCOMPARE(s.leftOut, LeftOut::None);
     const RegulatorFigures& r = RegulatorOf(s);
@@ -359,7 +348,7 @@ void DriverTest::senseResistor()
     QFETCH(double, maxMilliamps);
     QFETCH(double, ohms);
 
-    const Conditions c = ConditionsOf(Simple(1, 12, 2, milliamps, maxMilliamps));
+    const Conditions c = ConditionsOf(PlainRequest(1, 12, 2, milliamps, maxMilliamps));
     const StringFigures s = StringWith(c, 1, Source("lm317"), 40);
     QCOMPARE(s.leftOut, LeftOut::None);
     COMPARE_EXACT(RegulatorOf(s).senseOhms, ohms);
@@ -531,7 +520,7 @@ void DriverTest::currentCannotBeSet()
     QFETCH(double, milliamps);
     QFETCH(double, maxMilliamps);
 
-    const Conditions c = ConditionsOf(Simple(1, 12, 2, milliamps, maxMilliamps));
+    const Conditions c = ConditionsOf(PlainRequest(1, 12, 2, milliamps, maxMilliamps));
     const StringFigures s = StringWith(c, 1, Source("lm317"), 40);
     QCOMPARE(s.leftOut, LeftOut::BelowMinimumLoad);
     COMPARE_EXACT(RegulatorOf(s).senseOhms, 0.0);
@@ -670,7 +659,7 @@ void DriverTest::voltsBoundary()
     // the regulator, its least load (91 ohm, 1.20 / 95.55 = 12.6 mA) without much heat (40 V x
     // 15.1 mA = 0.61 W, 40 + 30 degC).
     const bool regulator = std::holds_alternative<RegulatorPart>(Source(driver.toStdString()));
-    Request r = Simple(1, 12, 2.5, regulator ? 15 : 10, 30);
+    Request r = PlainRequest(1, 12, 2.5, regulator ? 15 : 10, 30);
     r.supplyRange = VoltRange{11.5, supplyHigh};
     r.ledRange = VoltRange{2, 3};
     Conditions c = ConditionsOf(r);
@@ -698,14 +687,14 @@ void DriverTest::senseLimits_data()
     // The least load, 10 mA, in E24: 1.25 / 0.01145 = 109.17: 110 ohm, 1.20 / 115.5 =
     // 10.3896 mA, kept; 1.25 / 0.01095 = 114.16: 120 ohm, 1.20 / 126 = 9.52381 mA, left out.
     QTest::newRow("110 ohm, 10.4 mA")
-        << Simple(1, 12, 2, 11.5, 30) << "lm317" << 110.0 << LeftOut::None;
+        << PlainRequest(1, 12, 2, 11.5, 30) << "lm317" << 110.0 << LeftOut::None;
     QTest::newRow("120 ohm, 9.5 mA")
-        << Simple(1, 12, 2, 11, 30) << "lm317" << 120.0 << LeftOut::BelowMinimumLoad;
+        << PlainRequest(1, 12, 2, 11, 30) << "lm317" << 120.0 << LeftOut::BelowMinimumLoad;
     // The LM317L's 100 mA, 200 mA allowed for the LEDs: 1.25 / 0.08995 = 13.8966: 15 ohm,
     // 1.30 / 14.25 + 0.1 = 91.3281 mA, kept; 1.25 / 0.09995 = 12.5063: 13 ohm,
     // 1.30 / 12.35 + 0.1 = 105.363 mA, left out. Four LEDs on 11.4 to 12.6 V keep the heat
     // down: 12.6 - 7.2 - 1.2 = 4.2 V x 91.3 mA = 0.38 W, 40 + 0.38 x 180 = 109 degC.
-    Request four = Simple(4, 12, 2, 90, 200);
+    Request four = PlainRequest(4, 12, 2, 90, 200);
     four.ledRange = VoltRange{1.8, 2.2};
     four.supplyRange = VoltRange{11.4, 12.6};
     QTest::newRow("15 ohm, 91 mA") << four << "lm317l" << 15.0 << LeftOut::None;
@@ -901,7 +890,7 @@ void DriverTest::resistorStrings()
 
     // 91.9 W shared by two 100 W resistors: two parts, and the arrangement is hot as the
     // design's is.
-    const Design hot = DesignArrangements(Simple(1, 100, 2, 1000, 1000));
+    const Design hot = DesignArrangements(PlainRequest(1, 100, 2, 1000, 1000));
     const StringFigures shared = ResistorString(hot.conditions, hot.arrangements.front().full);
     QCOMPARE(shared.parts, std::int64_t(2));
     DriverArrangement a;
@@ -1103,7 +1092,7 @@ void DriverTest::leftOutAmongThousands()
     // 20000 LEDs of 2 mV (1.8 to 2.2 mV) on 46 to 50 V: a full string of fewer than 4889 leaves
     // more than 40 V across its LM317 (50 - 4888 x 0.0018 - 1.2 > 40), and so does the short
     // string of any length whose rest is that short.
-    Request r = Simple(20000, 48, 0.002, 20, 30);
+    Request r = PlainRequest(20000, 48, 0.002, 20, 30);
     r.supplyRange = VoltRange{46, 50};
     r.ledRange = VoltRange{0.0018, 0.0022};
     const Conditions c = ConditionsOf(r);
@@ -1145,7 +1134,8 @@ void DriverTest::noArrangement_data()
     // One LED on 100 V: 100 - 1.8 - 1.2 = 97 V across the regulator.
     QTest::newRow("above 40 V") << Red(1, 100, 99, 100) << "lm317" << LeftOut::AbovePartVolts << 1;
     // The supply does not drive even one LED: nothing to leave out.
-    QTest::newRow("supply too low") << Simple(2, 1.5, 2, 20, 30) << "ccr5" << LeftOut::None << 0;
+    QTest::newRow("supply too low")
+        << PlainRequest(2, 1.5, 2, 20, 30) << "ccr5" << LeftOut::None << 0;
 }
 
 void DriverTest::noArrangement()
@@ -1284,7 +1274,7 @@ void DriverTest::comparisons_data()
     QTest::newRow("9 to 16 V") << Red(12, 12, 9, 16) << C::ConstantCurrent << "ccr15";
     // White LEDs (2.8 to 3.6 V) on a regulated 3.3 V (3.135 to 3.465 V): no string lights
     // for sure, let alone regulates.
-    Request white = Simple(2, 3.3, 3.2, 20, 30);
+    Request white = PlainRequest(2, 3.3, 3.2, 20, 30);
     white.supplyRange = VoltRange{3.135, 3.465};
     white.ledRange = VoltRange{2.8, 3.6};
     QTest::newRow("none fine") << white << C::None << "";
@@ -1366,7 +1356,7 @@ void DriverTest::designEvery_data()
     QTest::addColumn<Request>("request");
     // Every string length of 3000 LEDs: enough lengths for the cores and for the ranking's
     // buckets.
-    Request every = Simple(3000, 12, 0.003, 20, 30);
+    Request every = PlainRequest(3000, 12, 0.003, 20, 30);
     every.supplyRange = VoltRange{11.4, 12.6};
     every.ledRange = VoltRange{0.0027, 0.0033};
     every.series = Series::E96;
@@ -1374,8 +1364,8 @@ void DriverTest::designEvery_data()
     QTest::newRow("car, one driver after the other") << Car(13);
     QTest::newRow("48 V, lengths left out") << Red(23, 48, 46, 50);
     QTest::newRow("no constant-current arrangement") << Red(20, 2.5, 2.4, 2.6);
-    QTest::newRow("supply too low") << Simple(20, 1.5, 2, 20, 30);
-    QTest::newRow("malformed") << Simple(20.5, 12, 2, 20, 30);
+    QTest::newRow("supply too low") << PlainRequest(20, 1.5, 2, 20, 30);
+    QTest::newRow("malformed") << PlainRequest(20.5, 12, 2, 20, 30);
 }
 
 // Every driver's design at once is each driver's design on its own, in rank order, and their
@@ -1533,7 +1523,7 @@ void DriverTest::resistorRow()
     QVERIFY(!a.regulationVolts);
 
     // 10 V over 0.1 uA needs 100 Mohm: no resistor.
-    const DriverRow none = ResistorRow(DesignArrangements(Simple(1, 12, 2, 0.0001, 0.0001)));
+    const DriverRow none = ResistorRow(DesignArrangements(PlainRequest(1, 12, 2, 0.0001, 0.0001)));
     QVERIFY(!none.best);
     QCOMPARE(none.leftOut[Index(LeftOut::NoResistor)], 1);
 }

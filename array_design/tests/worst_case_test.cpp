@@ -22,18 +22,6 @@ Q_DECLARE_METATYPE(array_design::Note)
 
 namespace {
 
-Request Simple(double leds, double supplyVolts, double ledVolts, double milliamps,
-               std::optional<double> maxMilliamps = std::nullopt)
-{
-    Request r;
-    r.leds = leds;
-    r.supplyVolts = supplyVolts;
-    r.ledVolts = ledVolts;
-    r.wantedMilliamps = milliamps;
-    r.maxMilliamps = maxMilliamps;
-    return r;
-}
-
 Request OnPreset(double leds, std::string_view supply, std::string_view led)
 {
     return LedsOnPreset(leds, supply, led);
@@ -117,7 +105,7 @@ void WorstCaseTest::sharedResistanceSizedWithEveryString()
     QFETCH(double, ohms);
     QFETCH(double, milliamps);
     QFETCH(double, highestMilliamps);
-    Request r = Simple(4, 5, 2, 20);
+    Request r = PlainRequest(4, 5, 2, 20);
     r.internalOhms = 10;
     const Design design = DesignArrangements(r);
     QCOMPARE(design.status, Status::Ok);
@@ -152,7 +140,7 @@ void WorstCaseTest::stringsWithoutResistorShareAlike()
 // which the designer must choose rather than the next, 22 ohm.
 void WorstCaseTest::decimalsAreExact()
 {
-    const Design design = DesignArrangements(Simple(1, 3, 2.8, 10, 20));
+    const Design design = DesignArrangements(PlainRequest(1, 3, 2.8, 10, 20));
     QCOMPARE(design.status, Status::Ok);
     const Arrangement a = design.arrangements.front();
     COMPARE_EXACT(a.full.ohms, 20.0);
@@ -160,10 +148,10 @@ void WorstCaseTest::decimalsAreExact()
     const DriverChoice ccr = ChooseCustomCcr({50, 1, 40, 1}, 40);
     QCOMPARE(ccr.status, DriverStatus::Ok);
     const DriverDesign onCcr =
-        DesignWith(ConditionsOf(Simple(1, 12, 2, 20, 30)), *SourceOf(ccr.driver.kind), 40);
+        DesignWith(ConditionsOf(PlainRequest(1, 12, 2, 20, 30)), *SourceOf(ccr.driver.kind), 40);
     QCOMPARE(onCcr.status, DriverDesignStatus::Ok);
     // Exactly half the wanted current is not dim: 10 mA typed, 5 mA worked out as 0.005000001.
-    Conditions c = ConditionsOf(Simple(1, 12, 2, 10));
+    Conditions c = ConditionsOf(PlainRequest(1, 12, 2, 10));
     QVERIFY(!IsDim(c, 0.1 * 0.05));
     QVERIFY(IsDim(c, 0.0049));
 }
@@ -173,7 +161,7 @@ void WorstCaseTest::decimalsAreExact()
 // lowest current is 0 and the arrangement says so.
 void WorstCaseTest::headroomAtExactlyTheLedsVoltage()
 {
-    Request r = Simple(3, 7.5, 2.1, 20, 30);
+    Request r = PlainRequest(3, 7.5, 2.1, 20, 30);
     r.supplyRange = VoltRange{6.9, 8.1};
     r.ledRange = VoltRange{1.9, 2.3};
     const Design design = DesignArrangements(r);
