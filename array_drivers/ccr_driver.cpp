@@ -7,6 +7,8 @@ namespace array_design {
 CcrStrings::CcrStrings(const Conditions& conditions, const CcrPart& part)
     : conditions_(conditions)
     , part_(part)
+    , ledVolts_(LedVoltsAtEnds(conditions, conditions.amperes * (1 - part.tolerance),
+                               conditions.amperes * (1 + part.tolerance)))
 {
 }
 

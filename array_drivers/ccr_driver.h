@@ -1,5 +1,6 @@
 #pragma once
 
+#include "array_drivers/detail/led_volts.h"
 #include "array_drivers/driver_contract.h"
 
 // The two-terminal constant-current regulator (CCR) as a driver, one for each string. No Qt.
@@ -35,6 +36,7 @@ private:
 
     Conditions conditions_;
     CcrPart part_;
+    ConstantCurrentLedVolts ledVolts_;
 };
 
 } // namespace array_design

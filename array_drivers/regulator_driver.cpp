@@ -30,8 +30,10 @@ RegulatorStrings::Sense RegulatorStrings::SenseFor(const Conditions& c, const Re
     }
     const double r = *ohms;
     s.figures.senseOhms = r;
-    s.figures.senseWattsNominal = p.referenceVolts * p.referenceVolts / r;
-    s.figures.senseWattsHighest = p.referenceVoltsHigh * p.referenceVoltsHigh / (r * (1 - t));
+    // The sense resistor's heat follows the average current, dimmed by PWM.
+    s.figures.senseWattsNominal = c.onFraction * (p.referenceVolts * p.referenceVolts / r);
+    s.figures.senseWattsHighest =
+        c.onFraction * (p.referenceVoltsHigh * p.referenceVoltsHigh / (r * (1 - t)));
     s.figures.senseRating = standard_values::RatingAtLeast(2 * s.figures.senseWattsHighest);
     s.amperes = p.referenceVolts / r + p.adjustAmperes;
     s.amperesLowest = p.referenceVoltsLow / (r * (1 + t));
@@ -50,6 +52,7 @@ RegulatorStrings::RegulatorStrings(const Conditions& conditions, const Regulator
     , part_(part)
     , ambientCelsius_(ambientCelsius)
     , sense_(SenseFor(conditions, part))
+    , ledVolts_(LedVoltsAtEnds(conditions, sense_.amperesLowest, sense_.amperesHighest))
 {
 }
 

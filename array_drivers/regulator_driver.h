@@ -1,5 +1,6 @@
 #pragma once
 
+#include "array_drivers/detail/led_volts.h"
 #include "array_drivers/driver_contract.h"
 #include "standard_values/standard_values.h"
 
@@ -96,6 +97,7 @@ private:
     RegulatorPart part_;
     double ambientCelsius_ = 0;
     Sense sense_;
+    ConstantCurrentLedVolts ledVolts_;
 };
 
 } // namespace array_design

@@ -41,7 +41,7 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
     // The regulator drops what the LEDs and the reference leave: it needs its 3 V even at the
     // low supply with the LEDs at their highest, and sees the most at the high supply with the
     // LEDs at their lowest and the reference at its low end.
-    const double regulationVolts = k * c.ledVoltsHigh + p.referenceVoltsHigh + p.headroomVolts;
+    const double regulationVolts = k * ledVolts_.cold + p.referenceVoltsHigh + p.headroomVolts;
     s.regulationVolts = regulationVolts;
     s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
     s.amperes = sense.amperes;
@@ -49,8 +49,9 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
     s.amperesLowest = s.headroom ? sense.amperesLowest : 0;
     s.amperesHighest = sense.amperesHighest;
     s.amperesAtHighestSupply = sense.amperes;
-    load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
-    load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
+    load.voltsHighest = c.supplyVoltsHigh - k * ledVolts_.hot - p.referenceVoltsLow;
+    // Its heat follows the average current, dimmed by PWM.
+    load.wattsHighest = c.onFraction * (std::max(0.0, load.voltsHighest) * s.amperesHighest);
     const Heat heat = HeatOf(load.wattsHighest, ambientCelsius_, p);
     load.heatsink = heat.heatsink;
     if (heat.heatsink)
