@@ -81,9 +81,11 @@ struct LedString {
     double amperes = 0;        // nominal: (Vs - k Vf) / R
     double amperesLowest = 0;  // max(0, (Vmin - k Fmax) / (R (1 + t)))
     double amperesHighest = 0; // (Vmax - k Fmin) / (R (1 - t))
-    // One LED's forward voltage at the lowest and highest currents: Fmax and Fmin, each at
-    // its end of the ambient with the junction the string's current warms (ledVoltsHighCold
-    // and ledVoltsLowHot on a supply of internal resistance).
+    // One LED's forward voltage at the nominal, lowest and highest currents: Vf, Fmax and
+    // Fmin, each at its end of the ambient with the junction the string's current warms
+    // (ledVoltsAtWanted, ledVoltsHighCold and ledVoltsLowHot on a supply of internal
+    // resistance).
+    double ledVolts = 0;
     double ledVoltsLowest = 0;
     double ledVoltsHighest = 0;
     // The resistor's dissipation at the highest current: (Vmax - k Fmin)^2 / (R (1 - t)).

@@ -169,6 +169,7 @@ void FillSagged(const Conditions& c, double amperes, double amperesLowest, doubl
     s.amperesLowest = amperesLowest;
     s.amperesHighest = amperesHighest;
     s.headroom = amperesLowest > 0;
+    s.ledVolts = c.ledVoltsAtWanted;
     s.ledVoltsLowest = c.ledVoltsHighCold;
     s.ledVoltsHighest = c.ledVoltsLowHot;
     s.rating.reset();

@@ -77,6 +77,7 @@ LeftOut StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWal
     s.amperes = nominal.amperes;
     s.amperesLowest = s.headroom ? lowest.amperes : 0;
     s.amperesHighest = highest.amperes;
+    s.ledVolts = nominal.volts;
     s.ledVoltsLowest = lowest.volts;
     s.ledVoltsHighest = highest.volts;
     const double resistorVoltsHighest = c.supplyVoltsHigh - k * highest.volts;
