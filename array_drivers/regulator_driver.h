@@ -73,6 +73,10 @@ public:
     // The string of k LEDs, k at least 1. Inline, in detail/string_totals.h.
     StringTotals Totals(int k) const;
     StringFigures Figures(int k) const;
+    // `count` strings of k LEDs with their parts at `end`, on the sense resistor (which the
+    // length needs not); inline, in detail/regulator_totals.h.
+    StringGroup GroupAt(int k, PartsEnd end, int count) const;
+    const Conditions& Under() const { return conditions_; }
 
 private:
     // What the sense resistor sets, whatever the length.

@@ -27,6 +27,40 @@ inline StringTotals RegulatorStrings::Totals(int k) const
     return TotalsWith(k, load);
 }
 
+// Its current: nothing up to k F; above it the ADJ current, and the sense resistor's once the
+// regulator has its headroom, up to the reference across it. At the least, the reference at
+// its low end and no ADJ current counted, as the lowest the design gives.
+inline StringGroup RegulatorStrings::GroupAt(int k, PartsEnd end, int count) const
+{
+    const Conditions& c = conditions_;
+    const RegulatorPart& p = part_;
+    const double t = c.tolerance;
+    const double senseOhms = sense_.figures.senseOhms;
+    StringGroup g;
+    g.count = count;
+    g.kneeVolts = p.headroomVolts;
+    switch (end) {
+    case PartsEnd::Nominal:
+        g.thresholdVolts = k * c.ledVolts;
+        g.ohms = senseOhms;
+        g.stepAmperes = p.adjustAmperes;
+        g.ceilingAmperes = p.referenceVolts / g.ohms;
+        break;
+    case PartsEnd::Most:
+        g.thresholdVolts = k * c.ledVoltsLow;
+        g.ohms = senseOhms * (1 - t);
+        g.stepAmperes = p.adjustAmperesMax;
+        g.ceilingAmperes = p.referenceVoltsHigh / g.ohms;
+        break;
+    case PartsEnd::Least:
+        g.thresholdVolts = k * c.ledVoltsHigh;
+        g.ohms = senseOhms * (1 + t);
+        g.ceilingAmperes = p.referenceVoltsLow / g.ohms;
+        break;
+    }
+    return g;
+}
+
 inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
 {
     const Conditions& c = conditions_;
@@ -45,8 +79,7 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
     s.regulationVolts = regulationVolts;
     s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
     s.amperes = sense.amperes;
-    // Out of regulation at the low end, the string may not light at all.
-    s.amperesLowest = s.headroom ? sense.amperesLowest : 0;
+    s.amperesLowest = sense.amperesLowest;
     s.amperesHighest = sense.amperesHighest;
     s.amperesAtHighestSupply = sense.amperes;
     load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
@@ -64,6 +97,15 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
             s.leftOut = heat.leftOut;
         else if (!AllFinite(regulationVolts, s.wattsHighest))
             s.leftOut = LeftOut::OutOfRange;
+    }
+    s.amperesHighestRegulating = s.amperesHighest;
+    // Without headroom, what the supply leaves it at each corner.
+    if (!s.headroom) {
+        s.amperes = StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVolts);
+        s.amperesLowest = StringAmperes(GroupAt(k, PartsEnd::Least, 1), c.supplyVoltsLow);
+        s.amperesHighest = StringAmperes(GroupAt(k, PartsEnd::Most, 1), c.supplyVoltsHigh);
+        s.amperesAtHighestSupply =
+            StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVoltsHigh);
     }
     return s;
 }
