@@ -30,6 +30,13 @@ struct StringGroup {
     double ceilingAmperes = std::numeric_limits<double>::infinity();
 };
 
+// Whether the group is a plain resistor string's: no step, no knee, no ceiling.
+inline bool Plain(const StringGroup& g)
+{
+    return g.stepAmperes == 0 && g.kneeVolts == 0 &&
+           g.ceilingAmperes == std::numeric_limits<double>::infinity();
+}
+
 // One string's current of the group at the node voltage V; for ohms 0, 0 (the node is held,
 // and SolveShared shares what is left).
 inline double StringAmperes(const StringGroup& g, double volts)
@@ -50,20 +57,87 @@ struct SharedPoint {
     std::array<double, kMostStringGroups> amperes{};
 };
 
-// The operating point of up to kMostStringGroups groups on a supply of supplyVolts behind
-// internalOhms (>= 0). The node V solves (Vs - V) / r = I(V), the strings' total. Between two
-// of the groups' breakpoints (a threshold, the end of a knee, a ceiling reached), in rising
-// order, I(V) = G V - W + C: G = sum(count / R) and W = sum(count (a + knee) / R) over the
-// groups on their slope, C the steps and ceilings of the others conducting; there
-// V = (Vs + r W - r C) / (1 + r G), and the first segment that holds its own V is the answer.
-// Where a threshold's step (or a group without resistance, whose step has no end) spans the
-// supply's line, the node stays at that threshold, and the groups stepping there share alike
-// what the internal resistance passes beyond the others' currents. On an ideal supply
-// (r = 0) V is Vs; a group without resistance needs r > 0.
-// Inline, so that each caller's few groups are worked out where they are known: the
-// designer solves six points for every arrangement.
-inline SharedPoint SolveShared(double supplyVolts, double internalOhms,
-                               std::span<const StringGroup> groups)
+namespace detail {
+
+// Plain groups alone (resistor strings, which the designer solves many times for each
+// arrangement): their thresholds are the only breakpoints, walked in rising order.
+inline SharedPoint SolvePlain(double supplyVolts, double internalOhms,
+                              std::span<const StringGroup> groups)
+{
+    assert(groups.size() <= kMostStringGroups);
+    SharedPoint point;
+    const double r = internalOhms;
+    // The groups by rising threshold, the ones of no strings left out: a few exchanges, as
+    // there are at most three.
+    std::array<std::size_t, kMostStringGroups> order{};
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].count == 0)
+            continue;
+        std::size_t j = used++;
+        for (; j > 0 && groups[order[j - 1]].thresholdVolts > groups[i].thresholdVolts; --j)
+            order[j] = order[j - 1];
+        order[j] = i;
+    }
+
+    double volts = supplyVolts;
+    std::optional<std::size_t> holding; // a group without resistance holding the node
+    if (r > 0) {
+        // Over the conducting groups: G = sum(count / R) and W = sum(count a / R); the node
+        // (Vs + r W) / (1 + r G) stays at or below the next threshold a exactly when
+        // Vs + r W <= a (1 + r G), which needs no division.
+        double conductance = 0;
+        double weighted = 0;
+        for (std::size_t j = 0; j < used; ++j) {
+            const StringGroup& g = groups[order[j]];
+            if (supplyVolts + r * weighted <= g.thresholdVolts * (1 + r * conductance))
+                break; // the node of the groups so far stays below this one's threshold
+            if (g.ohms == 0) {
+                holding = order[j];
+                break;
+            }
+            const double perOhm = g.count / g.ohms;
+            conductance += perOhm;
+            weighted += perOhm * g.thresholdVolts;
+        }
+        volts = holding ? groups[*holding].thresholdVolts
+                        : (supplyVolts + r * weighted) / (1 + r * conductance);
+    }
+    point.nodeVolts = volts;
+    double sum = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const StringGroup& g = groups[i];
+        if (g.count == 0 || g.ohms == 0 || volts <= g.thresholdVolts)
+            continue;
+        point.amperes[i] = (volts - g.thresholdVolts) / g.ohms;
+        sum += g.count * point.amperes[i];
+    }
+    if (holding) {
+        // Every string without resistance whose LEDs need just the held voltage conducts, and
+        // they share alike what the others leave; one that needs more passes nothing.
+        const double total = (supplyVolts - volts) / r;
+        int sharing = 0;
+        for (const StringGroup& g : groups)
+            if (g.count > 0 && g.ohms == 0 && g.thresholdVolts == volts)
+                sharing += g.count;
+        const double each = std::max(0.0, total - sum) / sharing;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].count > 0 && groups[i].ohms == 0 && groups[i].thresholdVolts == volts)
+                point.amperes[i] = each;
+        point.totalAmperes = total;
+    } else {
+        point.totalAmperes = sum;
+    }
+    return point;
+}
+
+// Any groups: the breakpoints walked in rising order from the least the node can be, the
+// supply less r times the most every string passes (at its ceiling), as the total never
+// passes that: the groups' sums start from their segments there, so that on a supply that
+// sags little only the breakpoints within its sag are walked. Called rather than inlined: it
+// is long, and the resistor's many calls, inlined where they are made, stay short without it.
+[[gnu::noinline]] inline SharedPoint SolveCurves(double supplyVolts, double internalOhms,
+                                                 std::span<const StringGroup> groups)
 {
     assert(groups.size() <= kMostStringGroups);
     SharedPoint point;
@@ -79,7 +153,7 @@ inline SharedPoint SolveShared(double supplyVolts, double internalOhms,
             std::size_t group;
             Event event;
         };
-        std::array<Breakpoint, 3 * kMostStringGroups> at{};
+        std::array<Breakpoint, 3 * kMostStringGroups> at;
         std::size_t used = 0;
         const auto add = [&](double v, std::size_t group, Event event) {
             std::size_t j = used++;
@@ -87,24 +161,46 @@ inline SharedPoint SolveShared(double supplyVolts, double internalOhms,
                 at[j] = at[j - 1];
             at[j] = {v, group, event};
         };
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            const StringGroup& g = groups[i];
-            if (g.count == 0)
-                continue;
-            add(g.thresholdVolts, i, Event::Threshold);
-            if (g.ohms == 0)
-                continue;
-            const double slopeVolts = g.thresholdVolts + g.kneeVolts;
-            if (g.kneeVolts > 0)
-                add(slopeVolts, i, Event::Slope);
-            if (g.ceilingAmperes < std::numeric_limits<double>::infinity())
-                add(slopeVolts + g.ceilingAmperes * g.ohms, i, Event::Ceiling);
-        }
+        double most = 0;
+        for (const StringGroup& g : groups)
+            if (g.count > 0)
+                most += g.count * (g.stepAmperes + g.ceilingAmperes);
+        // Without a ceiling (or a resistance) to every group, -infinity.
+        const double least = supplyVolts - r * most;
         // The node of the segment so far, (Vs + r W - r C) / (1 + r G), stays at or below a
         // breakpoint b exactly when Vs + r W - r C <= b (1 + r G), which needs no division.
         double conductance = 0;
         double weighted = 0;
         double constant = 0;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const StringGroup& g = groups[i];
+            if (g.count == 0)
+                continue;
+            const double slopeVolts = g.thresholdVolts + g.kneeVolts;
+            const double ceilingVolts = g.ohms == 0 ? std::numeric_limits<double>::infinity()
+                                                    : slopeVolts + g.ceilingAmperes * g.ohms;
+            if (ceilingVolts < least) {
+                constant += g.count * (g.stepAmperes + g.ceilingAmperes);
+                continue;
+            }
+            if (g.ohms > 0 && slopeVolts < least) {
+                const double perOhm = g.count / g.ohms;
+                conductance += perOhm;
+                weighted += perOhm * slopeVolts;
+                constant += g.count * g.stepAmperes;
+            } else if (g.ohms > 0 && g.thresholdVolts < least) {
+                constant += g.count * g.stepAmperes;
+                add(slopeVolts, i, Event::Slope);
+            } else {
+                add(g.thresholdVolts, i, Event::Threshold);
+                if (g.ohms == 0)
+                    continue;
+                if (g.kneeVolts > 0)
+                    add(slopeVolts, i, Event::Slope);
+            }
+            if (ceilingVolts < std::numeric_limits<double>::infinity())
+                add(ceilingVolts, i, Event::Ceiling);
+        }
         const auto within = [&](double b) {
             return supplyVolts + r * weighted - r * constant <= b * (1 + r * conductance);
         };
@@ -123,7 +219,7 @@ inline SharedPoint SolveShared(double supplyVolts, double internalOhms,
                 if (g.kneeVolts == 0) {
                     const double perOhm = g.count / g.ohms;
                     conductance += perOhm;
-                    weighted += perOhm * (g.thresholdVolts + g.kneeVolts);
+                    weighted += perOhm * g.thresholdVolts;
                 }
                 // A step the supply's line crosses holds the node at its threshold.
                 if (g.stepAmperes > 0 && within(b.volts))
@@ -177,6 +273,29 @@ inline SharedPoint SolveShared(double supplyVolts, double internalOhms,
         point.totalAmperes = sum;
     }
     return point;
+}
+
+} // namespace detail
+
+// The operating point of up to kMostStringGroups groups on a supply of supplyVolts behind
+// internalOhms (>= 0). The node V solves (Vs - V) / r = I(V), the strings' total. Between two
+// of the groups' breakpoints (a threshold, the end of a knee, a ceiling reached), in rising
+// order, I(V) = G V - W + C: G = sum(count / R) and W = sum(count (a + knee) / R) over the
+// groups on their slope, C the steps and ceilings of the others conducting; there
+// V = (Vs + r W - r C) / (1 + r G), and the first segment that holds its own V is the answer.
+// Where a threshold's step (or a group without resistance, whose step has no end) spans the
+// supply's line, the node stays at that threshold, and the groups stepping there share alike
+// what the internal resistance passes beyond the others' currents. On an ideal supply
+// (r = 0) V is Vs; a group without resistance needs r > 0.
+// Inline, so that each caller's few groups are worked out where they are known: the
+// designer solves six points for every arrangement.
+inline SharedPoint SolveShared(double supplyVolts, double internalOhms,
+                               std::span<const StringGroup> groups)
+{
+    for (const StringGroup& g : groups)
+        if (!Plain(g))
+            return detail::SolveCurves(supplyVolts, internalOhms, groups);
+    return detail::SolvePlain(supplyVolts, internalOhms, groups);
 }
 
 } // namespace array_design

@@ -2,6 +2,8 @@
 
 #include "array_drivers/driver_contract.h"
 
+#include <array>
+
 // The two-terminal constant-current regulator (CCR) as a driver, one for each string. No Qt.
 // Volts, amperes and watts.
 namespace array_design {
@@ -43,6 +45,8 @@ private:
 
     Conditions conditions_;
     CcrPart part_;
+    // One string of one LED at each end, in PartsEnd's order, worked out once.
+    std::array<StringGroup, 3> ends_;
 };
 
 } // namespace array_design

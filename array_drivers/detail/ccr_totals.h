@@ -13,23 +13,11 @@ inline StringTotals CcrStrings::Totals(int k) const
     return TotalsWith(k, load);
 }
 
-// Its current rises from 0 at k F over max(voltsMin, kLeastCcrRampVolts) to I at that end:
-// I (1 + tolerance) at the most, I (1 - tolerance) at the least.
 inline StringGroup CcrStrings::GroupAt(int k, PartsEnd end, int count) const
 {
-    const Conditions& c = conditions_;
-    const double t = part_.tolerance;
-    const double ledVolts = end == PartsEnd::Nominal ? c.ledVolts
-                            : end == PartsEnd::Most  ? c.ledVoltsLow
-                                                     : c.ledVoltsHigh;
-    const double amperes = end == PartsEnd::Nominal ? c.amperes
-                           : end == PartsEnd::Most  ? c.amperes * (1 + t)
-                                                    : c.amperes * (1 - t);
-    StringGroup g;
+    StringGroup g = ends_[static_cast<std::size_t>(end)];
     g.count = count;
-    g.thresholdVolts = k * ledVolts;
-    g.ohms = std::max(part_.voltsMin, kLeastCcrRampVolts) / amperes;
-    g.ceilingAmperes = amperes;
+    g.thresholdVolts = k * g.thresholdVolts;
     return g;
 }
 

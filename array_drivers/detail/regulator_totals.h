@@ -27,37 +27,11 @@ inline StringTotals RegulatorStrings::Totals(int k) const
     return TotalsWith(k, load);
 }
 
-// Its current: nothing up to k F; above it the ADJ current, and the sense resistor's once the
-// regulator has its headroom, up to the reference across it. At the least, the reference at
-// its low end and no ADJ current counted, as the lowest the design gives.
 inline StringGroup RegulatorStrings::GroupAt(int k, PartsEnd end, int count) const
 {
-    const Conditions& c = conditions_;
-    const RegulatorPart& p = part_;
-    const double t = c.tolerance;
-    const double senseOhms = sense_.figures.senseOhms;
-    StringGroup g;
+    StringGroup g = ends_[static_cast<std::size_t>(end)];
     g.count = count;
-    g.kneeVolts = p.headroomVolts;
-    switch (end) {
-    case PartsEnd::Nominal:
-        g.thresholdVolts = k * c.ledVolts;
-        g.ohms = senseOhms;
-        g.stepAmperes = p.adjustAmperes;
-        g.ceilingAmperes = p.referenceVolts / g.ohms;
-        break;
-    case PartsEnd::Most:
-        g.thresholdVolts = k * c.ledVoltsLow;
-        g.ohms = senseOhms * (1 - t);
-        g.stepAmperes = p.adjustAmperesMax;
-        g.ceilingAmperes = p.referenceVoltsHigh / g.ohms;
-        break;
-    case PartsEnd::Least:
-        g.thresholdVolts = k * c.ledVoltsHigh;
-        g.ohms = senseOhms * (1 + t);
-        g.ceilingAmperes = p.referenceVoltsLow / g.ohms;
-        break;
-    }
+    g.thresholdVolts = k * g.thresholdVolts;
     return g;
 }
 
