@@ -80,6 +80,17 @@ const std::vector<Case> kCases{
      6.96875,
      {0.01611328125},
      0.01611328125},
+    // The same behind 192 ohm, which may sag the node below its LEDs' 3 V (8 - 192 x 0.0205):
+    // every breakpoint walked, past the step at 3 V and the knee at 6 V. On its slope,
+    // (8 - V) / 192 = 2^-10 + (V - 6) / 64: 4 V = 26 - 192 x 2^-10, V = 6.453125, and
+    // 2^-10 + 0.453125 / 64 = 0.008056640625 A.
+    {"a regulator past its knee, every breakpoint walked",
+     8,
+     192,
+     {Regulator(1)},
+     6.453125,
+     {0.008056640625},
+     0.008056640625},
     // 12 V behind 1 ohm: it regulates, the node sags by its 2^-10 + 1.25 / 64 A.
     {"a regulator at its ceiling behind a resistance",
      12,
