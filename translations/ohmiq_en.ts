@@ -1207,6 +1207,16 @@ total</translation>
         <source>resistencia de %1 de la puerta a masa</source>
         <translation>resistor of %1 from the gate to ground</translation>
     </message>
+    <message>
+        <source>Con la fuente en %1 pasan %2, y con la fuente en %3 hasta %4.</source>
+        <extracomment>%1 and %3 the supply&apos;s nominal and highest voltage, %2 and %4 what the string passes there.</extracomment>
+        <translation>With the supply at %1, %2 flows, and with the supply at %3 up to %4.</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 como fuente de corriente, con una resistencia de %3 (%4) entre OUT y ADJ: mientras regula pasan %5, %6 entre %3 más %7 del pin ADJ.</source>
+        <extracomment>As the sentence before, for a string that may not regulate: %5 the current it sets while it regulates.</extracomment>
+        <translation>%1 has an %2 as a current source, with a %3 resistor (%4) between OUT and ADJ: while it regulates %5 flows, %6 across %3 plus %7 from the ADJ pin.</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>
