@@ -685,22 +685,35 @@ QString Lead(const StringsOfKind& kind)
                         : ArrayWords::tr("Cada cadena de %1").arg(LedCount(kind.string.leds));
 }
 
+// What every string of the arrangement draws at its highest while it regulates.
+double RegulatingAmperesHighest(const DriverShown& shown, const DriverArrangement& a);
+
 // From which supply voltage the string regulates, at the supply's terminals, or that the
 // supply may fall below it: on a supply of internal resistance, the string's own need plus the
-// sag of every string of the arrangement at its highest current.
-QString Regulation(const Conditions& c, const StringFigures& s, const DriverArrangement& a)
+// sag of every string of the arrangement at its highest current while it regulates.
+QString Regulation(const Conditions& c, const DriverShown& shown, const StringFigures& s,
+                   const DriverArrangement& a)
 {
-    const double volts = s.regulationVolts.value_or(0) + c.internalOhms * a.supplyAmperesHighest;
+    const double volts =
+        s.regulationVolts.value_or(0) + c.internalOhms * RegulatingAmperesHighest(shown, a);
     if (s.headroom && array_design::AtLeast(c.supplyVoltsLow, volts))
         return ArrayWords::tr("Regula desde %1 de alimentación con los LEDs en %2, y la fuente no "
                               "baja de %3.")
             .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
                  Text(c.supplyVoltsLow, Unit::Volt));
+    //: %1 and %3 the supply's nominal and highest voltage, %2 and %4 what the string passes
+    //: there.
+    const QString passes =
+        ArrayWords::tr("Con la fuente en %1 pasan %2, y con la fuente en %3 "
+                       "hasta %4.")
+            .arg(Text(c.supplyVolts, Unit::Volt), Text(s.amperes, Unit::Ampere),
+                 Text(c.supplyVoltsHigh, Unit::Volt), Text(s.amperesHighest, Unit::Ampere));
     return ArrayWords::tr("Sin margen: necesita %1 de alimentación para regular con los LEDs en "
                           "%2, y la fuente puede bajar a %3; por debajo la corriente cae y la "
                           "cadena puede no encender.")
-        .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
-             Text(c.supplyVoltsLow, Unit::Volt));
+               .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
+                    Text(c.supplyVoltsLow, Unit::Volt)) +
+           QLatin1Char(' ') + passes;
 }
 
 QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
@@ -709,15 +722,23 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
 {
     const StringFigures& s = kind.string;
     QStringList sentences;
+    // What the sense resistor sets; a string without headroom passes it only while it
+    // regulates.
     //: %1 who (each string of 3 LEDs), %2 the regulator, %3 the sense resistor, %4 its series
     //: and tolerance, %5 the current, %6 the reference voltage, %7 the ADJ pin's current.
-    sentences << ArrayWords::tr("%1 lleva un %2 como fuente de corriente, con una resistencia de "
-                                "%3 (%4) entre OUT y ADJ: pasan %5, %6 entre %3 más %7 del pin "
-                                "ADJ.")
-                     .arg(Lead(kind), DriverName(shown.driver), Text(f.senseOhms, Unit::Ohm),
+    QString sets = ArrayWords::tr("%1 lleva un %2 como fuente de corriente, con una resistencia "
+                                  "de %3 (%4) entre OUT y ADJ: pasan %5, %6 entre %3 más %7 del "
+                                  "pin ADJ.");
+    if (!s.headroom)
+        //: As the sentence before, for a string that may not regulate: %5 the current it sets
+        //: while it regulates.
+        sets = ArrayWords::tr("%1 lleva un %2 como fuente de corriente, con una resistencia de "
+                              "%3 (%4) entre OUT y ADJ: mientras regula pasan %5, %6 entre %3 "
+                              "más %7 del pin ADJ.");
+    sentences << sets.arg(Lead(kind), DriverName(shown.driver), Text(f.senseOhms, Unit::Ohm),
                           ArrayWords::tr("%1, ±%2").arg(SeriesText(c), ToleranceText(c)),
-                          Text(s.amperes, Unit::Ampere), Text(p.referenceVolts, Unit::Volt),
-                          Text(p.adjustAmperes, Unit::Ampere));
+                          Text(p.referenceVolts / f.senseOhms + p.adjustAmperes, Unit::Ampere),
+                          Text(p.referenceVolts, Unit::Volt), Text(p.adjustAmperes, Unit::Ampere));
     sentences << ArrayWords::tr("Con la referencia en %1 y la resistencia a +%2 la corriente baja "
                                 "a %3; con %4, la resistencia a −%2 y %5 del pin ADJ sube a %6, "
                                 "sin pasar del máximo de %7.")
@@ -725,8 +746,9 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
                           Text(f.amperesRegulating, Unit::Ampere),
                           Text(p.referenceVoltsHigh, Unit::Volt),
                           Text(p.adjustAmperesMax, Unit::Ampere),
-                          Text(s.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
-    sentences << Regulation(c, s, a);
+                          Text(s.amperesHighestRegulating, Unit::Ampere),
+                          Text(c.amperesMax, Unit::Ampere));
+    sentences << Regulation(c, shown, s, a);
     const QString heat = f.heatsink ? ArrayWords::tr("necesita un disipador de %1 como máximo")
                                           .arg(CelsiusPerWatt(*f.heatsink))
                                     : ArrayWords::tr("no necesita disipador");
@@ -744,11 +766,12 @@ QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const Dr
     QStringList sentences;
     sentences << ArrayWords::tr("%1 lleva un %2 de %3: por su tolerancia de ±%4 la corriente va "
                                 "de %5 a %6, sin pasar del máximo de %7.")
-                     .arg(Lead(kind), DriverName(shown.driver), Text(s.amperes, Unit::Ampere),
+                     .arg(Lead(kind), DriverName(shown.driver), Text(c.amperes, Unit::Ampere),
                           Text(p.tolerance * 100, Unit::Percent),
                           Text(f.amperesRegulating, Unit::Ampere),
-                          Text(s.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
-    sentences << Regulation(c, s, a);
+                          Text(s.amperesHighestRegulating, Unit::Ampere),
+                          Text(c.amperesMax, Unit::Ampere));
+    sentences << Regulation(c, shown, s, a);
     sentences << ArrayWords::tr("Con la fuente en %1 el regulador cae hasta %2 (aguanta %3) y "
                                 "disipa hasta %4 (aguanta %5).")
                      .arg(Text(c.supplyVoltsHigh, Unit::Volt), Text(f.voltsHighest, Unit::Volt),
@@ -763,6 +786,14 @@ double SupplyAmperesHighest(const DriverShown& shown, const DriverArrangement& a
     double amperes = 0;
     for (const StringsOfKind& kind : StringsOf(shown, a))
         amperes += kind.count * kind.string.amperesHighest;
+    return amperes;
+}
+
+double RegulatingAmperesHighest(const DriverShown& shown, const DriverArrangement& a)
+{
+    double amperes = 0;
+    for (const StringsOfKind& kind : StringsOf(shown, a))
+        amperes += kind.count * kind.string.amperesHighestRegulating;
     return amperes;
 }
 
@@ -924,7 +955,8 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
             },
             s.part);
         rows << NumberRow(ArrayWords::tr("Regula desde"),
-                          s.regulationVolts.value_or(0) + c.internalOhms * a.supplyAmperesHighest,
+                          s.regulationVolts.value_or(0) +
+                              c.internalOhms * RegulatingAmperesHighest(shown, a),
                           Unit::Volt, which);
     }
     rows << NumberRow(ArrayWords::tr("Corriente"), FullString(shown.design, a).amperes,

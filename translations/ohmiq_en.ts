@@ -784,7 +784,7 @@ total</translation>
     </message>
     <message>
         <source>Un transistor en el lado bajo de las cadenas, movido por la señal PWM, las enciende y apaga.</source>
-        <translation>A transistor on the strings' low side, driven by the PWM signal, turns them on and off.</translation>
+        <translation>A transistor on the strings&apos; low side, driven by the PWM signal, turns them on and off.</translation>
     </message>
     <message>
         <source>El regulador como fuente de corriente no tiene entrada de control: el PWM solo con un transistor que abra su cadena, en su lado bajo.</source>
@@ -1327,11 +1327,21 @@ total</translation>
     <message>
         <source>LEDs calientes: con %1 de ambiente la unión de los LEDs llega a %2, %3 más de los %4 que admite.</source>
         <extracomment>%1 the highest ambient; %2 the LEDs&apos; hottest junction; %3 by how much it passes %4, the highest the LED allows.</extracomment>
-        <translation>Hot LEDs: in air of %1 the LEDs' junction reaches %2, %3 above the %4 it allows.</translation>
+        <translation>Hot LEDs: in air of %1 the LEDs&apos; junction reaches %2, %3 above the %4 it allows.</translation>
     </message>
     <message>
         <source>C&amp;uidado: LEDs que se calientan</source>
         <translation>Watch out &amp;for: LEDs that run hot</translation>
+    </message>
+    <message>
+        <source>Con la fuente en %1 pasan %2, y con la fuente en %3 hasta %4.</source>
+        <extracomment>%1 and %3 the supply&apos;s nominal and highest voltage, %2 and %4 what the string passes there.</extracomment>
+        <translation>With the supply at %1, %2 flows, and with the supply at %3 up to %4.</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 como fuente de corriente, con una resistencia de %3 (%4) entre OUT y ADJ: mientras regula pasan %5, %6 entre %3 más %7 del pin ADJ.</source>
+        <extracomment>As the sentence before, for a string that may not regulate: %5 the current it sets while it regulates.</extracomment>
+        <translation>%1 has an %2 as a current source, with a %3 resistor (%4) between OUT and ADJ: while it regulates %5 flows, %6 across %3 plus %7 from the ADJ pin.</translation>
     </message>
 </context>
 <context>
@@ -2191,7 +2201,7 @@ Possible arrangements: 5, best first.
     </message>
     <message>
         <source>Las cifras térmicas del LED: cuánto cambia su tensión por grado (mV/°C, negativa), su resistencia térmica de la unión al aire (°C/W), la temperatura más alta de su unión, y la reducción de su corriente máxima: plena hasta el codo, a 0 en CERO (°C); o «none», ninguna: la tensión tecleada a cualquier temperatura. Sin ella, las de --led, o con --led-volts las del LED conocido de tensión más cercana.</source>
-        <translation>The LED's thermal figures: how much its voltage changes per degree (mV/°C, negative), its thermal resistance from junction to air (°C/W), its junction's highest temperature, and the derating of its largest current: full up to the knee, 0 at ZERO (°C); or “none”, no figures: the voltage typed at every temperature. Without it, those of --led, or with --led-volts those of the known LED nearest in voltage.</translation>
+        <translation>The LED&apos;s thermal figures: how much its voltage changes per degree (mV/°C, negative), its thermal resistance from junction to air (°C/W), its junction&apos;s highest temperature, and the derating of its largest current: full up to the knee, 0 at ZERO (°C); or “none”, no figures: the voltage typed at every temperature. Without it, those of --led, or with --led-volts those of the known LED nearest in voltage.</translation>
     </message>
     <message>
         <source>CICLO:HZ</source>
@@ -2211,7 +2221,7 @@ Possible arrangements: 5, best first.
     </message>
     <message>
         <source>%1: %2: el codo de la reducción no está por debajo de la temperatura en que llega a 0</source>
-        <translation>%1: %2: the derating's knee is not below the temperature where it reaches 0</translation>
+        <translation>%1: %2: the derating&apos;s knee is not below the temperature where it reaches 0</translation>
     </message>
     <message>
         <source>%1: %2 no es CICLO:HZ, como 25:3000</source>
