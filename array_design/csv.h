@@ -2,6 +2,7 @@
 
 #include "array_design/design.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ inline constexpr std::string_view kCsvHeader =
     "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
     "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
     "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
-    "heatsink_c_per_w,regulation_v,run_time_h";
+    "heatsink_c_per_w,regulation_v,run_time_h,led_junction_c,derated_max_ma";
 
 // The header, then one row per arrangement in the order given (rank 1 first), every line
 // ending in "\n". Numbers use '.' whatever the locale and no units: the figure rounded to 12
@@ -35,14 +36,18 @@ inline constexpr std::string_view kCsvHeader =
 // none, a rating's when more than the largest rating would be needed. Then the driver's
 // name ("resistor" here), the most one string's dropping parts dissipate, in watts, the
 // heatsink in degC/W and the supply voltage from which the strings regulate, both empty
-// for resistors. Last, a battery's run time at the nominal supply current, in hours
-// (RunTimeHours), empty without a capacity.
+// for resistors. Then a battery's run time at the nominal supply current, in hours
+// (RunTimeHours), empty without a capacity. Last, the LEDs' hottest junction in degC at the
+// ambient's high end (Evaluation::ledJunctionCelsius), and the LED's largest current derated
+// there in mA, empty for an LED without a derating (amperesDerated infinite).
 std::string Csv(const Ranked<Arrangement>& arrangements,
-                std::optional<double> capacityAmpereHours = std::nullopt);
+                std::optional<double> capacityAmpereHours = std::nullopt,
+                double amperesDerated = std::numeric_limits<double>::infinity());
 // The same columns for a constant-current driver's arrangements: the resistors are the
 // regulators' sense resistors (empty for a CCR, and `resistors` 0), the dissipations each
 // string's regulator and sense resistor, or CCR; the heatsink empty where none is needed.
 std::string Csv(const DriverDesign& design, std::string_view driverName,
-                std::optional<double> capacityAmpereHours = std::nullopt);
+                std::optional<double> capacityAmpereHours = std::nullopt,
+                double amperesDerated = std::numeric_limits<double>::infinity());
 
 } // namespace array_design

@@ -19,10 +19,14 @@ struct Evaluation {
     int shortLeds = 0;         // N mod n; 0 when there is no short string
     double amperesLowest = 0;  // the lowest over all strings
     double amperesHighest = 0; // the highest over all strings
-    double supplyAmperes = 0;  // the sum of all strings' nominal currents
-    double supplyWatts = 0;    // Vs x supplyAmperes
-    double ledWatts = 0;       // the sum over strings of k Vf x the string's nominal current
-    double efficiency = 0;     // ledWatts / supplyWatts, 0 to 1; 0 when nothing flows
+    // The hottest LED's junction, in degC: the highest LED (Fmax) at the highest current at the
+    // high ambient, at least as warm as any LED of any string; the ambient's high end for LEDs
+    // without thermal figures.
+    double ledJunctionCelsius = 0;
+    double supplyAmperes = 0; // the sum of all strings' nominal currents
+    double supplyWatts = 0;   // Vs x supplyAmperes
+    double ledWatts = 0;      // the sum over strings of k Vf x the string's nominal current
+    double efficiency = 0;    // ledWatts / supplyWatts, 0 to 1; 0 when nothing flows
     // The same at the supply's highest voltage, every string at its amperesAtHighestSupply:
     // where a constant-current string wastes the most.
     double efficiencyAtHighest = 0;

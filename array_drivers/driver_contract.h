@@ -83,6 +83,10 @@ struct StringCommon {
     // the efficiency there. A constant-current string with headroom keeps its nominal current;
     // one without passes what that voltage leaves it.
     double amperesAtHighestSupply = 0;
+    // One LED's forward voltage at the string's most and least current, as its driver takes it
+    // with the LEDs' heat: the lowest LEDs hot, the highest cold.
+    double ledVoltsMost = 0;
+    double ledVoltsLeast = 0;
     // Dissipated in the dropping parts (resistor; regulator and sense resistor; CCR) at the
     // highest current.
     double wattsHighest = 0;
