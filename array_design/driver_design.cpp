@@ -141,8 +141,8 @@ DriverDesign DesignWith(const Conditions& conditions, const CurrentSource& sourc
                         double ambientCelsius)
 {
     DriverDesign design;
-    design.longest = LongestString(conditions);
     design.strings = std::make_shared<const StringMaker>(conditions, source, ambientCelsius);
+    design.longest = design.strings->Longest(LongestString(conditions));
     LeftOutTally tally;
     const int longest = design.longest;
     RankKeys keys = design.strings->Visit(Overload{
@@ -150,6 +150,8 @@ DriverDesign DesignWith(const Conditions& conditions, const CurrentSource& sourc
             return KeysWith(conditions, longest, strings, tally);
         },
         [&](const CcrStrings& strings) { return KeysWith(conditions, longest, strings, tally); },
+        [&](const BuckStrings& strings) { return KeysWith(conditions, longest, strings, tally); },
+        [&](const BoostStrings& strings) { return KeysWith(conditions, longest, strings, tally); },
     });
     design.leftOut = tally.counts;
     if (keys.empty())
@@ -183,13 +185,15 @@ BestArrangement BestWith(const Conditions& conditions, const CurrentSource& sour
                          double ambientCelsius)
 {
     const StringMaker maker(conditions, source, ambientCelsius);
-    const int longest = LongestString(conditions);
+    const int longest = maker.Longest(LongestString(conditions));
     const auto bestOver = [&](const auto& strings) {
         return BestOver(conditions, longest, [&strings](int k) { return strings.Totals(k); });
     };
     return maker.Visit(Overload{
         [&](const RegulatorStrings& strings) { return bestOver(strings); },
         [&](const CcrStrings& strings) { return bestOver(strings); },
+        [&](const BuckStrings& strings) { return bestOver(strings); },
+        [&](const BoostStrings& strings) { return bestOver(strings); },
     });
 }
 

@@ -19,10 +19,13 @@ struct Evaluation {
     int shortLeds = 0;         // N mod n; 0 when there is no short string
     double amperesLowest = 0;  // the lowest over all strings
     double amperesHighest = 0; // the highest over all strings
-    double supplyAmperes = 0;  // the sum of all strings' nominal currents
-    double supplyWatts = 0;    // Vs x supplyAmperes
-    double ledWatts = 0;       // the sum over strings of k Vf x the string's nominal current
-    double efficiency = 0;     // ledWatts / supplyWatts, 0 to 1
+    // What the supply gives at its nominal voltage: the sum of all strings' supply currents (a
+    // switch-mode string's input power over its input voltage, solved at the node after the
+    // supply's internal resistance).
+    double supplyAmperes = 0;
+    double supplyWatts = 0; // Vs x supplyAmperes
+    double ledWatts = 0;    // the sum over strings of k Vf x the string's nominal current
+    double efficiency = 0;  // ledWatts / supplyWatts, 0 to 1
     // The same at the supply's highest voltage, every string at its amperesAtHighestSupply:
     // where a constant-current string wastes the most.
     double efficiencyAtHighest = 0;
@@ -36,9 +39,10 @@ struct Evaluation {
     std::optional<double> regulationVolts;
     std::int64_t partsPerString = 0; // the most one string takes
     std::int64_t parts = 0;          // all strings' (at most INT64_MAX)
-    // What the supply must give at its highest voltage: every string at its highest current;
-    // for resistor strings on a supply of internal resistance, all of them at their highest
-    // together, solved in place.
+    // What the supply must give at its highest: every string at its highest current; for
+    // resistor strings on a supply of internal resistance, all of them at their highest
+    // together, solved in place; switch-mode strings at their most power at the supply's
+    // lowest, where they draw the most.
     double supplyAmperesHighest = 0;
     Note note = Note::Ok;
     Faults faults; // every fault, whatever the note
@@ -46,6 +50,15 @@ struct Evaluation {
     // asks for more), whatever the note.
     bool overLowPower = false;
 };
+
+// The supply voltage at the terminals from which strings that need `volts` at the node after
+// the supply's internal resistance r regulate: for constant-current strings drawing `amperes`
+// at most, volts + r amperes; for switch-mode strings taking `watts` at most whatever their
+// voltage (a constant-power load), volts + r watts / volts, where the node is exactly `volts`.
+inline double TerminalVolts(double volts, double internalOhms, double amperes, double watts)
+{
+    return watts > 0 ? volts + internalOhms * watts / volts : volts + internalOhms * amperes;
+}
 
 // Evaluates `fullStrings` strings like `full` and the short one (nullptr when there is none)
 // into `e`, every field written, none cleared first: the ranking evaluates every length of

@@ -305,6 +305,24 @@ QString LeftOutWords(array_design::LeftOut reason)
         return ArrayTexts::tr("necesita disipador y no lo admite");
     case LeftOut::HeatsinkImpractical:
         return ArrayTexts::tr("disipador de menos de 2 °C/W");
+    case LeftOut::NoSenseResistor:
+        return ArrayTexts::tr("resistencia de detección de menos de 0,01 Ω");
+    case LeftOut::BelowInputMinimum:
+        return ArrayTexts::tr("fuente bajo su tensión mínima de entrada");
+    case LeftOut::AboveInputLimit:
+        return ArrayTexts::tr("fuente sobre su tensión máxima de entrada");
+    case LeftOut::CannotStepDown:
+        return ArrayTexts::tr("cadena bajo la fuente: un elevador no reduce");
+    case LeftOut::AboveOutputLimit:
+        return ArrayTexts::tr("cadena sobre su tensión máxima de salida");
+    case LeftOut::NoInductor:
+        return ArrayTexts::tr("ninguna bobina normalizada sirve");
+    case LeftOut::AboveDutyLimit:
+        return ArrayTexts::tr("la fuente mínima no cubre la cadena en su ciclo máximo");
+    case LeftOut::AboveSwitchLimit:
+        return ArrayTexts::tr("pico de corriente sobre el límite de su interruptor");
+    case LeftOut::AboveJunction:
+        return ArrayTexts::tr("su unión pasa de su temperatura máxima");
     }
     //: No string length at all: the supply does not drive one LED.
     return ArrayTexts::tr("ninguna cadena posible");

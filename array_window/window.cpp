@@ -1005,7 +1005,8 @@ void MatriqWindow::recompute()
             driverChoice_ && array_design::IsConstantCurrent(driverChoice_->driver.kind);
         if (array_design::IsMalformed(design.status)) {
             // Read named the values refused.
-        } else if (constantCurrent && design.status != array_design::Status::SupplyTooLow) {
+        } else if (constantCurrent && (design.status != array_design::Status::SupplyTooLow ||
+                                       array_design::StepsUp(driverChoice_->driver.kind))) {
             // The same strings on the driver chosen; the resistors' design keeps the request's
             // conditions.
             shown = array_report::DriverShown{

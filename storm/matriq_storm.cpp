@@ -1479,6 +1479,8 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
             [](const array_design::SeriesResistor&) { return array_design::Depicts::Resistor; },
             [](const array_design::RegulatorPart&) { return array_design::Depicts::Regulator; },
             [](const array_design::CcrPart&) { return array_design::Depicts::CurrentRegulator; },
+            [](const array_design::BuckPart&) { return array_design::Depicts::SwitchModeIc; },
+            [](const array_design::BoostPart&) { return array_design::Depicts::SwitchModeIc; },
         },
         shown.driver.kind);
     const bool drawnRight =
@@ -1518,6 +1520,7 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
                        [](const array_design::LedString&) { return 0.0; },
                        [](const array_design::RegulatorFigures& f) { return f.senseOhms; },
                        [](const array_design::CcrFigures&) { return 0.0; },
+                       [](const array_design::SwitchModeFigures& f) { return f.design.senseOhms; },
                    },
                    full.part);
     for (const QString& wrong :

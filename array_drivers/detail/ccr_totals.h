@@ -27,6 +27,7 @@ inline StringTotals CcrStrings::TotalsWith(int k, Load& load) const
     s.amperesLowest = s.headroom ? c.amperes * (1 - p.tolerance) : 0;
     s.amperesHighest = c.amperes * (1 + p.tolerance);
     s.amperesAtHighestSupply = c.amperes;
+    DrawsItsOwnCurrent(s);
     load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow;
     load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
     s.wattsHighest = load.wattsHighest;

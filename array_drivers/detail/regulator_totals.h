@@ -49,6 +49,7 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
     s.amperesLowest = s.headroom ? sense.amperesLowest : 0;
     s.amperesHighest = sense.amperesHighest;
     s.amperesAtHighestSupply = sense.amperes;
+    DrawsItsOwnCurrent(s);
     load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
     load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
     const Heat heat = HeatOf(load.wattsHighest, ambientCelsius_, p);
