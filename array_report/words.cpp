@@ -1006,9 +1006,8 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
                 [&](const CcrFigures&) { dissipation(); },
                 [&](const SwitchModeFigures& f) {
                     const switch_mode::Design& d = f.design;
-                    rows << Row{ArrayWords::tr("Resistencia de detección"),
-                                PlainNumber(d.senseOhms), QStringLiteral("Ω"),
-                                BandWords(d.senseOhms, c)};
+                    rows << Row{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(d.senseOhms),
+                                QStringLiteral("Ω"), BandWords(d.senseOhms, c)};
                     rows << Row{ArrayWords::tr("Bobina"), QString::number(d.microhenries),
                                 QStringLiteral("µH"), which};
                     rows << NumberRow(ArrayWords::tr("Pico de corriente de la bobina"),

@@ -532,6 +532,12 @@ QWidget* MatriqWindow::buildResults()
     dark.setColor(QPalette::Text, Qt::white);
     table_->setPalette(dark);
     table_->setAlternatingRowColors(true);
+    // However the comparison's rows and the drawing share the height, a few arrangements stay
+    // in view: the header and three rows.
+    constexpr int kLeastRowsInView = 3;
+    table_->setMinimumHeight((kLeastRowsInView + 1) * (fontMetrics().height() + 6) +
+                             2 * table_->frameWidth() +
+                             table_->horizontalScrollBar()->sizeHint().height());
     supplyNotes_->setParent(top);
     supplyNotes_->setAccessibleName(tr("Lo que da la fuente"));
     MakeReadable(*supplyNotes_);

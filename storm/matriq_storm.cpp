@@ -262,7 +262,8 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
         if (array_design::IsMalformed(expected.design.status)) {
             // Read named the values refused.
         } else if (constantCurrent &&
-                   expected.design.status != array_design::Status::SupplyTooLow) {
+                   (expected.design.status != array_design::Status::SupplyTooLow ||
+                    array_design::StepsUp(driver.choice->driver.kind))) {
             expected.driverDesign = array_design::DesignWith(
                 expected.design.conditions, *array_design::SourceOf(driver.choice->driver.kind),
                 driver.choice->ambientCelsius);

@@ -749,7 +749,7 @@ total</translation>
     </message>
     <message>
         <source>pico de corriente sobre el límite de su interruptor</source>
-        <translation>peak current above its switch's limit</translation>
+        <translation>peak current above its switch&apos;s limit</translation>
     </message>
     <message>
         <source>su unión pasa de su temperatura máxima</source>
@@ -1293,16 +1293,12 @@ total</translation>
         <translation>%1 µF ceramic capacitor, %2 or more</translation>
     </message>
     <message>
-        <source>Resistencia de detección</source>
-        <translation>Sense resistor</translation>
-    </message>
-    <message>
         <source>Bobina</source>
         <translation>Inductor</translation>
     </message>
     <message>
         <source>Pico de corriente de la bobina</source>
-        <translation>Inductor's peak current</translation>
+        <translation>Inductor&apos;s peak current</translation>
     </message>
     <message>
         <source>Eficiencia con la fuente mínima</source>
@@ -1314,7 +1310,7 @@ total</translation>
     </message>
     <message>
         <source>Unión del circuito integrado</source>
-        <translation>IC's junction</translation>
+        <translation>IC&apos;s junction</translation>
     </message>
 </context>
 <context>
@@ -2170,7 +2166,7 @@ Possible arrangements: 5, best first.
     </message>
     <message>
         <source>Compara la mejor disposición de cada excitación: resistencias, reguladores LM317L, LM317 y LM338, reguladores de corriente de ±15 % y ±5 %, reductores conmutados AL8860 y PT4115 y el elevador MT3608; y recomienda una.</source>
-        <translation>Compares every driver's best arrangement: resistors, LM317L, LM317 and LM338 regulators, ±15 % and ±5 % current regulators, the AL8860 and PT4115 switch-mode bucks and the MT3608 boost; and recommends one.</translation>
+        <translation>Compares every driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, ±15 % and ±5 % current regulators, the AL8860 and PT4115 switch-mode bucks and the MT3608 boost; and recommends one.</translation>
     </message>
 </context>
 <context>
