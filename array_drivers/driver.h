@@ -59,6 +59,19 @@ constexpr bool IsConstantCurrent(const DriverKind& kind)
                       },
                       kind);
 }
+// Whether the kind is a switch-mode part (buck or boost), whose string takes its power from
+// the supply through an inductor.
+constexpr bool IsSwitchMode(const DriverKind& kind)
+{
+    return std::visit(Overload{
+                          [](const SeriesResistor&) { return false; },
+                          [](const RegulatorPart&) { return false; },
+                          [](const CcrPart&) { return false; },
+                          [](const BuckPart&) { return true; },
+                          [](const BoostPart&) { return true; },
+                      },
+                      kind);
+}
 // Whether the kind lights strings above the supply's voltage: the boost alone, so that a
 // supply below one LED still leaves it something to design.
 constexpr bool StepsUp(const DriverKind& kind)

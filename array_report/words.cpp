@@ -241,11 +241,12 @@ QString SupplyVolts(const Conditions& c)
 }
 
 // What the supply must give, `amperes` at its highest voltage: "190.2 mA con 14.4 V".
-QString SupplyDemand(const Conditions& c, double amperes)
+QString SupplyDemand(const Conditions& c, double amperes, std::optional<double> atVolts = {})
 {
-    //: The current %1 the supply must give at its highest voltage %2.
+    //: The current %1 the supply must give at its highest voltage %2 (at its lowest, for
+    //: switch-mode drivers, which draw the most there).
     return ArrayWords::tr("%1 con %2")
-        .arg(Text(amperes, Unit::Ampere), Text(c.supplyVoltsHigh, Unit::Volt));
+        .arg(Text(amperes, Unit::Ampere), Text(atVolts.value_or(c.supplyVoltsHigh), Unit::Volt));
 }
 
 // One part to order: how many, what, and words beside it; the parts list writes the words
@@ -291,10 +292,10 @@ Part LedPart(const Conditions& c, const Names& names)
 }
 
 // The supply to order: its voltage and range, and what it must give at its highest voltage.
-Part SupplyPart(const Conditions& c, double amperesHighest)
+Part SupplyPart(const Conditions& c, double amperesHighest, std::optional<double> atVolts = {})
 {
     return {1, ArrayWords::tr("fuente de %1").arg(SupplyVolts(c)),
-            ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, amperesHighest)), true};
+            ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, amperesHighest, atVolts)), true};
 }
 
 // The switch's parts: the part, its base resistor or its gate resistor and pull-down.
@@ -772,10 +773,10 @@ QStringList SwitchModeSentences(const Conditions& c, const DriverShown& shown,
     QStringList sentences;
     //: %1 who (each string of 3 LEDs), %2 the part, %3 the sense resistor, %4 its series and
     //: tolerance, %5 the current, %6 the sense voltage.
-    sentences << (buck ? ArrayWords::tr("%1 lleva un %2, reductor conmutado, con una resistencia "
-                                        "de %3 (%4) en serie: pasan %5, %6 entre %3.")
-                       : ArrayWords::tr("%1 lleva un %2, elevador conmutado, con una resistencia "
-                                        "de %3 (%4) de la cadena a masa: pasan %5, %6 entre %3."))
+    sentences << (buck ? ArrayWords::tr("%1 lleva un %2 con una resistencia de %3 (%4) en serie: "
+                                        "pasan %5, %6 entre %3.")
+                       : ArrayWords::tr("%1 lleva un %2 con una resistencia de %3 (%4) de la "
+                                        "cadena a masa: pasan %5, %6 entre %3."))
                      .arg(Lead(kind), DriverName(shown.driver), Text(d.senseOhms, Unit::Ohm),
                           ArrayWords::tr("%1, ±%2").arg(SeriesText(c), ToleranceText(c)),
                           Text(s.amperes, Unit::Ampere), Text(p.senseVolts.typical, Unit::Volt));
@@ -800,10 +801,18 @@ QStringList SwitchModeSentences(const Conditions& c, const DriverShown& shown,
     //: %1 the IC's dissipation at worst, %2 its junction, %3 the ambient, %4 its highest.
     sentences << ArrayWords::tr("El circuito integrado disipa hasta %1: su unión llega a %2 con %3 "
                                 "de ambiente (admite %4), sin disipador.")
-                     .arg(Text(d.icWatts, Unit::Watt), Celsius(d.junctionCelsius),
+                     .arg(Text(d.icWatts, Unit::Watt),
+                          ArrayWords::tr("%1 °C").arg(d.junctionCelsius, 0, 'f', 1),
                           Celsius(shown.ambientCelsius), Celsius(p.junctionCelsiusMax));
     sentences << DimmingSentence(p);
     return sentences;
+}
+
+// The supply voltage at which the driver's strings draw the most: a linear string its highest
+// current at the supply's highest; a switch-mode string, a constant-power load, at its lowest.
+double MostDrawnAt(const Conditions& c, const DriverShown& shown)
+{
+    return array_design::IsSwitchMode(shown.driver.kind) ? c.supplyVoltsLow : c.supplyVoltsHigh;
 }
 
 // The most degrees Celsius per watt of the heatsink the string's driver is bolted to; empty
@@ -947,7 +956,7 @@ QStringList ComponentList(const Conditions& c, const DriverShown& shown, const D
     for (const Part& part : DriverParts(c, shown, a))
         lines << PartLine(part);
     lines << PartLine(LedPart(c, names));
-    lines << PartLine(SupplyPart(c, a.supplyAmperesHighest));
+    lines << PartLine(SupplyPart(c, a.supplyAmperesHighest, MostDrawnAt(c, shown)));
     return lines;
 }
 
@@ -1033,7 +1042,7 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
     rows << NumberRow(ArrayWords::tr("Corriente de la fuente"), a.supplyAmperes, Unit::Ampere);
     rows << NumberRow(ArrayWords::tr("Corriente máxima de la fuente"), a.supplyAmperesHighest,
                       Unit::Ampere,
-                      ArrayWords::tr("con %1").arg(Text(c.supplyVoltsHigh, Unit::Volt)));
+                      ArrayWords::tr("con %1").arg(Text(MostDrawnAt(c, shown), Unit::Volt)));
     rows << NumberRow(ArrayWords::tr("Potencia de la fuente"), a.supplyWatts, Unit::Watt);
     rows << NumberRow(ArrayWords::tr("Eficiencia"), a.efficiency * 100, Unit::Percent);
     rows << NumberRow(ArrayWords::tr("Eficiencia con la fuente máxima"),
@@ -1047,7 +1056,7 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
     for (const Part& part : DriverParts(c, shown, a))
         rows << PartRow(part);
     rows << PartRow(LedPart(c, names));
-    rows << PartRow(SupplyPart(c, a.supplyAmperesHighest));
+    rows << PartRow(SupplyPart(c, a.supplyAmperesHighest, MostDrawnAt(c, shown)));
     return rows;
 }
 

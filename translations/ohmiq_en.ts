@@ -976,7 +976,7 @@ total</translation>
     </message>
     <message>
         <source>%1 con %2</source>
-        <extracomment>The current %1 the supply must give at its highest voltage %2.</extracomment>
+        <extracomment>The current %1 the supply must give at its highest voltage %2 (at its lowest, for switch-mode drivers, which draw the most there).</extracomment>
         <translation>%1 at %2</translation>
     </message>
     <message numerus="yes">
@@ -1253,15 +1253,6 @@ total</translation>
         <translation>; or by a DC level on the same pin, in proportion from %1 to %2</translation>
     </message>
     <message>
-        <source>%1 lleva un %2, reductor conmutado, con una resistencia de %3 (%4) en serie: pasan %5, %6 entre %3.</source>
-        <extracomment>%1 who (each string of 3 LEDs), %2 the part, %3 the sense resistor, %4 its series and tolerance, %5 the current, %6 the sense voltage.</extracomment>
-        <translation>%1 has a %2, a switch-mode buck, with a %3 resistor (%4) in series: %5 flow, %6 over %3.</translation>
-    </message>
-    <message>
-        <source>%1 lleva un %2, elevador conmutado, con una resistencia de %3 (%4) de la cadena a masa: pasan %5, %6 entre %3.</source>
-        <translation>%1 has a %2, a switch-mode boost, with a %3 resistor (%4) from the string to ground: %5 flow, %6 over %3.</translation>
-    </message>
-    <message>
         <source>Con la tensión de referencia entre %1 y %2 y la resistencia a ±%3 la corriente va de %4 a %5, sin pasar del máximo de %6.</source>
         <translation>With the reference between %1 and %2 and the resistor at ±%3 the current runs from %4 to %5, within the maximum of %6.</translation>
     </message>
@@ -1311,6 +1302,15 @@ total</translation>
     <message>
         <source>Unión del circuito integrado</source>
         <translation>IC&apos;s junction</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 con una resistencia de %3 (%4) en serie: pasan %5, %6 entre %3.</source>
+        <extracomment>%1 who (each string of 3 LEDs), %2 the part, %3 the sense resistor, %4 its series and tolerance, %5 the current, %6 the sense voltage.</extracomment>
+        <translation>%1 has a %2 with a %3 resistor (%4) in series: %5 flow, %6 over %3.</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 con una resistencia de %3 (%4) de la cadena a masa: pasan %5, %6 entre %3.</source>
+        <translation>%1 has a %2 with a %3 resistor (%4) from the string to ground: %5 flow, %6 over %3.</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2167,10 @@ Possible arrangements: 5, best first.
     <message>
         <source>Compara la mejor disposición de cada excitación: resistencias, reguladores LM317L, LM317 y LM338, reguladores de corriente de ±15 % y ±5 %, reductores conmutados AL8860 y PT4115 y el elevador MT3608; y recomienda una.</source>
         <translation>Compares every driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, ±15 % and ±5 % current regulators, the AL8860 and PT4115 switch-mode bucks and the MT3608 boost; and recommends one.</translation>
+    </message>
+    <message>
+        <source>Piezas de la mejor:</source>
+        <translation>Parts of the best:</translation>
     </message>
 </context>
 <context>
