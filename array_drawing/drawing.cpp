@@ -84,7 +84,8 @@ constexpr Rgb kRegulatorFill = 0x1E1E1E;
 
 // A switch-mode part: its box as a regulator's, then below it the inductor, its turns
 // kInductorTurns half circles, then the sense resistor, then the joint the string hangs from.
-// The catch diode stands right of the inductor, from the switching node up to the + rail.
+// The catch diode stands right of the box and the inductor, from the switching node up to the
+// + rail.
 constexpr double kSwitchModeBoxHeight = 48;
 constexpr double kInductorTop = kRegulatorBoxTop + kSwitchModeBoxHeight + 8;
 constexpr int kInductorTurns = 4;
@@ -92,7 +93,8 @@ constexpr double kTurnRadius = 7;
 constexpr double kInductorHeight = 2 * kTurnRadius * kInductorTurns + 12;
 constexpr double kSwitchModeSenseTop = kInductorTop + kInductorHeight + 6;
 constexpr double kSwitchModeJoint = kSwitchModeSenseTop + kResistorHeight + 12;
-constexpr double kDiodeOut = 30;
+// The diode's wire this far right of the string, clear of the box.
+constexpr double kDiodeOut = kRegulatorBoxWidth / 2 + 14;
 
 std::string Count(long long value)
 {
