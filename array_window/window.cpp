@@ -419,8 +419,9 @@ QWidget* MatriqWindow::buildInputs()
     driver_->setAccessibleName(tr("Excitación de cada cadena"));
     driver_->setAccessibleDescription(
         tr("Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como "
-           "fuente de corriente o un regulador de corriente de dos patas; «regulador de corriente "
-           "propio» deja escribir sus cifras"));
+           "fuente de corriente, un regulador de corriente de dos patas o un circuito conmutado "
+           "reductor o elevador con su bobina; «regulador de corriente propio» deja escribir sus "
+           "cifras"));
     for (const array_design::Driver& preset : array_design::DriverPresets())
         driver_->addItem(array_report::DriverName(preset), FromStd(preset.name));
     driver_->addItem(array_report::CustomCcrName(), FromStd(array_design::kCustomCcrName));

@@ -517,8 +517,8 @@ std::string NotSimulated(const Conditions& c, const switch_mode::Part& part,
                         (m == 1 ? " string" : " strings") + " of " + std::to_string(full.leds);
     if (shortString)
         title += " and one of " + std::to_string(shortString->leds);
-    line(title + ", each on an " + std::string(part.displayName) + (buck ? " buck" : " boost") +
-         " LED driver");
+    line(title + ", each on its own " + std::string(part.displayName) +
+         (buck ? " buck" : " boost") + " LED driver");
     line("*");
     line("* NOT SIMULATED: a switch-mode string is not simulated here. Its converter switches at");
     line("* hundreds of kilohertz and needs its IC's own model; no averaged model stands in for");

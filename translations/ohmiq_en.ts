@@ -2395,10 +2395,6 @@ Possible arrangements: 5, best first.
         <translation>Each string&apos;s driver</translation>
     </message>
     <message>
-        <source>Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como fuente de corriente o un regulador de corriente de dos patas; «regulador de corriente propio» deja escribir sus cifras</source>
-        <translation>What sets each string&apos;s current: a resistor, an LM317 regulator as a current source, or a two-terminal current regulator; “your own current regulator” lets you type its figures</translation>
-    </message>
-    <message>
         <source>Exc&amp;itación</source>
         <translation>&amp;Driver</translation>
     </message>
@@ -2529,6 +2525,10 @@ Possible arrangements: 5, best first.
     <message>
         <source>&amp;Disposiciones</source>
         <translation>&amp;Arrangements</translation>
+    </message>
+    <message>
+        <source>Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como fuente de corriente, un regulador de corriente de dos patas o un circuito conmutado reductor o elevador con su bobina; «regulador de corriente propio» deja escribir sus cifras</source>
+        <translation>What sets each string's current: a resistor, an LM317 regulator as a current source, a two-terminal current regulator, or a switch-mode buck or boost with its inductor; “your own current regulator” lets you type its figures</translation>
     </message>
 </context>
 <context>
