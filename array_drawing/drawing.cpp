@@ -467,8 +467,10 @@ void AddSwitchMode(std::vector<Group>& groups, double x, int string,
     diode.shapes.push_back(Joint({x, node}));
     diode.shapes.push_back(WireLine({x, node}, {dx, node}));
     diode.shapes.push_back(WireLine({dx, node}, {dx, middle + 7}));
+    // Up to the + rail, and along it back to the string's joint: the last string's diode stands
+    // beyond the rail's end.
     diode.shapes.push_back(WireLine({dx, middle - 7}, {dx, kTopRail}));
-    diode.shapes.push_back(Joint({dx, kTopRail}));
+    diode.shapes.push_back(WireLine({dx, kTopRail}, {x, kTopRail}));
     diode.shapes.push_back(
         Polygon{{{dx - 7, middle + 7}, {dx + 7, middle + 7}, {dx, middle - 6}}, kWhite, kWhite, 1});
     diode.shapes.push_back(Line{{dx - 7, middle - 7}, {dx + 7, middle - 7}, kWhite, 2});

@@ -533,9 +533,9 @@ QWidget* MatriqWindow::buildResults()
     dark.setColor(QPalette::Text, Qt::white);
     table_->setPalette(dark);
     table_->setAlternatingRowColors(true);
-    // However the comparison's rows and the drawing share the height, a few arrangements stay
-    // in view: the header and three rows.
-    constexpr int kLeastRowsInView = 3;
+    // However the comparison's rows and the drawing share the height, the header and one
+    // arrangement stay in view, on a small screen too.
+    constexpr int kLeastRowsInView = 1;
     table_->setMinimumHeight((kLeastRowsInView + 1) * (fontMetrics().height() + 6) +
                              2 * table_->frameWidth() +
                              table_->horizontalScrollBar()->sizeHint().height());
@@ -660,11 +660,11 @@ QWidget* MatriqWindow::buildResults()
     splitter->addWidget(top);
     splitter->addWidget(middle);
     splitter->addWidget(bottom);
-    // The drawing and its words take the larger part; the table scrolls; the comparison keeps
-    // the height of its rows.
+    // The drawing and its words take the larger part, two and a half times the table's, which
+    // scrolls; the comparison keeps the height of its rows.
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 0);
-    splitter->setStretchFactor(2, 3);
+    splitter->setStretchFactor(2, 5);
     return splitter;
 }
 

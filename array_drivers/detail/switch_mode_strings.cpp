@@ -1,5 +1,7 @@
 #include "array_drivers/detail/switch_mode_strings.h"
 
+#include "array_conditions/detail/run_all.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -85,9 +87,17 @@ SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_
     const double first = std::floor(above / c.ledVoltsLow) + 1;
     const int longest = std::max(c.leds, 1);
     const int tabled = std::isfinite(first) && first < longest ? static_cast<int>(first) : longest;
-    table_.reserve(static_cast<std::size_t>(tabled));
-    for (int k = 1; k <= tabled; ++k)
-        table_.push_back(TotalsOfDesign(k, DesignOf(k)));
+    // Each length designed once, runs of lengths spread over the cores when there are many:
+    // each run writes only its own lengths' places.
+    table_.resize(static_cast<std::size_t>(tabled));
+    constexpr int kRun = 1024;
+    RunAll(static_cast<std::size_t>((tabled + kRun - 1) / kRun), tabled >= kLengthsWorthAThread,
+           [&](std::size_t run) {
+               const int first = static_cast<int>(run) * kRun + 1;
+               const int last = std::min(tabled, first + kRun - 1);
+               for (int k = first; k <= last; ++k)
+                   table_[static_cast<std::size_t>(k - 1)] = TotalsOfDesign(k, DesignOf(k));
+           });
     beyond_ = table_.back();
 }
 

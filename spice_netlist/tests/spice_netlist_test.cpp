@@ -62,19 +62,21 @@ class SpiceNetlistTest : public QObject {
 private slots:
     // A switch-mode arrangement is not simulated, and its netlist says so at its head: no
     // string, no probe and no corner to run, the supply alone; the designer's figures in the
-    // comments. Twelve 2 V LEDs on 12 V: the bucks' strings of four on 5.1 ohm, the boost's one
-    // string of twelve.
+    // comments. Twelve 2 V LEDs on 12 V: the bucks' two strings of five and one of two on 5.1 ohm,
+    // the boost's one string of twelve.
     void switchModeNotSimulated_data()
     {
         QTest::addColumn<QString>("driver");
         QTest::addColumn<QString>("title");
-        QTest::newRow("al8860") << "al8860"
-                                << "* matriq: 12 LEDs in 3 strings of 4, each on its own AL8860 "
-                                   "(TSOT25) "
-                                   "buck LED driver";
-        QTest::newRow("pt4115") << "pt4115"
-                                << "* matriq: 12 LEDs in 3 strings of 4, each on its own PT4115 "
-                                   "(SOT89-5) buck LED driver";
+        QTest::newRow("al8860")
+            << "al8860"
+            << "* matriq: 12 LEDs in 2 strings of 5 and one of 2, each on its own "
+               "AL8860 (TSOT25) "
+               "buck LED driver";
+        QTest::newRow("pt4115")
+            << "pt4115"
+            << "* matriq: 12 LEDs in 2 strings of 5 and one of 2, each on its own "
+               "PT4115 (SOT89-5) buck LED driver";
         QTest::newRow("mt3608") << "mt3608"
                                 << "* matriq: 12 LEDs in 1 string of 12, each on its own MT3608 "
                                    "(SOT23-6) boost LED driver";
