@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <span>
 
 namespace array_design {
 
@@ -19,40 +21,110 @@ LeftOut ArrangementOf(const Conditions& c, int fullStrings, const StringTotals& 
     return Evaluate(c, fullStrings, full, shortString, std::nullopt, a);
 }
 
+// The strings of an arrangement of `fullStrings` strings like `full` and the short one on a
+// supply of internal resistance, at their operating points with every string in place, as
+// `strings` (a RegulatorStrings or a CcrStrings) gives their current against the node's
+// voltage: the corners of a string as the design takes them, its highest with the others
+// drawing their least, its lowest with the others drawing their most. Nothing changes on an
+// ideal supply, where each string alone hangs from the supply, nor where every string
+// regulates at every corner.
+template <typename Strings>
+void PlaceAsGroups(const Conditions& c, int fullStrings, const Strings& strings, StringCommon& full,
+                   double fullRegulationVolts, StringCommon* shortString,
+                   double shortRegulationVolts)
+{
+    if (c.internalOhms == 0)
+        return;
+    if (full.headroom && (!shortString || shortString->headroom) &&
+        AtLeast(c.supplyVoltsLow, RegulationVoltsOf(c, fullStrings, full, fullRegulationVolts,
+                                                    shortString, shortRegulationVolts)))
+        return;
+    const int n = full.leds;
+    const int m = fullStrings;
+    const int rest = shortString ? shortString->leds : 0;
+    const int shorts = shortString ? 1 : 0;
+    const auto group = [&strings](int k, PartsEnd end, int count) {
+        return strings.GroupAt(k, end, count);
+    };
+    const auto solve = [&c](double volts, std::initializer_list<StringGroup> groups) {
+        return SolveShared(volts, c.internalOhms, std::span(groups.begin(), groups.size())).amperes;
+    };
+    constexpr PartsEnd kNominal = PartsEnd::Nominal;
+    constexpr PartsEnd kMost = PartsEnd::Most;
+    constexpr PartsEnd kLeast = PartsEnd::Least;
+    const auto nominal =
+        solve(c.supplyVolts, {group(n, kNominal, m), group(rest, kNominal, shorts)});
+    full.amperes = nominal[0];
+    full.amperesHighest = solve(c.supplyVoltsHigh, {group(n, kMost, 1), group(n, kLeast, m - 1),
+                                                    group(rest, kLeast, shorts)})[0];
+    full.amperesLowest = solve(c.supplyVoltsLow, {group(n, kLeast, 1), group(n, kMost, m - 1),
+                                                  group(rest, kMost, shorts)})[0];
+    DrawsItsOwnCurrent(full);
+    if (!shortString)
+        return;
+    shortString->amperes = nominal[1];
+    shortString->amperesHighest =
+        solve(c.supplyVoltsHigh, {group(rest, kMost, 1), group(n, kLeast, m)})[0];
+    shortString->amperesLowest =
+        solve(c.supplyVoltsLow, {group(rest, kLeast, 1), group(n, kMost, m)})[0];
+    DrawsItsOwnCurrent(*shortString);
+}
+
+// Switch-mode strings are a constant-power load, whose node the evaluation solves: they stay
+// as they are; every other kind's strings are placed as groups (PlaceAsGroups).
+template <typename Strings>
+void Place(const Conditions& c, int fullStrings, const Strings& strings, StringCommon& full,
+           double fullRegulationVolts, StringCommon* shortString, double shortRegulationVolts)
+{
+    if constexpr (!Strings::kConstantPower)
+        PlaceAsGroups(c, fullStrings, strings, full, fullRegulationVolts, shortString,
+                      shortRegulationVolts);
+}
+
 // The arrangement of strings of n, from the strings as stringOf(k) gives them: a table's,
-// or made on the spot.
-template <typename StringOf>
+// or made on the spot; then placed by place(fullStrings, full, shortString), on a supply of
+// internal resistance.
+template <typename StringOf, typename PlaceStrings>
 LeftOut ArrangementOfLength(const Conditions& c, int n, const StringOf& stringOf,
-                            DriverArrangement& a)
+                            const PlaceStrings& place, DriverArrangement& a)
 {
     const int fullStrings = c.leds / n;
     const int rest = c.leds % n;
-    const StringTotals full = stringOf(n);
-    if (rest == 0)
+    StringTotals full = stringOf(n);
+    if (rest == 0) {
+        place(fullStrings, full, nullptr);
         return ArrangementOf(c, fullStrings, full, nullptr, a);
-    const StringTotals shortString = stringOf(rest);
+    }
+    StringTotals shortString = stringOf(rest);
+    place(fullStrings, full, &shortString);
     return ArrangementOf(c, fullStrings, full, &shortString, a);
 }
 
-// The totals of the maker's strings, made on the spot.
-auto TotalsFrom(const StringMaker& maker)
+// How the strings of `strings` are placed, their totals' way.
+template <typename Strings> auto PlacedBy(const Conditions& c, const Strings& strings)
 {
-    return [&maker](int k) { return maker.Totals(k); };
+    return [&c, &strings](int fullStrings, StringTotals& full, StringTotals* shortString) {
+        Place(c, fullStrings, strings, full, full.regulationVolts, shortString,
+              shortString ? shortString->regulationVolts : 0);
+    };
 }
+
+// Strings given as they are, already in place.
+constexpr auto kAsGiven = [](int, StringTotals&, StringTotals*) {};
 
 // The first arrangement of the ranking, from the strings of every length up to `longest` as
 // stringOf(k) gives them: a table's, or made on the spot, which spares a constant-current
 // driver the table's memory (its strings cost little more to make than to look up).
 // Flattened, as KeyOfLength below.
-template <typename StringOf>
+template <typename StringOf, typename PlaceStrings>
 ARRAY_DESIGN_FLATTEN BestArrangement BestOver(const Conditions& c, int longest,
-                                              const StringOf& stringOf)
+                                              const StringOf& stringOf, const PlaceStrings& place)
 {
     BestArrangement best;
     LeftOutTally tally;
     DriverArrangement a;
     for (int n = 1; n <= longest; ++n) {
-        const LeftOut reason = ArrangementOfLength(c, n, stringOf, a);
+        const LeftOut reason = ArrangementOfLength(c, n, stringOf, place, a);
         if (reason != LeftOut::None)
             tally.Count(reason);
         else if (!best.arrangement || RanksBefore(a, *best.arrangement))
@@ -100,7 +172,11 @@ public:
     DriverArrangement Of(int ledsPerString) const override
     {
         DriverArrangement a;
-        ArrangementOfLength(conditions_, ledsPerString, TotalsFrom(*strings_), a);
+        strings_->Visit([&](const auto& strings) {
+            ArrangementOfLength(
+                conditions_, ledsPerString, [&strings](int k) { return strings.Totals(k); },
+                PlacedBy(conditions_, strings), a);
+        });
         return a;
     }
 
@@ -119,7 +195,7 @@ ARRAY_DESIGN_FLATTEN void KeyOfLength(const Conditions& c, int n, const Strings&
 {
     DriverArrangement a;
     const LeftOut reason = ArrangementOfLength(
-        c, n, [&strings](int k) { return strings.Totals(k); }, a);
+        c, n, [&strings](int k) { return strings.Totals(k); }, PlacedBy(c, strings), a);
     if (reason != LeftOut::None)
         tally.Count(reason);
     else
@@ -162,23 +238,47 @@ DriverDesign DesignWith(const Conditions& conditions, const CurrentSource& sourc
     return design;
 }
 
+namespace {
+
+// The strings of an arrangement of the design, each with its own figures, in place.
+struct PlacedStrings {
+    StringFigures full;
+    std::optional<StringFigures> shortString;
+};
+
+PlacedStrings PlacedOf(const DriverDesign& design, const DriverArrangement& a)
+{
+    PlacedStrings placed{(*design.strings)(a.ledsPerString), std::nullopt};
+    if (a.shortLeds > 0)
+        placed.shortString = (*design.strings)(a.shortLeds);
+    const auto volts = [](const StringFigures& s) {
+        return s.regulationVolts.value_or(-std::numeric_limits<double>::infinity());
+    };
+    StringFigures* shortString = placed.shortString ? &*placed.shortString : nullptr;
+    design.strings->Visit([&](const auto& strings) {
+        Place(strings.Under(), a.fullStrings, strings, placed.full, volts(placed.full), shortString,
+              shortString ? volts(*shortString) : 0);
+    });
+    return placed;
+}
+
+} // namespace
+
 StringFigures FullString(const DriverDesign& design, const DriverArrangement& a)
 {
-    return (*design.strings)(a.ledsPerString);
+    return PlacedOf(design, a).full;
 }
 
 std::optional<StringFigures> ShortString(const DriverDesign& design, const DriverArrangement& a)
 {
-    if (a.shortLeds == 0)
-        return std::nullopt;
-    return (*design.strings)(a.shortLeds);
+    return PlacedOf(design, a).shortString;
 }
 
 BestArrangement BestOf(const Conditions& conditions, std::span<const StringFigures> strings)
 {
-    return BestOver(conditions, static_cast<int>(strings.size()), [strings](int k) {
-        return TotalsOf(strings[static_cast<std::size_t>(k - 1)]);
-    });
+    return BestOver(
+        conditions, static_cast<int>(strings.size()),
+        [strings](int k) { return TotalsOf(strings[static_cast<std::size_t>(k - 1)]); }, kAsGiven);
 }
 
 BestArrangement BestWith(const Conditions& conditions, const CurrentSource& source,
@@ -187,7 +287,9 @@ BestArrangement BestWith(const Conditions& conditions, const CurrentSource& sour
     const StringMaker maker(conditions, source, ambientCelsius);
     const int longest = maker.Longest(LongestString(conditions));
     const auto bestOver = [&](const auto& strings) {
-        return BestOver(conditions, longest, [&strings](int k) { return strings.Totals(k); });
+        return BestOver(
+            conditions, longest, [&strings](int k) { return strings.Totals(k); },
+            PlacedBy(conditions, strings));
     };
     return maker.Visit(Overload{
         [&](const RegulatorStrings& strings) { return bestOver(strings); },

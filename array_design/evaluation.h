@@ -25,7 +25,7 @@ struct Evaluation {
     double supplyAmperes = 0;
     double supplyWatts = 0; // Vs x supplyAmperes
     double ledWatts = 0;    // the sum over strings of k Vf x the string's nominal current
-    double efficiency = 0;  // ledWatts / supplyWatts, 0 to 1
+    double efficiency = 0;  // ledWatts / supplyWatts, 0 to 1; 0 when nothing flows
     // The same at the supply's highest voltage, every string at its amperesAtHighestSupply:
     // where a constant-current string wastes the most.
     double efficiencyAtHighest = 0;

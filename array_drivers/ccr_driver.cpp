@@ -1,5 +1,6 @@
 #include "array_drivers/ccr_driver.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace array_design {
@@ -8,6 +9,17 @@ CcrStrings::CcrStrings(const Conditions& conditions, const CcrPart& part)
     : conditions_(conditions)
     , part_(part)
 {
+    // Its current rises from 0 at its LEDs over max(voltsMin, kLeastCcrRampVolts) to I at that
+    // end: I (1 + tolerance) at the most, I (1 - tolerance) at the least.
+    const double t = part.tolerance;
+    const double rampVolts = std::max(part.voltsMin, kLeastCcrRampVolts);
+    const auto end = [&](double ledVolts, double amperes) {
+        return StringGroup{1, ledVolts, rampVolts / amperes, 0, 0, amperes};
+    };
+    ends_[std::size_t(PartsEnd::Nominal)] = end(conditions.ledVolts, conditions.amperes);
+    ends_[std::size_t(PartsEnd::Most)] = end(conditions.ledVoltsLow, conditions.amperes * (1 + t));
+    ends_[std::size_t(PartsEnd::Least)] =
+        end(conditions.ledVoltsHigh, conditions.amperes * (1 - t));
 }
 
 StringFigures CcrStrings::Figures(int k) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "array_conditions/conditions.h"
+#include "array_conditions/shared_supply.h"
 #include "standard_values/standard_values.h"
 #include "switch_mode/string_design.h"
 
@@ -18,6 +19,8 @@
 // (regulator_driver.h) and the CCR (ccr_driver.h) each give these through the same members:
 //   Totals(k)   the string's StringTotals, what an arrangement sums up (evaluation.h);
 //   Figures(k)  the same with the part's own figures (StringFigures, driver.h);
+//   GroupAt(k, end, count)  `count` such strings' current against the voltage they hang
+//               from, their LEDs and parts at one end (StringGroup, shared_supply.h);
 //   kSymbol     how the drawing shows the part.
 // No Qt. SI units.
 namespace array_design {
@@ -58,6 +61,11 @@ enum class DriverSymbol : std::uint8_t {
     Boost,     // a step-up driver with its inductor, diode and sense resistor
 };
 
+// Where a corner puts a string's LEDs and parts: their typical values, the end that gives the
+// most current (the LEDs at Fmin, the resistor at R (1 - t), the reference and ADJ current at
+// their highest, a CCR at I (1 + t)) or the one that gives the least.
+enum class PartsEnd : std::uint8_t { Nominal, Most, Least };
+
 // One call of std::visit, a function for each kind: with no generic case among them, a kind
 // that gains no function of its own does not build.
 template <typename... Cases> struct Overload : Cases... {
@@ -74,12 +82,19 @@ struct StringCommon {
     // Works as designed over the whole supply range: a resistor string lights (Vmin > k Fmax),
     // a constant-current one regulates (Vmin >= regulationVolts).
     bool headroom = false;
-    double amperes = 0;       // nominal
-    double amperesLowest = 0; // over the supply's range, the LEDs' spread and the tolerances
+    // Nominal, lowest and highest over the supply's range, the LEDs' spread and the
+    // tolerances, at the voltage the string hangs from: a constant-current string without
+    // headroom passes only what that voltage leaves it (StringGroup).
+    double amperes = 0;
+    double amperesLowest = 0;
     double amperesHighest = 0;
+    // The highest while it regulates, at its parts' most: what every string draws at the
+    // supply voltage from which all regulate. amperesHighest wherever it has headroom (and a
+    // resistor string's).
+    double amperesHighestRegulating = 0;
     // At the supply's highest voltage with the LEDs and the parts at their nominal values, for
-    // the efficiency there. A constant-current string keeps its nominal current (where it does
-    // not regulate there, it has no headroom anyway).
+    // the efficiency there. A constant-current string with headroom keeps its nominal current;
+    // one without passes what that voltage leaves it.
     double amperesAtHighestSupply = 0;
     // What the string draws from the supply: a linear string (resistor, regulator, CCR) its
     // LEDs' current; a switch-mode string its input power over the input voltage, less than

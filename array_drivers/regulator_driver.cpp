@@ -50,7 +50,28 @@ RegulatorStrings::RegulatorStrings(const Conditions& conditions, const Regulator
     , part_(part)
     , ambientCelsius_(ambientCelsius)
     , sense_(SenseFor(conditions, part))
+    , ends_(EndsOf(conditions, part, sense_.figures.senseOhms))
 {
+}
+
+// Its current: nothing up to its LEDs; above them the ADJ current, and the sense resistor's once
+// the regulator has its headroom, up to the reference across it. At the least, the reference at
+// its low end and no ADJ current counted, as the lowest the design gives.
+std::array<StringGroup, 3> RegulatorStrings::EndsOf(const Conditions& c, const RegulatorPart& p,
+                                                    double senseOhms)
+{
+    const double t = c.tolerance;
+    std::array<StringGroup, 3> ends;
+    StringGroup& nominal = ends[std::size_t(PartsEnd::Nominal)];
+    nominal = {1, c.ledVolts, senseOhms, p.adjustAmperes, p.headroomVolts, 0};
+    nominal.ceilingAmperes = p.referenceVolts / nominal.ohms;
+    StringGroup& most = ends[std::size_t(PartsEnd::Most)];
+    most = {1, c.ledVoltsLow, senseOhms * (1 - t), p.adjustAmperesMax, p.headroomVolts, 0};
+    most.ceilingAmperes = p.referenceVoltsHigh / most.ohms;
+    StringGroup& least = ends[std::size_t(PartsEnd::Least)];
+    least = {1, c.ledVoltsHigh, senseOhms * (1 + t), 0, p.headroomVolts, 0};
+    least.ceilingAmperes = p.referenceVoltsLow / least.ohms;
+    return ends;
 }
 
 StringFigures RegulatorStrings::Figures(int k) const

@@ -3,6 +3,7 @@
 #include "array_drivers/driver_contract.h"
 #include "standard_values/standard_values.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -73,6 +74,12 @@ public:
     // The string of k LEDs, k at least 1. Inline, in detail/string_totals.h.
     StringTotals Totals(int k) const;
     StringFigures Figures(int k) const;
+    // `count` strings of k LEDs with their parts at `end`, on the sense resistor (which the
+    // length needs not); inline, in detail/regulator_totals.h.
+    StringGroup GroupAt(int k, PartsEnd end, int count) const;
+    const Conditions& Under() const { return conditions_; }
+    // Its current, not its power, is what it takes: placed on a sagging supply as a group.
+    static constexpr bool kConstantPower = false;
 
 private:
     // What the sense resistor sets, whatever the length.
@@ -91,11 +98,15 @@ private:
     };
     static Sense SenseFor(const Conditions& c, const RegulatorPart& p);
     StringTotals TotalsWith(int k, Load& load) const;
+    // One string of one LED at each end, in PartsEnd's order, worked out once.
+    static std::array<StringGroup, 3> EndsOf(const Conditions& c, const RegulatorPart& p,
+                                             double senseOhms);
 
     Conditions conditions_;
     RegulatorPart part_;
     double ambientCelsius_ = 0;
     Sense sense_;
+    std::array<StringGroup, 3> ends_;
 };
 
 } // namespace array_design

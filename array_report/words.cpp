@@ -658,11 +658,13 @@ QString Lead(const StringsOfKind& kind)
                         : ArrayWords::tr("Cada cadena de %1").arg(LedCount(kind.string.leds));
 }
 
+// What every string of the arrangement draws at its highest while it regulates.
+double RegulatingAmperesHighest(const DriverShown& shown, const DriverArrangement& a);
+
 // From which supply voltage the string regulates, at the supply's terminals, or that the
 // supply may fall below it: on a supply of internal resistance, the string's own need plus the
-// sag of every string of the arrangement at its highest current.
-// The supply voltage at the terminals from which the string regulates (TerminalVolts), its
-// arrangement's strings all drawing from the supply.
+// sag of every string of the arrangement at its highest current while it regulates; for
+// switch-mode strings, a constant-power load, TerminalVolts of their power.
 double RegulationVolts(const Conditions& c, const DriverShown& shown, const StringFigures& s,
                        const DriverArrangement& a)
 {
@@ -670,7 +672,7 @@ double RegulationVolts(const Conditions& c, const DriverShown& shown, const Stri
     for (const StringsOfKind& kind : StringsOf(shown, a))
         watts += kind.count * kind.string.inputWattsHighest;
     return array_design::TerminalVolts(s.regulationVolts.value_or(0), c.internalOhms,
-                                       a.supplyAmperesHighest, watts);
+                                       RegulatingAmperesHighest(shown, a), watts);
 }
 
 QString Regulation(const Conditions& c, const DriverShown& shown, const StringFigures& s,
@@ -682,11 +684,19 @@ QString Regulation(const Conditions& c, const DriverShown& shown, const StringFi
                               "baja de %3.")
             .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
                  Text(c.supplyVoltsLow, Unit::Volt));
+    //: %1 and %3 the supply's nominal and highest voltage, %2 and %4 what the string passes
+    //: there.
+    const QString passes =
+        ArrayWords::tr("Con la fuente en %1 pasan %2, y con la fuente en %3 "
+                       "hasta %4.")
+            .arg(Text(c.supplyVolts, Unit::Volt), Text(s.amperes, Unit::Ampere),
+                 Text(c.supplyVoltsHigh, Unit::Volt), Text(s.amperesHighest, Unit::Ampere));
     return ArrayWords::tr("Sin margen: necesita %1 de alimentación para regular con los LEDs en "
                           "%2, y la fuente puede bajar a %3; por debajo la corriente cae y la "
                           "cadena puede no encender.")
-        .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
-             Text(c.supplyVoltsLow, Unit::Volt));
+               .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
+                    Text(c.supplyVoltsLow, Unit::Volt)) +
+           QLatin1Char(' ') + passes;
 }
 
 QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
@@ -695,15 +705,23 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
 {
     const StringFigures& s = kind.string;
     QStringList sentences;
+    // What the sense resistor sets; a string without headroom passes it only while it
+    // regulates.
     //: %1 who (each string of 3 LEDs), %2 the regulator, %3 the sense resistor, %4 its series
     //: and tolerance, %5 the current, %6 the reference voltage, %7 the ADJ pin's current.
-    sentences << ArrayWords::tr("%1 lleva un %2 como fuente de corriente, con una resistencia de "
-                                "%3 (%4) entre OUT y ADJ: pasan %5, %6 entre %3 más %7 del pin "
-                                "ADJ.")
-                     .arg(Lead(kind), DriverName(shown.driver), Text(f.senseOhms, Unit::Ohm),
+    QString sets = ArrayWords::tr("%1 lleva un %2 como fuente de corriente, con una resistencia "
+                                  "de %3 (%4) entre OUT y ADJ: pasan %5, %6 entre %3 más %7 del "
+                                  "pin ADJ.");
+    if (!s.headroom)
+        //: As the sentence before, for a string that may not regulate: %5 the current it sets
+        //: while it regulates.
+        sets = ArrayWords::tr("%1 lleva un %2 como fuente de corriente, con una resistencia de "
+                              "%3 (%4) entre OUT y ADJ: mientras regula pasan %5, %6 entre %3 "
+                              "más %7 del pin ADJ.");
+    sentences << sets.arg(Lead(kind), DriverName(shown.driver), Text(f.senseOhms, Unit::Ohm),
                           ArrayWords::tr("%1, ±%2").arg(SeriesText(c), ToleranceText(c)),
-                          Text(s.amperes, Unit::Ampere), Text(p.referenceVolts, Unit::Volt),
-                          Text(p.adjustAmperes, Unit::Ampere));
+                          Text(p.referenceVolts / f.senseOhms + p.adjustAmperes, Unit::Ampere),
+                          Text(p.referenceVolts, Unit::Volt), Text(p.adjustAmperes, Unit::Ampere));
     sentences << ArrayWords::tr("Con la referencia en %1 y la resistencia a +%2 la corriente baja "
                                 "a %3; con %4, la resistencia a −%2 y %5 del pin ADJ sube a %6, "
                                 "sin pasar del máximo de %7.")
@@ -711,7 +729,8 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
                           Text(f.amperesRegulating, Unit::Ampere),
                           Text(p.referenceVoltsHigh, Unit::Volt),
                           Text(p.adjustAmperesMax, Unit::Ampere),
-                          Text(s.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
+                          Text(s.amperesHighestRegulating, Unit::Ampere),
+                          Text(c.amperesMax, Unit::Ampere));
     sentences << Regulation(c, shown, s, a);
     const QString heat = f.heatsink ? ArrayWords::tr("necesita un disipador de %1 como máximo")
                                           .arg(CelsiusPerWatt(*f.heatsink))
@@ -730,10 +749,11 @@ QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const Dr
     QStringList sentences;
     sentences << ArrayWords::tr("%1 lleva un %2 de %3: por su tolerancia de ±%4 la corriente va "
                                 "de %5 a %6, sin pasar del máximo de %7.")
-                     .arg(Lead(kind), DriverName(shown.driver), Text(s.amperes, Unit::Ampere),
+                     .arg(Lead(kind), DriverName(shown.driver), Text(c.amperes, Unit::Ampere),
                           Text(p.tolerance * 100, Unit::Percent),
                           Text(f.amperesRegulating, Unit::Ampere),
-                          Text(s.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
+                          Text(s.amperesHighestRegulating, Unit::Ampere),
+                          Text(c.amperesMax, Unit::Ampere));
     sentences << Regulation(c, shown, s, a);
     sentences << ArrayWords::tr("Con la fuente en %1 el regulador cae hasta %2 (aguanta %3) y "
                                 "disipa hasta %4 (aguanta %5).")
@@ -813,6 +833,14 @@ QStringList SwitchModeSentences(const Conditions& c, const DriverShown& shown,
 double MostDrawnAt(const Conditions& c, const DriverShown& shown)
 {
     return array_design::IsSwitchMode(shown.driver.kind) ? c.supplyVoltsLow : c.supplyVoltsHigh;
+}
+
+double RegulatingAmperesHighest(const DriverShown& shown, const DriverArrangement& a)
+{
+    double amperes = 0;
+    for (const StringsOfKind& kind : StringsOf(shown, a))
+        amperes += kind.count * kind.string.amperesHighestRegulating;
+    return amperes;
 }
 
 // The most degrees Celsius per watt of the heatsink the string's driver is bolted to; empty

@@ -18,9 +18,6 @@ using array_design::RegulatorPart;
 // A regulator holds its reference across the sense resistor by a pass current of this many
 // amperes per volt of error: at the 5 A an LM338 gives, 0.5 mV off 1.25 V, 0.04 %.
 constexpr double kTransconductance = 1e4;
-// A CCR whose current needs no voltage (a least voltage of 0) still reaches it over this
-// much, so that its current follows its voltage continuously from 0.
-constexpr double kLeastCcrRamp = 1e-3;
 // The LEDs' near-ideal diode: a forward drop of about 45 uV at 20 mA and a nanoampere backwards.
 constexpr std::string_view kDiodeModel = ".model ledideal d(is=1e-9 n=1e-4)";
 // String currents printed per line of the .control block.
@@ -379,7 +376,8 @@ private:
                     // IN at the supply, OUT through the sense resistor to ADJ, the LEDs from
                     // ADJ: the pass current holds the reference across the resistor while
                     // IN - OUT keeps the headroom, and the ADJ current flows from IN through
-                    // the LEDs.
+                    // the LEDs while IN is above them (reaching it over the CCR's least ramp),
+                    // none when the supply cannot light them.
                     Line("* " + Leds(s.leds) + " on a regulator, " + Number(s.ohms) +
                          " ohm from OUT to ADJ");
                     Line("bu" + id + " in o" + id + " i=max(0," + Number(kTransconductance) +
@@ -387,13 +385,15 @@ private:
                          ")-" + Number(p.headroomVolts) + "))");
                     Line("r" + id + " o" + id + " n" + id + " {" + Number(s.ohms) + "*" +
                          Param("k", s.role) + "}");
-                    Line("ia" + id + " in n" + id + " {" + Param("ia", s.role) + "}");
+                    Line("ba" + id + " in n" + id + " i=" + Param("ia", s.role) +
+                         "*max(0,min(1,v(in,n" + id + ")/" +
+                         Number(array_design::kLeastCcrRampVolts) + "))");
                 },
                 [&](const CcrPart& p) {
                     Line("* " + Leds(s.leds) + " on a CCR");
                     Line("bc" + id + " in n" + id + " i=" + Param("ic", s.role) +
                          "*max(0,min(1,v(in,n" + id + ")/" +
-                         Number(std::max(p.voltsMin, kLeastCcrRamp)) + "))");
+                         Number(std::max(p.voltsMin, array_design::kLeastCcrRampVolts)) + "))");
                 },
             },
             plan_.drive);

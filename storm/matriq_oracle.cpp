@@ -537,12 +537,24 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
         a.ledsPerString * c.ledVoltsHigh + needs + c.internalOhms * stringCount * highest;
     if (!regulating->switchMode && c.supplyVoltsLow < regulation * (1 - 1e-9))
         lowest = 0;
+    // At the supply's high end the longest string, its LEDs at their lowest voltage, regulates
+    // at its highest when the supply leaves it what its part needs after the most every string
+    // may sag it (a CCR that needs no voltage still reaches its current over a millivolt);
+    // below that, out of regulation, it passes less, and maybe nothing.
+    const bool regulatesAtHighest =
+        c.supplyVoltsHigh - c.internalOhms * stringCount * highest >=
+        (a.ledsPerString * c.ledVoltsLow + std::max(needs, array_design::kLeastCcrRampVolts)) *
+            (1 + 1e-9);
     const QStringList ends = cell(DriverColumn::CurrentRange).split(QStringLiteral(" – "));
     const std::optional<double> low = ends.size() == 2 ? Amperes(ends[0]) : std::nullopt;
     const std::optional<double> high = ends.size() == 2 ? Amperes(ends[1]) : std::nullopt;
     const bool lowRight = low && (Near(*low, lowest, 1e-3) ||
                                   (regulating->switchMode && c.internalOhms > 0 && *low == 0));
-    if (!lowRight || !high || !Near(*high, highest, 1e-3))
+    // A switch-mode string's highest is its sense resistor's, whatever the supply.
+    const bool highRight = high && (regulatesAtHighest || regulating->switchMode
+                                        ? Near(*high, highest, 1e-3)
+                                        : *high <= highest * (1 + 5.001e-4) + 1e-9);
+    if (!lowRight || !highRight)
         return QStringLiteral("row %1's current reads %2, not %3 to %4 A")
             .arg(row)
             .arg(cell(DriverColumn::CurrentRange))

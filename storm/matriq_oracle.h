@@ -68,7 +68,9 @@ QString CheckSupplyNotes(const QString& notes, const Conditions& conditions,
 // request; its current range holds the driver's own figures: a CCR's wanted current less and
 // more its tolerance; a regulator's lowest reference over its sense resistor `senseOhms` at the
 // high end of its tolerance, to its highest reference over the low end plus the most the ADJ
-// pin gives, each within half its last printed digit.
+// pin gives, each within half its last printed digit. Where the supply may leave the strings
+// too little to regulate at its low end the lowest reads 0, and at its high end the highest
+// reads at most that.
 QString CheckDriverRow(const QAbstractItemModel& table, int row,
                        const array_design::DriverArrangement& arrangement,
                        const Conditions& conditions, const array_design::Driver& driver,

@@ -1312,6 +1312,16 @@ total</translation>
         <source>%1 lleva un %2 con una resistencia de %3 (%4) de la cadena a masa: pasan %5, %6 entre %3.</source>
         <translation>%1 has a %2 with a %3 resistor (%4) from the string to ground: %5 flow, %6 over %3.</translation>
     </message>
+    <message>
+        <source>Con la fuente en %1 pasan %2, y con la fuente en %3 hasta %4.</source>
+        <extracomment>%1 and %3 the supply&apos;s nominal and highest voltage, %2 and %4 what the string passes there.</extracomment>
+        <translation>With the supply at %1, %2 flows, and with the supply at %3 up to %4.</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 como fuente de corriente, con una resistencia de %3 (%4) entre OUT y ADJ: mientras regula pasan %5, %6 entre %3 más %7 del pin ADJ.</source>
+        <extracomment>As the sentence before, for a string that may not regulate: %5 the current it sets while it regulates.</extracomment>
+        <translation>%1 has an %2 as a current source, with a %3 resistor (%4) between OUT and ADJ: while it regulates %5 flows, %6 across %3 plus %7 from the ADJ pin.</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>
@@ -2528,7 +2538,7 @@ Possible arrangements: 5, best first.
     </message>
     <message>
         <source>Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como fuente de corriente, un regulador de corriente de dos patas o un circuito conmutado reductor o elevador con su bobina; «regulador de corriente propio» deja escribir sus cifras</source>
-        <translation>What sets each string's current: a resistor, an LM317 regulator as a current source, a two-terminal current regulator, or a switch-mode buck or boost with its inductor; “your own current regulator” lets you type its figures</translation>
+        <translation>What sets each string&apos;s current: a resistor, an LM317 regulator as a current source, a two-terminal current regulator, or a switch-mode buck or boost with its inductor; “your own current regulator” lets you type its figures</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,25 @@ struct LeftOutTally {
     }
 };
 
+// The supply voltage, at its terminals, from which every string of an arrangement of
+// `fullStrings` strings like `full` and the short one regulates: what the strings need, plus
+// on a supply of internal resistance r times every string's highest current while it
+// regulates. -infinity for resistor strings.
+inline double RegulationVoltsOf(const Conditions& c, int fullStrings, const StringCommon& full,
+                                double fullRegulationVolts, const StringCommon* shortString,
+                                double shortRegulationVolts)
+{
+    double volts = fullRegulationVolts;
+    double sumHighest = fullStrings * full.amperesHighestRegulating;
+    if (shortString) {
+        volts = std::max(volts, shortRegulationVolts);
+        sumHighest += shortString->amperesHighestRegulating;
+    }
+    if (volts == -std::numeric_limits<double>::infinity())
+        return volts;
+    return volts + c.internalOhms * sumHighest;
+}
+
 inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals& full,
                         const StringTotals* shortString,
                         std::optional<double> supplyAmperesHighestInPlace, Evaluation& e)
@@ -87,9 +106,9 @@ inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals
     if (heatsink < std::numeric_limits<double>::infinity())
         e.heatsink = heatsink;
     e.supplyAmperesHighest = supplyAmperesHighestInPlace.value_or(sumHighest);
-    // A constant-current string draws its current whatever the supply, so on a supply of
-    // internal resistance r the terminals must give what the strings need plus r times their
-    // highest total; below it they may not light as designed.
+    // A constant-current string draws its current whatever the supply while it regulates, so
+    // on a supply of internal resistance r the terminals must give what the strings need plus
+    // r times their highest total; below it they may not light as designed.
     e.regulationVolts.reset();
     if (inputWattsHighest > 0 && c.internalOhms > 0) {
         // Switch-mode strings take their power P whatever the node's voltage V after the
@@ -110,14 +129,18 @@ inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals
         if (nominalNode > 0)
             e.supplyAmperes = (c.supplyVolts - nominalNode) / r;
     } else if (regulationVolts > -std::numeric_limits<double>::infinity()) {
-        e.regulationVolts = regulationVolts + c.internalOhms * e.supplyAmperesHighest;
+        e.regulationVolts =
+            RegulationVoltsOf(c, e.fullStrings, full, full.regulationVolts, shortString,
+                              shortString ? shortString->regulationVolts : 0);
         headroom = headroom && AtLeast(c.supplyVoltsLow, *e.regulationVolts);
     }
     if (!headroom)
         e.amperesLowest = 0;
     e.supplyWatts = c.supplyVolts * e.supplyAmperes;
-    e.efficiency = e.ledWatts / e.supplyWatts;
-    e.efficiencyAtHighest = ledWattsAtHighest / (c.supplyVoltsHigh * amperesAtHighest);
+    // Strings that pass nothing (constant-current ones below their LEDs) waste nothing either.
+    const auto share = [](double part, double whole) { return whole > 0 ? part / whole : 0; };
+    e.efficiency = share(e.ledWatts, e.supplyWatts);
+    e.efficiencyAtHighest = share(ledWattsAtHighest, c.supplyVoltsHigh * amperesAtHighest);
     e.faults = FaultsOf(c, headroom, hot, e.amperesLowest, e.supplyAmperesHighest);
     e.note = NoteOf(e.faults);
     e.overLowPower = c.lowPowerAmperes && !AtMost(e.supplyAmperesHighest, *c.lowPowerAmperes);

@@ -390,11 +390,13 @@ void DriverTest::regulatorStrings_data()
                                                       20.2238,       10.9,     true,    7.8,
                                                       0.157746,      0.183907, 0,       2};
     // Four need 8.8 + 4.3 = 13.1 V: no headroom at 11.5 V, where the regulator does not
-    // regulate and the string may not light (0 mA at worst); 14.4 - 7.2 - 1.2 = 6 V across.
+    // regulate and the string may not light (11.5 - 8.8 - 3 < 0: 0 mA at worst); at the
+    // nominal 12 V its 3 V leave 12 - 8 - 3 = 1 V across 68 ohm, 14.706 mA and the ADJ pin's
+    // 0.05 mA; from 14.4 V it regulates at its highest; 14.4 - 7.2 - 1.2 = 6 V across.
     QTest::newRow("car, 4 LEDs without headroom")
         << Car(12) << 4 << "lm317"
-        << RegulatorExpected{LeftOut::None, 68, 18.4324,  0,        20.2238, 13.1,
-                             false,         6,  0.121343, 0.147504, 0,       2};
+        << RegulatorExpected{LeftOut::None, 68, 14.755882, 0,        20.2238, 13.1,
+                             false,         6,  0.121343,  0.147504, 0,       2};
     // In TO-92 at 180 degC/W: 40 + 0.158 x 180 = 68.4 degC, still no heatsink.
     QTest::newRow("car, LM317L") << Car(12) << 3 << "lm317l"
                                  << RegulatorExpected{LeftOut::None, 68,       18.4324, 16.8067,
@@ -485,8 +487,11 @@ void DriverTest::regulatorStrings()
     COMPARE_HAND(s.amperes * 1000, expected.milliamps);
     COMPARE_HAND(s.amperesLowest * 1000, expected.lowestMilliamps);
     COMPARE_HAND(s.amperesHighest * 1000, expected.highestMilliamps);
-    // The regulator holds its current up to the supply's highest voltage.
-    COMPARE_EXACT(s.amperesAtHighestSupply, s.amperes);
+    // At the supply's highest voltage every string here regulates, its nominal parts setting
+    // the reference over R and the ADJ pin's current, even one without headroom.
+    const RegulatorPart family;
+    COMPARE_EXACT(s.amperesAtHighestSupply,
+                  family.referenceVolts / r.senseOhms + family.adjustAmperes);
     QVERIFY(s.regulationVolts.has_value());
     COMPARE_HAND(*s.regulationVolts, expected.regulationVolts);
     QCOMPARE(s.headroom, expected.headroom);
@@ -551,9 +556,11 @@ void DriverTest::ccrStrings_data()
     // +-5 %: 19 to 21 mA; from 8.8 + 2.5 = 11.3 V; 7.2 x 21 mA = 0.1512 W.
     QTest::newRow("car, 4 LEDs, +-5 %")
         << Car(12) << 4 << "ccr5" << CcrExpected{LeftOut::None, 19, 21, 11.3, true, 7.2, 0.1512};
-    // Five from 11 + 1.8 = 12.8 V: no headroom at 11.5 V, where it may pass nothing.
+    // Five from 11 + 1.8 = 12.8 V: no headroom at 11.5 V, where it has 0.5 V of its 1.8 V
+    // and passes that share of 17 mA, 4.7222 mA.
     QTest::newRow("car, 5 LEDs") << Car(12) << 5 << "ccr15"
-                                 << CcrExpected{LeftOut::None, 0, 23, 12.8, false, 5.4, 0.1242};
+                                 << CcrExpected{LeftOut::None, 4.722222, 23,    12.8,
+                                                false,         5.4,      0.1242};
     // 28 mA +-15 % reaches 32.2 mA, above the LEDs' 30 mA.
     Request more = Car(12);
     more.wantedMilliamps = 28;

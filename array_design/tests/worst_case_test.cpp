@@ -173,22 +173,31 @@ void WorstCaseTest::headroomAtExactlyTheLedsVoltage()
     QVERIFY(three->faults.dim);
 }
 
-// An LM317 as a current source needs 3.3 V + 1.3 V + 3 V = 7.6 V for one white LED of up to
-// 3.3 V; a USB port's 4.75 V cannot regulate it: its lowest current is 0, not the 16.8 mA the
-// regulator would set. 40 strings also pass the port's 500 mA, which a bigger supply would fix:
-// the note is the headroom, which it would not, and both faults are kept.
+// An LM317 as a current source needs 3.6 V + 1.3 V + 3 V = 7.9 V for one white LED of up to
+// 3.6 V; a USB port's 4.75 V cannot regulate it: its lowest current is 0, not the 16.8 mA the
+// regulator would set. Nor can its 5.25 V: with the LEDs at 2.8 V only the ADJ pin's 0.1 mA
+// flows, 4 mA for all 40 strings, well within the port's 500 mA. A CCR of +-15 % needs only
+// its 1.8 V, which 5.25 V leaves over 2.8 V: there the 40 strings draw 23 mA each, 920 mA,
+// over the port's limit, which a bigger supply would fix; the note is the headroom, which it
+// would not, and both faults are kept.
 void WorstCaseTest::regulatorWithoutHeadroomMayNotLight()
 {
     const Conditions c = ConditionsOf(OnPreset(40, "usb", "white"));
-    for (std::string_view driver : {"lm317", "ccr15"}) {
-        const DriverDesign design = DesignWith(c, Source(driver), 40);
+    const struct {
+        std::string_view driver;
+        double amperesHighest;
+        bool overLimit;
+    } cases[] = {{"lm317", 100e-6, false}, {"ccr15", 0.023, true}};
+    for (const auto& expected : cases) {
+        const DriverDesign design = DesignWith(c, Source(expected.driver), 40);
         QCOMPARE(design.status, DriverDesignStatus::Ok);
         const DriverArrangement a = design.arrangements.front();
         QCOMPARE(a.ledsPerString, 1);
         COMPARE_EXACT(a.amperesLowest, 0.0);
+        COMPARE_EXACT(a.amperesHighest, expected.amperesHighest);
         QCOMPARE(a.note, Note::NoHeadroom);
         QVERIFY(a.faults.noHeadroom);
-        QVERIFY(a.faults.overLimit);
+        QCOMPARE(a.faults.overLimit, expected.overLimit);
     }
 }
 

@@ -13,6 +13,14 @@ inline StringTotals CcrStrings::Totals(int k) const
     return TotalsWith(k, load);
 }
 
+inline StringGroup CcrStrings::GroupAt(int k, PartsEnd end, int count) const
+{
+    StringGroup g = ends_[static_cast<std::size_t>(end)];
+    g.count = count;
+    g.thresholdVolts = k * g.thresholdVolts;
+    return g;
+}
+
 inline StringTotals CcrStrings::TotalsWith(int k, Load& load) const
 {
     const Conditions& c = conditions_;
@@ -23,11 +31,9 @@ inline StringTotals CcrStrings::TotalsWith(int k, Load& load) const
     s.regulationVolts = regulationVolts;
     s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
     s.amperes = c.amperes;
-    // Below its least voltage the CCR may pass nothing.
-    s.amperesLowest = s.headroom ? c.amperes * (1 - p.tolerance) : 0;
+    s.amperesLowest = c.amperes * (1 - p.tolerance);
     s.amperesHighest = c.amperes * (1 + p.tolerance);
     s.amperesAtHighestSupply = c.amperes;
-    DrawsItsOwnCurrent(s);
     load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow;
     load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
     s.wattsHighest = load.wattsHighest;
@@ -40,6 +46,16 @@ inline StringTotals CcrStrings::TotalsWith(int k, Load& load) const
         s.leftOut = LeftOut::AbovePartWatts;
     else if (!AllFinite(regulationVolts, s.amperesHighest))
         s.leftOut = LeftOut::OutOfRange;
+    s.amperesHighestRegulating = s.amperesHighest;
+    // Without headroom, what the supply leaves it at each corner.
+    if (!s.headroom) {
+        s.amperes = StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVolts);
+        s.amperesLowest = StringAmperes(GroupAt(k, PartsEnd::Least, 1), c.supplyVoltsLow);
+        s.amperesHighest = StringAmperes(GroupAt(k, PartsEnd::Most, 1), c.supplyVoltsHigh);
+        s.amperesAtHighestSupply =
+            StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVoltsHigh);
+    }
+    DrawsItsOwnCurrent(s);
     return s;
 }
 

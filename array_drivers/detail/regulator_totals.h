@@ -27,6 +27,14 @@ inline StringTotals RegulatorStrings::Totals(int k) const
     return TotalsWith(k, load);
 }
 
+inline StringGroup RegulatorStrings::GroupAt(int k, PartsEnd end, int count) const
+{
+    StringGroup g = ends_[static_cast<std::size_t>(end)];
+    g.count = count;
+    g.thresholdVolts = k * g.thresholdVolts;
+    return g;
+}
+
 inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
 {
     const Conditions& c = conditions_;
@@ -45,11 +53,9 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
     s.regulationVolts = regulationVolts;
     s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
     s.amperes = sense.amperes;
-    // Out of regulation at the low end, the string may not light at all.
-    s.amperesLowest = s.headroom ? sense.amperesLowest : 0;
+    s.amperesLowest = sense.amperesLowest;
     s.amperesHighest = sense.amperesHighest;
     s.amperesAtHighestSupply = sense.amperes;
-    DrawsItsOwnCurrent(s);
     load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
     load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
     const Heat heat = HeatOf(load.wattsHighest, ambientCelsius_, p);
@@ -66,6 +72,16 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
         else if (!AllFinite(regulationVolts, s.wattsHighest))
             s.leftOut = LeftOut::OutOfRange;
     }
+    s.amperesHighestRegulating = s.amperesHighest;
+    // Without headroom, what the supply leaves it at each corner.
+    if (!s.headroom) {
+        s.amperes = StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVolts);
+        s.amperesLowest = StringAmperes(GroupAt(k, PartsEnd::Least, 1), c.supplyVoltsLow);
+        s.amperesHighest = StringAmperes(GroupAt(k, PartsEnd::Most, 1), c.supplyVoltsHigh);
+        s.amperesAtHighestSupply =
+            StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVoltsHigh);
+    }
+    DrawsItsOwnCurrent(s);
     return s;
 }
 

@@ -13,6 +13,7 @@ inline StringTotals ResistorTotals(const Conditions& conditions, const LedString
     s.amperes = string.amperes;
     s.amperesLowest = string.amperesLowest;
     s.amperesHighest = string.amperesHighest;
+    s.amperesHighestRegulating = string.amperesHighest;
     // The LEDs at their typical voltage and the resistor at its nominal value.
     s.amperesAtHighestSupply =
         (conditions.supplyVoltsHigh - string.leds * conditions.ledVolts) / string.ohms;

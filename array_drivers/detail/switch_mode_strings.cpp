@@ -20,6 +20,7 @@ StringTotals TotalsOfDesign(int k, const switch_mode::Design& d)
     // set by its sense resistor whatever the length.
     s.amperes = d.amperes;
     s.amperesHighest = d.amperesHighest;
+    s.amperesHighestRegulating = d.amperesHighest;
     s.amperesAtHighestSupply = d.amperes;
     if (d.reason != switch_mode::Reason::None)
         return s;

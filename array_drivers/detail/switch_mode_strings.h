@@ -29,6 +29,10 @@ public:
         return s;
     }
     StringFigures Figures(int k) const;
+    const Conditions& Under() const { return conditions_; }
+    // It takes a power whatever its input voltage: on a sagging supply the evaluation solves
+    // the node for it (evaluate.h), rather than placing it as a group of strings.
+    static constexpr bool kConstantPower = true;
 
 private:
     switch_mode::Design DesignOf(int k) const;

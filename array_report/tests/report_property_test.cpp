@@ -318,12 +318,13 @@ void ReportPropertyTest::CheckDriver(const array_design::Design& design,
              ReadableFigure(Number(line, "current_min_ma") / 1000, Unit::Ampere));
     QCOMPARE(Figure(rows, "Corriente máxima"),
              ReadableFigure(Number(line, "current_max_ma") / 1000, Unit::Ampere));
-    // The row shows the arrangement's own figure, which the CSV holds to its 12 digits: read
-    // back from the CSV and rounded again to four, a figure within those 12 digits of a
-    // rounding tie (2.5015 A) may land on the other side.
+    // The supply's current, where the strings pass what the supply leaves them, can fall on a
+    // tie of the readable figure's last digit (78.575 mA as 0.078574999999999992 A): the rows
+    // show the arrangement's own figure, and the CSV's reads back as it to its 12 digits
+    // (within half the twelfth, 5e-12 of the figure).
     QCOMPARE(Figure(rows, "Corriente de la fuente"), ReadableFigure(a.supplyAmperes, Unit::Ampere));
     QVERIFY(std::abs(Number(line, "supply_ma") - a.supplyAmperes * 1000) <=
-            1e-11 * a.supplyAmperes * 1000);
+            5.001e-12 * a.supplyAmperes * 1000);
     QCOMPARE(Figure(rows, "Potencia de la fuente"),
              ReadableFigure(Number(line, "supply_w"), Unit::Watt));
     QCOMPARE(Figure(rows, "Eficiencia"),

@@ -281,17 +281,28 @@ void WordsTest::driverWords_data()
     QTest::newRow("regulating from the terminals")
         << sagging << "ccr5" << 2 << QStringList{"Regula desde 11.94 V de alimentación"}
         << QStringList{"6.9 V"};
-    // Forty white LEDs on a USB port on LM317s: none regulates at 4.75 V, and together they
-    // pass the port's 500 mA: both said.
+    // Forty white LEDs on a USB port on LM317s: none regulates even at 5.25 V, where only the
+    // ADJ pin's current flows: what it sets is said as what it passes while it regulates, and
+    // what it passes as what the supply leaves it, within the port's limit.
     const Request usb = LedsOnPreset(40, "usb", "white");
-    QTest::newRow("no headroom and over the limit")
+    QTest::newRow("no headroom")
         << usb << "lm317" << 1
         << QStringList{"Sin margen: necesita 7.9 V de alimentación",
-                       "con la fuente alta todas las cadenas piden hasta 809 mA, más de los "
-                       "500 mA que da la fuente",
+                       "entre OUT y ADJ: mientras regula pasan 18.43 mA",
+                       "Con la fuente en 5 V pasan 0.05 mA, y con la fuente en 5.25 V hasta 0.1 "
+                       "mA.",
                        // What it sets while it regulates, not the 0 mA of the worst case.
                        "la corriente baja a 16.81 mA"}
-        << QStringList{"lucirán tenues", "baja a 0 mA"};
+        << QStringList{"lucirán tenues", "baja a 0 mA", "ADJ: pasan", "todas las cadenas piden"};
+    // On CCRs of +-15 %, which regulate at 5.25 V over 2.8 V LEDs but not at 4.75 V over
+    // 3.6 V: 40 x 23 mA pass the port's 500 mA, and both are said.
+    QTest::newRow("no headroom and over the limit")
+        << usb << "ccr15" << 1
+        << QStringList{"Sin margen: necesita 5.4 V de alimentación",
+                       "con la fuente alta todas las cadenas piden hasta 920 mA, más de los "
+                       "500 mA que da la fuente",
+                       "Con la fuente en 5 V pasan 20 mA, y con la fuente en 5.25 V hasta 23 mA."}
+        << QStringList{"lucirán tenues"};
 }
 
 // A driver's words state its figures and every fault: the LEDs' maximum as the limit of the

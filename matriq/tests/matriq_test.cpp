@@ -546,13 +546,13 @@ void MatriqTest::supplyLimits_data()
         << Language::C
         << L{"La mejor no lleva resistencias: la resistencia interna de la fuente, 10 Ω, basta "
              "para sujetar su corriente."};
-    // Forty white LEDs on USB, each on an LM317 it cannot drive at 4.75 V: 40 x 20.22 mA =
-    // 808.9 mA at worst, over the port's 500 mA; said under the driver's table as under the
-    // resistor's, and the lowest current is 0.
+    // Forty white LEDs on USB, each on a CCR of +-15 % it cannot drive at 4.75 V but can at
+    // 5.25 V: 40 x 23 mA = 920 mA at worst, over the port's 500 mA; said under the driver's
+    // table as under the resistor's, and the lowest current is 0.
     QTest::newRow("a driver over the port's limit, in English")
-        << L{"--leds", "40", "--supply", "usb", "--led", "white", "--driver", "lm317"}
+        << L{"--leds", "40", "--supply", "usb", "--led", "white", "--driver", "ccr15"}
         << Language::English
-        << L{"The best is over the supply's limit: it draws up to 809 mA, 309 mA more than the "
+        << L{"The best is over the supply's limit: it draws up to 920 mA, 420 mA more than the "
              "500 mA it gives."};
     QTest::newRow("a capacity and a limit typed")
         << L{"--leds",     "4",    "--supply",       "12", "--led",           "red",

@@ -180,8 +180,9 @@ print i(vl1)
         QTest::newRow("lm317") << DriverNetlist(twelve, *SourceOf(DriverPresetNamed("lm317")->kind))
                                << QStringList{
                                       "bu1 in o1 i=max(0,10000*min(vra-v(o1,n1),v(in,o1)-3))",
-                                      "r1 o1 n1 {68*ka}", "ia1 in n1 {iaa}", "d1 n1 l1 ledideal",
-                                      "vl1 l1 0 {3*fa}"};
+                                      "r1 o1 n1 {68*ka}",
+                                      "ba1 in n1 i=iaa*max(0,min(1,v(in,n1)/0.001))",
+                                      "d1 n1 l1 ledideal", "vl1 l1 0 {3*fa}"};
         QTest::newRow("ccr15") << DriverNetlist(twelve, *SourceOf(DriverPresetNamed("ccr15")->kind))
                                << QStringList{"bc1 in n1 i=ica*max(0,min(1,v(in,n1)/1.8))",
                                               "d1 n1 l1 ledideal", "vl1 l1 0 {3*fa}"};

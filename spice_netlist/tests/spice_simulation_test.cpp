@@ -44,7 +44,6 @@ struct Expected {
 struct Circuit {
     std::string netlist;
     QString command;
-    bool constantCurrent = false;  // on a regulator or CCR
     bool markedNoHeadroom = false; // the arrangement's note says so
     double internalOhms = 0;
     Expected full;
@@ -126,7 +125,6 @@ public:
             const Arrangement& best = design.arrangements.front();
             Circuit c{spice_netlist::Netlist(design.conditions, best),
                       command,
-                      false,
                       best.note == Note::NoHeadroom,
                       r.internalOhms,
                       ExpectedOf(best.full),
@@ -157,7 +155,6 @@ public:
         const std::optional<StringFigures> shortString = ShortString(drivers, best);
         Circuit c{spice_netlist::Netlist(design.conditions, source, best, full, shortString),
                   command,
-                  true,
                   best.note == Note::NoHeadroom,
                   r.internalOhms,
                   ExpectedOf(full),
@@ -211,31 +208,16 @@ Printed Run(const QString& script)
 
 } // namespace
 
-// Where the designer's figures and the simulation part, and why. The known kind is an
-// expected failure, in a check of its own that lists every figure: once the designer is put
-// right, the check passes and QtTest reports an unexpected pass, a failure, so that the
-// expectation is taken away.
-enum class Kind {
-    // The designer gives the strings of a constant-current arrangement it marks without
-    // headroom (the string's own, or on a supply of internal resistance the sag under every
-    // string's current) the regulated currents at every corner, its lowest too, though at a
-    // corner where the supply leaves the regulator less than its 3 V, or a CCR less than its
-    // least voltage, the string carries less: only what the headroom passes.
-    RegulatedWithoutHeadroom,
-    Unexplained,
-};
-
 class SpiceSimulationTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void figuresAgree();
-    void regulatedWithoutHeadroom();
 
 private:
-    // Every figure that differs, by kind, as the matriq command that makes the netlist, the
-    // string, the corner and the two currents.
-    std::map<Kind, QStringList> faults_;
+    // Every figure that differs, as the matriq command that makes the netlist, the string, the
+    // corner and the two currents.
+    QStringList faults_;
     QTemporaryDir folder_;
 };
 
@@ -295,18 +277,16 @@ void SpiceSimulationTest::initTestCase()
             Corner corner;
             QString probe;
             double expected;
-            bool headroom;
         };
         std::vector<Check> checks{
-            {Corner::Nominal, QStringLiteral("vl1"), c.full.amperes, c.full.headroom},
-            {Corner::FullHighest, QStringLiteral("vl1"), c.full.amperesHighest, c.full.headroom},
-            {Corner::FullLowest, QStringLiteral("vl1"), c.full.amperesLowest, c.full.headroom}};
+            {Corner::Nominal, QStringLiteral("vl1"), c.full.amperes},
+            {Corner::FullHighest, QStringLiteral("vl1"), c.full.amperesHighest},
+            {Corner::FullLowest, QStringLiteral("vl1"), c.full.amperesLowest}};
         if (c.shortString) {
             const QString s = QString::fromLatin1(spice_netlist::kProbeOfShort.data());
-            const bool headroom = c.shortString->headroom;
-            checks.push_back({Corner::Nominal, s, c.shortString->amperes, headroom});
-            checks.push_back({Corner::ShortHighest, s, c.shortString->amperesHighest, headroom});
-            checks.push_back({Corner::ShortLowest, s, c.shortString->amperesLowest, headroom});
+            checks.push_back({Corner::Nominal, s, c.shortString->amperes});
+            checks.push_back({Corner::ShortHighest, s, c.shortString->amperesHighest});
+            checks.push_back({Corner::ShortLowest, s, c.shortString->amperesLowest});
         }
         for (const Check& check : checks) {
             const QString corner =
@@ -323,22 +303,18 @@ void SpiceSimulationTest::initTestCase()
             const double allowed = std::max(kRelative * std::abs(check.expected), kAbsolute);
             if (simulated && std::abs(*simulated - check.expected) <= allowed)
                 continue;
-            const Kind kind =
-                simulated && c.constantCurrent && (!check.headroom || c.markedNoHeadroom)
-                    ? Kind::RegulatedWithoutHeadroom
-                    : Kind::Unexplained;
-            faults_[kind] << QStringLiteral("%1 --spice c%2.cir: %3 at %4, designer %5 A, "
-                                            "ngspice %6")
-                                 .arg(c.command)
-                                 .arg(i)
-                                 .arg(check.probe, corner, Figure(check.expected),
-                                      simulated ? Figure(*simulated) : QStringLiteral("nothing"));
+            faults_ << QStringLiteral("%1 --spice c%2.cir: %3 at %4, designer %5 A, "
+                                      "ngspice %6")
+                           .arg(c.command)
+                           .arg(i)
+                           .arg(check.probe, corner, Figure(check.expected),
+                                simulated ? Figure(*simulated) : QStringLiteral("nothing"));
         }
     }
     qInfo("%d circuits simulated, %d with headroom in every string", int(circuits.size()),
           withHeadroom);
-    // The netlists stay for a look when a figure differs for no reason known.
-    if (faults_.contains(Kind::Unexplained)) {
+    // The netlists stay for a look when a figure differs.
+    if (!faults_.isEmpty()) {
         folder_.setAutoRemove(false);
         qInfo("The netlists are kept in %s", qPrintable(folder_.path()));
     }
@@ -355,16 +331,7 @@ bool NoneOf(const QStringList& faults)
 
 void SpiceSimulationTest::figuresAgree()
 {
-    QVERIFY2(NoneOf(faults_[Kind::Unexplained]), "the designer's figures and ngspice's differ");
-}
-
-void SpiceSimulationTest::regulatedWithoutHeadroom()
-{
-    QEXPECT_FAIL("",
-                 "The designer gives a constant-current string without headroom its "
-                 "regulated currents",
-                 Continue);
-    QVERIFY(NoneOf(faults_[Kind::RegulatedWithoutHeadroom]));
+    QVERIFY2(NoneOf(faults_), "the designer's figures and ngspice's differ");
 }
 
 QTEST_APPLESS_MAIN(SpiceSimulationTest)
