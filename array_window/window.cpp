@@ -660,11 +660,11 @@ QWidget* MatriqWindow::buildResults()
     splitter->addWidget(top);
     splitter->addWidget(middle);
     splitter->addWidget(bottom);
-    // The drawing and its words take the larger part, two and a half times the table's, which
-    // scrolls; the comparison keeps the height of its rows.
+    // The drawing and its words take the larger part; the table scrolls; the comparison keeps
+    // the height of its rows.
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 0);
-    splitter->setStretchFactor(2, 5);
+    splitter->setStretchFactor(2, 3);
     return splitter;
 }
 
@@ -1153,7 +1153,11 @@ void MatriqWindow::compareDrivers()
 
 int MatriqWindow::comparisonLeastHeight() const
 {
-    const int rows = int(array_design::DriverPresets().size()) + 1;
+    // At least seven rows, the linear drivers' and one of the user's own, so that on a small
+    // screen the arrangements and the drawing keep their room; the switch-mode parts' rows and
+    // notes that wrap where there is room (fitComparisonColumns).
+    constexpr int kRowsInView = 7;
+    const int rows = std::min(int(array_design::DriverPresets().size()) + 1, kRowsInView);
     return rows * (fontMetrics().height() + 6) + 2 * fontMetrics().height() + 12 +
            2 * comparison_->frameWidth();
 }
@@ -1201,7 +1205,11 @@ void MatriqWindow::fitComparisonColumns()
     if (others + noteWidth > room)
         height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, comparison_);
     const int least = comparisonLeastHeight();
-    const int most = least + 4 * (fontMetrics().height() + 6);
+    // The title, every driver's row and one of the user's own, and four lines more for notes
+    // that wrap.
+    const int most =
+        (int(array_design::DriverPresets().size()) + 1 + 4) * (fontMetrics().height() + 6) +
+        2 * fontMetrics().height() + 12 + 2 * comparison_->frameWidth();
     comparison_->setVerticalScrollBarPolicy(height > most ? Qt::ScrollBarAsNeeded
                                                           : Qt::ScrollBarAlwaysOff);
     comparison_->setFixedHeight(std::clamp(height, least, most));
