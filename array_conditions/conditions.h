@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 // What every driver's strings and arrangements are worked out under: the request in SI units,
 // a resistor string, how near a figure must come to a limit to be at it, and an arrangement's
@@ -31,6 +33,37 @@ struct Conditions {
     std::optional<double> supplyLimitAmperes;
     std::optional<double> lowPowerAmperes;
     std::optional<double> capacityAmpereHours;
+    // The air around the LEDs, their drivers and the switch, in degrees Celsius: the worst
+    // case's highest current at its high end, its lowest at its low end, the nominal figures
+    // at ambientNominal (25 degC where the range holds it, else its middle). The drivers' and
+    // the switch's heat checks take the high end.
+    double ambientLow = 25;
+    double ambientHigh = 25;
+    double ambientNominal = 25;
+    // One LED's heat: its forward voltage's change per degree of its junction (negative), its
+    // junction to ambient, the highest junction allowed. 0 and 0 for LEDs taken without
+    // thermal figures, whose voltage is then as typed at every temperature.
+    // The LED preset whose thermal figures these are (its machine name); empty for the user's
+    // own figures or none.
+    std::string_view ledHeatName;
+    double ledMillivoltsPerCelsius = 0;
+    double ledCelsiusPerWatt = 0;
+    double ledJunctionCelsiusMax = std::numeric_limits<double>::infinity();
+    // The LED's largest current derated at ambientHigh: amperesMax up to the datasheet's knee.
+    double amperesDerated = std::numeric_limits<double>::infinity();
+    // Dimmed by PWM, the share of each period the LEDs are on (0 to 1): the heat follows the
+    // average current; every current limit holds for the current while on.
+    double onFraction = 1;
+    // One LED's forward voltage at the corners, its junction worked out with its heat, where a
+    // figure must hold for a string whatever its resistor: at the nominal ambient at the
+    // wanted current (ledVolts); the lowest LED at the high ambient at the LED's largest
+    // current (ledVoltsLow), the least any string within that current sees, as the junction
+    // runs warmest there; the highest LED at the low ambient with no heat of its own
+    // (ledVoltsHigh), the most any string sees. Each equals its typed voltage for LEDs without
+    // thermal figures.
+    double ledVoltsAtWanted = 0;
+    double ledVoltsLowHot = 0;
+    double ledVoltsHighCold = 0;
 };
 
 // One string of LEDs in series with its resistor. Its LEDs all carry the string's current.
@@ -48,6 +81,13 @@ struct LedString {
     double amperes = 0;        // nominal: (Vs - k Vf) / R
     double amperesLowest = 0;  // max(0, (Vmin - k Fmax) / (R (1 + t)))
     double amperesHighest = 0; // (Vmax - k Fmin) / (R (1 - t))
+    // One LED's forward voltage at the nominal, lowest and highest currents: Vf, Fmax and
+    // Fmin, each at its end of the ambient with the junction the string's current warms
+    // (ledVoltsAtWanted, ledVoltsHighCold and ledVoltsLowHot on a supply of internal
+    // resistance).
+    double ledVolts = 0;
+    double ledVoltsLowest = 0;
+    double ledVoltsHighest = 0;
     // The resistor's dissipation at the highest current: (Vmax - k Fmin)^2 / (R (1 - t)).
     double wattsHighest = 0;
     // The rating to order, as standard_values::LoadOf rates a resistor for wattsHighest: the
@@ -113,15 +153,24 @@ struct Faults {
     bool overLimit = false;  // the supply's highest current passes its limit
     bool hot = false;        // some resistor string's load no single rating takes
     bool dim = false;        // the lowest current is below half the wanted one
+    // The LEDs run hot: the highest current passes amperesDerated, or a junction passes its
+    // limit, at the high end of the ambient.
+    bool hotLeds = false;
 };
+// Whether LEDs at amperesHighest with their hottest junction at junctionCelsius run hot.
+inline bool IsHotLeds(const Conditions& conditions, double amperesHighest, double junctionCelsius)
+{
+    return !AtMost(amperesHighest, conditions.amperesDerated) ||
+           !AtMost(junctionCelsius, conditions.ledJunctionCelsiusMax);
+}
 // The faults of an arrangement whose strings all have headroom or not, some of whose resistor
 // strings are hot or not, whose lowest current over all strings is amperesLowest and whose
-// supply current at its highest is supplyAmperesHighest.
+// supply current at its highest is supplyAmperesHighest, whose LEDs run hot or not.
 inline Faults FaultsOf(const Conditions& conditions, bool headroom, bool hot, double amperesLowest,
-                       double supplyAmperesHighest)
+                       double supplyAmperesHighest, bool hotLeds)
 {
     return {!headroom, IsOverLimit(conditions, supplyAmperesHighest), hot,
-            IsDim(conditions, amperesLowest)};
+            IsDim(conditions, amperesLowest), hotLeds};
 }
 // The worst fault, in Note's order: the one a bigger supply cannot fix first.
 inline Note NoteOf(const Faults& faults)
@@ -130,6 +179,8 @@ inline Note NoteOf(const Faults& faults)
         return Note::NoHeadroom;
     if (faults.overLimit)
         return Note::OverLimit;
+    if (faults.hotLeds)
+        return Note::HotLeds;
     if (faults.hot)
         return Note::Hot;
     if (faults.dim)

@@ -20,6 +20,11 @@ enum class Note {
     // heat on heatsinks full of resistors, where a dim one is built from ordinary parts and
     // lights fully at the nominal supply.
     Hot,
+    // The LEDs run hot: at the high end of the ambient, the highest current passes the LED's
+    // largest current derated there, or some junction passes its limit. They light, but age
+    // fast or fail early; ranked with the hot resistors, after them, as fewer or cooler LEDs
+    // fix it where a hot resistor is only a bulkier part.
+    HotLeds,
     // The supply's current at its highest passes the supply's limit: it may trip a port or
     // damage a pin. A bigger supply fixes it.
     OverLimit,
@@ -27,7 +32,7 @@ enum class Note {
     // supply's range: no supply of this voltage fixes it.
     NoHeadroom,
 };
-// "ok", "dim", "hot", "no-headroom", "over-limit".
+// "ok", "dim", "hot", "hot-leds", "no-headroom", "over-limit".
 std::string_view NoteName(Note note);
 
 } // namespace array_design

@@ -65,6 +65,8 @@ struct Line {
     std::string_view driver;
     double wattsPerString = 0;
     std::optional<double> heatsink, regulationVolts, runTimeHours;
+    double ledJunctionCelsius = 0;
+    std::optional<double> deratedMilliamps;
     std::optional<double> microhenries, inductorPeakAmperes, efficiencyLow;
 };
 
@@ -118,6 +120,10 @@ constexpr Column kColumns[] = {
     {"heatsink_c_per_w", [](std::string& out, const Line& l) { AppendNumber(out, l.heatsink); }},
     {"regulation_v", [](std::string& out, const Line& l) { AppendNumber(out, l.regulationVolts); }},
     {"run_time_h", [](std::string& out, const Line& l) { AppendNumber(out, l.runTimeHours); }},
+    {"led_junction_c",
+     [](std::string& out, const Line& l) { AppendNumber(out, l.ledJunctionCelsius); }},
+    {"derated_max_ma",
+     [](std::string& out, const Line& l) { AppendNumber(out, l.deratedMilliamps); }},
     {"inductance_uh", [](std::string& out, const Line& l) { AppendNumber(out, l.microhenries); }},
     {"inductor_peak_a",
      [](std::string& out, const Line& l) { AppendNumber(out, l.inductorPeakAmperes); }},
@@ -158,7 +164,8 @@ void AppendLine(std::string& out, const Line& line)
 
 // The figures every driver's arrangement has alike.
 template <typename AnyArrangement>
-Line Common(long long rank, const AnyArrangement& a, std::optional<double> capacityAmpereHours)
+Line Common(long long rank, const AnyArrangement& a, std::optional<double> capacityAmpereHours,
+            double amperesDerated)
 {
     Line line;
     line.rank = rank;
@@ -171,6 +178,9 @@ Line Common(long long rank, const AnyArrangement& a, std::optional<double> capac
     line.efficiency = a.efficiency;
     line.note = a.note;
     line.runTimeHours = RunTimeHours(capacityAmpereHours, a.supplyAmperes);
+    line.ledJunctionCelsius = a.ledJunctionCelsius;
+    if (std::isfinite(amperesDerated))
+        line.deratedMilliamps = amperesDerated * kMilliampsPerAmpere;
     return line;
 }
 
@@ -222,13 +232,14 @@ void AddSwitchMode(const StringFigures& s, Line& line)
 
 } // namespace
 
-std::string Csv(const Ranked<Arrangement>& arrangements, std::optional<double> capacityAmpereHours)
+std::string Csv(const Ranked<Arrangement>& arrangements, std::optional<double> capacityAmpereHours,
+                double amperesDerated)
 {
     std::string out(kCsvHeader);
     out += '\n';
     long long rank = 0;
     for (const Arrangement& a : arrangements) {
-        Line line = Common(++rank, a, capacityAmpereHours);
+        Line line = Common(++rank, a, capacityAmpereHours, amperesDerated);
         const std::optional<LedString>& shortString = a.shortString;
         line.ohms = a.full.ohms;
         line.ratingWatts = RatingWatts(a.full);
@@ -250,13 +261,13 @@ std::string Csv(const Ranked<Arrangement>& arrangements, std::optional<double> c
 }
 
 std::string Csv(const DriverDesign& design, std::string_view driverName,
-                std::optional<double> capacityAmpereHours)
+                std::optional<double> capacityAmpereHours, double amperesDerated)
 {
     std::string out(kCsvHeader);
     out += '\n';
     long long rank = 0;
     for (const DriverArrangement& a : design.arrangements) {
-        Line line = Common(++rank, a, capacityAmpereHours);
+        Line line = Common(++rank, a, capacityAmpereHours, amperesDerated);
         const StringFigures full = FullString(design, a);
         const std::optional<StringFigures> shortString = ShortString(design, a);
         const std::optional<Sense> fullSense = SenseOf(full);

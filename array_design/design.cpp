@@ -6,6 +6,7 @@
 #include "array_design/detail/rank_key.h"
 #include "array_design/ranking.h"
 #include "array_drivers/resistor_driver.h"
+#include "led_heat/junction.h"
 
 #include <algorithm>
 #include <bit>
@@ -69,6 +70,22 @@ Status Check(const Request& r)
         return Status::NotFinite;
     if (r.internalOhms < 0)
         return Status::InternalOhmsNegative;
+    if (led_heat::Checked(r.ambient) == led_heat::AmbientStatus::NotFinite)
+        return Status::NotFinite;
+    if (led_heat::Checked(r.ambient) != led_heat::AmbientStatus::Ok)
+        return Status::AmbientWrong;
+    if (r.ledHeat) {
+        const led_heat::ThermalFigures& h = *r.ledHeat;
+        if (!AllFinite(h.millivoltsPerCelsius, h.celsiusPerWatt, h.maxJunctionCelsius,
+                       h.derating.kneeCelsius, h.derating.zeroCelsius))
+            return Status::NotFinite;
+        if (h.celsiusPerWatt < 0 || !(h.derating.kneeCelsius < h.derating.zeroCelsius))
+            return Status::LedHeatWrong;
+    }
+    if (!std::isfinite(r.dutyPercent))
+        return Status::NotFinite;
+    if (!(r.dutyPercent > 0) || r.dutyPercent > 100)
+        return Status::DutyWrong;
     if (r.supplyVolts <= r.ledVolts)
         return Status::SupplyTooLow;
     return Status::Ok;
@@ -99,6 +116,29 @@ Conditions ConditionsOf(const Request& r)
     c.supplyLimitAmperes = amperes(r.supplyLimitMilliamps);
     c.lowPowerAmperes = amperes(r.lowPowerMilliamps);
     c.capacityAmpereHours = amperes(r.capacityMilliampHours);
+    c.ambientLow = r.ambient.low;
+    c.ambientHigh = r.ambient.high;
+    c.ambientNominal = led_heat::NominalCelsius(r.ambient);
+    c.onFraction = r.dutyPercent / 100;
+    if (r.ledHeat) {
+        c.ledHeatName = r.ledHeat->name;
+        c.ledMillivoltsPerCelsius = r.ledHeat->millivoltsPerCelsius;
+        c.ledCelsiusPerWatt = r.ledHeat->celsiusPerWatt;
+        c.ledJunctionCelsiusMax = r.ledHeat->maxJunctionCelsius;
+        c.amperesDerated =
+            led_heat::DeratedMilliamps(r.ledHeat->derating, MaxMilliampsOf(r), c.ambientHigh) /
+            kMilliampsPerAmpere;
+    }
+    const auto model = [&c](double volts) {
+        return led_heat::LedModel{volts, c.ledMillivoltsPerCelsius, c.ledCelsiusPerWatt};
+    };
+    c.ledVoltsAtWanted = led_heat::ConstantCurrentJunction(c.amperes, model(c.ledVolts),
+                                                           c.ambientNominal, c.onFraction)
+                             .volts;
+    c.ledVoltsLowHot = led_heat::ConstantCurrentJunction(c.amperesMax, model(c.ledVoltsLow),
+                                                         c.ambientHigh, c.onFraction)
+                           .volts;
+    c.ledVoltsHighCold = led_heat::ForwardVolts(model(c.ledVoltsHigh), c.ambientLow);
     return c;
 }
 
@@ -129,6 +169,9 @@ void FillSagged(const Conditions& c, double amperes, double amperesLowest, doubl
     s.amperesLowest = amperesLowest;
     s.amperesHighest = amperesHighest;
     s.headroom = amperesLowest > 0;
+    s.ledVolts = c.ledVoltsAtWanted;
+    s.ledVoltsLowest = c.ledVoltsHighCold;
+    s.ledVoltsHighest = c.ledVoltsLowHot;
     s.rating.reset();
     s.shared.reset();
     if (s.ohms == 0) {
@@ -136,7 +179,7 @@ void FillSagged(const Conditions& c, double amperes, double amperesLowest, doubl
         return;
     }
     const standard_values::Load load =
-        standard_values::LoadOf(amperesHighest * s.ohms * (1 - t), s.ohms, t);
+        standard_values::LoadOf(amperesHighest * s.ohms * (1 - t), s.ohms, t, c.onFraction);
     s.wattsHighest = load.wattsHighest;
     if (load.rating.status == standard_values::Rating::Status::Found)
         s.rating = standard_values::RatingStep{load.rating.watts, load.rating.label};
@@ -152,6 +195,15 @@ void FillSagged(const Conditions& c, double amperes, double amperesLowest, doubl
 // - a string's lowest: the opposite, the supply low, its LEDs at Fmax and R (1 + t), the others
 //   at Fmin and R (1 - t), so that they sag it the most;
 // - the supply's highest: the supply high, every string at Fmin and R (1 - t).
+// With the LEDs' heat, Vf, Fmin and Fmax are the conditions' ledVoltsAtWanted, ledVoltsLowHot
+// and ledVoltsHighCold: each string's junction is not solved in place, which would be per
+// arrangement, but bounded on the safe side. A string within the LED's largest current runs
+// its junction at most as warm as at that current, so its LEDs' voltage at the highest is at
+// least ledVoltsLowHot, and the highest current found is at least the true one, equal to it
+// where it meets that limit; at the lowest, no junction is cooler than the low ambient, so
+// the lowest current found is at most the true one. Likewise the nominal at the wanted
+// current. The error, where a figure is not at its limit, is at most k |c| RthJA Vf D dI per
+// string of a current dI below the limit, on the safe side.
 // The operating points of an arrangement on a sagging supply, in amperes: each string's
 // nominal, highest and lowest current, and the supply's highest.
 struct SagPoints {
@@ -194,8 +246,9 @@ std::array<double, kMostStringGroups> Solve(const Conditions& c, double volts,
 // Every string at its typical figures on the nominal supply: each group's current.
 std::array<double, kMostStringGroups> NominalOf(const SagGroups& g, const Conditions& c)
 {
-    return Solve(c, c.supplyVolts,
-                 {{g.m, g.n * c.ledVolts, g.rf}, {g.shorts, g.rest * c.ledVolts, g.rs}});
+    return Solve(
+        c, c.supplyVolts,
+        {{g.m, g.n * c.ledVoltsAtWanted, g.rf}, {g.shorts, g.rest * c.ledVoltsAtWanted, g.rs}});
 }
 
 // A full string's highest current: the supply high, its LEDs at Fmin and its resistor at
@@ -204,9 +257,9 @@ double FullHighestOf(const SagGroups& g, const Conditions& c)
 {
     const double t = c.tolerance;
     return Solve(c, c.supplyVoltsHigh,
-                 {{1, g.n * c.ledVoltsLow, g.rf * (1 - t)},
-                  {g.m - 1, g.n * c.ledVoltsHigh, g.rf * (1 + t)},
-                  {g.shorts, g.rest * c.ledVoltsHigh, g.rs * (1 + t)}})[0];
+                 {{1, g.n * c.ledVoltsLowHot, g.rf * (1 - t)},
+                  {g.m - 1, g.n * c.ledVoltsHighCold, g.rf * (1 + t)},
+                  {g.shorts, g.rest * c.ledVoltsHighCold, g.rs * (1 + t)}})[0];
 }
 
 // The short string's highest current, likewise.
@@ -214,15 +267,15 @@ double ShortHighestOf(const SagGroups& g, const Conditions& c)
 {
     const double t = c.tolerance;
     return Solve(c, c.supplyVoltsHigh,
-                 {{1, g.rest * c.ledVoltsLow, g.rs * (1 - t)},
-                  {g.m, g.n * c.ledVoltsHigh, g.rf * (1 + t)}})[0];
+                 {{1, g.rest * c.ledVoltsLowHot, g.rs * (1 - t)},
+                  {g.m, g.n * c.ledVoltsHighCold, g.rf * (1 + t)}})[0];
 }
 
 SagPoints PointsOf(const SagGroups& g, const Conditions& c)
 {
     const double t = c.tolerance;
-    const double fmin = c.ledVoltsLow;
-    const double fmax = c.ledVoltsHigh;
+    const double fmin = c.ledVoltsLowHot;
+    const double fmax = c.ledVoltsHighCold;
     const auto nominal = NominalOf(g, c);
     const auto all =
         Solve(c, c.supplyVoltsHigh,
@@ -354,8 +407,8 @@ void Place(int n, const ResistorStrings& strings, const Conditions& c, bool atHi
         if (!atHighest)
             return;
         const auto high = Solve(c, c.supplyVoltsHigh,
-                                {{groups.m, groups.n * c.ledVolts, groups.rf},
-                                 {groups.shorts, groups.rest * c.ledVolts, groups.rs}});
+                                {{groups.m, groups.n * c.ledVoltsAtWanted, groups.rf},
+                                 {groups.shorts, groups.rest * c.ledVoltsAtWanted, groups.rs}});
         placed.fullAtHighestSupply = high[0];
         placed.shortAtHighestSupply = high[1];
         return;
@@ -478,6 +531,9 @@ bool IsMalformed(Status status)
     case Status::SupplyLimitNotPositive:
     case Status::CapacityNotPositive:
     case Status::InternalOhmsNegative:
+    case Status::AmbientWrong:
+    case Status::LedHeatWrong:
+    case Status::DutyWrong:
         return true;
     }
     return true;
@@ -485,13 +541,13 @@ bool IsMalformed(Status status)
 
 OperatingPoint HighestPoint(const Conditions& conditions, const LedString& string)
 {
-    return {conditions.supplyVoltsHigh, conditions.ledVoltsLow,
+    return {conditions.supplyVoltsHigh, string.ledVoltsHighest,
             string.ohms * (1 - conditions.tolerance), string.amperesHighest};
 }
 
 OperatingPoint LowestPoint(const Conditions& conditions, const LedString& string)
 {
-    return {conditions.supplyVoltsLow, conditions.ledVoltsHigh,
+    return {conditions.supplyVoltsLow, string.ledVoltsLowest,
             string.ohms * (1 + conditions.tolerance), string.amperesLowest};
 }
 
@@ -571,6 +627,8 @@ std::string_view NoteName(Note note)
         return "dim";
     case Note::Hot:
         return "hot";
+    case Note::HotLeds:
+        return "hot-leds";
     case Note::NoHeadroom:
         return "no-headroom";
     case Note::OverLimit:

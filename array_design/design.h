@@ -3,6 +3,8 @@
 #include "array_conditions/conditions.h"
 #include "array_design/evaluation.h"
 #include "array_design/ranking.h"
+#include "led_heat/ambient.h"
+#include "led_heat/thermal_figures.h"
 #include "standard_values/standard_values.h"
 
 #include <cmath>
@@ -47,6 +49,14 @@ struct Request {
     // resistance): the voltage the strings get sags by it times the total current. 0 for an
     // ideal supply, which gives exactly the figures of a supply without it.
     double internalOhms = 0;
+    // The air around the LEDs and their drivers, in degrees Celsius.
+    led_heat::AmbientRange ambient;
+    // One LED's thermal figures (its name unread); empty: its voltage as typed at every
+    // temperature, its current never derated, its junction unchecked.
+    std::optional<led_heat::ThermalFigures> ledHeat;
+    // Dimmed by PWM, the duty in % (above 0, at most 100): the LEDs' and the drivers' heat
+    // follows the average current.
+    double dutyPercent = 100;
 };
 // The request's figures with their defaults: a range left empty is the nominal at both ends,
 // a maximum current left empty the wanted one.
@@ -74,6 +84,9 @@ enum class Status {
     SupplyLimitNotPositive, // the supply's limit or low-power limit is not above 0
     CapacityNotPositive,    // the battery's capacity is not above 0
     InternalOhmsNegative,   // the supply's internal resistance is below 0
+    AmbientWrong,           // the ambient range is reversed or beyond -40 to 125 degC
+    LedHeatWrong,           // a thermal resistance below 0, a derating line that does not fall
+    DutyWrong,              // the PWM duty not above 0 % or above 100 %
     // Well formed, but no arrangement can be given (the command line exits with 1):
     SupplyTooLow,       // the supply does not exceed one LED's typical voltage
     NoStandardResistor, // every arrangement would need a resistor above the highest standard

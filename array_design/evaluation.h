@@ -19,6 +19,10 @@ struct Evaluation {
     int shortLeds = 0;         // N mod n; 0 when there is no short string
     double amperesLowest = 0;  // the lowest over all strings
     double amperesHighest = 0; // the highest over all strings
+    // The hottest LED's junction, in degC: the highest LED (Fmax) at the highest current at the
+    // high ambient, at least as warm as any LED of any string; the ambient's high end for LEDs
+    // without thermal figures.
+    double ledJunctionCelsius = 0;
     // What the supply gives at its nominal voltage: the sum of all strings' supply currents (a
     // switch-mode string's input power over its input voltage, solved at the node after the
     // supply's internal resistance).

@@ -8,6 +8,8 @@ namespace array_design {
 CcrStrings::CcrStrings(const Conditions& conditions, const CcrPart& part)
     : conditions_(conditions)
     , part_(part)
+    , ledVolts_(LedVoltsAtEnds(conditions, conditions.amperes * (1 - part.tolerance),
+                               conditions.amperes * (1 + part.tolerance)))
 {
     // Its current rises from 0 at its LEDs over max(voltsMin, kLeastCcrRampVolts) to I at that
     // end: I (1 + tolerance) at the most, I (1 - tolerance) at the least.
@@ -17,9 +19,9 @@ CcrStrings::CcrStrings(const Conditions& conditions, const CcrPart& part)
         return StringGroup{1, ledVolts, rampVolts / amperes, 0, 0, amperes};
     };
     ends_[std::size_t(PartsEnd::Nominal)] = end(conditions.ledVolts, conditions.amperes);
-    ends_[std::size_t(PartsEnd::Most)] = end(conditions.ledVoltsLow, conditions.amperes * (1 + t));
-    ends_[std::size_t(PartsEnd::Least)] =
-        end(conditions.ledVoltsHigh, conditions.amperes * (1 - t));
+    // The LEDs at each end as the string's heat leaves them (ledVolts_).
+    ends_[std::size_t(PartsEnd::Most)] = end(ledVolts_.hot, conditions.amperes * (1 + t));
+    ends_[std::size_t(PartsEnd::Least)] = end(ledVolts_.cold, conditions.amperes * (1 - t));
 }
 
 StringFigures CcrStrings::Figures(int k) const

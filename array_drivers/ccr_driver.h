@@ -1,5 +1,6 @@
 #pragma once
 
+#include "array_drivers/detail/led_volts.h"
 #include "array_drivers/driver_contract.h"
 
 #include <array>
@@ -47,6 +48,7 @@ private:
 
     Conditions conditions_;
     CcrPart part_;
+    ConstantCurrentLedVolts ledVolts_;
     // One string of one LED at each end, in PartsEnd's order, worked out once.
     std::array<StringGroup, 3> ends_;
 };

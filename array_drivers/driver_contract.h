@@ -109,6 +109,10 @@ struct StringCommon {
     // internal resistance the evaluation solves the node from them.
     double inputWatts = 0;
     double inputWattsHighest = 0;
+    // One LED's forward voltage at the string's most and least current, as its driver takes it
+    // with the LEDs' heat: the lowest LEDs hot, the highest cold.
+    double ledVoltsMost = 0;
+    double ledVoltsLeast = 0;
     // Dissipated in the dropping parts (resistor; regulator and sense resistor; CCR) at the
     // highest current; a switch-mode string's losses at worst.
     double wattsHighest = 0;

@@ -30,8 +30,10 @@ RegulatorStrings::Sense RegulatorStrings::SenseFor(const Conditions& c, const Re
     }
     const double r = *ohms;
     s.figures.senseOhms = r;
-    s.figures.senseWattsNominal = p.referenceVolts * p.referenceVolts / r;
-    s.figures.senseWattsHighest = p.referenceVoltsHigh * p.referenceVoltsHigh / (r * (1 - t));
+    // The sense resistor's heat follows the average current, dimmed by PWM.
+    s.figures.senseWattsNominal = c.onFraction * (p.referenceVolts * p.referenceVolts / r);
+    s.figures.senseWattsHighest =
+        c.onFraction * (p.referenceVoltsHigh * p.referenceVoltsHigh / (r * (1 - t)));
     s.figures.senseRating = standard_values::RatingAtLeast(2 * s.figures.senseWattsHighest);
     s.amperes = p.referenceVolts / r + p.adjustAmperes;
     s.amperesLowest = p.referenceVoltsLow / (r * (1 + t));
@@ -50,15 +52,18 @@ RegulatorStrings::RegulatorStrings(const Conditions& conditions, const Regulator
     , part_(part)
     , ambientCelsius_(ambientCelsius)
     , sense_(SenseFor(conditions, part))
-    , ends_(EndsOf(conditions, part, sense_.figures.senseOhms))
+    , ledVolts_(LedVoltsAtEnds(conditions, sense_.amperesLowest, sense_.amperesHighest))
+    , ends_(EndsOf(conditions, part, sense_.figures.senseOhms, ledVolts_))
 {
 }
 
 // Its current: nothing up to its LEDs; above them the ADJ current, and the sense resistor's once
 // the regulator has its headroom, up to the reference across it. At the least, the reference at
-// its low end and no ADJ current counted, as the lowest the design gives.
+// its low end and no ADJ current counted, as the lowest the design gives. The LEDs at each end
+// as the string's heat leaves them.
 std::array<StringGroup, 3> RegulatorStrings::EndsOf(const Conditions& c, const RegulatorPart& p,
-                                                    double senseOhms)
+                                                    double senseOhms,
+                                                    const ConstantCurrentLedVolts& ledVolts)
 {
     const double t = c.tolerance;
     std::array<StringGroup, 3> ends;
@@ -66,10 +71,10 @@ std::array<StringGroup, 3> RegulatorStrings::EndsOf(const Conditions& c, const R
     nominal = {1, c.ledVolts, senseOhms, p.adjustAmperes, p.headroomVolts, 0};
     nominal.ceilingAmperes = p.referenceVolts / nominal.ohms;
     StringGroup& most = ends[std::size_t(PartsEnd::Most)];
-    most = {1, c.ledVoltsLow, senseOhms * (1 - t), p.adjustAmperesMax, p.headroomVolts, 0};
+    most = {1, ledVolts.hot, senseOhms * (1 - t), p.adjustAmperesMax, p.headroomVolts, 0};
     most.ceilingAmperes = p.referenceVoltsHigh / most.ohms;
     StringGroup& least = ends[std::size_t(PartsEnd::Least)];
-    least = {1, c.ledVoltsHigh, senseOhms * (1 + t), 0, p.headroomVolts, 0};
+    least = {1, ledVolts.cold, senseOhms * (1 + t), 0, p.headroomVolts, 0};
     least.ceilingAmperes = p.referenceVoltsLow / least.ohms;
     return ends;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "array_drivers/detail/led_volts.h"
 #include "array_drivers/driver_contract.h"
 #include "standard_values/standard_values.h"
 
@@ -100,12 +101,14 @@ private:
     StringTotals TotalsWith(int k, Load& load) const;
     // One string of one LED at each end, in PartsEnd's order, worked out once.
     static std::array<StringGroup, 3> EndsOf(const Conditions& c, const RegulatorPart& p,
-                                             double senseOhms);
+                                             double senseOhms,
+                                             const ConstantCurrentLedVolts& ledVolts);
 
     Conditions conditions_;
     RegulatorPart part_;
     double ambientCelsius_ = 0;
     Sense sense_;
+    ConstantCurrentLedVolts ledVolts_;
     std::array<StringGroup, 3> ends_;
 };
 

@@ -3,6 +3,7 @@
 #include "array_conditions/detail/flatten.h"
 #include "array_conditions/detail/run_all.h"
 #include "array_conditions/shared_supply.h"
+#include "led_heat/junction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ LeftOut SaggedStringOf(int k, double ohms, const Conditions& c, LedString& s)
     s = LedString{};
     s.leds = k;
     s.ohms = ohms;
-    const StringGroup alone[] = {{1, k * c.ledVolts, ohms}};
+    const StringGroup alone[] = {{1, k * c.ledVoltsAtWanted, ohms}};
     s.amperes = SolveShared(c.supplyVolts, c.internalOhms, alone).amperes[0];
     if (!std::isfinite(s.amperes) || !(s.amperes > 0))
         return LeftOut::OutOfRange;
@@ -33,9 +34,11 @@ LeftOut StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWal
                  LedString& s)
 {
     const double t = c.tolerance;
-    const double nominalVolts = c.supplyVolts - k * c.ledVolts;
-    const double highestVolts = c.supplyVoltsHigh - k * c.ledVoltsLow;
-    const double lowestVolts = c.supplyVoltsLow - k * c.ledVoltsHigh;
+    // The resistor holds the wanted current at the nominal point and the largest one at the
+    // highest, the LEDs' junctions as warm as those currents make them: the voltages at the
+    // limits, whatever the resistor (ledVoltsAtWanted, ledVoltsLowHot).
+    const double nominalVolts = c.supplyVolts - k * c.ledVoltsAtWanted;
+    const double highestVolts = c.supplyVoltsHigh - k * c.ledVoltsLowHot;
     // At most the wanted current at the nominal voltages, and at most the maximum current
     // at the highest voltage across the resistor with the resistor at its low end. The 0.1
     // ohm floor is the table's first value.
@@ -53,14 +56,34 @@ LeftOut StringOf(int k, const Conditions& c, standard_values::SmallestAtLeastWal
     if (r > 0)
         return SaggedStringOf(k, *ohms, c, s);
     s.leds = k;
-    // Lighting needs the supply above the LEDs' voltage, by more than rounding.
-    s.headroom = !AtMost(c.supplyVoltsLow, k * c.ledVoltsHigh);
+    // Lighting needs the supply above the LEDs' voltage, by more than rounding: the highest
+    // LEDs at the low ambient, cold as a string that barely lights keeps them.
+    s.headroom = !AtMost(c.supplyVoltsLow, k * c.ledVoltsHighCold);
     s.ohms = *ohms;
-    s.amperes = nominalVolts / s.ohms;
-    s.amperesLowest = s.headroom ? lowestVolts / (s.ohms * (1 + t)) : 0;
-    s.amperesHighest = highestVolts / (s.ohms * (1 - t));
+    // Each end solved with its LEDs' junction on this resistor: the nominal at the nominal
+    // ambient, the highest at the high one, the lowest at the low one.
+    const auto solved = [&](double supplyVolts, double ledVolts, double ohms, double ambient) {
+        return led_heat::ResistorStringSolved(
+            {supplyVolts, k, ohms}, {ledVolts, c.ledMillivoltsPerCelsius, c.ledCelsiusPerWatt},
+            ambient, c.onFraction);
+    };
+    const led_heat::Junction nominal = solved(c.supplyVolts, c.ledVolts, s.ohms, c.ambientNominal);
+    const led_heat::Junction highest =
+        solved(c.supplyVoltsHigh, c.ledVoltsLow, s.ohms * (1 - t), c.ambientHigh);
+    const led_heat::Junction lowest =
+        solved(c.supplyVoltsLow, c.ledVoltsHigh, s.ohms * (1 + t), c.ambientLow);
+    if (!nominal.converged || !highest.converged || !lowest.converged)
+        return LeftOut::OutOfRange;
+    s.amperes = nominal.amperes;
+    s.amperesLowest = s.headroom ? lowest.amperes : 0;
+    s.amperesHighest = highest.amperes;
+    s.ledVolts = nominal.volts;
+    s.ledVoltsLowest = lowest.volts;
+    s.ledVoltsHighest = highest.volts;
+    const double resistorVoltsHighest = c.supplyVoltsHigh - k * highest.volts;
     // The rating as the one rating rule finds it, kept with its label.
-    const standard_values::Load load = standard_values::LoadOf(highestVolts, s.ohms, t);
+    const standard_values::Load load =
+        standard_values::LoadOf(resistorVoltsHighest, s.ohms, t, c.onFraction);
     s.wattsHighest = load.wattsHighest;
     if (load.rating.status == standard_values::Rating::Status::Found)
         s.rating = standard_values::RatingStep{load.rating.watts, load.rating.label};

@@ -37,6 +37,11 @@ std::optional<Field> FieldAtFault(array_design::Status status, const array_desig
         return Field::Capacity;
     case Status::InternalOhmsNegative:
         return Field::InternalOhms;
+    // The ambient, the LEDs' thermal figures and the PWM are refused where they are read, as
+    // the window's and the command line's own boxes and options.
+    case Status::AmbientWrong:
+    case Status::LedHeatWrong:
+    case Status::DutyWrong:
     case Status::Ok:
     case Status::NotFinite:
     case Status::TooSmall:

@@ -44,6 +44,11 @@ QString ConditionsLine(const array_design::Conditions& c)
              VoltsWithRange(c.supplyVolts, c.supplyVoltsLow, c.supplyVoltsHigh), series);
 }
 
+QString HeatLine(const array_design::Conditions& c)
+{
+    return QLatin1Char('\n') + array_report::HeatSentence(c) + QLatin1Char('\n');
+}
+
 // What the supply can give, as a line of the heading; empty for an ideal supply.
 QString SupplyLimitsLine(const array_design::Conditions& c)
 {
@@ -241,7 +246,7 @@ QString DesignText(const array_design::Design& design, const std::optional<Switc
     QString answer = Heading(design) + QLatin1Char('\n') + Table(design);
     if (const QString supply = SupplyText(design, proposed); !supply.isEmpty())
         answer += QLatin1Char('\n') + supply;
-    return answer;
+    return answer + HeatLine(design.conditions);
 }
 
 QString SupplyText(const array_design::Design& design, const std::optional<SwitchShown>& proposed)
@@ -303,7 +308,7 @@ QString DriverDesignText(const array_design::Design& design, const array_design:
         for (const QString& line : ComponentList(design.conditions, shown, best, Names{}))
             table += QStringLiteral("  ") + line + QLatin1Char('\n');
     }
-    return heading + QLatin1Char('\n') + table;
+    return heading + QLatin1Char('\n') + table + HeatLine(design.conditions);
 }
 
 } // namespace array_report

@@ -23,6 +23,9 @@ QString ConditionsLine(const array_design::Conditions& conditions);
 // What the supply can give, as a line of the heading with its line end; empty for an ideal
 // supply.
 QString SupplyLimitsLine(const array_design::Conditions& conditions);
+// The ambient and the LEDs' heat (HeatSentence) after a blank line, with its line end: the
+// last line of a table's answer.
+QString HeatLine(const array_design::Conditions& conditions);
 
 // A resistor design with arrangements: its heading, its table, and below it SupplyText.
 QString DesignText(const array_design::Design& design,

@@ -1,5 +1,8 @@
 #include "texts.h"
 
+#include "array_supplies/presets.h"
+#include "flicker/flicker.h"
+#include "flicker/pin_pwm.h"
 #include "numeric/readable.h"
 #include "standard_values/standard_values.h"
 
@@ -8,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace array_report {
 
@@ -54,6 +58,10 @@ QString NoteWords(array_design::Note note)
         //: The note of an arrangement whose resistors must share a load beyond the largest
         //: rating: they run hot.
         return ArrayTexts::tr("caliente");
+    case array_design::Note::HotLeds:
+        //: The note of an arrangement whose LEDs pass their current derated by the ambient, or
+        //: their junction's limit: the LEDs run hot.
+        return ArrayTexts::tr("LEDs calientes");
     case array_design::Note::NoHeadroom:
         return ArrayTexts::tr("sin margen");
     case array_design::Note::OverLimit:
@@ -537,6 +545,12 @@ namespace {
 // The request's currents and capacities are typed in milliamperes.
 constexpr double kMilliampsPerAmpere = 1000;
 
+// A temperature in degrees Celsius, to four significant digits.
+QString Celsius(double celsius)
+{
+    return QString::number(celsius, 'g', 4);
+}
+
 } // namespace
 
 QString SupplyLimitsSentence(const array_design::Conditions& c)
@@ -559,6 +573,156 @@ QString SupplyLimitsSentence(const array_design::Conditions& c)
         return {};
     //: The supply's limits, as a list: "da hasta 20 mA, resistencia interna de 40 Ω".
     return ArrayTexts::tr("Fuente: %1.").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString HeatSentence(const array_design::Conditions& c)
+{
+    using numeric::Unit;
+    //: The ambient's range, its low end %1 and its high end %2, in degrees Celsius.
+    const QString ambient = c.ambientLow == c.ambientHigh
+                                ? ArrayTexts::tr("Ambiente de %1 °C").arg(Celsius(c.ambientHigh))
+                                : ArrayTexts::tr("Ambiente de %1 a %2 °C")
+                                      .arg(Celsius(c.ambientLow), Celsius(c.ambientHigh));
+    if (!std::isfinite(c.amperesDerated))
+        return ambient + QLatin1Char('.');
+    //: The LED's forward voltage coefficient %1 (mV per degree), its thermal resistance %2
+    //: (degrees per watt) and its highest junction temperature %3.
+    QString figures = ArrayTexts::tr("LEDs de %1 mV/°C, %2 °C/W, unión hasta %3 °C")
+                          .arg(Celsius(c.ledMillivoltsPerCelsius), Celsius(c.ledCelsiusPerWatt),
+                               Celsius(c.ledJunctionCelsiusMax));
+    if (const array_design::LedPreset* preset = array_design::LedPresetNamed(c.ledHeatName))
+        //: Whose thermal figures are taken: "(las cifras de un LED rojo)".
+        figures +=
+            ArrayTexts::tr(" (las cifras de un LED %1)").arg(PresetName(preset->spanishName));
+    //: %1 the ambient's high end, %2 the LED's largest current derated there.
+    return ArrayTexts::tr("%1; %2; corriente máxima a %3 °C: %4.")
+        .arg(ambient, figures, Celsius(c.ambientHigh), Readable(c.amperesDerated, Unit::Ampere));
+}
+
+namespace {
+
+// A frequency in hertz, to four significant digits.
+QString Hertz(double hz)
+{
+    return ArrayTexts::tr("%1 Hz").arg(QString::number(hz, 'g', 4));
+}
+
+// "3, 9, 10, 11"; every PWM pin where the group names none.
+QString PinNumbers(std::span<const int> pins)
+{
+    if (pins.empty())
+        return ArrayTexts::tr("todas las patillas PWM");
+    QStringList numbers;
+    for (int pin : pins)
+        numbers << QString::number(pin);
+    //: The board's pins of one PWM timer: "las patillas 3, 11".
+    return ArrayTexts::tr("las patillas %1").arg(numbers.join(QStringLiteral(", ")));
+}
+
+// How a switch-mode part takes the PWM signal: on its control pin, no switch of its own.
+QString SwitchModePwm(const switch_mode::Part& part)
+{
+    //: %1 the control pin, %2 the part; %3 the pin's level at or below which the output is
+    //: off, %4 the level from which it gives the full current.
+    return ArrayTexts::tr("La señal PWM va a la patilla %1 de cada %2, sin transistor aparte: "
+                          "apaga la salida a %3 o menos y da toda la corriente desde %4.")
+        .arg(QString::fromUtf8(part.dimming.pin.data(), qsizetype(part.dimming.pin.size())),
+             QString::fromUtf8(part.displayName.data(), qsizetype(part.displayName.size())),
+             Readable(part.dimming.offVolts, numeric::Unit::Volt),
+             Readable(part.dimming.fullVolts, numeric::Unit::Volt));
+}
+
+} // namespace
+
+QStringList PwmSentences(const array_design::Conditions& c, const flicker::Pwm& pwm,
+                         const array_design::DriverKind& driver, std::string_view supplyPreset,
+                         bool switched)
+{
+    using numeric::Unit;
+    QStringList sentences;
+    //: %1 the duty in per cent, %2 the frequency; %3 the average current per LED, %4 the peak.
+    sentences << ArrayTexts::tr("PWM al %1 % a %2: cada LED lleva de media %3, con picos de %4; "
+                                "el calor de LEDs, resistencias y reguladores sigue a la media, "
+                                "y cada límite de corriente vale para el pico.")
+                     .arg(QString::number(pwm.dutyPercent, 'g', 4), Hertz(pwm.hz),
+                          Readable(flicker::AverageAmperes(pwm, c.amperes), Unit::Ampere),
+                          Readable(c.amperes, Unit::Ampere));
+    const array_design::SupplyPreset* supply = array_design::SupplyPresetNamed(supplyPreset);
+    const bool pin = supply && supply->pin;
+    sentences << std::visit(
+        array_design::Overload{
+            [&](const array_design::SeriesResistor&) {
+                if (switched)
+                    return ArrayTexts::tr("La patilla hace el PWM moviendo el interruptor, que "
+                                          "enciende y apaga todas las cadenas por su lado bajo.");
+                if (pin)
+                    return ArrayTexts::tr("La patilla hace el PWM ella misma: enciende y apaga "
+                                          "las cadenas.");
+                return ArrayTexts::tr("Un transistor en el lado bajo de las cadenas, movido por "
+                                      "la señal PWM, las enciende y apaga.");
+            },
+            [](const array_design::RegulatorPart&) {
+                return ArrayTexts::tr("El regulador como fuente de corriente no tiene entrada "
+                                      "de control: el PWM solo con un transistor que abra su "
+                                      "cadena, en su lado bajo.");
+            },
+            [](const array_design::CcrPart&) {
+                return ArrayTexts::tr("Un transistor en el lado bajo de cada cadena con su "
+                                      "regulador de corriente, movido por la señal PWM, la "
+                                      "enciende y apaga.");
+            },
+            [](const array_design::BuckPart& buck) { return SwitchModePwm(*buck.part); },
+            [](const array_design::BoostPart& boost) { return SwitchModePwm(*boost.part); },
+        },
+        driver);
+    const double lowRisk = flicker::LowestLowRiskHz(flicker::ModulationPercent(pwm));
+    const double noEffect = flicker::LowestNoEffectHz(flicker::ModulationPercent(pwm));
+    switch (flicker::BandOf(pwm)) {
+    case flicker::Band::NoObservableEffect:
+        sentences << ArrayTexts::tr("Parpadeo: sin efecto observable (IEEE 1789-2015).");
+        break;
+    case flicker::Band::LowRisk:
+        //: %1 the lowest frequency without observable effect.
+        sentences << ArrayTexts::tr("Parpadeo: de bajo riesgo (IEEE 1789-2015), pero visible "
+                                    "en cámara; sin efecto observable desde %1.")
+                         .arg(Hertz(noEffect));
+        break;
+    case flicker::Band::NotLowRisk:
+        //: %1 the lowest low-risk frequency, %2 the lowest without observable effect.
+        sentences << ArrayTexts::tr("Parpadeo: no es de bajo riesgo por IEEE 1789-2015; de bajo "
+                                    "riesgo desde %1, sin efecto observable desde %2.")
+                         .arg(Hertz(lowRisk), Hertz(noEffect));
+        break;
+    }
+    if (const flicker::PinPwm* defaults = flicker::PinPwmNamed(supplyPreset)) {
+        QStringList groups;
+        QStringList changes;
+        for (const flicker::PinGroup& group : defaults->groups) {
+            //: A PWM timer's default: "490 Hz en las patillas 9, 10".
+            groups
+                << ArrayTexts::tr("%1 en %2").arg(Hertz(group.defaultHz), PinNumbers(group.pins));
+            if (flicker::BandOf(group.defaultHz) == flicker::Band::NoObservableEffect)
+                continue;
+            const QString change =
+                QString::fromUtf8(group.change.data(), qsizetype(group.change.size()));
+            changes << (group.changeMovesTimekeeping
+                            //: %1 the pins, %2 what to write in the sketch, %3 the frequency then.
+                            ? ArrayTexts::tr("en %1, %2 da %3, pero cambia millis() y delay(): "
+                                             "mejor otras patillas")
+                            : ArrayTexts::tr("en %1, %2 da %3"))
+                           .arg(PinNumbers(group.pins), change, Hertz(group.changedHz));
+        }
+        //: %1 the board or core, %2 its default PWM frequencies by pins.
+        sentences << ArrayTexts::tr("Por defecto, con %1, analogWrite da %2.")
+                         .arg(QString::fromUtf8(defaults->board.data(),
+                                                qsizetype(defaults->board.size())),
+                              groups.join(QStringLiteral("; ")));
+        if (!changes.isEmpty())
+            //: What to change in the sketch for a frequency without observable flicker.
+            sentences << ArrayTexts::tr("Para que no parpadee: %1.")
+                             .arg(changes.join(QStringLiteral("; ")));
+    }
+    return sentences;
 }
 
 namespace {
@@ -652,12 +816,6 @@ const array_design::Package& PackageOf(const array_design::SwitchPreset& part)
     if (const auto* npn = std::get_if<array_design::NpnPart>(&part.part))
         return npn->package;
     return std::get<array_design::MosfetPart>(part.part).package;
-}
-
-// A temperature in degrees Celsius, to four significant digits.
-QString Celsius(double celsius)
-{
-    return QString::number(celsius, 'g', 4);
 }
 
 } // namespace

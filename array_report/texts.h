@@ -6,6 +6,7 @@
 #include "array_drawing/drawing.h"
 #include "array_drivers/driver.h"
 #include "array_supplies/low_side_switch.h"
+#include "flicker/pwm.h"
 
 #include <QString>
 
@@ -166,6 +167,18 @@ QString RecommendationSentence(const array_design::Recommendation& recommendatio
 // What the supply can give, in one sentence: "Fuente: da hasta 20 mA, resistencia interna de
 // 40 Ω."; empty for an ideal supply.
 QString SupplyLimitsSentence(const array_design::Conditions& conditions);
+// The ambient and the LEDs' thermal figures with the largest current derated at its high end:
+// "Ambiente de -20 a 70 °C; LEDs de −2 mV/°C, 500 °C/W, unión hasta 110 °C (las cifras de un LED
+// rojo); corriente máxima a 70 °C: 20 mA." Without thermal figures, the ambient alone.
+QString HeatSentence(const array_design::Conditions& conditions);
+// Dimming by PWM at the conditions' duty: the average current per LED against the peak, how
+// the driver takes the PWM (on a pin, the pin's own or the switch it drives when
+// `switched`), the flicker's band by IEEE 1789-2015 and the lowest frequencies low-risk and
+// without observable effect, and, on a microcontroller's pin preset (`supplyPreset`, a machine
+// name), its default PWM frequencies and what to change. One sentence each.
+QStringList PwmSentences(const array_design::Conditions& conditions, const flicker::Pwm& pwm,
+                         const array_design::DriverKind& driver, std::string_view supplyPreset,
+                         bool switched);
 
 // What the supply's limits mean for the best arrangement of any driver, a sentence each where
 // it applies: the best over the limit and by how much, the USB port's low-power limit passed

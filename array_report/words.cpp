@@ -373,6 +373,11 @@ const SwitchShown* Taking(const SwitchShown* proposed)
                                                                                    : nullptr;
 }
 
+QString Celsius(double value)
+{
+    return ArrayWords::tr("%1 °C").arg(value);
+}
+
 } // namespace
 
 QStringList RailSentences(const array_design::SwitchProposal& p)
@@ -411,6 +416,33 @@ QString ArrangementWords(const Arrangement& a)
     return StringsWords(a.fullStrings, a.ledsPerString, a.shortString ? a.shortString->leds : 0);
 }
 
+namespace {
+
+// What passes the LEDs' limits at the high ambient, and by how much.
+QString HotLedsWarning(const Conditions& c, double amperesHighest, double junctionCelsius)
+{
+    QStringList sentences;
+    if (!array_design::AtMost(amperesHighest, c.amperesDerated))
+        //: %1 the highest ambient; %2 the LED's largest current derated there; %3 the
+        //: arrangement's highest current; %4 by how much it passes it.
+        sentences << ArrayWords::tr("LEDs calientes: con %1 de ambiente el LED admite hasta %2, "
+                                    "y la corriente sube a %3, %4 de más.")
+                         .arg(Celsius(c.ambientHigh), Text(c.amperesDerated, Unit::Ampere),
+                              Text(amperesHighest, Unit::Ampere),
+                              Text(amperesHighest - c.amperesDerated, Unit::Ampere));
+    if (!array_design::AtMost(junctionCelsius, c.ledJunctionCelsiusMax))
+        //: %1 the highest ambient; %2 the LEDs' hottest junction; %3 by how much it passes
+        //: %4, the highest the LED allows.
+        sentences << ArrayWords::tr("LEDs calientes: con %1 de ambiente la unión de los LEDs "
+                                    "llega a %2, %3 más de los %4 que admite.")
+                         .arg(Celsius(c.ambientHigh), Celsius(junctionCelsius),
+                              Celsius(junctionCelsius - c.ledJunctionCelsiusMax),
+                              Celsius(c.ledJunctionCelsiusMax));
+    return sentences.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 QString NoteSentence(const Conditions& c, const Arrangement& a)
 {
     // Every fault, the note's first: the worst, then the others by severity.
@@ -433,6 +465,8 @@ QString NoteSentence(const Conditions& c, const Arrangement& a)
                                     "en paralelo se reparten el calor.")
                          .arg(Text(watts, Unit::Watt), LargestRating());
     }
+    if (a.faults.hotLeds)
+        sentences << HotLedsWarning(c, a.amperesHighest, a.ledJunctionCelsius);
     // A string that may not light is dimmer than dim: said once.
     if (a.faults.dim && !a.faults.noHeadroom)
         sentences << ArrayWords::tr("Tenue: con la fuente baja la corriente cae a menos de la "
@@ -449,6 +483,8 @@ QString WordsHeading(Note note)
         return ArrayWords::tr("C&uidado: luz tenue con la fuente baja");
     case Note::Hot:
         return ArrayWords::tr("C&uidado: resistencias que se calientan");
+    case Note::HotLeds:
+        return ArrayWords::tr("C&uidado: LEDs que se calientan");
     case Note::NoHeadroom:
         return ArrayWords::tr("C&uidado: cadenas que pueden no encender");
     case Note::OverLimit:
@@ -644,11 +680,6 @@ QString CelsiusPerWatt(double value)
 {
     //: A heatsink's thermal resistance, in degrees Celsius per watt.
     return ArrayWords::tr("%1 °C/W").arg(value, 0, 'f', 1);
-}
-
-QString Celsius(double value)
-{
-    return ArrayWords::tr("%1 °C").arg(value);
 }
 
 // Who carries the figures that follow: "Cada cadena de 3 LEDs", "La cadena corta de 2 LEDs".
@@ -972,6 +1003,8 @@ QString WhySafe(const Conditions& c, const DriverShown& shown, const DriverArran
     }
     if (a.faults.overLimit)
         sentences << OverLimitWarning(c, a.supplyAmperesHighest);
+    if (a.faults.hotLeds)
+        sentences << HotLedsWarning(c, a.amperesHighest, a.ledJunctionCelsius);
     if (a.faults.dim && !a.faults.noHeadroom)
         sentences << DimWarning(c, a.amperesLowest);
     return sentences.join(QLatin1Char(' '));

@@ -70,12 +70,12 @@ std::optional<double> Drawn(const Design& design)
     return design.arrangements.front().supplyAmperesHighest;
 }
 
-// The switch's dissipation in its package: TooHot when the junction passes its highest
-// temperature.
+// The switch's dissipation in its package, while on: TooHot when the junction passes its
+// highest temperature. Dimmed by PWM, it heats by the average, the rail's share on.
 void Heat(const Package& package, double watts, SwitchProposal& proposal)
 {
-    proposal.watts = watts;
-    proposal.junctionCelsius = proposal.ambientCelsius + watts * package.celsiusPerWatt;
+    proposal.watts = proposal.design.conditions.onFraction * watts;
+    proposal.junctionCelsius = proposal.ambientCelsius + proposal.watts * package.celsiusPerWatt;
     if (proposal.junctionCelsius > package.junctionCelsiusMax)
         proposal.status = SwitchStatus::TooHot;
 }

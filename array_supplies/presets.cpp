@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace array_design {
 
@@ -237,6 +238,25 @@ std::span<const LedPreset> LedPresets()
 const LedPreset* LedPresetNamed(std::string_view name)
 {
     return Named(LedPresets(), name);
+}
+
+led_heat::ThermalFigures HeatOf(const LedPreset& preset)
+{
+    return *led_heat::ThermalFiguresNamed(preset.name);
+}
+
+const LedPreset& NearestLedPreset(double volts)
+{
+    const auto presets = LedPresets();
+    return *std::min_element(presets.begin(), presets.end(),
+                             [volts](const LedPreset& a, const LedPreset& b) {
+                                 return std::abs(a.volts - volts) < std::abs(b.volts - volts);
+                             });
+}
+
+led_heat::AmbientRange AmbientProposed(const SupplyPreset* preset)
+{
+    return preset && preset->name == "car" ? kCarAmbient : kIndoorAmbient;
 }
 
 } // namespace array_design

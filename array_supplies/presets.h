@@ -1,6 +1,8 @@
 #pragma once
 
 #include "array_design/design.h"
+#include "led_heat/ambient.h"
+#include "led_heat/thermal_figures.h"
 
 #include <optional>
 #include <span>
@@ -78,5 +80,18 @@ struct LedPreset {
 std::span<const LedPreset> LedPresets();
 // The preset of that machine name, exactly as written; nullptr for anything else.
 const LedPreset* LedPresetNamed(std::string_view name);
+
+// The thermal figures of an LED preset (led_heat's, by its name).
+led_heat::ThermalFigures HeatOf(const LedPreset& preset);
+// The thermal figures taken for an LED of the user's voltage: the LED preset's nearest to it
+// in typical voltage, the first of two as near (an LED's material sets both its voltage and
+// how it warms).
+const LedPreset& NearestLedPreset(double volts);
+
+// The ambient a supply proposes, in degrees Celsius: a car's -20 to 70 (a winter's morning;
+// a cabin parked in the summer sun passes 70), any other's 25 to 40 (indoors, in a box).
+led_heat::AmbientRange AmbientProposed(const SupplyPreset* preset);
+inline constexpr led_heat::AmbientRange kCarAmbient{-20, 70};
+inline constexpr led_heat::AmbientRange kIndoorAmbient{25, 40};
 
 } // namespace array_design

@@ -135,6 +135,7 @@ std::optional<QColor> ArrangementsModel::noteColour(Note note)
     case Note::Dim:
         return QColor(0xff, 0xd8, 0x4d);
     case Note::Hot:
+    case Note::HotLeds:
         return QColor(0xff, 0x99, 0x33);
     case Note::NoHeadroom:
     case Note::OverLimit:

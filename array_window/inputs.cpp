@@ -308,6 +308,11 @@ Reading Read(const Texts& texts, array_design::Series series, const QString& sup
         case Status::InternalOhmsNegative:
             probe.internalOhms = 0;
             break;
+        // Never met: the ambient, the LEDs' heat and the PWM are read and refused in boxes of
+        // their own before they reach the request.
+        case Status::AmbientWrong:
+        case Status::LedHeatWrong:
+        case Status::DutyWrong:
         case Status::Ok:
         case Status::NotFinite:
         case Status::TooSmall:
@@ -329,6 +334,10 @@ std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box
     const VoltRange led = array_design::LedRangeOf(r);
     const std::optional<Box> box = array_report::FieldAtFault(status, r, typedIn);
     switch (status) {
+    // The ambient, the LEDs' heat and the PWM are refused in boxes of their own (see Read).
+    case Status::AmbientWrong:
+    case Status::LedHeatWrong:
+    case Status::DutyWrong:
     case Status::Ok:
         return std::nullopt;
     case Status::NotFinite:
@@ -376,10 +385,9 @@ std::optional<Problem> Worded(Status status, const Request& r, std::optional<Box
         return At(*box, ArrayInputs::tr("La corriente del LED debe ser mayor que 0 mA."));
     case Status::MaxCurrentBelowWanted:
         if (*box == Box::Milliamps)
-            return At(*box,
-                      ArrayInputs::tr("La corriente del LED no puede pasar de la "
-                                      "corriente máxima del LED (%1).")
-                          .arg(Figure(array_design::MaxMilliampsOf(r) / 1000, Unit::Ampere)));
+            return At(*box, ArrayInputs::tr("La corriente del LED no puede pasar de la "
+                                            "corriente máxima del LED (%1).")
+                                .arg(Figure(array_design::MaxMilliampsOf(r) / 1000, Unit::Ampere)));
         return At(*box, ArrayInputs::tr("La corriente máxima del LED no puede ser menor que la "
                                         "corriente pedida (%1).")
                             .arg(Figure(r.wantedMilliamps / 1000, Unit::Ampere)));
@@ -458,6 +466,18 @@ void FillLed(Texts& texts, const array_design::LedPreset& preset)
     texts[Box::MaxMilliamps] = BoxNumber(preset.maxMilliamps);
 }
 
+QString AmbientText(const led_heat::AmbientRange& range)
+{
+    if (range.low == range.high)
+        return BoxNumber(range.low);
+    return BoxNumber(range.low) + QLatin1Char(':') + BoxNumber(range.high);
+}
+
+QString ProposedAmbientText(const array_design::SupplyPreset& preset)
+{
+    return AmbientText(array_design::AmbientProposed(&preset));
+}
+
 QString Caption(DriverBox box)
 {
     switch (box) {
@@ -482,8 +502,41 @@ DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
     const bool custom = name == QLatin1String(array_design::kCustomCcrName.data(),
                                               qsizetype(array_design::kCustomCcrName.size()));
     std::array<std::optional<double>, kDriverBoxes.size()> values{};
+    // The ambient: one temperature, or a range LOW:HIGH.
+    const QStringList ends = texts[DriverBox::Ambient].split(QLatin1Char(':'));
+    std::optional<led_heat::AmbientRange> ambientRange;
+    if (ends.size() > 2) {
+        reading.problems.push_back(
+            {DriverBox::Ambient, ArrayInputs::tr("%1: escriba una temperatura, o dos como -20:70.")
+                                     .arg(Caption(DriverBox::Ambient))});
+    } else {
+        std::vector<double> read;
+        for (const QString& end : ends) {
+            const BoxValue number = ReadBox(end, Caption(DriverBox::Ambient));
+            if (const QString* problem = std::get_if<QString>(&number)) {
+                reading.problems.push_back({DriverBox::Ambient, *problem});
+                break;
+            }
+            read.push_back(std::get<double>(number));
+        }
+        if (read.size() == std::size_t(ends.size()))
+            ambientRange = led_heat::AmbientRange{read.front(), read.back()};
+    }
+    if (ambientRange && led_heat::Checked(*ambientRange) == led_heat::AmbientStatus::Reversed) {
+        reading.problems.push_back(
+            {DriverBox::Ambient, ArrayInputs::tr("La temperatura ambiente más baja pasa de la más "
+                                                 "alta.")});
+        ambientRange.reset();
+    }
+    // The drivers check one temperature: the low end where it leaves their range, so that the
+    // box is named, else the high end, where their heat is checked.
+    if (ambientRange)
+        values[std::size_t(DriverBox::Ambient)] =
+            led_heat::Checked({ambientRange->low, ambientRange->low}) == led_heat::AmbientStatus::Ok
+                ? ambientRange->high
+                : ambientRange->low;
     for (DriverBox box : kDriverBoxes) {
-        if (!custom && box != DriverBox::Ambient)
+        if (box == DriverBox::Ambient || !custom)
             continue;
         const BoxValue number = ReadBox(texts[box], Caption(box));
         if (const QString* problem = std::get_if<QString>(&number))
@@ -512,8 +565,10 @@ DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
         bool more = true;
         switch (choice.status) {
         case DriverStatus::Ok:
-            if (reading.problems.empty())
+            if (reading.problems.empty()) {
                 reading.choice = choice;
+                reading.ambient = *ambientRange;
+            }
             more = false;
             break;
         case DriverStatus::UnknownDriver:

@@ -115,6 +115,11 @@ struct DriverTexts {
     bool operator==(const DriverTexts&) const = default;
 };
 
+// The ambient box's text for a range: "25:40", or one temperature where both ends are one.
+QString AmbientText(const led_heat::AmbientRange& range);
+// The ambient box's text a supply preset proposes (array_design::AmbientProposed).
+QString ProposedAmbientText(const array_design::SupplyPreset& preset);
+
 // The driver box's caption as the window labels it, without a mnemonic.
 QString Caption(DriverBox box);
 
@@ -129,7 +134,9 @@ struct DriverProblem {
     QString sentence;
 };
 struct DriverReading {
+    // The driver at the high end of the ambient, which `ambient` holds whole.
     std::optional<array_design::DriverChoice> choice;
+    led_heat::AmbientRange ambient;
     std::vector<DriverProblem> problems;
 };
 DriverReading ReadDriver(const QString& name, const DriverTexts& texts,

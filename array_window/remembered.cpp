@@ -97,7 +97,7 @@ Choices DefaultChoices()
     c.driverTexts[DriverBox::CcrVoltsMin] = QStringLiteral("2");
     c.driverTexts[DriverBox::CcrVoltsMax] = QStringLiteral("40");
     c.driverTexts[DriverBox::CcrWatts] = QStringLiteral("1");
-    c.driverTexts[DriverBox::Ambient] = BoxNumber(array_design::kDefaultAmbientCelsius);
+    c.driverTexts[DriverBox::Ambient] = AmbientText(array_design::kIndoorAmbient);
     c.filledBy = {c.supplyPreset, c.ledPreset};
     c.switchPart = QString::fromLatin1(kAutomaticSwitch);
     return c;

@@ -445,7 +445,7 @@ QWidget* MatriqWindow::buildInputs()
         {DriverBox::CcrVoltsMin,  "txtCcrVoltsMin",  QT_TR_NOOP("Tensión mín. (&V)"),        QT_TR_NOOP("La menor tensión entre las patas del regulador propio con la que da su corriente, en voltios")},
         {DriverBox::CcrVoltsMax,  "txtCcrVoltsMax",  QT_TR_NOOP("Tensión máx. (V)"),         QT_TR_NOOP("La mayor tensión que aguanta el regulador propio entre sus patas, en voltios")},
         {DriverBox::CcrWatts,     "txtCcrWatts",     QT_TR_NOOP("Potencia máx. (&W)"),       QT_TR_NOOP("La mayor potencia que disipa el regulador propio, en vatios")},
-        {DriverBox::Ambient,      "txtAmbient",      QT_TR_NOOP("Temperatura am&biente (°C)"), QT_TR_NOOP("La temperatura del aire alrededor de los reguladores, en grados Celsius, de %1 a %2")},
+        {DriverBox::Ambient,      "txtAmbient",      QT_TR_NOOP("Temperatura am&biente (°C)"), QT_TR_NOOP("La temperatura del aire alrededor de los LEDs y los reguladores, en grados Celsius, de %1 a %2: una, o la más baja y la más alta, como -20:70")},
     };
     // clang-format on
     for (const DriverBoxText& text : kDriverTexts) {
@@ -782,6 +782,7 @@ void MatriqWindow::onSupplyChosen()
         array_window::Texts texts = choices().texts;
         array_window::FillSupply(texts, *preset, texts[Box::Supply]);
         setTexts(texts);
+        box(DriverBox::Ambient)->setText(array_window::ProposedAmbientText(*preset));
     }
     showSwitchChoice();
     scheduleRecompute();
@@ -1006,6 +1007,10 @@ void MatriqWindow::recompute()
     driverChoice_ = driverReading.choice;
     array_design::Design design;
     std::optional<array_report::DriverShown> shown;
+    // The LEDs in the ambient of the driver's box; the window takes them without thermal
+    // figures, their voltage as typed at every temperature.
+    if (reading.request && driverChoice_)
+        reading.request->ambient = driverReading.ambient;
     if (reading.request) {
         design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent =

@@ -9,6 +9,7 @@
 #include "array_design/design.h"
 #include "array_design/driver_design.h"
 #include "array_drivers/driver.h"
+#include "led_heat/thermal_figures.h"
 #include "matriq/freed_memory.h"
 
 #include <algorithm>
@@ -123,6 +124,14 @@ int main(int argc, char* argv[])
         r.internalOhms = internalOhms;
         return r;
     };
+    // The request in -20 to 70 degC with the LEDs' thermal figures.
+    const auto heated = [](Request r, const led_heat::ThermalFigures& heat) {
+        r.ambient = {-20, 70};
+        r.ledHeat = heat;
+        return r;
+    };
+    // A 5 mm lamp's, its coefficient scaled from -2 mV/degC at 2 V to LEDs of 0.1 mV.
+    const led_heat::ThermalFigures kScaledHeat{"", -0.0001, 500, 110, {50, 110}};
     const Case cases[] = {
         {"100000 LEDs, every string length (0.1 mV LEDs, 12 V), E96 with ranges",
          make(100000, 12, VoltRange{11.4, 12.6}, 0.0001, VoltRange{0.00009, 0.00011}, 30,
@@ -138,6 +147,19 @@ int main(int argc, char* argv[])
          make(100000, 12, VoltRange{11.5, 14.4}, 2, VoltRange{1.8, 2.2}, 30, Series::E24)},
         {"20 LEDs of 2 V on 12 V, E24",
          make(20, 12, std::nullopt, 2, std::nullopt, std::nullopt, Series::E24)},
+        // The LEDs' heat at -20 to 70 degC: every string's ends solved with its junction. The
+        // 0.1 mV LEDs take a coefficient scaled to them, so that every length still lights.
+        {"100000 LEDs, every string length, E96 with ranges, at -20 to 70 degC",
+         heated(make(100000, 12, VoltRange{11.4, 12.6}, 0.0001, VoltRange{0.00009, 0.00011}, 30,
+                     Series::E96),
+                kScaledHeat)},
+        {"100000 LEDs, every string length, E96 with ranges, 0.01 ohm inside, at -20 to 70 degC",
+         heated(make(100000, 12, VoltRange{11.4, 12.6}, 0.0001, VoltRange{0.00009, 0.00011}, 30,
+                     Series::E96, 0.01),
+                kScaledHeat)},
+        {"100000 red LEDs on a car's 12 V (11.5-14.4 V), at -20 to 70 degC",
+         heated(make(100000, 12, VoltRange{11.5, 14.4}, 2, VoltRange{1.8, 2.2}, 30, Series::E24),
+                *led_heat::ThermalFiguresNamed("red"))},
     };
     std::printf("Recomputing the arrangements: %d runs per case, the first (cold) apart, on %u "
                 "cores\n",

@@ -53,6 +53,24 @@ Junction ResistorStringJunction(const ResistorString& string, const LedModel& le
     return junction;
 }
 
+Junction ResistorStringSolved(const ResistorString& string, const LedModel& led,
+                              double ambientCelsius, double onFraction)
+{
+    const double a = ForwardVolts(led, ambientCelsius);
+    if (!(string.leds * a < string.supplyVolts))
+        return {ambientCelsius, a, 0, 0, true};
+    const double b =
+        onFraction * led.celsiusPerWatt * led.millivoltsPerCelsius * kMilli / string.ohms;
+    // Without heat of its own (b = 0) the root is A; the designer asks this of every length.
+    const double linear = 1 - b * string.supplyVolts;
+    const double discriminant = linear * linear + 4 * b * string.leds * a;
+    const double volts = b == 0 ? a : 2 * a / (linear + std::sqrt(discriminant));
+    const double amperes = StringAmperes(string, volts);
+    const double celsius = ambientCelsius + onFraction * volts * amperes * led.celsiusPerWatt;
+    const bool solved = discriminant >= 0 && linear > 0 && std::isfinite(celsius);
+    return {celsius, volts, amperes, 0, solved};
+}
+
 Junction ConstantCurrentJunction(double amperes, const LedModel& led, double ambientCelsius,
                                  double onFraction)
 {

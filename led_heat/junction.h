@@ -50,6 +50,17 @@ inline constexpr int kMostIterations = 200;
 // light (k Vf above Vs) stays at the ambient, at 0 A.
 Junction ResistorStringJunction(const ResistorString& string, const LedModel& led,
                                 double ambientCelsius, double onFraction = 1);
+// The same string solved exactly. With A = Vf25 + c (Ta - 25) and b = D RthJA c / R, the
+// forward voltage holds Vf = A + b Vf (Vs - k Vf), a quadratic:
+//   b k Vf^2 + (1 - b Vs) Vf - A = 0,
+// whose root that tends to A as b tends to 0 is, without cancelling,
+//   Vf = 2 A / ((1 - b Vs) + sqrt((1 - b Vs)^2 + 4 b k A)).
+// Every LED's coefficient is negative, so b <= 0 and the root is real while the string lights
+// (k A < Vs). Then I = (Vs - k Vf) / R and Tj = Ta + (Vf - A) / c, or Ta + D Vf I RthJA where c
+// is 0. A string that does not light (k A >= Vs) stays at the ambient, at 0 A. Not converged
+// where the root is not real (a rising coefficient that runs away).
+Junction ResistorStringSolved(const ResistorString& string, const LedModel& led,
+                              double ambientCelsius, double onFraction = 1);
 // One step of that iteration: Tj(n+1) from Tj(n).
 double NextJunctionCelsius(const ResistorString& string, const LedModel& led, double ambientCelsius,
                            double junctionCelsius, double onFraction = 1);

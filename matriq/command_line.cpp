@@ -10,6 +10,8 @@
 #include "array_supplies/low_side_switch.h"
 #include "array_supplies/presets.h"
 #include "array_window/painter.h"
+#include "led_heat/ambient.h"
+#include "led_heat/thermal_figures.h"
 #include "numeric/numeric.h"
 #include "numeric/readable.h"
 #include "spice_netlist/netlist.h"
@@ -255,13 +257,36 @@ constexpr Option kOptions[] = {
                                       "conmutados AL8860 y PT4115 y el elevador MT3608; y "
                                       "recomienda una.");
      }},
-    {"ambient", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "C"),
+    {"ambient", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MÍN:MÁX"),
      [] {
-         return MatriqCommandLine::tr("La temperatura alrededor de los reguladores y del "
-                                      "interruptor, en °C, de %1 a %2 (%3 si no se da).")
-             .arg(array_design::kLowestAmbientCelsius)
-             .arg(array_design::kHighestAmbientCelsius)
-             .arg(array_design::kDefaultAmbientCelsius);
+         return MatriqCommandLine::tr("La temperatura alrededor de los LEDs, los reguladores y el "
+                                      "interruptor, en °C, de %1 a %2; un valor solo vale por "
+                                      "los dos extremos. Sin ella, %3 a %4 °C con --supply car, "
+                                      "%5 a %6 °C con cualquier otra. La corriente más alta se "
+                                      "toma con el extremo caliente, la más baja con el frío.")
+             .arg(led_heat::kLowestAmbientCelsius)
+             .arg(led_heat::kHighestAmbientCelsius)
+             .arg(array_design::kCarAmbient.low)
+             .arg(array_design::kCarAmbient.high)
+             .arg(array_design::kIndoorAmbient.low)
+             .arg(array_design::kIndoorAmbient.high);
+     }},
+    {"led-heat", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MV/°C:°C/W:TJ:CODO:CERO"),
+     [] {
+         return MatriqCommandLine::tr("Las cifras térmicas del LED: cuánto cambia su tensión por "
+                                      "grado (mV/°C, negativa), su resistencia térmica de la "
+                                      "unión al aire (°C/W), la temperatura más alta de su unión, "
+                                      "y la reducción de su corriente máxima: plena hasta el "
+                                      "codo, a 0 en CERO (°C); o «none», ninguna: la tensión "
+                                      "tecleada a cualquier temperatura. Sin ella, las de --led, "
+                                      "o con --led-volts las del LED conocido de tensión más "
+                                      "cercana.");
+     }},
+    {"pwm", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "CICLO:HZ"),
+     [] {
+         return MatriqCommandLine::tr("Atenúa con PWM: el ciclo de trabajo en % y la frecuencia "
+                                      "en Hz. El calor sigue a la corriente media; dice cómo lo "
+                                      "toma la excitación y el parpadeo por IEEE 1789-2015.");
      }},
     {"supply-limit", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MA"),
      [] {
@@ -453,6 +478,34 @@ std::variant<array_design::Driver, QString> ReadCcr(const QString& text, double 
     return MatriqCommandLine::tr("un número no es finito");
 }
 
+// --led-heat MV/C:C/W:TJMAX:KNEE:ZERO, the LED's own thermal figures; or the problem.
+std::variant<led_heat::ThermalFigures, QString> ReadLedHeat(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    std::vector<double> figures;
+    for (const QString& part : parts) {
+        const numeric::NumberText read = numeric::ConvertNumber(part.toStdString());
+        if (!read.ok || read.overflow)
+            break;
+        figures.push_back(read.value);
+    }
+    const QString option = Dashed(QStringLiteral("led-heat"));
+    if (parts.size() != 5 || figures.size() != 5)
+        return MatriqCommandLine::tr("%1: %2 no es MV/°C:°C/W:TJMÁX:CODO:CERO, como "
+                                     "-2:500:110:50:110")
+            .arg(option, Quoted(text));
+    const led_heat::ThermalFigures heat{
+        {}, figures[0], figures[1], figures[2], {figures[3], figures[4]}};
+    if (heat.celsiusPerWatt < 0)
+        return MatriqCommandLine::tr("%1: %2: la resistencia térmica es negativa")
+            .arg(option, Quoted(text));
+    if (!(heat.derating.kneeCelsius < heat.derating.zeroCelsius))
+        return MatriqCommandLine::tr("%1: %2: el codo de la reducción no está por debajo de la "
+                                     "temperatura en que llega a 0")
+            .arg(option, Quoted(text));
+    return heat;
+}
+
 // A supply typed as volts or as a known supply's name, into the request (a preset brings its
 // range and limits); or the problem.
 std::optional<QString> ReadSupply(const QString& option, const QString& text,
@@ -579,6 +632,7 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
         request.ledRange = preset->range;
         request.wantedMilliamps = preset->milliamps;
         request.maxMilliamps = preset->maxMilliamps;
+        request.ledHeat = array_design::HeatOf(*preset);
     } else {
         const Number volts =
             ReadNumber(QStringLiteral("led-volts"), given.value(QStringLiteral("led-volts")));
@@ -586,6 +640,38 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
             return *volts.problem;
         request.ledVolts = volts.value;
         request.wantedMilliamps = kMilliampsWithLedVolts;
+        request.ledHeat = array_design::HeatOf(array_design::NearestLedPreset(volts.value));
+    }
+    if (given.contains(QStringLiteral("led-heat"))) {
+        // "none": the LEDs' voltage as typed at every temperature, their current not derated.
+        if (given.value(QStringLiteral("led-heat")) == QLatin1String("none")) {
+            request.ledHeat.reset();
+        } else {
+            const auto heat = ReadLedHeat(given.value(QStringLiteral("led-heat")));
+            if (const QString* problem = std::get_if<QString>(&heat))
+                return *problem;
+            request.ledHeat = std::get<led_heat::ThermalFigures>(heat);
+        }
+    }
+    // The ambient as typed, else as the supply proposes it.
+    const QString supplyText = given.value(QStringLiteral("supply"));
+    request.ambient =
+        array_design::AmbientProposed(array_design::SupplyPresetNamed(supplyText.toStdString()));
+    if (given.contains(QStringLiteral("ambient"))) {
+        const QString text = given.value(QStringLiteral("ambient"));
+        const led_heat::ParsedAmbient ambient = led_heat::ParseAmbient(text.toStdString());
+        if (ambient.status == led_heat::AmbientStatus::NotANumber)
+            return MatriqCommandLine::tr("%1: %2 no es un número")
+                .arg(Dashed(QStringLiteral("ambient")), Quoted(text));
+        if (ambient.status == led_heat::AmbientStatus::Reversed)
+            return MatriqCommandLine::tr("%1: %2 está al revés: el mínimo pasa del máximo")
+                .arg(Dashed(QStringLiteral("ambient")), Quoted(text));
+        if (ambient.status != led_heat::AmbientStatus::Ok)
+            return MatriqCommandLine::tr("%1: %2 no es una temperatura de %3 a %4 °C")
+                .arg(Dashed(QStringLiteral("ambient")), Quoted(text))
+                .arg(led_heat::kLowestAmbientCelsius)
+                .arg(led_heat::kHighestAmbientCelsius);
+        request.ambient = ambient.range;
     }
     if (given.contains(QStringLiteral("led-volts-range"))) {
         const Range range = ReadRange(QStringLiteral("led-volts-range"),
@@ -703,6 +789,10 @@ QString MalformedMessage(const Job& job, Status status)
     case Status::TooSmall:
         // The readers refuse such a number at its option; a request made otherwise lands here.
         return MatriqCommandLine::tr("un número es tan pequeño que se leería como 0");
+    // Refused as their options are read, before the request is made.
+    case Status::AmbientWrong:
+    case Status::LedHeatWrong:
+    case Status::DutyWrong:
     case Status::NotFinite:
     case Status::Ok:
     case Status::SupplyTooLow:
@@ -800,6 +890,19 @@ std::string BestNetlist(const Job& job, const array_design::Design& design)
     return spice_netlist::Netlist(design.conditions, design.arrangements.front());
 }
 
+// With --pwm, what the PWM does, a line each; nothing without it.
+QString PwmLines(const Job& job, const array_design::Conditions& conditions, bool switched)
+{
+    if (!job.pwm)
+        return {};
+    QString lines;
+    for (const QString& sentence : array_report::PwmSentences(
+             conditions, *job.pwm, job.driver.kind,
+             job.typed.value(QStringLiteral("supply")).toStdString(), switched))
+        lines += sentence + QLatin1Char('\n');
+    return lines;
+}
+
 // A constant-current driver's arrangements, as the CSV, as a table, or the best one's drawing.
 Answer CarryDriver(const Job& job, const array_design::CurrentSource& source,
                    const array_design::Design& design, const ProgramIdentity& identity)
@@ -819,7 +922,8 @@ Answer CarryDriver(const Job& job, const array_design::CurrentSource& source,
     if (job.output == Output::Csv)
         return {0,
                 QString::fromStdString(array_design::Csv(driverDesign, job.driver.name,
-                                                         design.conditions.capacityAmpereHours)),
+                                                         design.conditions.capacityAmpereHours,
+                                                         design.conditions.amperesDerated)),
                 QString()};
     if (job.output == Output::Spice) {
         const array_design::DriverArrangement& best = driverDesign.arrangements.front();
@@ -837,7 +941,9 @@ Answer CarryDriver(const Job& job, const array_design::CurrentSource& source,
                                                driverDesign.arrangements.front(), texts),
                             identity);
     }
-    return {0, array_report::DriverDesignText(design, job.driver, job.ambientCelsius, driverDesign),
+    return {0,
+            array_report::DriverDesignText(design, job.driver, job.ambientCelsius, driverDesign) +
+                PwmLines(job, design.conditions, false),
             QString()};
 }
 
@@ -977,20 +1083,29 @@ Reading ReadCommandLine(const QStringList& arguments, const ProgramIdentity& ide
     Job job;
     job.request = std::get<array_design::Request>(request);
     job.typed = given;
-    if (given.contains(QStringLiteral("ambient"))) {
-        const QString text = given.value(QStringLiteral("ambient"));
-        const Number ambient = ReadNumber(QStringLiteral("ambient"), text);
-        if (ambient.problem)
-            return Mistake(identity, *ambient.problem);
-        // The range is the drivers' rule; any driver's choice applies it.
-        if (array_design::ChoosePreset("resistor", ambient.value).status !=
-            array_design::DriverStatus::Ok)
+    // The drivers' and the switch's heat at the ambient's high end.
+    job.ambientCelsius = job.request.ambient.high;
+    if (given.contains(QStringLiteral("pwm"))) {
+        const QString text = given.value(QStringLiteral("pwm"));
+        const flicker::ParsedPwm pwm = flicker::ParsePwm(text.toStdString());
+        switch (pwm.status) {
+        case flicker::PwmStatus::Ok:
+            break;
+        case flicker::PwmStatus::NotANumber:
+        case flicker::PwmStatus::NotFinite:
+            return Mistake(identity, MatriqCommandLine::tr("%1: %2 no es CICLO:HZ, como 25:3000")
+                                         .arg(Dashed(QStringLiteral("pwm")), Quoted(text)));
+        case flicker::PwmStatus::DutyOutOfRange:
             return Mistake(identity,
-                           MatriqCommandLine::tr("%1: %2 no es una temperatura de %3 a %4 °C")
-                               .arg(Dashed(QStringLiteral("ambient")), Quoted(text))
-                               .arg(array_design::kLowestAmbientCelsius)
-                               .arg(array_design::kHighestAmbientCelsius));
-        job.ambientCelsius = ambient.value;
+                           MatriqCommandLine::tr("%1: %2: el ciclo no está entre 0 y 100 %")
+                               .arg(Dashed(QStringLiteral("pwm")), Quoted(text)));
+        case flicker::PwmStatus::FrequencyNotPositive:
+            return Mistake(identity,
+                           MatriqCommandLine::tr("%1: %2: la frecuencia no es mayor que 0 Hz")
+                               .arg(Dashed(QStringLiteral("pwm")), Quoted(text)));
+        }
+        job.pwm = pwm.pwm;
+        job.request.dutyPercent = pwm.pwm.dutyPercent;
     }
     if (given.contains(QStringLiteral("driver"))) {
         const QString name = given.value(QStringLiteral("driver"));
@@ -1041,7 +1156,8 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
         // The request and the supply alone: the resistor's count of arrangements is its row's.
         return {0,
                 array_report::ConditionsLine(design.conditions) + QLatin1Char('\n') +
-                    array_report::SupplyLimitsLine(design.conditions) + QLatin1Char('\n') + text,
+                    array_report::SupplyLimitsLine(design.conditions) + QLatin1Char('\n') + text +
+                    array_report::HeatLine(design.conditions),
                 QString()};
     }
     if (const std::optional<array_design::CurrentSource> source =
@@ -1056,8 +1172,9 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     case Output::Compare: // answered above
     case Output::Csv:
         return {0,
-                QString::fromStdString(
-                    array_design::Csv(design.arrangements, design.conditions.capacityAmpereHours)),
+                QString::fromStdString(array_design::Csv(design.arrangements,
+                                                         design.conditions.capacityAmpereHours,
+                                                         design.conditions.amperesDerated)),
                 QString()};
     case Output::Svg:
     case Output::Png:
@@ -1067,7 +1184,12 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     case Output::Table:
         break;
     }
-    return {0, array_report::DesignText(design, SwitchFor(job, design)), QString()};
+    const std::optional<array_report::SwitchShown> shown = SwitchFor(job, design);
+    return {0,
+            array_report::DesignText(design, shown) +
+                PwmLines(job, design.conditions,
+                         shown && shown->proposal.status == array_design::SwitchStatus::Ok),
+            QString()};
 }
 
 std::optional<int> RunCommandLine(int argc, char* argv[], const ProgramIdentity& identity)

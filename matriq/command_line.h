@@ -4,6 +4,7 @@
 #include "array_drivers/driver.h"
 #include "array_report/terminal.h"
 #include "array_supplies/low_side_switch.h"
+#include "flicker/pwm.h"
 #include "shell/command_line.h"
 
 #include <QMap>
@@ -39,6 +40,8 @@ struct Job {
                                              qsizetype(array_design::kAutomaticSwitch.size()));
     std::optional<array_design::Request> switchRail;
     QMap<QString, QString> typed; // each option given ("leds", ...), its value as typed
+    // Dimming by PWM (--pwm), its duty in the request too; empty: always on.
+    std::optional<flicker::Pwm> pwm;
 };
 
 // The answer to give without designing: help, version or a mistake.

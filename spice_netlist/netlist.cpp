@@ -80,20 +80,20 @@ using Drive = std::variant<array_design::SeriesResistor, RegulatorPart, CcrPart>
 using array_design::Overload;
 using array_design::SeriesResistor;
 
-EndFigures FiguresAt(End end, const Conditions& c, const Drive& drive)
+// The figures of an end for a string whose LEDs take ledVolts there (Figures::ledVolts).
+EndFigures FiguresAt(End end, const Conditions& c, const Drive& drive,
+                     const std::array<double, 3>& ledVolts)
 {
     const double t = c.tolerance;
     EndFigures f;
+    f.ledVolts = ledVolts[static_cast<std::size_t>(end)];
     switch (end) {
     case End::Nominal:
-        f.ledVolts = c.ledVolts;
         break;
     case End::Most:
-        f.ledVolts = c.ledVoltsLow;
         f.ohmsFactor = 1 - t;
         break;
     case End::Least:
-        f.ledVolts = c.ledVoltsHigh;
         f.ohmsFactor = 1 + t;
         break;
     }
@@ -147,14 +147,15 @@ struct Assignment {
 
 // Every parameter at a corner, the supply's first, of the roles some string takes.
 std::vector<Assignment> CornerParams(const CornerPlan& plan, const Conditions& c,
-                                     const Drive& drive, const std::array<bool, 3>& taken)
+                                     const Drive& drive, const std::array<bool, 3>& taken,
+                                     const std::array<std::array<double, 3>, 3>& ledVolts)
 {
     std::vector<Assignment> params{{"vs", SupplyAt(plan.supply, c)}};
     for (std::size_t i = 0; i < kRoles.size(); ++i) {
         if (!taken[i])
             continue;
         const Role role = kRoles[i];
-        const EndFigures f = FiguresAt(plan.roles[i], c, drive);
+        const EndFigures f = FiguresAt(plan.roles[i], c, drive, ledVolts[i]);
         params.push_back({Param("f", role), f.ledVolts});
         std::visit(Overload{
                        [&](const SeriesResistor&) {
@@ -189,6 +190,9 @@ struct Figures {
     double amperes = 0;
     double amperesLowest = 0;
     double amperesHighest = 0;
+    // One LED's forward voltage at each end, as the designer takes it with the LEDs' heat, in
+    // End's order: nominal, most current, least current.
+    std::array<double, 3> ledVolts{};
 };
 
 struct Plan {
@@ -271,6 +275,11 @@ private:
              Volts(c_.ledVoltsHigh) +
              ". Resistors: " + std::string(standard_values::Name(c_.series)) +
              " series, tolerance " + Number(c_.tolerance * 100) + " %.");
+        if (c_.ledCelsiusPerWatt > 0 && c_.ledMillivoltsPerCelsius != 0)
+            Line("* Ambient " + Number(c_.ambientLow) + " to " + Number(c_.ambientHigh) +
+                 " degC: each corner's LED voltage is at its junction's temperature, " +
+                 Number(c_.ledMillivoltsPerCelsius) + " mV/degC, " + Number(c_.ledCelsiusPerWatt) +
+                 " degC/W.");
         std::visit(Overload{
                        [](const SeriesResistor&) {},
                        [this](const RegulatorPart& p) {
@@ -471,7 +480,10 @@ private:
 
     std::vector<Assignment> ParamsAt(const CornerPlan& plan) const
     {
-        return CornerParams(plan, c_, plan_.drive, taken_);
+        const std::array<double, 3> shortVolts =
+            plan_.shortString ? plan_.shortString->ledVolts : plan_.full.ledVolts;
+        return CornerParams(plan, c_, plan_.drive, taken_,
+                            {plan_.full.ledVolts, plan_.full.ledVolts, shortVolts});
     }
 
     const Plan& plan_;
@@ -480,14 +492,19 @@ private:
     std::string out_;
 };
 
-Figures FiguresOf(const array_design::StringCommon& s, double ohms)
+// A constant-current string: its LEDs at the typical voltage at the nominal end, and at
+// their ends as its driver takes them (StringCommon::ledVoltsMost and ledVoltsLeast).
+Figures FiguresOf(const Conditions& c, const array_design::StringCommon& s, double ohms)
 {
-    return {s.leds, ohms, s.amperes, s.amperesLowest, s.amperesHighest};
+    return {s.leds,           ohms,
+            s.amperes,        s.amperesLowest,
+            s.amperesHighest, {c.ledVolts, s.ledVoltsMost, s.ledVoltsLeast}};
 }
 
 Figures FiguresOf(const array_design::LedString& s)
 {
-    return {s.leds, s.ohms, s.amperes, s.amperesLowest, s.amperesHighest};
+    return {s.leds,          s.ohms,           s.amperes,
+            s.amperesLowest, s.amperesHighest, {s.ledVolts, s.ledVoltsHighest, s.ledVoltsLowest}};
 }
 
 double SenseOhms(const array_design::StringFigures& s)
@@ -630,9 +647,9 @@ std::string Netlist(const Conditions& conditions, const array_design::CurrentSou
     if (switchMode)
         return NotSimulated(conditions, *switchMode, arrangement, full, shortString);
     plan.fullStrings = arrangement.fullStrings;
-    plan.full = FiguresOf(full, SenseOhms(full));
+    plan.full = FiguresOf(conditions, full, SenseOhms(full));
     if (shortString)
-        plan.shortString = FiguresOf(*shortString, SenseOhms(*shortString));
+        plan.shortString = FiguresOf(conditions, *shortString, SenseOhms(*shortString));
     return Writer(plan).Netlist();
 }
 

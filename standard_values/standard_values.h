@@ -144,16 +144,18 @@ inline Rating RatingAtLeast(double neededWatts)
 // dissipates the most at the low end of its tolerance, where the most current flows:
 // volts² / (ohms (1 - tolerance)). It is ordered for at least twice that (RatingAtLeast), so
 // that even there it runs at no more than half its rating, which keeps it cool enough to last.
+// Switched on for a share of the time (onFraction, 0 to 1, as PWM dimming does), it heats by
+// its average, onFraction times that: far slower than any period fit for dimming.
 struct Load {
     double wattsHighest = 0;
     Rating rating;
 };
 // A resistor is ordered for at least this many times the most it dissipates.
 inline constexpr double kRatingMargin = 2;
-inline Load LoadOf(double volts, double ohms, double tolerance)
+inline Load LoadOf(double volts, double ohms, double tolerance, double onFraction = 1)
 {
     Load load;
-    load.wattsHighest = volts * volts / (ohms * (1 - tolerance));
+    load.wattsHighest = onFraction * (volts * volts / (ohms * (1 - tolerance)));
     load.rating = RatingAtLeast(kRatingMargin * load.wattsHighest);
     return load;
 }

@@ -560,6 +560,8 @@ void MatriqStorm::chosen(QComboBox* which, int index)
         if (const array_design::SupplyPreset* preset =
                 array_design::SupplyPresetNamed(shouldHold_.supplyPreset.toStdString())) {
             array_window::FillSupply(shouldHold_.texts, *preset, shouldHold_.texts[Box::Supply]);
+            shouldHold_.driverTexts[DriverBox::Ambient] =
+                array_window::ProposedAmbientText(*preset);
             shouldHold_.filledBy.supply = shouldHold_.supplyPreset;
         }
     } else {

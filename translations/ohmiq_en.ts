@@ -283,6 +283,14 @@
         <source>La tolerancia del regulador propio debe estar entre 0 y %1 %.</source>
         <translation>The tolerance of your own regulator must be between 0 and %1 %.</translation>
     </message>
+    <message>
+        <source>%1: escriba una temperatura, o dos como -20:70.</source>
+        <translation>%1: type one temperature, or two as in -20:70.</translation>
+    </message>
+    <message>
+        <source>La temperatura ambiente más baja pasa de la más alta.</source>
+        <translation>The lowest ambient temperature is above the highest.</translation>
+    </message>
 </context>
 <context>
     <name>ArrayTexts</name>
@@ -754,6 +762,115 @@ total</translation>
     <message>
         <source>su unión pasa de su temperatura máxima</source>
         <translation>its junction passes its highest temperature</translation>
+    </message>
+    <message>
+        <source>LEDs calientes</source>
+        <extracomment>The note of an arrangement whose LEDs pass their current derated by the ambient, or their junction&apos;s limit: the LEDs run hot.</extracomment>
+        <translation>hot LEDs</translation>
+    </message>
+    <message>
+        <source>Ambiente de %1 °C</source>
+        <extracomment>The ambient&apos;s range, its low end %1 and its high end %2, in degrees Celsius.</extracomment>
+        <translation>Ambient %1 °C</translation>
+    </message>
+    <message>
+        <source>Ambiente de %1 a %2 °C</source>
+        <translation>Ambient %1 to %2 °C</translation>
+    </message>
+    <message>
+        <source>LEDs de %1 mV/°C, %2 °C/W, unión hasta %3 °C</source>
+        <extracomment>The LED&apos;s forward voltage coefficient %1 (mV per degree), its thermal resistance %2 (degrees per watt) and its highest junction temperature %3.</extracomment>
+        <translation>LEDs of %1 mV/°C, %2 °C/W, junction up to %3 °C</translation>
+    </message>
+    <message>
+        <source> (las cifras de un LED %1)</source>
+        <extracomment>Whose thermal figures are taken: &quot;(las cifras de un LED rojo)&quot;.</extracomment>
+        <translation> (the figures of a %1 LED)</translation>
+    </message>
+    <message>
+        <source>%1; %2; corriente máxima a %3 °C: %4.</source>
+        <extracomment>%1 the ambient&apos;s high end, %2 the LED&apos;s largest current derated there.</extracomment>
+        <translation>%1; %2; largest current at %3 °C: %4.</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>todas las patillas PWM</source>
+        <translation>every PWM pin</translation>
+    </message>
+    <message>
+        <source>las patillas %1</source>
+        <extracomment>The board&apos;s pins of one PWM timer: &quot;las patillas 3, 11&quot;.</extracomment>
+        <translation>pins %1</translation>
+    </message>
+    <message>
+        <source>PWM al %1 % a %2: cada LED lleva de media %3, con picos de %4; el calor de LEDs, resistencias y reguladores sigue a la media, y cada límite de corriente vale para el pico.</source>
+        <extracomment>%1 the duty in per cent, %2 the frequency; %3 the average current per LED, %4 the peak.</extracomment>
+        <translation>PWM at %1 % and %2: each LED carries %3 on average, in peaks of %4; the heat of LEDs, resistors and regulators follows the average, and every current limit holds for the peak.</translation>
+    </message>
+    <message>
+        <source>La patilla hace el PWM moviendo el interruptor, que enciende y apaga todas las cadenas por su lado bajo.</source>
+        <translation>The pin does the PWM through the switch, which turns every string on and off on its low side.</translation>
+    </message>
+    <message>
+        <source>La patilla hace el PWM ella misma: enciende y apaga las cadenas.</source>
+        <translation>The pin does the PWM itself: it turns the strings on and off.</translation>
+    </message>
+    <message>
+        <source>Un transistor en el lado bajo de las cadenas, movido por la señal PWM, las enciende y apaga.</source>
+        <translation>A transistor on the strings&apos; low side, driven by the PWM signal, turns them on and off.</translation>
+    </message>
+    <message>
+        <source>El regulador como fuente de corriente no tiene entrada de control: el PWM solo con un transistor que abra su cadena, en su lado bajo.</source>
+        <translation>The regulator as a current source has no control input: PWM only through a transistor that opens its string, on its low side.</translation>
+    </message>
+    <message>
+        <source>Un transistor en el lado bajo de cada cadena con su regulador de corriente, movido por la señal PWM, la enciende y apaga.</source>
+        <translation>A transistor on the low side of each string with its current regulator, driven by the PWM signal, turns it on and off.</translation>
+    </message>
+    <message>
+        <source>Parpadeo: sin efecto observable (IEEE 1789-2015).</source>
+        <translation>Flicker: no observable effect (IEEE 1789-2015).</translation>
+    </message>
+    <message>
+        <source>Parpadeo: de bajo riesgo (IEEE 1789-2015), pero visible en cámara; sin efecto observable desde %1.</source>
+        <extracomment>%1 the lowest frequency without observable effect.</extracomment>
+        <translation>Flicker: low risk (IEEE 1789-2015), but visible on camera; no observable effect from %1.</translation>
+    </message>
+    <message>
+        <source>Parpadeo: no es de bajo riesgo por IEEE 1789-2015; de bajo riesgo desde %1, sin efecto observable desde %2.</source>
+        <extracomment>%1 the lowest low-risk frequency, %2 the lowest without observable effect.</extracomment>
+        <translation>Flicker: not low risk by IEEE 1789-2015; low risk from %1, no observable effect from %2.</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <extracomment>A PWM timer&apos;s default: &quot;490 Hz en las patillas 9, 10&quot;.</extracomment>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>en %1, %2 da %3, pero cambia millis() y delay(): mejor otras patillas</source>
+        <translation>on %1, %2 gives %3, but changes millis() and delay(): better other pins</translation>
+    </message>
+    <message>
+        <source>en %1, %2 da %3</source>
+        <translation>on %1, %2 gives %3</translation>
+    </message>
+    <message>
+        <source>Por defecto, con %1, analogWrite da %2.</source>
+        <extracomment>%1 the board or core, %2 its default PWM frequencies by pins.</extracomment>
+        <translation>By default, with %1, analogWrite gives %2.</translation>
+    </message>
+    <message>
+        <source>Para que no parpadee: %1.</source>
+        <extracomment>What to change in the sketch for a frequency without observable flicker.</extracomment>
+        <translation>For no flicker: %1.</translation>
+    </message>
+    <message>
+        <source>La señal PWM va a la patilla %1 de cada %2, sin transistor aparte: apaga la salida a %3 o menos y da toda la corriente desde %4.</source>
+        <extracomment>%1 the control pin, %2 the part; %3 the pin&apos;s level at or below which the output is off, %4 the level from which it gives the full current.</extracomment>
+        <translation>The PWM signal goes to the %1 pin of each %2, with no transistor of its own: at %3 or less it turns the output off, and from %4 it gives the full current.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1428,20 @@ total</translation>
     <message>
         <source>%1 lleva un %2 con una resistencia de %3 (%4) de la cadena a masa: pasan %5, %6 entre %3.</source>
         <translation>%1 has a %2 with a %3 resistor (%4) from the string to ground: %5 flow, %6 over %3.</translation>
+    </message>
+    <message>
+        <source>LEDs calientes: con %1 de ambiente el LED admite hasta %2, y la corriente sube a %3, %4 de más.</source>
+        <extracomment>%1 the highest ambient; %2 the LED&apos;s largest current derated there; %3 the arrangement&apos;s highest current; %4 by how much it passes it.</extracomment>
+        <translation>Hot LEDs: in air of %1 the LED takes up to %2, and the current rises to %3, %4 too much.</translation>
+    </message>
+    <message>
+        <source>LEDs calientes: con %1 de ambiente la unión de los LEDs llega a %2, %3 más de los %4 que admite.</source>
+        <extracomment>%1 the highest ambient; %2 the LEDs&apos; hottest junction; %3 by how much it passes %4, the highest the LED allows.</extracomment>
+        <translation>Hot LEDs: in air of %1 the LEDs&apos; junction reaches %2, %3 above the %4 it allows.</translation>
+    </message>
+    <message>
+        <source>C&amp;uidado: LEDs que se calientan</source>
+        <translation>Watch out &amp;for: LEDs that run hot</translation>
     </message>
     <message>
         <source>Con la fuente en %1 pasan %2, y con la fuente en %3 hasta %4.</source>
@@ -2095,10 +2226,6 @@ Possible arrangements: 5, best first.
         <translation>Driver: %1; ambient temperature: %2 °C.</translation>
     </message>
     <message>
-        <source>La temperatura alrededor de los reguladores y del interruptor, en °C, de %1 a %2 (%3 si no se da).</source>
-        <translation>The temperature around the regulators and the switch, in °C, from %1 to %2 (%3 if not given).</translation>
-    </message>
-    <message>
         <source>El interruptor que mueve la patilla cuando los LEDs excederían la fuente: %1 (auto, el primero que sirve, si no se da). Con él, se propone siempre.</source>
         <translation>The switch the pin drives when the LEDs would be over the supply&apos;s limit: %1 (auto, the first that does, if not given). When given, it is always proposed.</translation>
     </message>
@@ -2159,10 +2286,6 @@ Possible arrangements: 5, best first.
         <translation>TOL:VMIN:VMAX:W</translation>
     </message>
     <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
         <source>MAH</source>
         <translation>MAH</translation>
     </message>
@@ -2181,6 +2304,50 @@ Possible arrangements: 5, best first.
     <message>
         <source>Piezas de la mejor:</source>
         <translation>Parts of the best:</translation>
+    </message>
+    <message>
+        <source>La temperatura alrededor de los LEDs, los reguladores y el interruptor, en °C, de %1 a %2; un valor solo vale por los dos extremos. Sin ella, %3 a %4 °C con --supply car, %5 a %6 °C con cualquier otra. La corriente más alta se toma con el extremo caliente, la más baja con el frío.</source>
+        <translation>The temperature around the LEDs, the regulators and the switch, in °C, from %1 to %2; one value stands for both ends. Without it, %3 to %4 °C with --supply car, %5 to %6 °C with any other. The highest current is taken at the hot end, the lowest at the cold one.</translation>
+    </message>
+    <message>
+        <source>MV/°C:°C/W:TJ:CODO:CERO</source>
+        <translation>MV/°C:°C/W:TJ:KNEE:ZERO</translation>
+    </message>
+    <message>
+        <source>Las cifras térmicas del LED: cuánto cambia su tensión por grado (mV/°C, negativa), su resistencia térmica de la unión al aire (°C/W), la temperatura más alta de su unión, y la reducción de su corriente máxima: plena hasta el codo, a 0 en CERO (°C); o «none», ninguna: la tensión tecleada a cualquier temperatura. Sin ella, las de --led, o con --led-volts las del LED conocido de tensión más cercana.</source>
+        <translation>The LED&apos;s thermal figures: how much its voltage changes per degree (mV/°C, negative), its thermal resistance from junction to air (°C/W), its junction&apos;s highest temperature, and the derating of its largest current: full up to the knee, 0 at ZERO (°C); or “none”, no figures: the voltage typed at every temperature. Without it, those of --led, or with --led-volts those of the known LED nearest in voltage.</translation>
+    </message>
+    <message>
+        <source>CICLO:HZ</source>
+        <translation>DUTY:HZ</translation>
+    </message>
+    <message>
+        <source>Atenúa con PWM: el ciclo de trabajo en % y la frecuencia en Hz. El calor sigue a la corriente media; dice cómo lo toma la excitación y el parpadeo por IEEE 1789-2015.</source>
+        <translation>Dims by PWM: the duty cycle in % and the frequency in Hz. The heat follows the average current; says how the driver takes it and the flicker by IEEE 1789-2015.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es MV/°C:°C/W:TJMÁX:CODO:CERO, como -2:500:110:50:110</source>
+        <translation>%1: %2 is not MV/°C:°C/W:TJMAX:KNEE:ZERO, as in -2:500:110:50:110</translation>
+    </message>
+    <message>
+        <source>%1: %2: la resistencia térmica es negativa</source>
+        <translation>%1: %2: the thermal resistance is negative</translation>
+    </message>
+    <message>
+        <source>%1: %2: el codo de la reducción no está por debajo de la temperatura en que llega a 0</source>
+        <translation>%1: %2: the derating&apos;s knee is not below the temperature where it reaches 0</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es CICLO:HZ, como 25:3000</source>
+        <translation>%1: %2 is not DUTY:HZ, as in 25:3000</translation>
+    </message>
+    <message>
+        <source>%1: %2: el ciclo no está entre 0 y 100 %</source>
+        <translation>%1: %2: the duty is not between 0 and 100 %</translation>
+    </message>
+    <message>
+        <source>%1: %2: la frecuencia no es mayor que 0 Hz</source>
+        <translation>%1: %2: the frequency is not above 0 Hz</translation>
     </message>
 </context>
 <context>
@@ -2445,10 +2612,6 @@ Possible arrangements: 5, best first.
         <translation>Am&amp;bient temperature (°C)</translation>
     </message>
     <message>
-        <source>La temperatura del aire alrededor de los reguladores, en grados Celsius, de %1 a %2</source>
-        <translation>The temperature of the air around the regulators, in degrees Celsius, from %1 to %2</translation>
-    </message>
-    <message>
         <source>Comparación de excitaciones</source>
         <translation>Drivers compared</translation>
     </message>
@@ -2539,6 +2702,10 @@ Possible arrangements: 5, best first.
     <message>
         <source>Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como fuente de corriente, un regulador de corriente de dos patas o un circuito conmutado reductor o elevador con su bobina; «regulador de corriente propio» deja escribir sus cifras</source>
         <translation>What sets each string&apos;s current: a resistor, an LM317 regulator as a current source, a two-terminal current regulator, or a switch-mode buck or boost with its inductor; “your own current regulator” lets you type its figures</translation>
+    </message>
+    <message>
+        <source>La temperatura del aire alrededor de los LEDs y los reguladores, en grados Celsius, de %1 a %2: una, o la más baja y la más alta, como -20:70</source>
+        <translation>The temperature of the air around the LEDs and the regulators, in degrees Celsius, from %1 to %2: one, or the lowest and the highest, as in -20:70</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "led_heat/junction.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -136,12 +138,18 @@ inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals
     }
     if (!headroom)
         e.amperesLowest = 0;
+    e.ledJunctionCelsius =
+        led_heat::ConstantCurrentJunction(
+            e.amperesHighest, {c.ledVoltsHigh, c.ledMillivoltsPerCelsius, c.ledCelsiusPerWatt},
+            c.ambientHigh, c.onFraction)
+            .celsius;
     e.supplyWatts = c.supplyVolts * e.supplyAmperes;
     // Strings that pass nothing (constant-current ones below their LEDs) waste nothing either.
     const auto share = [](double part, double whole) { return whole > 0 ? part / whole : 0; };
     e.efficiency = share(e.ledWatts, e.supplyWatts);
     e.efficiencyAtHighest = share(ledWattsAtHighest, c.supplyVoltsHigh * amperesAtHighest);
-    e.faults = FaultsOf(c, headroom, hot, e.amperesLowest, e.supplyAmperesHighest);
+    e.faults = FaultsOf(c, headroom, hot, e.amperesLowest, e.supplyAmperesHighest,
+                        IsHotLeds(c, e.amperesHighest, e.ledJunctionCelsius));
     e.note = NoteOf(e.faults);
     e.overLowPower = c.lowPowerAmperes && !AtMost(e.supplyAmperesHighest, *c.lowPowerAmperes);
     if (!AllFinite(e.supplyAmperesHighest, e.supplyWatts, e.ledWatts, e.efficiency,

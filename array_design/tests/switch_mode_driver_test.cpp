@@ -256,7 +256,7 @@ private slots:
     void csvColumns()
     {
         QVERIFY(std::string_view(kCsvHeader)
-                    .ends_with(",run_time_h,inductance_uh,inductor_peak_a,efficiency_low_pct"));
+                    .ends_with(",derated_max_ma,inductance_uh,inductor_peak_a,efficiency_low_pct"));
         const std::size_t columns = Cells(std::string(kCsvHeader)).size();
         const Request request = White(30, 24, 22.8, 25.2, 350, 500);
         const DriverDesign buck = DesignOn(request, "al8860");

@@ -27,15 +27,18 @@ inline StringTotals CcrStrings::TotalsWith(int k, Load& load) const
     const CcrPart& p = part_;
     StringTotals s;
     s.leds = k;
-    const double regulationVolts = k * c.ledVoltsHigh + p.voltsMin;
+    s.ledVoltsMost = ledVolts_.hot;
+    s.ledVoltsLeast = ledVolts_.cold;
+    const double regulationVolts = k * ledVolts_.cold + p.voltsMin;
     s.regulationVolts = regulationVolts;
     s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
     s.amperes = c.amperes;
     s.amperesLowest = c.amperes * (1 - p.tolerance);
     s.amperesHighest = c.amperes * (1 + p.tolerance);
     s.amperesAtHighestSupply = c.amperes;
-    load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow;
-    load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
+    load.voltsHighest = c.supplyVoltsHigh - k * ledVolts_.hot;
+    // Its heat follows the average current, dimmed by PWM.
+    load.wattsHighest = c.onFraction * (std::max(0.0, load.voltsHighest) * s.amperesHighest);
     s.wattsHighest = load.wattsHighest;
     s.parts = 1;
     if (!AtMost(s.amperesHighest, c.amperesMax))

@@ -42,6 +42,8 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
     const Sense& sense = sense_;
     StringTotals s;
     s.leds = k;
+    s.ledVoltsMost = ledVolts_.hot;
+    s.ledVoltsLeast = ledVolts_.cold;
     s.leftOut = sense.leftOut;
     // No sense resistor: the current cannot be set, and there is nothing more to work out.
     if (sense.figures.senseOhms == 0)
@@ -49,15 +51,16 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
     // The regulator drops what the LEDs and the reference leave: it needs its 3 V even at the
     // low supply with the LEDs at their highest, and sees the most at the high supply with the
     // LEDs at their lowest and the reference at its low end.
-    const double regulationVolts = k * c.ledVoltsHigh + p.referenceVoltsHigh + p.headroomVolts;
+    const double regulationVolts = k * ledVolts_.cold + p.referenceVoltsHigh + p.headroomVolts;
     s.regulationVolts = regulationVolts;
     s.headroom = AtLeast(c.supplyVoltsLow, regulationVolts);
     s.amperes = sense.amperes;
     s.amperesLowest = sense.amperesLowest;
     s.amperesHighest = sense.amperesHighest;
     s.amperesAtHighestSupply = sense.amperes;
-    load.voltsHighest = c.supplyVoltsHigh - k * c.ledVoltsLow - p.referenceVoltsLow;
-    load.wattsHighest = std::max(0.0, load.voltsHighest) * s.amperesHighest;
+    load.voltsHighest = c.supplyVoltsHigh - k * ledVolts_.hot - p.referenceVoltsLow;
+    // Its heat follows the average current, dimmed by PWM.
+    load.wattsHighest = c.onFraction * (std::max(0.0, load.voltsHighest) * s.amperesHighest);
     const Heat heat = HeatOf(load.wattsHighest, ambientCelsius_, p);
     load.heatsink = heat.heatsink;
     if (heat.heatsink)

@@ -13,6 +13,8 @@ inline StringTotals ResistorTotals(const Conditions& conditions, const LedString
     s.amperes = string.amperes;
     s.amperesLowest = string.amperesLowest;
     s.amperesHighest = string.amperesHighest;
+    s.ledVoltsMost = string.ledVoltsHighest;
+    s.ledVoltsLeast = string.ledVoltsLowest;
     s.amperesHighestRegulating = string.amperesHighest;
     // The LEDs at their typical voltage and the resistor at its nominal value.
     s.amperesAtHighestSupply =

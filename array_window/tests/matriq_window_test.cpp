@@ -894,23 +894,26 @@ void MatriqWindowTest::presetsFillTheBoxes_data()
 
     // The voltages, then the limit, the capacity and the internal resistance: empty where the
     // supply has none.
-    const QStringList supply{"txtSupply",      "txtSupplyLow", "txtSupplyHigh",
-                             "txtSupplyLimit", "txtCapacity",  "txtInternalOhms"};
+    // Each supply proposes its ambient too: the car -20 to 70 degC, any other 25 to 40.
+    const QStringList supply{"txtSupply",   "txtSupplyLow",    "txtSupplyHigh", "txtSupplyLimit",
+                             "txtCapacity", "txtInternalOhms", "txtAmbient"};
     const QStringList led{"txtLedVolts", "txtLedLow", "txtLedHigh", "txtMilliamps",
                           "txtMaxMilliamps"};
     QTest::newRow("car") << "cboSupply"
-                         << "car" << supply << QStringList{"12", "11.5", "14.4", "", "", ""};
+                         << "car" << supply
+                         << QStringList{"12", "11.5", "14.4", "", "", "", "-20:70"};
     QTest::newRow("USB") << "cboSupply"
-                         << "usb" << supply << QStringList{"5", "4.75", "5.25", "500", "", ""};
+                         << "usb" << supply
+                         << QStringList{"5", "4.75", "5.25", "500", "", "", "25:40"};
     QTest::newRow("9 V battery") << "cboSupply"
                                  << "9v" << supply
-                                 << QStringList{"9", "6", "9.5", "100", "550", "1.7"};
+                                 << QStringList{"9", "6", "9.5", "100", "550", "1.7", "25:40"};
     QTest::newRow("coin cell") << "cboSupply"
                                << "cr2032" << supply
-                               << QStringList{"3", "2", "3.2", "3", "235", "10"};
+                               << QStringList{"3", "2", "3.2", "3", "235", "10", "25:40"};
     QTest::newRow("ATmega328P pin")
         << "cboSupply"
-        << "atmega328p-pin" << supply << QStringList{"5", "4.75", "5.25", "20", "", "40"};
+        << "atmega328p-pin" << supply << QStringList{"5", "4.75", "5.25", "20", "", "40", "25:40"};
     QTest::newRow("red") << "cboLed"
                          << "red" << led << QStringList{"2", "1.8", "2.2", "20", "30"};
     QTest::newRow("infrared") << "cboLed"
@@ -1654,7 +1657,7 @@ void MatriqWindowTest::damagedSettingsIgnored_data()
                                     << "auto";
     QTest::newRow("a list for the ambient")
         << "Entradas/Ambiente" << QVariant(QStringList{"40", "50"}) << "txtAmbient"
-        << "40";
+        << "25:40";
 }
 
 void MatriqWindowTest::damagedSettingsIgnored()
@@ -2029,6 +2032,11 @@ void MatriqWindowTest::driverLeftOutSaid_data()
         << "125"
         << "No hay disposiciones que mostrar. Ninguna disposición con LM317L (TO-92): necesita "
            "disipador y no lo admite.";
+    // A range: the regulators' heat at its high end, the low end only for the LEDs.
+    QTest::newRow("-20 to 100 °C: the high end's")
+        << "-20:100"
+        << "Una sola disposición posible. Otros 4 largos de cadena quedan fuera: necesita "
+           "disipador y no lo admite.";
 }
 
 // The line over the table says how many string lengths a driver left out, and why.
@@ -2105,6 +2113,26 @@ void MatriqWindowTest::unusableDriverTextMarkedAtItsBox_data()
         << "txtAmbient"
         << "-41"
         << "La temperatura ambiente debe estar entre -40 y 125 °C.";
+    QTest::newRow("a range's low end below -40 °C")
+        << "lm317"
+        << "txtAmbient"
+        << "-41:70"
+        << "La temperatura ambiente debe estar entre -40 y 125 °C.";
+    QTest::newRow("a range's ends swapped")
+        << "resistor"
+        << "txtAmbient"
+        << "70:-20"
+        << "La temperatura ambiente más baja pasa de la más alta.";
+    QTest::newRow("a range of three")
+        << "resistor"
+        << "txtAmbient"
+        << "1:2:3"
+        << "Temperatura ambiente: escriba una temperatura, o dos como -20:70.";
+    QTest::newRow("a range's end not a number")
+        << "resistor"
+        << "txtAmbient"
+        << "-20:calor"
+        << "Temperatura ambiente: «calor» no es un número; escriba cifras, como 12 o 2.5.";
 }
 
 // A driver's figure that cannot be used is marked at its box, as the request's, and keeps
@@ -2258,11 +2286,11 @@ void MatriqWindowTest::copyDriverArrangement_data()
     // The car example on LM317s, as driverChangesTheTable works it out: 68 ohm (blue, grey,
     // black, gold) rated 1/8 W for 1.3^2 / (68 x 0.95) = 26.16 mW; 12 LEDs of 2 V at 18.43 mA
     // from 12 V: 24 / 12 = 50 %; at 14.4 V 24 / 28.8 = 41.67 %; the supply gives at most
-    // 4 x 20.22 mA = 80.9 mA.
+    // 4 x 20.22 mA = 80.9 mA. The car proposes -20 to 70 degC: the regulators at its high end.
     const QStringList lines{
         "Concepto\tValor\tUnidad\tDetalle",
         "Excitación\t\t\tLM317 (TO-220)",
-        "Temperatura ambiente\t40\t°C\t",
+        "Temperatura ambiente\t70\t°C\t",
         "Disposición\t\t\t4 cadenas de 3 LEDs",
         "Resistencia de ajuste\t68\tΩ\tazul, gris, negro, dorado",
         "Potencia nominal de la resistencia de ajuste\t0.125\tW\t1/8 W",

@@ -51,7 +51,12 @@ void ShowsLines(const Run& r, const QStringList& lines)
         QVERIFY2(out.contains(line), qPrintable(line + "\nnot in:\n" + r.out));
 }
 
-const QStringList kBase{"--leds", "20", "--supply", "12", "--led-volts", "2"};
+// Twenty 2 V LEDs taken without thermal figures: their voltage as typed at every temperature,
+// so that the figures worked by hand from it hold whatever the ambient.
+const QStringList kBase{"--leds", "20", "--supply", "12", "--led-volts", "2", "--led-heat", "none"};
+// The same for the tests whose figures are worked by hand with the voltages as typed and the
+// regulators and the switch in 40 degC.
+const QStringList kAsTyped{"--ambient", "40", "--led-heat", "none"};
 
 // The SVG's <g> of each class counted as `classes` says ("switch 1"), and `texts` among its
 // texts.
@@ -103,6 +108,8 @@ private slots:
     void helpNamesEveryOption();
     void mistakes_data();
     void mistakes();
+    void heatAndPwmSaid_data();
+    void heatAndPwmSaid();
     void supplyLimits_data();
     void supplyLimits();
     void supplyOptionsInHelp();
@@ -378,6 +385,28 @@ void MatriqTest::mistakes_data()
         << L{"--ambient: “125.5” is not a temperature from -40 to 125 °C"};
     QTest::newRow("ambient not a number")
         << red({"--ambient", "warm"}) << c << 2 << L{"--ambient: «warm» no es un número"};
+    QTest::newRow("ambient range the wrong way round")
+        << red({"--ambient", "70:-20"}) << c << 2
+        << L{"--ambient: «70:-20» está al revés: el mínimo pasa del máximo"};
+    QTest::newRow("ambient range's low end below -40 degC, in English")
+        << red({"--ambient", "-45:20"}) << Language::English << 2
+        << L{"--ambient: “-45:20” is not a temperature from -40 to 125 °C"};
+    QTest::newRow("LED heat of four figures")
+        << red({"--led-heat", "-2:500:110:50"}) << c << 2
+        << L{"--led-heat: «-2:500:110:50» no es MV/°C:°C/W:TJMÁX:CODO:CERO"};
+    QTest::newRow("LED heat of a negative thermal resistance, in English")
+        << red({"--led-heat", "-2:-500:110:50:110"}) << Language::English << 2
+        << L{"--led-heat: “-2:-500:110:50:110”: the thermal resistance is negative"};
+    QTest::newRow("LED heat whose derating does not fall")
+        << red({"--led-heat", "-2:500:110:110:50"}) << c << 2
+        << L{"--led-heat: «-2:500:110:110:50»: el codo de la reducción no está por debajo"};
+    QTest::newRow("PWM of one figure")
+        << red({"--pwm", "25"}) << c << 2 << L{"--pwm: «25» no es CICLO:HZ, como 25:3000"};
+    QTest::newRow("PWM duty above 100 %, in English")
+        << red({"--pwm", "120:3000"}) << Language::English << 2
+        << L{"--pwm: “120:3000”: the duty is not between 0 and 100 %"};
+    QTest::newRow("PWM of no frequency") << red({"--pwm", "50:0"}) << c << 2
+                                         << L{"--pwm: «50:0»: la frecuencia no es mayor que 0 Hz"};
     QTest::newRow("unknown driver")
         << red({"--driver", "lm999"}) << c << 2
         << L{"--driver: «lm999» no es una excitación conocida (resistor, lm317l, lm317, lm338, "
@@ -467,6 +496,71 @@ void MatriqTest::mistakes()
     for (const QString& word : words)
         QVERIFY2(r.err.contains(word), qPrintable(r.err));
     QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+// Under the table, the ambient and the LEDs' thermal figures with the current derated at its
+// high end (the engine's figures are worked by hand in temperature_test), and with --pwm what
+// dimming does: the average against the peak, how the driver takes it, the flicker's band by
+// IEEE 1789-2015 and the lowest frequencies of the better bands, and a pin's own defaults.
+void MatriqTest::heatAndPwmSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // the output holds each line, its spaces run together
+    using L = QStringList;
+    const L car{"--leds", "12", "--supply", "car", "--led", "red"};
+    // The car proposes -20 to 70 degC: red's 30 mA from 50 degC down to nothing at 110 degC,
+    // 30 x 40 / 60 = 20 mA at 70 degC, which every arrangement passes.
+    QTest::newRow("the car's ambient")
+        << car
+        << L{"Ambiente de -20 a 70 °C; LEDs de -2 mV/°C, 500 °C/W, unión hasta 110 °C (las cifras "
+             "de un LED rojo); corriente máxima a 70 °C: 20 mA.",
+             "3 4 × 3 360 Ω 1 W 0.2588 W 16.94 mA 12.47 mA a 27.51 mA 67.78 mA 0.8133 W 50 % LEDs "
+             "calientes"};
+    // Own volts: the figures of the known LED nearest in voltage (3.1 V: green's 3.2 V, before
+    // blue's and white's), said; 25 to 40 degC, below any derating knee.
+    QTest::newRow("own volts, the nearest LED's figures")
+        << L{"--leds", "3", "--supply", "12", "--led-volts", "3.1"}
+        << L{"Ambiente de 25 a 40 °C; LEDs de -2.8 mV/°C, 500 °C/W, unión hasta 110 °C (las "
+             "cifras de un LED verde); corriente máxima a 40 °C: 20 mA."};
+    // An Uno's pin at 490 Hz: on/off is low risk only from 1250 Hz (0.08 x 1250 = 100 %), of no
+    // observable effect from 3000 Hz; through the switch the pin does the PWM. Its timers'
+    // prescaler at 8: 16 MHz / (8 x 510) = 3922 Hz, timer 0's 16 MHz / (8 x 256) = 7813 Hz.
+    QTest::newRow("an Uno's pin at its default")
+        << L{"--leds", "10", "--supply", "atmega328p-pin", "--led", "red", "--pwm", "25:490"}
+        << L{"PWM al 25 % a 490 Hz: cada LED lleva de media 5 mA, con picos de 20 mA; el calor de "
+             "LEDs, resistencias y reguladores sigue a la media, y cada límite de corriente vale "
+             "para el pico.",
+             "La patilla hace el PWM moviendo el interruptor, que enciende y apaga todas las "
+             "cadenas por su lado bajo.",
+             "Parpadeo: no es de bajo riesgo por IEEE 1789-2015; de bajo riesgo desde 1250 Hz, sin "
+             "efecto observable desde 3000 Hz.",
+             "Por defecto, con Arduino Uno, analogWrite da 490 Hz en las patillas 9, 10; 490 Hz en "
+             "las patillas 3, 11; 980 Hz en las patillas 5, 6.",
+             "Para que no parpadee: en las patillas 9, 10, TCCR1B = (TCCR1B & 0b11111000) | 0b010 "
+             "da 3922 Hz; en las patillas 3, 11, TCCR2B = (TCCR2B & 0b11111000) | 0b010 da 3922 "
+             "Hz; en las patillas 5, 6, TCCR0B = (TCCR0B & 0b11111000) | 0b010 da 7813 Hz, pero "
+             "cambia millis() y delay(): mejor otras patillas."};
+    QTest::newRow("an LM317 at 3000 Hz")
+        << car + L{"--driver", "lm317", "--pwm", "50:3000"}
+        << L{"El regulador como fuente de corriente no tiene entrada de control: el PWM solo con "
+             "un transistor que abra su cadena, en su lado bajo.",
+             "Parpadeo: sin efecto observable (IEEE 1789-2015)."};
+    QTest::newRow("CCRs at 2000 Hz")
+        << car + L{"--driver", "ccr15", "--pwm", "50:2000"}
+        << L{"Un transistor en el lado bajo de cada cadena con su regulador de corriente, movido "
+             "por la señal PWM, la enciende y apaga.",
+             "Parpadeo: de bajo riesgo (IEEE 1789-2015), pero visible en cámara; sin efecto "
+             "observable desde 3000 Hz."};
+    // Always on is no modulation: no flicker at any frequency.
+    QTest::newRow("a duty of 100 %")
+        << car + L{"--pwm", "100:100"} << L{"Parpadeo: sin efecto observable (IEEE 1789-2015)."};
+}
+
+void MatriqTest::heatAndPwmSaid()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    ShowsLines(run(arguments), lines);
 }
 
 // What the table says of a supply with limits, below it: the figures are array_design's
@@ -566,7 +660,7 @@ void MatriqTest::supplyLimits()
     QFETCH(QStringList, arguments);
     QFETCH(Language, language);
     QFETCH(QStringList, lines);
-    const Run r = run(arguments, language);
+    const Run r = run(arguments + kAsTyped, language);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     const QStringList out = r.outLines();
@@ -574,7 +668,7 @@ void MatriqTest::supplyLimits()
         QVERIFY2(out.contains(line), qPrintable(line + "\n--- not in ---\n" + r.out));
     // The CSV's run-time column, at the nominal supply current; empty without a
     // capacity.
-    const Run csv = run(arguments + QStringList{"--csv"}, language);
+    const Run csv = run(arguments + kAsTyped + QStringList{"--csv"}, language);
     const QString runTime = csv.outLines().value(1).section(',', 22, 22);
     QCOMPARE(runTime.isEmpty(), !arguments.contains("--capacity") && !arguments.contains("cr2032"));
 }
@@ -606,10 +700,10 @@ void MatriqTest::csvEndToEnd()
         "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
         "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
         "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
-        "heatsink_c_per_w,regulation_v,run_time_h,inductance_uh,inductor_peak_a,"
-        "efficiency_low_pct");
+        "heatsink_c_per_w,regulation_v,run_time_h,led_junction_c,derated_max_ma,inductance_uh,"
+        "inductor_peak_a,efficiency_low_pct");
     const QStringList first = lines.value(1).split(',');
-    QCOMPARE(first.size(), 26);
+    QCOMPARE(first.size(), 28);
     QCOMPARE(first.mid(0, 6), (QStringList{"1", "5", "4", "", "110", ""}));
     // 2 V / 110 ohm and 2² / 104.5 ohm, to 12 significant digits.
     QCOMPARE(first[8], "18.1818181818");
@@ -618,8 +712,11 @@ void MatriqTest::csvEndToEnd()
     QCOMPARE(first[16], "0.0382775119617");
     QCOMPARE(first[17], "");
     // The driver's columns at the end: the resistor's highest dissipation, no heatsink, no
-    // regulation voltage; no run time without a capacity; no inductor.
-    QCOMPARE(first.mid(18), (QStringList{"resistor", "0.0382775119617", "", "", "", "", "", ""}));
+    // regulation voltage; no run time without a capacity.
+    QCOMPARE(first.mid(18, 5), (QStringList{"resistor", "0.0382775119617", "", "", ""}));
+    // The LEDs' junction at the ambient's high end, 40 degC, without thermal figures of their
+    // own; no derating; no inductor.
+    QCOMPARE(first.mid(23), (QStringList{"40", "", "", "", ""}));
     // Strings of 1 to 5 LEDs: five rows, each line ended.
     QCOMPARE(lines.size(), 1 + 5 + 1);
     QCOMPARE(lines.last(), QString());
@@ -655,7 +752,7 @@ void MatriqTest::numbersAsPeopleTypeThem()
 {
     QFETCH(QStringList, arguments);
     const Run expected = run(kBase + QStringList{"--csv"});
-    const Run r = run(arguments + QStringList{"--csv"});
+    const Run r = run(arguments + QStringList{"--led-heat", "none", "--csv"});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, expected.out);
 }
@@ -760,7 +857,8 @@ void MatriqTest::tableColumnsAndRows()
     QFETCH(QStringList, firstRow);
     const Run r = run(kBase, language);
     QCOMPARE(r.status, 0);
-    const QStringList lines = r.out.split('\n');
+    // The table's lines, before the ambient's at the end.
+    const QStringList lines = r.out.split('\n').mid(0, 10);
     QCOMPARE(lines.value(1), second);
     QCOMPARE(lines.value(2), QString());
     QVERIFY2(lines.value(3).startsWith(titles), qPrintable(lines.value(3)));
@@ -773,7 +871,9 @@ void MatriqTest::tableColumnsAndRows()
     for (int i = 4; i < 9; ++i)
         QVERIFY2(lines[i].mid(noteColumn - 2, 2) == "  " && lines[i][noteColumn] != ' ',
                  qPrintable(lines[i]));
-    QCOMPARE(lines.size(), 4 + 5 + 1);
+    QCOMPARE(r.out.split('\n').size(), 4 + 5 + 1 + 2);
+    QCOMPARE(r.out.split('\n').value(10),
+             language == Language::English ? "Ambient 25 to 40 °C." : "Ambiente de 25 a 40 °C.");
 }
 
 // 1000 LEDs on 120 V: strings of 1 to 59 LEDs, of which the table shows the best 20.
@@ -783,9 +883,9 @@ void MatriqTest::tableCappedAtTwentyRows()
     QCOMPARE(r.status, 0);
     const QStringList lines = r.outLines();
     QCOMPARE(lines.value(1), "Disposiciones posibles: 59, de la mejor a la peor.");
-    QCOMPARE(lines.size(), 2 + 1 + 20 + 1);
+    QCOMPARE(lines.size(), 2 + 1 + 20 + 1 + 1);
     QVERIFY2(lines[22].startsWith("20  "), qPrintable(lines[22]));
-    QCOMPARE(lines.last(), "… y 39 más; --csv las lista todas.");
+    QCOMPARE(lines.value(23), "… y 39 más; --csv las lista todas.");
 }
 
 void MatriqTest::headingSaysWhatWasLeftOut_data()
@@ -872,7 +972,7 @@ void MatriqTest::driverTable()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lines);
-    ShowsLines(run(arguments), lines);
+    ShowsLines(run(arguments + kAsTyped), lines);
 }
 
 // The CSV of a constant-current driver: the same columns, the driver's at the end.
@@ -880,20 +980,22 @@ void MatriqTest::driverCsv()
 {
     // The car on +-15 % CCRs: 3 strings of 4 at 20 mA (17 to 23), 60 mA and 0.72 W from 12 V,
     // 8 / 12 = 66.67 %, no resistor; 7.2 V x 23 mA = 0.1656 W; regulating from 10.6 V.
-    const Run ccr =
-        run({"--leds", "12", "--supply", "car", "--led", "red", "--driver", "ccr15", "--csv"});
+    const Run ccr = run(QStringList{"--leds", "12", "--supply", "car", "--led", "red", "--driver",
+                                    "ccr15", "--csv"} +
+                        kAsTyped);
     QCOMPARE(ccr.status, 0);
     QCOMPARE(ccr.outLines().value(1), "1,4,3,,,,,,20,17,23,60,0.72,66.6666666667,0,ok,0.1656,,"
-                                      "ccr15,0.1656,,10.6,,,,");
+                                      "ccr15,0.1656,,10.6,,40,,,,");
     // One 3 V LED at 500 mA on 20 V through an LM317: 1.30 / (0.95 x 0.4999) = 2.737 ohm, so
     // 3 ohm; at most 1.30 / 2.85 + 0.1 mA = 456.24 mA with 20 - 3 - 1.2 = 15.8 V across it,
     // 7.2087 W; with the sense resistor's 1.3² / 2.85 = 0.59298 W, 7.8017 W. At 40 degC its
     // heatsink: 85 / 7.2087 - 5 - 0.5 = 6.2913 degC/W. It regulates from 3 + 1.3 + 3 = 7.3 V.
-    const Run hot = run({"--leds", "1", "--supply", "20", "--led-volts", "3", "--current", "500",
-                         "--driver", "lm317", "--csv"});
+    const Run hot = run(QStringList{"--leds", "1", "--supply", "20", "--led-volts", "3",
+                                    "--current", "500", "--driver", "lm317", "--csv"} +
+                        kAsTyped);
     QCOMPARE(hot.status, 0);
     const QStringList f = hot.outLines().value(1).split(',');
-    QCOMPARE(f.size(), 26);
+    QCOMPARE(f.size(), 28);
     QCOMPARE(f.mid(4, 4), (QStringList{"3", "", "2", ""}));
     QCOMPARE(f[14], "1");
     QCOMPARE(f[18], "lm317");
@@ -901,7 +1003,7 @@ void MatriqTest::driverCsv()
          {std::pair{19, 7.8017}, std::pair{20, 6.2913}, std::pair{21, 7.3}})
         QVERIFY2(std::abs(f[column].toDouble() - expected) < 1e-4 * expected,
                  qPrintable(f[column]));
-    QCOMPARE(f.mid(23), (QStringList{"", "", ""}));
+    QCOMPARE(f.mid(23), (QStringList{"40", "", "", "", ""}));
     // The same 12 red LEDs on the car's supply on AL8860s: strings of four on 5.1 ohm sense
     // resistors (0.1 / 0.02 = 5, 0.105 / (0.95 x 0.03) = 3.68: 5.1 in E24), their inductor,
     // its peak and the efficiency at 11.5 V in the last three columns.
@@ -909,11 +1011,11 @@ void MatriqTest::driverCsv()
         run({"--leds", "12", "--supply", "car", "--led", "red", "--driver", "al8860", "--csv"});
     QCOMPARE(buck.status, 0);
     const QStringList b = buck.outLines().value(1).split(',');
-    QCOMPARE(b.size(), 26);
+    QCOMPARE(b.size(), 28);
     QCOMPARE(b.mid(1, 2), (QStringList{"4", "3"}));
     QCOMPARE(b[4], "5.1");
     QCOMPARE(b[18], "al8860");
-    for (int column : {23, 24, 25})
+    for (int column : {25, 26, 27})
         QVERIFY2(b[column].toDouble() > 0, qPrintable(b[column]));
     // The supply gives the strings' power over its voltage, less than their 3 x 19.6 mA.
     QVERIFY2(b[11].toDouble() < 3 * 0.1 / 5.1 * 1000, qPrintable(b[11]));
@@ -943,7 +1045,7 @@ void MatriqTest::compareDrivers_data()
 
     using L = QStringList;
     QTest::newRow("car at 40 degC")
-        << L{} << Language::C
+        << L{"--ambient", "40"} << Language::C
         << L{"Excitación Cadenas Corriente Máx./ Efic. Efic. W por W Disipador Piezas Nota",
              "× LEDs mín–máx mín. nominal a Vmáx cadena total /cadena",
              "resistencia 4 × 3 14.14–28.71 mA 2.03 50 % 41.67 % 0.2584 W 1.033 W 1 correcta",
@@ -982,10 +1084,11 @@ void MatriqTest::compareDrivers()
     QFETCH(QStringList, more);
     QFETCH(Language, language);
     QFETCH(QStringList, lines);
-    ShowsLines(
-        run(QStringList{"--leds", "12", "--supply", "car", "--led", "red", "--compare"} + more,
-            language),
-        lines);
+    ShowsLines(run(QStringList{"--leds", "12", "--supply", "car", "--led", "red", "--led-heat",
+                               "none", "--compare"} +
+                       more,
+                   language),
+               lines);
 }
 
 void MatriqTest::drawingFiles_data()
@@ -1223,7 +1326,7 @@ void MatriqTest::netlistFiles()
     QFETCH(std::string, netlist);
     const QString path = QDir(folder_.path()).absoluteFilePath("best.cir");
     QFile::remove(path);
-    const Run r = run(arguments + QStringList{"--spice", "best.cir"}, language);
+    const Run r = run(arguments + kAsTyped + QStringList{"--spice", "best.cir"}, language);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.out,

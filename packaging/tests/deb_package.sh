@@ -290,7 +290,8 @@ for program in "${programs[@]}"; do
 done
 
 # matriq's command line, with no display and a Spanish locale: the numbers of the CSV keep
-# their '.', and the 20-LED example gives four strings of five on 110 ohm, rated 1/8 W.
+# their '.', and the 20-LED example gives four strings of five on 130 ohm, rated 1/8 W: sized
+# for the LEDs at the warm end of the default ambient, 40 degC.
 matriq=$root/usr/bin/matriq
 if [ -x "$matriq" ]; then
   answer() { # ARGUMENT...: runs matriq; sets out, err and answer_status
@@ -307,7 +308,7 @@ if [ -x "$matriq" ]; then
   answer --leds 20 --supply 12 --led-volts 2 --current 20 --csv
   best=$(sed -n 2p <<<"$out")
   if [ $answer_status -ne 0 ] || [ -n "$err" ] || [ "$(wc -l <<<"$out")" -ne 6 ] ||
-    [[ "$best" != 1,5,4,,110,,0.125,,* ]]; then
+    [[ "$best" != 1,5,4,,130,,0.125,,* ]]; then
     fail "matriq's 20-LED example as CSV: status $answer_status, best '$best', errors '$err'"
   fi
   echo "matriq: $(head -n 1 <<<"$best")"

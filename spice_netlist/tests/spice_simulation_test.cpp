@@ -1,6 +1,7 @@
 // A simulator no one here wrote checks the designer: the netlists of a few hundred seeded
 // random requests, on every driver, run by ngspice in batch mode, each string's current at
 // each corner against the designer's own figures for that string (nominal, lowest, highest).
+#include "array_supplies/presets.h"
 #include "spice_netlist/netlist.h"
 
 #include <QFile>
@@ -116,6 +117,20 @@ public:
             r.internalOhms = Between(0.1, 30);
             command += QStringLiteral(" --internal-ohms %1").arg(Figure(r.internalOhms));
         }
+        // Every other request in an ambient range with the LEDs' heat, as the command line takes
+        // an LED of its own voltage: the figures of the known LED nearest to it. The netlist's
+        // corners then carry the LEDs' voltages at their junctions' temperatures. Chosen by the
+        // request's place, not drawn, so that the other figures are drawn as they always were.
+        if (i % 2 == 1) {
+            constexpr std::array<led_heat::AmbientRange, 3> kAmbients{
+                {{-20, 70}, {25, 40}, {0, 85}}};
+            r.ambient = kAmbients[std::size_t(i / 2) % kAmbients.size()];
+            r.ledHeat = HeatOf(NearestLedPreset(r.ledVolts));
+            command += QStringLiteral(" --ambient %1:%2")
+                           .arg(Figure(r.ambient.low), Figure(r.ambient.high));
+        } else {
+            command += QStringLiteral(" --led-heat none");
+        }
 
         const Design design = DesignArrangements(r);
         const std::string_view driver = kDrivers[std::size_t(i) % kDrivers.size()];
@@ -135,15 +150,17 @@ public:
         }
         if (IsMalformed(design.status) || design.status == Status::SupplyTooLow)
             return std::nullopt;
+        // The regulators at the ambient's high end, as the command line puts them.
+        const double around = i % 2 == 1 ? r.ambient.high : kDefaultAmbientCelsius;
         DriverChoice choice;
         if (driver == "ccr") {
             const CustomCcr ccr{Between(0, 20), Between(0, 4), Between(30, 100), Between(0.5, 3)};
-            choice = ChooseCustomCcr(ccr, kDefaultAmbientCelsius);
+            choice = ChooseCustomCcr(ccr, around);
             command += QStringLiteral(" --ccr %1:%2:%3:%4")
                            .arg(Figure(ccr.tolerancePercent), Figure(ccr.voltsMin),
                                 Figure(ccr.voltsMax), Figure(ccr.watts));
         } else {
-            choice = ChoosePreset(driver, kDefaultAmbientCelsius);
+            choice = ChoosePreset(driver, around);
             command += QStringLiteral(" --driver %1").arg(QLatin1String(driver));
         }
         const CurrentSource source = *SourceOf(choice.driver.kind);
