@@ -2147,7 +2147,8 @@ void MatriqWindowTest::unusableDriverTextMarkedAtItsBox()
     choose("cboDriver", driver);
     settle();
     QVERIFY(table()->model()->rowCount() > 0);
-    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(), driver == "ccr" ? 7 : 6);
+    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(),
+                 int(array_design::DriverPresets().size()) + (driver == "ccr" ? 1 : 0));
     const QString before = this->box(qPrintable(box))->text();
     type(qPrintable(box), text);
     settle();
@@ -2173,7 +2174,8 @@ void MatriqWindowTest::unusableDriverTextMarkedAtItsBox()
     QVERIFY(marked->styleSheet().isEmpty());
     QVERIFY(!says->isVisible());
     QVERIFY(table()->model()->rowCount() > 0);
-    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(), driver == "ccr" ? 7 : 6);
+    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(),
+                 int(array_design::DriverPresets().size()) + (driver == "ccr" ? 1 : 0));
 }
 
 void MatriqWindowTest::comparisonOfTheCar_data()
@@ -2195,16 +2197,21 @@ void MatriqWindowTest::comparisonOfTheCar_data()
         "LM338 (TO-220)|4 × 3|16.81 mA – 20.22 mA|1.203|correcta",
         "regulador de corriente ±15 %|3 × 4|17 mA – 23 mA|1.353|correcta",
         "regulador de corriente ±5 %|3 × 4|19 mA – 21 mA|1.105|correcta",
+        "AL8860 (TSOT25), reductor|3 × 4|17.74 mA – 21.67 mA|1.222|correcta",
+        "AL8860 (MSOP-8EP), reductor|3 × 4|17.74 mA – 21.67 mA|1.222|correcta",
+        "PT4115 (SOT89-5), reductor|3 × 4|17.55 mA – 21.88 mA|1.246|correcta",
+        "MT3608 (SOT23-6), elevador|1 × 12|18.67 mA – 21.47 mA|1.15|correcta",
     };
-    const QString ccr5 = "Recomendación: regulador de corriente ±5 %, la excitación de corriente "
-                         "constante correcta de mayor eficiencia.";
-    QTest::newRow("resistors chosen") << "resistor" << presets << 5 << ccr5;
+    // Above them all, the MT3608 boost takes the twelve in one string at 95.13 %.
+    const QString mt3608 = "Recomendación: MT3608 (SOT23-6), elevador, la excitación de corriente "
+                           "constante correcta de mayor eficiencia.";
+    QTest::newRow("resistors chosen") << "resistor" << presets << 9 << mt3608;
     // The first start's own CCR, 20 mA ±10 % from 2 V: 18 mA to 22 mA on strings of 4 (from
     // 10.8 V), less steady than ±5 %.
     QTest::newRow("own CCR chosen, compared too")
         << "ccr"
         << presets + QStringList{"regulador de corriente propio|3 × 4|18 mA – 22 mA|1.222|correcta"}
-        << 5 << ccr5;
+        << 9 << mt3608;
 }
 
 // Every driver's best arrangement for the car example, one row each, and the one to use.
@@ -2428,7 +2435,7 @@ void MatriqWindowTest::comparisonNotesShownWhole()
     type("txtMaxMilliamps", "40");
     settle();
     auto* comparison = find<QTableView>("tblComparison");
-    QTRY_COMPARE(comparison->model()->rowCount(), 6);
+    QTRY_COMPARE(comparison->model()->rowCount(), int(array_design::DriverPresets().size()));
     const int note = ComparisonModel::section(array_report::DriverColumn::Note);
     const QString longest = "más potencia de la que disipa";
     QCOMPARE(comparisonCell(5, array_report::DriverColumn::Note), longest);
