@@ -94,6 +94,8 @@ Comparison CompareWith(const Design& resistorDesign, std::span<const Driver> dri
                            [&](const SeriesResistor&) { return ResistorRow(resistorDesign); },
                            [&](const RegulatorPart&) { return constantCurrent(); },
                            [&](const CcrPart&) { return constantCurrent(); },
+                           [&](const BuckPart&) { return constantCurrent(); },
+                           [&](const BoostPart&) { return constantCurrent(); },
                        },
                        drivers[i].kind));
     }

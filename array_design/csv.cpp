@@ -67,6 +67,7 @@ struct Line {
     std::optional<double> heatsink, regulationVolts, runTimeHours;
     double ledJunctionCelsius = 0;
     std::optional<double> deratedMilliamps;
+    std::optional<double> microhenries, inductorPeakAmperes, efficiencyLow;
 };
 
 void AppendNumber(std::string& out, const std::optional<double>& value)
@@ -123,6 +124,14 @@ constexpr Column kColumns[] = {
      [](std::string& out, const Line& l) { AppendNumber(out, l.ledJunctionCelsius); }},
     {"derated_max_ma",
      [](std::string& out, const Line& l) { AppendNumber(out, l.deratedMilliamps); }},
+    {"inductance_uh", [](std::string& out, const Line& l) { AppendNumber(out, l.microhenries); }},
+    {"inductor_peak_a",
+     [](std::string& out, const Line& l) { AppendNumber(out, l.inductorPeakAmperes); }},
+    {"efficiency_low_pct",
+     [](std::string& out, const Line& l) {
+         if (l.efficiencyLow)
+             AppendNumber(out, *l.efficiencyLow * kPerCent);
+     }},
 };
 
 // Whether the columns' names, comma-separated, are exactly the header.
@@ -182,22 +191,43 @@ std::optional<double> RatingWatts(const LedString& string)
     return std::nullopt;
 }
 
-// The string's sense resistor's figures: a regulator's; nullptr for a kind without one.
-const RegulatorFigures* SenseOf(const StringFigures& s)
+// A string's sense resistor: its value and the rating to order, when it has one.
+struct Sense {
+    double ohms = 0;
+    std::optional<double> ratingWatts;
+};
+std::optional<double> FoundWatts(const standard_values::Rating& rating)
+{
+    if (rating.status == standard_values::Rating::Status::Found)
+        return rating.watts;
+    return std::nullopt;
+}
+// The string's sense resistor: a regulator's or a switch-mode part's; empty for a kind without
+// one.
+std::optional<Sense> SenseOf(const StringFigures& s)
 {
     return std::visit(Overload{
-                          [](const LedString&) -> const RegulatorFigures* { return nullptr; },
-                          [](const RegulatorFigures& f) { return &f; },
-                          [](const CcrFigures&) -> const RegulatorFigures* { return nullptr; },
+                          [](const LedString&) { return std::optional<Sense>(); },
+                          [](const RegulatorFigures& f) {
+                              return std::optional(Sense{f.senseOhms, FoundWatts(f.senseRating)});
+                          },
+                          [](const CcrFigures&) { return std::optional<Sense>(); },
+                          [](const SwitchModeFigures& f) {
+                              return std::optional(
+                                  Sense{f.design.senseOhms, FoundWatts(SenseRatingOf(f.design))});
+                          },
                       },
                       s.part);
 }
 
-std::optional<double> SenseRatingWatts(const RegulatorFigures* sense)
+// A switch-mode string's inductor and its efficiency at the supply's lowest.
+void AddSwitchMode(const StringFigures& s, Line& line)
 {
-    if (sense && sense->senseRating.status == standard_values::Rating::Status::Found)
-        return sense->senseRating.watts;
-    return std::nullopt;
+    if (const auto* f = std::get_if<SwitchModeFigures>(&s.part)) {
+        line.microhenries = f->design.microhenries;
+        line.inductorPeakAmperes = f->design.inductorPeakAmperes;
+        line.efficiencyLow = f->design.At(switch_mode::Supply::Low).efficiency;
+    }
 }
 
 } // namespace
@@ -240,11 +270,12 @@ std::string Csv(const DriverDesign& design, std::string_view driverName,
         Line line = Common(++rank, a, capacityAmpereHours, amperesDerated);
         const StringFigures full = FullString(design, a);
         const std::optional<StringFigures> shortString = ShortString(design, a);
-        const RegulatorFigures* fullSense = SenseOf(full);
-        const RegulatorFigures* shortSense = shortString ? SenseOf(*shortString) : nullptr;
-        if (fullSense)
-            line.ohms = fullSense->senseOhms;
-        line.ratingWatts = SenseRatingWatts(fullSense);
+        const std::optional<Sense> fullSense = SenseOf(full);
+        const std::optional<Sense> shortSense = shortString ? SenseOf(*shortString) : std::nullopt;
+        if (fullSense) {
+            line.ohms = fullSense->ohms;
+            line.ratingWatts = fullSense->ratingWatts;
+        }
         line.amperes = full.amperes;
         line.resistors = fullSense ? a.fullStrings + (shortString ? 1 : 0) : 0;
         line.watts = full.wattsHighest;
@@ -254,11 +285,13 @@ std::string Csv(const DriverDesign& design, std::string_view driverName,
         line.regulationVolts = a.regulationVolts;
         if (shortString) {
             line.shortLeds = shortString->leds;
-            if (shortSense)
-                line.shortOhms = shortSense->senseOhms;
-            line.shortRatingWatts = SenseRatingWatts(shortSense);
+            if (shortSense) {
+                line.shortOhms = shortSense->ohms;
+                line.shortRatingWatts = shortSense->ratingWatts;
+            }
             line.shortWatts = shortString->wattsHighest;
         }
+        AddSwitchMode(full, line);
         AppendLine(out, line);
     }
     return out;

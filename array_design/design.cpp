@@ -436,16 +436,20 @@ LeftOut EvaluationOf(int n, const ResistorStrings& strings, const Conditions& c,
     Place(n, strings, c, atHighest, placed);
     const bool sagging = c.internalOhms > 0;
     StringTotals full = ResistorTotals(c, *placed.full);
-    if (sagging)
+    if (sagging) {
         full.amperesAtHighestSupply = atHighest ? placed.fullAtHighestSupply : full.amperes;
+        DrawsItsOwnCurrent(full);
+    }
     const std::optional<double> supplyHighest =
         sagging ? std::optional(placed.supplyAmperesHighest) : std::nullopt;
     if (rest == 0)
         return Evaluate(c, c.leds / n, full, nullptr, supplyHighest, e);
     StringTotals shortString = ResistorTotals(c, *placed.shortString);
-    if (sagging)
+    if (sagging) {
         shortString.amperesAtHighestSupply =
             atHighest ? placed.shortAtHighestSupply : shortString.amperes;
+        DrawsItsOwnCurrent(shortString);
+    }
     return Evaluate(c, c.leds / n, full, &shortString, supplyHighest, e);
 }
 

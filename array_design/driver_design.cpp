@@ -29,8 +29,9 @@ LeftOut ArrangementOf(const Conditions& c, int fullStrings, const StringTotals& 
 // ideal supply, where each string alone hangs from the supply, nor where every string
 // regulates at every corner.
 template <typename Strings>
-void Place(const Conditions& c, int fullStrings, const Strings& strings, StringCommon& full,
-           double fullRegulationVolts, StringCommon* shortString, double shortRegulationVolts)
+void PlaceAsGroups(const Conditions& c, int fullStrings, const Strings& strings, StringCommon& full,
+                   double fullRegulationVolts, StringCommon* shortString,
+                   double shortRegulationVolts)
 {
     if (c.internalOhms == 0)
         return;
@@ -58,6 +59,7 @@ void Place(const Conditions& c, int fullStrings, const Strings& strings, StringC
                                                     group(rest, kLeast, shorts)})[0];
     full.amperesLowest = solve(c.supplyVoltsLow, {group(n, kLeast, 1), group(n, kMost, m - 1),
                                                   group(rest, kMost, shorts)})[0];
+    DrawsItsOwnCurrent(full);
     if (!shortString)
         return;
     shortString->amperes = nominal[1];
@@ -65,6 +67,18 @@ void Place(const Conditions& c, int fullStrings, const Strings& strings, StringC
         solve(c.supplyVoltsHigh, {group(rest, kMost, 1), group(n, kLeast, m)})[0];
     shortString->amperesLowest =
         solve(c.supplyVoltsLow, {group(rest, kLeast, 1), group(n, kMost, m)})[0];
+    DrawsItsOwnCurrent(*shortString);
+}
+
+// Switch-mode strings are a constant-power load, whose node the evaluation solves: they stay
+// as they are; every other kind's strings are placed as groups (PlaceAsGroups).
+template <typename Strings>
+void Place(const Conditions& c, int fullStrings, const Strings& strings, StringCommon& full,
+           double fullRegulationVolts, StringCommon* shortString, double shortRegulationVolts)
+{
+    if constexpr (!Strings::kConstantPower)
+        PlaceAsGroups(c, fullStrings, strings, full, fullRegulationVolts, shortString,
+                      shortRegulationVolts);
 }
 
 // The arrangement of strings of n, from the strings as stringOf(k) gives them: a table's,
@@ -203,8 +217,8 @@ DriverDesign DesignWith(const Conditions& conditions, const CurrentSource& sourc
                         double ambientCelsius)
 {
     DriverDesign design;
-    design.longest = LongestString(conditions);
     design.strings = std::make_shared<const StringMaker>(conditions, source, ambientCelsius);
+    design.longest = design.strings->Longest(LongestString(conditions));
     LeftOutTally tally;
     const int longest = design.longest;
     RankKeys keys = design.strings->Visit(Overload{
@@ -212,6 +226,8 @@ DriverDesign DesignWith(const Conditions& conditions, const CurrentSource& sourc
             return KeysWith(conditions, longest, strings, tally);
         },
         [&](const CcrStrings& strings) { return KeysWith(conditions, longest, strings, tally); },
+        [&](const BuckStrings& strings) { return KeysWith(conditions, longest, strings, tally); },
+        [&](const BoostStrings& strings) { return KeysWith(conditions, longest, strings, tally); },
     });
     design.leftOut = tally.counts;
     if (keys.empty())
@@ -269,7 +285,7 @@ BestArrangement BestWith(const Conditions& conditions, const CurrentSource& sour
                          double ambientCelsius)
 {
     const StringMaker maker(conditions, source, ambientCelsius);
-    const int longest = LongestString(conditions);
+    const int longest = maker.Longest(LongestString(conditions));
     const auto bestOver = [&](const auto& strings) {
         return BestOver(
             conditions, longest, [&strings](int k) { return strings.Totals(k); },
@@ -278,6 +294,8 @@ BestArrangement BestWith(const Conditions& conditions, const CurrentSource& sour
     return maker.Visit(Overload{
         [&](const RegulatorStrings& strings) { return bestOver(strings); },
         [&](const CcrStrings& strings) { return bestOver(strings); },
+        [&](const BuckStrings& strings) { return bestOver(strings); },
+        [&](const BoostStrings& strings) { return bestOver(strings); },
     });
 }
 

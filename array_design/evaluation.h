@@ -23,10 +23,13 @@ struct Evaluation {
     // high ambient, at least as warm as any LED of any string; the ambient's high end for LEDs
     // without thermal figures.
     double ledJunctionCelsius = 0;
-    double supplyAmperes = 0; // the sum of all strings' nominal currents
-    double supplyWatts = 0;   // Vs x supplyAmperes
-    double ledWatts = 0;      // the sum over strings of k Vf x the string's nominal current
-    double efficiency = 0;    // ledWatts / supplyWatts, 0 to 1; 0 when nothing flows
+    // What the supply gives at its nominal voltage: the sum of all strings' supply currents (a
+    // switch-mode string's input power over its input voltage, solved at the node after the
+    // supply's internal resistance).
+    double supplyAmperes = 0;
+    double supplyWatts = 0; // Vs x supplyAmperes
+    double ledWatts = 0;    // the sum over strings of k Vf x the string's nominal current
+    double efficiency = 0;  // ledWatts / supplyWatts, 0 to 1; 0 when nothing flows
     // The same at the supply's highest voltage, every string at its amperesAtHighestSupply:
     // where a constant-current string wastes the most.
     double efficiencyAtHighest = 0;
@@ -40,9 +43,10 @@ struct Evaluation {
     std::optional<double> regulationVolts;
     std::int64_t partsPerString = 0; // the most one string takes
     std::int64_t parts = 0;          // all strings' (at most INT64_MAX)
-    // What the supply must give at its highest voltage: every string at its highest current;
-    // for resistor strings on a supply of internal resistance, all of them at their highest
-    // together, solved in place.
+    // What the supply must give at its highest: every string at its highest current; for
+    // resistor strings on a supply of internal resistance, all of them at their highest
+    // together, solved in place; switch-mode strings at their most power at the supply's
+    // lowest, where they draw the most.
     double supplyAmperesHighest = 0;
     Note note = Note::Ok;
     Faults faults; // every fault, whatever the note
@@ -50,6 +54,15 @@ struct Evaluation {
     // asks for more), whatever the note.
     bool overLowPower = false;
 };
+
+// The supply voltage at the terminals from which strings that need `volts` at the node after
+// the supply's internal resistance r regulate: for constant-current strings drawing `amperes`
+// at most, volts + r amperes; for switch-mode strings taking `watts` at most whatever their
+// voltage (a constant-power load), volts + r watts / volts, where the node is exactly `volts`.
+inline double TerminalVolts(double volts, double internalOhms, double amperes, double watts)
+{
+    return watts > 0 ? volts + internalOhms * watts / volts : volts + internalOhms * amperes;
+}
 
 // Evaluates `fullStrings` strings like `full` and the short one (nullptr when there is none)
 // into `e`, every field written, none cleared first: the ranking evaluates every length of

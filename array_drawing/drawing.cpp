@@ -82,6 +82,20 @@ constexpr double kCcrRadius = 17;
 constexpr double kCcrArrowHalf = 10;
 constexpr Rgb kRegulatorFill = 0x1E1E1E;
 
+// A switch-mode part: its box as a regulator's, then below it the inductor, its turns
+// kInductorTurns half circles, then the sense resistor, then the joint the string hangs from.
+// The catch diode stands right of the box and the inductor, from the switching node up to the
+// + rail.
+constexpr double kSwitchModeBoxHeight = 48;
+constexpr double kInductorTop = kRegulatorBoxTop + kSwitchModeBoxHeight + 8;
+constexpr int kInductorTurns = 4;
+constexpr double kTurnRadius = 7;
+constexpr double kInductorHeight = 2 * kTurnRadius * kInductorTurns + 12;
+constexpr double kSwitchModeSenseTop = kInductorTop + kInductorHeight + 6;
+constexpr double kSwitchModeJoint = kSwitchModeSenseTop + kResistorHeight + 12;
+// The diode's wire this far right of the string, clear of the box.
+constexpr double kDiodeOut = kRegulatorBoxWidth / 2 + 14;
+
 std::string Count(long long value)
 {
     char text[24];
@@ -91,6 +105,13 @@ std::string Count(long long value)
 std::string Ohms(double ohms)
 {
     return numeric::FormatReadable(ohms, numeric::Unit::Ohm);
+}
+
+// An inductor's value as it is ordered: "22 µH", "6.8 µH" (a value of the E12 series).
+std::string Microhenries(double microhenries)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, microhenries).ptr) + " µH";
 }
 
 std::string Volts(double volts)
@@ -381,6 +402,86 @@ void AddCcr(std::vector<Group>& groups, double x, int string, double amperes)
     Group value = Make(Depicts::DriverValue, string);
     value.shapes.push_back(Label({x + kCcrRadius + 7, centre + 5}, Amperes(amperes), kValueSize));
     groups.push_back(std::move(value));
+}
+
+// A switch-mode part with its inductor, catch diode and sense resistor, from kPartTop down to
+// kPartTop + kSwitchModeJoint, where the string hangs.
+void AddSwitchMode(std::vector<Group>& groups, double x, int string,
+                   const SwitchModeFigures& figures, standard_values::Series series)
+{
+    const switch_mode::Design& d = figures.design;
+    // The part number, without its package: "AL8860 (MSOP-8EP)" as AL8860.
+    const std::string_view shown = figures.part->displayName;
+    const std::string name(shown.substr(0, shown.find(" (")));
+    const double boxTop = kPartTop + kRegulatorBoxTop;
+    const double boxBottom = boxTop + kSwitchModeBoxHeight;
+    const double left = x - kRegulatorBoxWidth / 2;
+    const double inductorTop = kPartTop + kInductorTop;
+    const double turnsTop = inductorTop + 6;
+    const double inductorBottom = inductorTop + kInductorHeight;
+    const double senseTop = kPartTop + kSwitchModeSenseTop;
+    const double joint = kPartTop + kSwitchModeJoint;
+
+    Group ic = Make(Depicts::SwitchModeIc, string);
+    ic.shapes.push_back(WireLine({x, kPartTop}, {x, boxTop}));
+    ic.shapes.push_back(WireLine({x, boxBottom}, {x, inductorTop}));
+    ic.shapes.push_back(WireLine({x, inductorBottom}, {x, senseTop}));
+    ic.shapes.push_back(WireLine({x, senseTop + kResistorHeight}, {x, joint}));
+    ic.shapes.push_back(Joint({x, joint}));
+    ic.shapes.push_back(Rectangle{
+        {left, boxTop}, kRegulatorBoxWidth, kSwitchModeBoxHeight, kRegulatorFill, kWhite, 2, 3});
+    ic.shapes.push_back(Label({x, boxTop + kSwitchModeBoxHeight / 2 + 5}, name, kRegulatorNameSize,
+                              Anchor::Middle, kWhite, true));
+    ic.shapes.push_back(Label({x, boxTop + 12}, "VIN", kPinSize, Anchor::Middle, kSecondaryText));
+    ic.shapes.push_back(Label({x, boxBottom - 4}, "SW", kPinSize, Anchor::Middle, kSecondaryText));
+    groups.push_back(std::move(ic));
+
+    // The inductor: its turns as half circles bulging left, drawn as short chords.
+    Group inductor = Make(Depicts::Inductor, string);
+    inductor.shapes.push_back(WireLine({x, inductorTop}, {x, turnsTop}));
+    inductor.shapes.push_back(
+        WireLine({x, turnsTop + 2 * kTurnRadius * kInductorTurns}, {x, inductorBottom}));
+    constexpr int kChords = 8;
+    constexpr double kPi = 3.14159265358979323846;
+    for (int turn = 0; turn < kInductorTurns; ++turn) {
+        const double centre = turnsTop + kTurnRadius * (2 * turn + 1);
+        for (int i = 0; i < kChords; ++i) {
+            const double a0 = -kPi / 2 + kPi * i / kChords;
+            const double a1 = -kPi / 2 + kPi * (i + 1) / kChords;
+            inductor.shapes.push_back(
+                Line{{x - kTurnRadius * std::cos(a0), centre + kTurnRadius * std::sin(a0)},
+                     {x - kTurnRadius * std::cos(a1), centre + kTurnRadius * std::sin(a1)},
+                     kWhite,
+                     2});
+        }
+    }
+    inductor.shapes.push_back(Label({x - kTurnRadius - 6, turnsTop + kTurnRadius * 4 + 4},
+                                    Microhenries(d.microhenries), kValueSize, Anchor::End));
+    groups.push_back(std::move(inductor));
+
+    // The catch diode, its cathode towards the + rail.
+    Group diode = Make(Depicts::CatchDiode, string);
+    const double dx = x + kDiodeOut;
+    const double node = turnsTop;
+    const double middle = (kTopRail + node) / 2;
+    diode.shapes.push_back(Joint({x, node}));
+    diode.shapes.push_back(WireLine({x, node}, {dx, node}));
+    diode.shapes.push_back(WireLine({dx, node}, {dx, middle + 7}));
+    // Up to the + rail, and along it back to the string's joint: the last string's diode stands
+    // beyond the rail's end.
+    diode.shapes.push_back(WireLine({dx, middle - 7}, {dx, kTopRail}));
+    diode.shapes.push_back(WireLine({dx, kTopRail}, {x, kTopRail}));
+    diode.shapes.push_back(
+        Polygon{{{dx - 7, middle + 7}, {dx + 7, middle + 7}, {dx, middle - 6}}, kWhite, kWhite, 1});
+    diode.shapes.push_back(Line{{dx - 7, middle - 7}, {dx + 7, middle - 7}, kWhite, 2});
+    groups.push_back(std::move(diode));
+
+    const standard_values::Rating rating = SenseRatingOf(d);
+    const std::string_view label = rating.status == standard_values::Rating::Status::Found
+                                       ? std::string_view(rating.label)
+                                       : std::string_view();
+    AddResistor(groups, x, senseTop, string,
+                {d.senseOhms, label, Depicts::SenseResistor, Depicts::DriverValue}, series);
 }
 
 // What a string's caption names: its resistor's value, or the driver.
@@ -743,16 +844,32 @@ Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDes
                                         conditions.series);
                        },
                        [&](const CcrFigures&) { AddCcr(groups, x, string, figures.amperes); },
+                       [&](const SwitchModeFigures& switchMode) {
+                           AddSwitchMode(groups, x, string, switchMode, conditions.series);
+                       },
                    },
                    figures.part);
     };
     Layout layout;
-    if (SymbolOf(driver.kind) == DriverSymbol::Regulator) {
+    switch (SymbolOf(driver.kind)) {
+    case DriverSymbol::Regulator:
         // Room on the left of the first string for its ADJ wire, beside the supply's voltage,
         // and between the strings for the sense resistor's value.
         layout.firstColumnX = kFirstColumnX + 30;
         layout.columnPitch = kColumnPitch + 20;
         layout.partHeight = kRegulatorJoint;
+        break;
+    case DriverSymbol::Buck:
+    case DriverSymbol::Boost:
+        // Room on the left of the first string for its inductor's value, and between the
+        // strings for the catch diode and the sense resistor's value.
+        layout.firstColumnX = kFirstColumnX + 40;
+        layout.columnPitch = kColumnPitch + 60;
+        layout.partHeight = kSwitchModeJoint;
+        break;
+    case DriverSymbol::Resistor:
+    case DriverSymbol::Ccr:
+        break;
     }
     return DrawStrings(conditions, arrangement.fullStrings, arrangement.ledsPerString,
                        arrangement.shortLeds, strings, layout, part, texts);

@@ -16,7 +16,8 @@
 // each with its dropping part and its LEDs, and a caption naming the arrangement and the
 // supply. The dropping part is a through-hole resistor with its colour bands and its value;
 // or an adjustable regulator wired as a current source, its sense resistor between OUT and
-// ADJ; or a two-terminal constant-current regulator with its current. Long strings and many
+// ADJ; or a two-terminal constant-current regulator with its current; or a switch-mode part,
+// buck or boost, with its inductor, catch diode and sense resistor. Long strings and many
 // strings are shortened with a mark that says how many are left out, so that even 100000
 // LEDs make a picture of a few columns. No Qt.
 //
@@ -97,6 +98,11 @@ enum class Depicts {
     SenseResistor,    // a regulator's sense resistor, leads and body; its Bands follow it
     CurrentRegulator, // a two-terminal constant-current regulator's symbol and leads
     DriverValue,      // beside the sense resistor its value and rating; beside a CCR its current
+    // A switch-mode part's box, its name and its pins' names (VIN, SW), with the wires that
+    // lead through its inductor and sense resistor to the string.
+    SwitchModeIc,
+    Inductor,   // a switch-mode string's inductor, its turns and its value
+    CatchDiode, // a switch-mode string's Schottky diode, from the switching node to the + rail
     // A low-side switch: an NPN transistor (base, collector, emitter and its arrow) or an
     // n-channel MOSFET (gate, drain, source), its leads and its part's name.
     Switch,

@@ -129,6 +129,12 @@ std::string_view ClassOf(Depicts depicts)
         return "pull-down";
     case Depicts::Pin:
         return "pin";
+    case Depicts::SwitchModeIc:
+        return "switch-mode-ic";
+    case Depicts::Inductor:
+        return "inductor";
+    case Depicts::CatchDiode:
+        return "catch-diode";
     }
     return "";
 }

@@ -35,6 +35,8 @@ public:
     // detail/ccr_totals.h.
     StringGroup GroupAt(int k, PartsEnd end, int count) const;
     const Conditions& Under() const { return conditions_; }
+    // Its current, not its power, is what it takes: placed on a sagging supply as a group.
+    static constexpr bool kConstantPower = false;
 
 private:
     // The CCR's voltage and dissipation at worst.

@@ -29,28 +29,48 @@ namespace {
 // - CCR +-5 %: Diodes AL5809 (PowerDI-123), +-5 % over temperature; 2.5 V to 60 V between its
 //   terminals; 0.68 W (its package thermal data, PowerDI-123 at TA = 25 degC on the standard
 //   board).
-constexpr std::array<Driver, 6> kDrivers{{
-    {"resistor", SeriesResistor{}, QT_TRANSLATE_NOOP("Presets", "resistencia")},
-    {"lm317l",
-     RegulatorPart{.package = "TO-92",
-                   .amperesMax = 0.1,
-                   .junctionToAir = 180,
-                   .junctionToCase = std::nullopt},
-     QT_TRANSLATE_NOOP("Presets", "LM317L (TO-92)")},
-    {"lm317",
-     RegulatorPart{
-         .package = "TO-220", .amperesMax = 1.5, .junctionToAir = 50, .junctionToCase = 5},
-     QT_TRANSLATE_NOOP("Presets", "LM317 (TO-220)")},
-    {"lm338",
-     RegulatorPart{.package = "TO-220", .amperesMax = 5, .junctionToAir = 50, .junctionToCase = 4},
-     QT_TRANSLATE_NOOP("Presets", "LM338 (TO-220)")},
-    {"ccr15", CcrPart{.tolerance = 0.15, .voltsMin = 1.8, .voltsMax = 45, .wattsMax = 1.008},
-     QT_TRANSLATE_NOOP("Presets", "regulador de corriente ±15 %")},
-    {"ccr5", CcrPart{.tolerance = 0.05, .voltsMin = 2.5, .voltsMax = 60, .wattsMax = 0.68},
-     QT_TRANSLATE_NOOP("Presets", "regulador de corriente ±5 %")},
-}};
+// - the bucks and the boost: switch_mode's presets (switch_mode/presets.cpp cites each figure),
+//   named here by their part numbers.
+const switch_mode::Part& SwitchModePart(std::string_view name)
+{
+    return *switch_mode::PresetNamed(name);
+}
 
-static_assert(kLeftOutReasons == static_cast<std::size_t>(LeftOut::HeatsinkImpractical) + 1);
+const std::array<Driver, 10>& Drivers()
+{
+    static const std::array<Driver, 10> drivers{{
+        {"resistor", SeriesResistor{}, QT_TRANSLATE_NOOP("Presets", "resistencia")},
+        {"lm317l",
+         RegulatorPart{.package = "TO-92",
+                       .amperesMax = 0.1,
+                       .junctionToAir = 180,
+                       .junctionToCase = std::nullopt},
+         QT_TRANSLATE_NOOP("Presets", "LM317L (TO-92)")},
+        {"lm317",
+         RegulatorPart{
+             .package = "TO-220", .amperesMax = 1.5, .junctionToAir = 50, .junctionToCase = 5},
+         QT_TRANSLATE_NOOP("Presets", "LM317 (TO-220)")},
+        {"lm338",
+         RegulatorPart{
+             .package = "TO-220", .amperesMax = 5, .junctionToAir = 50, .junctionToCase = 4},
+         QT_TRANSLATE_NOOP("Presets", "LM338 (TO-220)")},
+        {"ccr15", CcrPart{.tolerance = 0.15, .voltsMin = 1.8, .voltsMax = 45, .wattsMax = 1.008},
+         QT_TRANSLATE_NOOP("Presets", "regulador de corriente ±15 %")},
+        {"ccr5", CcrPart{.tolerance = 0.05, .voltsMin = 2.5, .voltsMax = 60, .wattsMax = 0.68},
+         QT_TRANSLATE_NOOP("Presets", "regulador de corriente ±5 %")},
+        {"al8860", BuckPart{&SwitchModePart("al8860-tsot25")},
+         QT_TRANSLATE_NOOP("Presets", "AL8860 (TSOT25), reductor")},
+        {"al8860-msop", BuckPart{&SwitchModePart("al8860-msop8")},
+         QT_TRANSLATE_NOOP("Presets", "AL8860 (MSOP-8EP), reductor")},
+        {"pt4115", BuckPart{&SwitchModePart("pt4115")},
+         QT_TRANSLATE_NOOP("Presets", "PT4115 (SOT89-5), reductor")},
+        {"mt3608", BoostPart{&SwitchModePart("mt3608")},
+         QT_TRANSLATE_NOOP("Presets", "MT3608 (SOT23-6), elevador")},
+    }};
+    return drivers;
+}
+
+static_assert(kLeftOutReasons == static_cast<std::size_t>(LeftOut::AboveJunction) + 1);
 
 constexpr double kMostTolerancePercent = 50;
 constexpr double kPercent = 100;
@@ -87,14 +107,15 @@ StringTotals ResistorTotalsOf(const StringFigures& string, const LedString& resi
 
 std::span<const Driver> DriverPresets()
 {
-    return kDrivers;
+    return Drivers();
 }
 
 const Driver* DriverPresetNamed(std::string_view name)
 {
-    const auto found = std::find_if(kDrivers.begin(), kDrivers.end(),
+    const std::array<Driver, 10>& drivers = Drivers();
+    const auto found = std::find_if(drivers.begin(), drivers.end(),
                                     [name](const Driver& d) { return d.name == name; });
-    return found == kDrivers.end() ? nullptr : &*found;
+    return found == drivers.end() ? nullptr : &*found;
 }
 
 DriverChoice ChoosePreset(std::string_view name, double ambientCelsius)
@@ -144,6 +165,24 @@ std::string_view LeftOutName(LeftOut reason)
         return "needs-heatsink-to92";
     case LeftOut::HeatsinkImpractical:
         return "heatsink-impractical";
+    case LeftOut::NoSenseResistor:
+        return "no-sense-resistor";
+    case LeftOut::BelowInputMinimum:
+        return "below-input-minimum";
+    case LeftOut::AboveInputLimit:
+        return "above-input-limit";
+    case LeftOut::CannotStepDown:
+        return "cannot-step-down";
+    case LeftOut::AboveOutputLimit:
+        return "above-output-limit";
+    case LeftOut::NoInductor:
+        return "no-inductor";
+    case LeftOut::AboveDutyLimit:
+        return "above-duty-limit";
+    case LeftOut::AboveSwitchLimit:
+        return "above-switch-limit";
+    case LeftOut::AboveJunction:
+        return "above-junction";
     }
     return {};
 }
@@ -166,22 +205,29 @@ StringTotals TotalsOf(const StringFigures& string)
                 return s;
             },
             [&string](const CcrFigures&) { return CommonTotalsOf(string); },
+            [&string](const SwitchModeFigures&) { return CommonTotalsOf(string); },
         },
         string.part);
 }
 
 namespace {
 
-std::variant<RegulatorStrings, CcrStrings>
+std::variant<RegulatorStrings, CcrStrings, BuckStrings, BoostStrings>
 StringsOf(const Conditions& conditions, const CurrentSource& source, double ambientCelsius)
 {
-    using Strings = std::variant<RegulatorStrings, CcrStrings>;
+    using Strings = std::variant<RegulatorStrings, CcrStrings, BuckStrings, BoostStrings>;
     return std::visit(
         Overload{
             [&](const RegulatorPart& part) {
                 return Strings(RegulatorStrings(conditions, part, ambientCelsius));
             },
             [&](const CcrPart& part) { return Strings(CcrStrings(conditions, part)); },
+            [&](const BuckPart& part) {
+                return Strings(BuckStrings(conditions, part, ambientCelsius));
+            },
+            [&](const BoostPart& part) {
+                return Strings(BoostStrings(conditions, part, ambientCelsius));
+            },
         },
         source);
 }
@@ -199,6 +245,19 @@ StringFigures StringMaker::operator()(int k) const
     return std::visit(Overload{
                           [k](const RegulatorStrings& strings) { return strings.Figures(k); },
                           [k](const CcrStrings& strings) { return strings.Figures(k); },
+                          [k](const BuckStrings& strings) { return strings.Figures(k); },
+                          [k](const BoostStrings& strings) { return strings.Figures(k); },
+                      },
+                      strings_);
+}
+
+int StringMaker::Longest(int longestAtSupply) const
+{
+    return std::visit(Overload{
+                          [&](const RegulatorStrings&) { return longestAtSupply; },
+                          [&](const CcrStrings&) { return longestAtSupply; },
+                          [&](const BuckStrings&) { return BuckStrings::Longest(longestAtSupply); },
+                          [&](const BoostStrings& s) { return s.Longest(longestAtSupply); },
                       },
                       strings_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "array_drivers/boost_driver.h"
+#include "array_drivers/buck_driver.h"
 #include "array_drivers/ccr_driver.h"
 #include "array_drivers/driver_contract.h"
 #include "array_drivers/regulator_driver.h"
@@ -28,10 +30,10 @@
 namespace array_design {
 
 // The part that sets a constant-current string's current.
-using CurrentSource = std::variant<RegulatorPart, CcrPart>;
+using CurrentSource = std::variant<RegulatorPart, CcrPart, BuckPart, BoostPart>;
 // Every kind of driver. Code that tells them apart visits this variant with a function for
 // each kind (Overload), so that a new kind missed anywhere does not build.
-using DriverKind = std::variant<SeriesResistor, RegulatorPart, CcrPart>;
+using DriverKind = std::variant<SeriesResistor, RegulatorPart, CcrPart, BuckPart, BoostPart>;
 
 // The constant-current part of a kind; empty for the resistor.
 constexpr std::optional<CurrentSource> SourceOf(const DriverKind& kind)
@@ -40,6 +42,8 @@ constexpr std::optional<CurrentSource> SourceOf(const DriverKind& kind)
                           [](const SeriesResistor&) { return std::optional<CurrentSource>(); },
                           [](const RegulatorPart& p) { return std::optional<CurrentSource>(p); },
                           [](const CcrPart& p) { return std::optional<CurrentSource>(p); },
+                          [](const BuckPart& p) { return std::optional<CurrentSource>(p); },
+                          [](const BoostPart& p) { return std::optional<CurrentSource>(p); },
                       },
                       kind);
 }
@@ -50,6 +54,34 @@ constexpr bool IsConstantCurrent(const DriverKind& kind)
                           [](const SeriesResistor&) { return false; },
                           [](const RegulatorPart&) { return true; },
                           [](const CcrPart&) { return true; },
+                          [](const BuckPart&) { return true; },
+                          [](const BoostPart&) { return true; },
+                      },
+                      kind);
+}
+// Whether the kind is a switch-mode part (buck or boost), whose string takes its power from
+// the supply through an inductor.
+constexpr bool IsSwitchMode(const DriverKind& kind)
+{
+    return std::visit(Overload{
+                          [](const SeriesResistor&) { return false; },
+                          [](const RegulatorPart&) { return false; },
+                          [](const CcrPart&) { return false; },
+                          [](const BuckPart&) { return true; },
+                          [](const BoostPart&) { return true; },
+                      },
+                      kind);
+}
+// Whether the kind lights strings above the supply's voltage: the boost alone, so that a
+// supply below one LED still leaves it something to design.
+constexpr bool StepsUp(const DriverKind& kind)
+{
+    return std::visit(Overload{
+                          [](const SeriesResistor&) { return false; },
+                          [](const RegulatorPart&) { return false; },
+                          [](const CcrPart&) { return false; },
+                          [](const BuckPart&) { return false; },
+                          [](const BoostPart&) { return true; },
                       },
                       kind);
 }
@@ -60,13 +92,16 @@ constexpr DriverSymbol SymbolOf(const DriverKind& kind)
                           [](const SeriesResistor&) { return ResistorStrings::kSymbol; },
                           [](const RegulatorPart&) { return RegulatorStrings::kSymbol; },
                           [](const CcrPart&) { return CcrStrings::kSymbol; },
+                          [](const BuckPart&) { return BuckStrings::kSymbol; },
+                          [](const BoostPart&) { return BoostStrings::kSymbol; },
                       },
                       kind);
 }
 
 // use(part, figures) with the kind's part and a string's own figures of the same kind: the
 // resistor's SeriesResistor and LedString, the regulator's RegulatorPart and RegulatorFigures,
-// the CCR's CcrPart and CcrFigures. The string is one that kind made. use takes each pair as a
+// the CCR's CcrPart and CcrFigures, the buck's BuckPart and the boost's BoostPart each with
+// SwitchModeFigures. The string is one that kind made. use takes each pair as a
 // function of its own, and returns the same type for all.
 template <typename Use>
 decltype(auto) VisitWithFigures(const DriverKind& kind, const StringFigures& string, const Use& use)
@@ -81,6 +116,12 @@ decltype(auto) VisitWithFigures(const DriverKind& kind, const StringFigures& str
                           [&](const CcrPart& p) -> decltype(auto) {
                               return use(p, std::get<CcrFigures>(string.part));
                           },
+                          [&](const BuckPart& p) -> decltype(auto) {
+                              return use(p, std::get<SwitchModeFigures>(string.part));
+                          },
+                          [&](const BoostPart& p) -> decltype(auto) {
+                              return use(p, std::get<SwitchModeFigures>(string.part));
+                          },
                       },
                       kind);
 }
@@ -94,7 +135,8 @@ struct Driver {
     {
     }
     // For the command line and settings: "resistor", "lm317l", "lm317", "lm338", "ccr15",
-    // "ccr5"; "ccr" for a CCR of the user's figures.
+    // "ccr5", "al8860", "al8860-msop", "pt4115", "mt3608"; "ccr" for a CCR of the user's
+    // figures.
     std::string_view name;
     DriverKind kind;
     // For display: "resistencia", "LM317 (TO-220)", ...; the windows and the command line
@@ -102,7 +144,8 @@ struct Driver {
     std::string_view spanishName;
 };
 
-// The resistor first, then the regulators by rising current, then the CCRs.
+// The resistor first, then the regulators by rising current, then the CCRs, the bucks and the
+// boost.
 std::span<const Driver> DriverPresets();
 // The machine name of a CCR of the user's figures (ChooseCustomCcr).
 inline constexpr std::string_view kCustomCcrName = "ccr";
@@ -165,7 +208,12 @@ public:
     // The same string's totals alone, as TotalsOf gives them, at a fraction of the cost: what
     // ranking every arrangement reads. Inline, in detail/string_totals.h.
     StringTotals Totals(int k) const;
-    // use(strings) with the driver's own strings, a RegulatorStrings or a CcrStrings: what
+    // The longest string worth designing on the driver, given the longest the supply drives
+    // at the LEDs' typical voltage (LongestString): that for every driver but the boost, which
+    // drives strings above the supply.
+    int Longest(int longestAtSupply) const;
+    // use(strings) with the driver's own strings, a RegulatorStrings, CcrStrings, BuckStrings
+    // or BoostStrings: what
     // works out every length calls the kind's Totals directly, told apart once.
     template <typename Use> decltype(auto) Visit(const Use& use) const
     {
@@ -173,7 +221,7 @@ public:
     }
 
 private:
-    std::variant<RegulatorStrings, CcrStrings> strings_;
+    std::variant<RegulatorStrings, CcrStrings, BuckStrings, BoostStrings> strings_;
 };
 
 // The string of k LEDs on a constant-current driver, the regulator at that ambient temperature.

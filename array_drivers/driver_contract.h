@@ -3,6 +3,7 @@
 #include "array_conditions/conditions.h"
 #include "array_conditions/shared_supply.h"
 #include "standard_values/standard_values.h"
+#include "switch_mode/string_design.h"
 
 #include <array>
 #include <cstddef>
@@ -36,8 +37,18 @@ enum class LeftOut : std::uint8_t {
     AbovePartWatts,      // the CCR dissipates more than its limit
     NeedsHeatsinkTo92,   // the regulator overheats, and its package takes no heatsink
     HeatsinkImpractical, // the regulator would need a heatsink below 2 degC/W
+    // A switch-mode driver's (switch_mode::Reason, which says more):
+    NoSenseResistor,   // no sense resistor of 0.01 ohm or more sets the current
+    BelowInputMinimum, // the supply's lowest is below the part's least input voltage
+    AboveInputLimit,   // the supply's highest passes the part's input limit
+    CannotStepDown,    // a boost's string is not above the supply's highest
+    AboveOutputLimit,  // a boost's string passes the part's output limit
+    NoInductor,        // no standard inductor gives the part's ripple at its frequency
+    AboveDutyLimit,    // the supply's lowest does not cover the string within the largest duty
+    AboveSwitchLimit,  // a boost's peak switch current passes its limit
+    AboveJunction,     // the IC's junction passes its highest temperature, with no heatsink
 };
-inline constexpr std::size_t kLeftOutReasons = 10;
+inline constexpr std::size_t kLeftOutReasons = 19;
 // How many string lengths were left out, by reason (the count for None is always 0).
 using LeftOutCounts = std::array<int, kLeftOutReasons>;
 
@@ -46,6 +57,8 @@ enum class DriverSymbol : std::uint8_t {
     Resistor,  // a resistor with its value and rating
     Regulator, // a three-terminal box with its sense resistor between OUT and ADJ
     Ccr,       // a two-terminal current regulator with its current
+    Buck,      // a step-down driver with its inductor, catch diode and sense resistor
+    Boost,     // a step-up driver with its inductor, diode and sense resistor
 };
 
 // Where a corner puts a string's LEDs and parts: their typical values, the end that gives the
@@ -83,18 +96,41 @@ struct StringCommon {
     // the efficiency there. A constant-current string with headroom keeps its nominal current;
     // one without passes what that voltage leaves it.
     double amperesAtHighestSupply = 0;
+    // What the string draws from the supply: a linear string (resistor, regulator, CCR) its
+    // LEDs' current; a switch-mode string its input power over the input voltage, less than
+    // its LEDs' current when it steps down and more when it steps up. At the nominal supply,
+    // at the highest, and the most over the worst case.
+    double supplyAmperes = 0;
+    double supplyAmperesAtHighestSupply = 0;
+    double supplyAmperesHighest = 0;
+    // A switch-mode string takes a power whatever its input voltage (a constant-power load):
+    // its input power at the nominal supply, and the most at the supply's lowest over the
+    // worst case; 0 for a linear string, whose current is what it takes. On a supply of
+    // internal resistance the evaluation solves the node from them.
+    double inputWatts = 0;
+    double inputWattsHighest = 0;
     // One LED's forward voltage at the string's most and least current, as its driver takes it
     // with the LEDs' heat: the lowest LEDs hot, the highest cold.
     double ledVoltsMost = 0;
     double ledVoltsLeast = 0;
     // Dissipated in the dropping parts (resistor; regulator and sense resistor; CCR) at the
-    // highest current.
+    // highest current; a switch-mode string's losses at worst.
     double wattsHighest = 0;
     // Parts to buy for the string: its resistor, or as many as share its load, none where the
     // supply's internal resistance alone holds its current; regulator and sense resistor, and
-    // the heatsink when it needs one; the CCR.
+    // the heatsink when it needs one; the CCR; a switch-mode IC with its inductor, diode,
+    // input capacitor and sense resistor.
     std::int64_t parts = 0;
 };
+
+// A linear string (resistor, regulator, CCR) draws from the supply what its LEDs carry: its
+// supply currents are its LEDs' currents, set here once they are known.
+inline void DrawsItsOwnCurrent(StringCommon& s)
+{
+    s.supplyAmperes = s.amperes;
+    s.supplyAmperesAtHighestSupply = s.amperesAtHighestSupply;
+    s.supplyAmperesHighest = s.amperesHighest;
+}
 
 // What an arrangement totals of each of its strings, every driver's strings alike:
 // StringFigures' own figures, with those of its part that an arrangement sums up as plain
@@ -136,12 +172,26 @@ struct CcrFigures {
     double wattsHighest = 0; // max(0, voltsHighest) x the highest current
 };
 
+// A switch-mode string's own figures: the part's design of it (its sense resistor, currents,
+// efficiency at the supply's lowest, nominal and highest, inductor, diode, input capacitor and
+// the IC's heat) and the part it was designed on.
+struct SwitchModeFigures {
+    const switch_mode::Part* part = nullptr;
+    switch_mode::Design design;
+};
+// The sense resistor's rating to order, as for a regulator's: the ladder's step at least twice
+// its dissipation at the highest current.
+inline standard_values::Rating SenseRatingOf(const switch_mode::Design& design)
+{
+    return standard_values::RatingAtLeast(2 * design.senseWattsHighest);
+}
+
 // One string of k LEDs on its driver, every driver alike, then the driver's own figures.
 struct StringFigures : StringCommon {
     // The supply voltage from which a constant-current string regulates, with its LEDs at
     // their highest voltage; empty for a resistor string.
     std::optional<double> regulationVolts;
-    std::variant<LedString, RegulatorFigures, CcrFigures> part;
+    std::variant<LedString, RegulatorFigures, CcrFigures, SwitchModeFigures> part;
 };
 
 } // namespace array_design

@@ -79,6 +79,8 @@ public:
     // length needs not); inline, in detail/regulator_totals.h.
     StringGroup GroupAt(int k, PartsEnd end, int count) const;
     const Conditions& Under() const { return conditions_; }
+    // Its current, not its power, is what it takes: placed on a sagging supply as a group.
+    static constexpr bool kConstantPower = false;
 
 private:
     // What the sense resistor sets, whatever the length.

@@ -298,6 +298,16 @@ QString DriverDesignText(const array_design::Design& design, const array_design:
         supply += sentence + QLatin1Char('\n');
     if (!supply.isEmpty())
         table += QLatin1Char('\n') + supply;
+    // A switch-mode part's best arrangement in words: its efficiency over the supply's range,
+    // its inductor, the IC's heat and how it dims; and its parts to order.
+    if (array_design::IsSwitchMode(driver.kind)) {
+        const DriverShown shown{driver, ambientCelsius, driverDesign};
+        const array_design::DriverArrangement& best = driverDesign.arrangements.front();
+        table += QLatin1Char('\n') + WhySafe(design.conditions, shown, best) + QLatin1Char('\n');
+        table += MatriqCommandLine::tr("Piezas de la mejor:") + QLatin1Char('\n');
+        for (const QString& line : ComponentList(design.conditions, shown, best, Names{}))
+            table += QStringLiteral("  ") + line + QLatin1Char('\n');
+    }
     return heading + QLatin1Char('\n') + table + HeatLine(design.conditions);
 }
 

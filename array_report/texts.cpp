@@ -313,6 +313,24 @@ QString LeftOutWords(array_design::LeftOut reason)
         return ArrayTexts::tr("necesita disipador y no lo admite");
     case LeftOut::HeatsinkImpractical:
         return ArrayTexts::tr("disipador de menos de 2 °C/W");
+    case LeftOut::NoSenseResistor:
+        return ArrayTexts::tr("resistencia de detección de menos de 0,01 Ω");
+    case LeftOut::BelowInputMinimum:
+        return ArrayTexts::tr("fuente bajo su tensión mínima de entrada");
+    case LeftOut::AboveInputLimit:
+        return ArrayTexts::tr("fuente sobre su tensión máxima de entrada");
+    case LeftOut::CannotStepDown:
+        return ArrayTexts::tr("cadena bajo la fuente: un elevador no reduce");
+    case LeftOut::AboveOutputLimit:
+        return ArrayTexts::tr("cadena sobre su tensión máxima de salida");
+    case LeftOut::NoInductor:
+        return ArrayTexts::tr("ninguna bobina normalizada sirve");
+    case LeftOut::AboveDutyLimit:
+        return ArrayTexts::tr("la fuente mínima no cubre la cadena en su ciclo máximo");
+    case LeftOut::AboveSwitchLimit:
+        return ArrayTexts::tr("pico de corriente sobre el límite de su interruptor");
+    case LeftOut::AboveJunction:
+        return ArrayTexts::tr("su unión pasa de su temperatura máxima");
     }
     //: No string length at all: the supply does not drive one LED.
     return ArrayTexts::tr("ninguna cadena posible");
@@ -616,6 +634,19 @@ QString PinNumbers(std::span<const int> pins)
     return ArrayTexts::tr("las patillas %1").arg(numbers.join(QStringLiteral(", ")));
 }
 
+// How a switch-mode part takes the PWM signal: on its control pin, no switch of its own.
+QString SwitchModePwm(const switch_mode::Part& part)
+{
+    //: %1 the control pin, %2 the part; %3 the pin's level at or below which the output is
+    //: off, %4 the level from which it gives the full current.
+    return ArrayTexts::tr("La señal PWM va a la patilla %1 de cada %2, sin transistor aparte: "
+                          "apaga la salida a %3 o menos y da toda la corriente desde %4.")
+        .arg(QString::fromUtf8(part.dimming.pin.data(), qsizetype(part.dimming.pin.size())),
+             QString::fromUtf8(part.displayName.data(), qsizetype(part.displayName.size())),
+             Readable(part.dimming.offVolts, numeric::Unit::Volt),
+             Readable(part.dimming.fullVolts, numeric::Unit::Volt));
+}
+
 } // namespace
 
 QStringList PwmSentences(const array_design::Conditions& c, const flicker::Pwm& pwm,
@@ -655,6 +686,8 @@ QStringList PwmSentences(const array_design::Conditions& c, const flicker::Pwm& 
                                       "regulador de corriente, movido por la señal PWM, la "
                                       "enciende y apaga.");
             },
+            [](const array_design::BuckPart& buck) { return SwitchModePwm(*buck.part); },
+            [](const array_design::BoostPart& boost) { return SwitchModePwm(*boost.part); },
         },
         driver);
     const double lowRisk = flicker::LowestLowRiskHz(flicker::ModulationPercent(pwm));

@@ -241,11 +241,12 @@ QString SupplyVolts(const Conditions& c)
 }
 
 // What the supply must give, `amperes` at its highest voltage: "190.2 mA con 14.4 V".
-QString SupplyDemand(const Conditions& c, double amperes)
+QString SupplyDemand(const Conditions& c, double amperes, std::optional<double> atVolts = {})
 {
-    //: The current %1 the supply must give at its highest voltage %2.
+    //: The current %1 the supply must give at its highest voltage %2 (at its lowest, for
+    //: switch-mode drivers, which draw the most there).
     return ArrayWords::tr("%1 con %2")
-        .arg(Text(amperes, Unit::Ampere), Text(c.supplyVoltsHigh, Unit::Volt));
+        .arg(Text(amperes, Unit::Ampere), Text(atVolts.value_or(c.supplyVoltsHigh), Unit::Volt));
 }
 
 // One part to order: how many, what, and words beside it; the parts list writes the words
@@ -291,10 +292,10 @@ Part LedPart(const Conditions& c, const Names& names)
 }
 
 // The supply to order: its voltage and range, and what it must give at its highest voltage.
-Part SupplyPart(const Conditions& c, double amperesHighest)
+Part SupplyPart(const Conditions& c, double amperesHighest, std::optional<double> atVolts = {})
 {
     return {1, ArrayWords::tr("fuente de %1").arg(SupplyVolts(c)),
-            ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, amperesHighest)), true};
+            ArrayWords::tr("capaz de dar %1").arg(SupplyDemand(c, amperesHighest, atVolts)), true};
 }
 
 // The switch's parts: the part, its base resistor or its gate resistor and pull-down.
@@ -641,6 +642,8 @@ QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank, 
 
 namespace {
 
+using array_design::BoostPart;
+using array_design::BuckPart;
 using array_design::CcrFigures;
 using array_design::CcrPart;
 using array_design::DriverArrangement;
@@ -649,6 +652,7 @@ using array_design::RegulatorFigures;
 using array_design::RegulatorPart;
 using array_design::SeriesResistor;
 using array_design::StringFigures;
+using array_design::SwitchModeFigures;
 
 // The strings of a driver's arrangement, the full ones first, each with how many of it.
 struct StringsOfKind {
@@ -690,12 +694,22 @@ double RegulatingAmperesHighest(const DriverShown& shown, const DriverArrangemen
 
 // From which supply voltage the string regulates, at the supply's terminals, or that the
 // supply may fall below it: on a supply of internal resistance, the string's own need plus the
-// sag of every string of the arrangement at its highest current while it regulates.
+// sag of every string of the arrangement at its highest current while it regulates; for
+// switch-mode strings, a constant-power load, TerminalVolts of their power.
+double RegulationVolts(const Conditions& c, const DriverShown& shown, const StringFigures& s,
+                       const DriverArrangement& a)
+{
+    double watts = 0;
+    for (const StringsOfKind& kind : StringsOf(shown, a))
+        watts += kind.count * kind.string.inputWattsHighest;
+    return array_design::TerminalVolts(s.regulationVolts.value_or(0), c.internalOhms,
+                                       RegulatingAmperesHighest(shown, a), watts);
+}
+
 QString Regulation(const Conditions& c, const DriverShown& shown, const StringFigures& s,
                    const DriverArrangement& a)
 {
-    const double volts =
-        s.regulationVolts.value_or(0) + c.internalOhms * RegulatingAmperesHighest(shown, a);
+    const double volts = RegulationVolts(c, shown, s, a);
     if (s.headroom && array_design::AtLeast(c.supplyVoltsLow, volts))
         return ArrayWords::tr("Regula desde %1 de alimentación con los LEDs en %2, y la fuente no "
                               "baja de %3.")
@@ -780,13 +794,76 @@ QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const Dr
     return sentences;
 }
 
-// What the supply must give at its highest voltage: every string's highest current.
-double SupplyAmperesHighest(const DriverShown& shown, const DriverArrangement& a)
+// The part's pin that dims it, and how: by PWM, and by a DC level where it takes one.
+QString DimmingSentence(const switch_mode::Part& p)
 {
-    double amperes = 0;
-    for (const StringsOfKind& kind : StringsOf(shown, a))
-        amperes += kind.count * kind.string.amperesHighest;
-    return amperes;
+    const switch_mode::Dimming& d = p.dimming;
+    const QString pin = QString::fromUtf8(d.pin.data(), static_cast<qsizetype>(d.pin.size()));
+    //: %1 the pin, %2 the level at or below which it is off, %3 the level from which a PWM
+    //: pulse gives full current, %4 the most the pin takes.
+    QString sentence = ArrayWords::tr("Se atenúa por PWM en su pin %1: apagado en %2 o menos, "
+                                      "corriente plena desde %3, sin pasar de %4")
+                           .arg(pin, Text(d.offVolts, Unit::Volt), Text(d.fullVolts, Unit::Volt),
+                                Text(d.pinVoltsMax, Unit::Volt));
+    if (d.dcHighVolts > 0)
+        sentence += ArrayWords::tr("; o con una tensión continua en el mismo pin, de %1 a %2 "
+                                   "en proporción")
+                        .arg(Text(d.dcLowVolts, Unit::Volt), Text(d.dcHighVolts, Unit::Volt));
+    return sentence + QLatin1Char('.');
+}
+
+QStringList SwitchModeSentences(const Conditions& c, const DriverShown& shown,
+                                const DriverArrangement& a, const StringsOfKind& kind,
+                                const SwitchModeFigures& f)
+{
+    using switch_mode::Supply;
+    const switch_mode::Part& p = *f.part;
+    const switch_mode::Design& d = f.design;
+    const StringFigures& s = kind.string;
+    const bool buck = p.topology == switch_mode::Topology::Buck;
+    QStringList sentences;
+    //: %1 who (each string of 3 LEDs), %2 the part, %3 the sense resistor, %4 its series and
+    //: tolerance, %5 the current, %6 the sense voltage.
+    sentences << (buck ? ArrayWords::tr("%1 lleva un %2 con una resistencia de %3 (%4) en serie: "
+                                        "pasan %5, %6 entre %3.")
+                       : ArrayWords::tr("%1 lleva un %2 con una resistencia de %3 (%4) de la "
+                                        "cadena a masa: pasan %5, %6 entre %3."))
+                     .arg(Lead(kind), DriverName(shown.driver), Text(d.senseOhms, Unit::Ohm),
+                          ArrayWords::tr("%1, ±%2").arg(SeriesText(c), ToleranceText(c)),
+                          Text(s.amperes, Unit::Ampere), Text(p.senseVolts.typical, Unit::Volt));
+    sentences << ArrayWords::tr("Con la tensión de referencia entre %1 y %2 y la resistencia a ±%3 "
+                                "la corriente va de %4 a %5, sin pasar del máximo de %6.")
+                     .arg(Text(p.senseVolts.low, Unit::Volt), Text(p.senseVolts.high, Unit::Volt),
+                          ToleranceText(c), Text(d.amperesLowest, Unit::Ampere),
+                          Text(d.amperesHighest, Unit::Ampere), Text(c.amperesMax, Unit::Ampere));
+    const auto percent = [&](Supply at) { return Text(d.At(at).efficiency * 100, Unit::Percent); };
+    //: %1 to %3 the efficiency at the supply's lowest, nominal and highest voltage, %4 to %6
+    //: those voltages, %7 the current it takes from the supply at the nominal voltage.
+    sentences << ArrayWords::tr("Rinde un %1 con la fuente en %4, un %2 en %5 y un %3 en %6; de "
+                                "la fuente toma %7, su potencia entre su tensión.")
+                     .arg(percent(Supply::Low), percent(Supply::Nominal), percent(Supply::High),
+                          Text(c.supplyVoltsLow, Unit::Volt), Text(c.supplyVolts, Unit::Volt),
+                          Text(c.supplyVoltsHigh, Unit::Volt), Text(s.supplyAmperes, Unit::Ampere));
+    sentences << Regulation(c, shown, s, a);
+    //: %1 the inductor, %2 its saturation current to order, %3 its highest peak current.
+    sentences << ArrayWords::tr("La bobina de %1 µH debe saturar en %2 o más (su pico llega a %3).")
+                     .arg(QString::number(d.microhenries), Text(d.saturationAmperes, Unit::Ampere),
+                          Text(d.inductorPeakAmperes, Unit::Ampere));
+    //: %1 the IC's dissipation at worst, %2 its junction, %3 the ambient, %4 its highest.
+    sentences << ArrayWords::tr("El circuito integrado disipa hasta %1: su unión llega a %2 con %3 "
+                                "de ambiente (admite %4), sin disipador.")
+                     .arg(Text(d.icWatts, Unit::Watt),
+                          ArrayWords::tr("%1 °C").arg(d.junctionCelsius, 0, 'f', 1),
+                          Celsius(shown.ambientCelsius), Celsius(p.junctionCelsiusMax));
+    sentences << DimmingSentence(p);
+    return sentences;
+}
+
+// The supply voltage at which the driver's strings draw the most: a linear string its highest
+// current at the supply's highest; a switch-mode string, a constant-power load, at its lowest.
+double MostDrawnAt(const Conditions& c, const DriverShown& shown)
+{
+    return array_design::IsSwitchMode(shown.driver.kind) ? c.supplyVoltsLow : c.supplyVoltsHigh;
 }
 
 double RegulatingAmperesHighest(const DriverShown& shown, const DriverArrangement& a)
@@ -805,8 +882,43 @@ std::optional<double> HeatsinkOf(const StringFigures& s)
                           [](const LedString&) { return std::optional<double>(); },
                           [](const RegulatorFigures& f) { return f.heatsink; },
                           [](const CcrFigures&) { return std::optional<double>(); },
+                          [](const SwitchModeFigures&) { return std::optional<double>(); },
                       },
                       s.part);
+}
+
+// A switch-mode string's parts besides the IC: the inductor, the catch diode, the input
+// capacitor and the sense resistor, `count` of each.
+void AddSwitchModeParts(const Conditions& c, long long count, const SwitchModeFigures& f,
+                        std::vector<Part>& parts)
+{
+    const switch_mode::Design& d = f.design;
+    const switch_mode::Diode& diode = switch_mode::CatchDiode();
+    parts.push_back(
+        {count,
+         ArrayWords::tr("bobina de %1 µH, saturación de %2 o más")
+             .arg(QString::number(d.microhenries), Text(d.saturationAmperes, Unit::Ampere)),
+         {}});
+    parts.push_back(
+        {count,
+         ArrayWords::tr("diodo Schottky %1 (%2, %3)")
+             .arg(QString::fromUtf8(diode.name.data(), static_cast<qsizetype>(diode.name.size())),
+                  Text(diode.amperes, Unit::Ampere), Text(diode.reverseVolts, Unit::Volt)),
+         {}});
+    parts.push_back(
+        {count,
+         ArrayWords::tr("condensador cerámico de %1 µF, %2 o más")
+             .arg(QString::number(d.inputMicrofarads), Text(d.inputCapacitorVolts, Unit::Volt)),
+         {}});
+    const standard_values::Rating rating = array_design::SenseRatingOf(d);
+    const std::optional<standard_values::RatingStep> step =
+        rating.status == standard_values::Rating::Status::Found
+            ? std::optional(standard_values::RatingStep{rating.watts, rating.label})
+            : std::nullopt;
+    parts.push_back({count,
+                     ArrayWords::tr("resistencia de %1, %2")
+                         .arg(Text(d.senseOhms, Unit::Ohm), RatingLabel(step)),
+                     BandWords(d.senseOhms, c)});
 }
 
 std::vector<Part> DriverParts(const Conditions& c, const DriverShown& shown,
@@ -849,6 +961,10 @@ std::vector<Part> DriverParts(const Conditions& c, const DriverShown& shown,
                             BandWords(f.senseOhms, c)});
                    },
                    [&](const CcrFigures&) { single(); },
+                   [&](const SwitchModeFigures& f) {
+                       parts.push_back({count, DriverName(shown.driver), {}});
+                       AddSwitchModeParts(c, count, f, parts);
+                   },
                },
                full.part);
     return parts;
@@ -877,6 +993,12 @@ QString WhySafe(const Conditions& c, const DriverShown& shown, const DriverArran
                 [&](const CcrPart& p, const CcrFigures& f) {
                     return CcrSentences(c, shown, a, kind, p, f);
                 },
+                [&](const BuckPart&, const SwitchModeFigures& f) {
+                    return SwitchModeSentences(c, shown, a, kind, f);
+                },
+                [&](const BoostPart&, const SwitchModeFigures& f) {
+                    return SwitchModeSentences(c, shown, a, kind, f);
+                },
             });
     }
     if (a.faults.overLimit)
@@ -895,7 +1017,7 @@ QStringList ComponentList(const Conditions& c, const DriverShown& shown, const D
     for (const Part& part : DriverParts(c, shown, a))
         lines << PartLine(part);
     lines << PartLine(LedPart(c, names));
-    lines << PartLine(SupplyPart(c, SupplyAmperesHighest(shown, a)));
+    lines << PartLine(SupplyPart(c, a.supplyAmperesHighest, MostDrawnAt(c, shown)));
     return lines;
 }
 
@@ -952,11 +1074,26 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
                                          ArrayWords::tr("%1: no necesita").arg(which));
                 },
                 [&](const CcrFigures&) { dissipation(); },
+                [&](const SwitchModeFigures& f) {
+                    const switch_mode::Design& d = f.design;
+                    rows << Row{ArrayWords::tr("Resistencia de ajuste"), PlainNumber(d.senseOhms),
+                                QStringLiteral("Ω"), BandWords(d.senseOhms, c)};
+                    rows << Row{ArrayWords::tr("Bobina"), QString::number(d.microhenries),
+                                QStringLiteral("µH"), which};
+                    rows << NumberRow(ArrayWords::tr("Pico de corriente de la bobina"),
+                                      d.inductorPeakAmperes, Unit::Ampere, which);
+                    rows << NumberRow(ArrayWords::tr("Eficiencia con la fuente mínima"),
+                                      d.At(switch_mode::Supply::Low).efficiency * 100,
+                                      Unit::Percent, which);
+                    rows << NumberRow(ArrayWords::tr("Pérdidas máximas"), s.wattsHighest,
+                                      Unit::Watt, which);
+                    rows << Row{ArrayWords::tr("Unión del circuito integrado"),
+                                QString::number(d.junctionCelsius, 'f', 1), QStringLiteral("°C"),
+                                which};
+                },
             },
             s.part);
-        rows << NumberRow(ArrayWords::tr("Regula desde"),
-                          s.regulationVolts.value_or(0) +
-                              c.internalOhms * RegulatingAmperesHighest(shown, a),
+        rows << NumberRow(ArrayWords::tr("Regula desde"), RegulationVolts(c, shown, s, a),
                           Unit::Volt, which);
     }
     rows << NumberRow(ArrayWords::tr("Corriente"), FullString(shown.design, a).amperes,
@@ -964,9 +1101,9 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
     rows << NumberRow(ArrayWords::tr("Corriente mínima"), a.amperesLowest, Unit::Ampere);
     rows << NumberRow(ArrayWords::tr("Corriente máxima"), a.amperesHighest, Unit::Ampere);
     rows << NumberRow(ArrayWords::tr("Corriente de la fuente"), a.supplyAmperes, Unit::Ampere);
-    rows << NumberRow(ArrayWords::tr("Corriente máxima de la fuente"),
-                      SupplyAmperesHighest(shown, a), Unit::Ampere,
-                      ArrayWords::tr("con %1").arg(Text(c.supplyVoltsHigh, Unit::Volt)));
+    rows << NumberRow(ArrayWords::tr("Corriente máxima de la fuente"), a.supplyAmperesHighest,
+                      Unit::Ampere,
+                      ArrayWords::tr("con %1").arg(Text(MostDrawnAt(c, shown), Unit::Volt)));
     rows << NumberRow(ArrayWords::tr("Potencia de la fuente"), a.supplyWatts, Unit::Watt);
     rows << NumberRow(ArrayWords::tr("Eficiencia"), a.efficiency * 100, Unit::Percent);
     rows << NumberRow(ArrayWords::tr("Eficiencia con la fuente máxima"),
@@ -980,7 +1117,7 @@ QList<Row> SheetRows(const Conditions& c, const DriverShown& shown, const Driver
     for (const Part& part : DriverParts(c, shown, a))
         rows << PartRow(part);
     rows << PartRow(LedPart(c, names));
-    rows << PartRow(SupplyPart(c, SupplyAmperesHighest(shown, a)));
+    rows << PartRow(SupplyPart(c, a.supplyAmperesHighest, MostDrawnAt(c, shown)));
     return rows;
 }
 

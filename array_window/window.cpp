@@ -421,8 +421,9 @@ QWidget* MatriqWindow::buildInputs()
     driver_->setAccessibleName(tr("Excitación de cada cadena"));
     driver_->setAccessibleDescription(
         tr("Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como "
-           "fuente de corriente o un regulador de corriente de dos patas; «regulador de corriente "
-           "propio» deja escribir sus cifras"));
+           "fuente de corriente, un regulador de corriente de dos patas o un circuito conmutado "
+           "reductor o elevador con su bobina; «regulador de corriente propio» deja escribir sus "
+           "cifras"));
     for (const array_design::Driver& preset : array_design::DriverPresets())
         driver_->addItem(array_report::DriverName(preset), FromStd(preset.name));
     driver_->addItem(array_report::CustomCcrName(), FromStd(array_design::kCustomCcrName));
@@ -601,6 +602,12 @@ QWidget* MatriqWindow::buildResults()
     dark.setColor(QPalette::Text, Qt::white);
     table_->setPalette(dark);
     table_->setAlternatingRowColors(true);
+    // However the comparison's rows and the drawing share the height, the header and one
+    // arrangement stay in view, on a small screen too.
+    constexpr int kLeastRowsInView = 1;
+    table_->setMinimumHeight((kLeastRowsInView + 1) * (fontMetrics().height() + 6) +
+                             2 * table_->frameWidth() +
+                             table_->horizontalScrollBar()->sizeHint().height());
     supplyNotes_->setParent(top);
     supplyNotes_->setAccessibleName(tr("Lo que da la fuente"));
     MakeReadable(*supplyNotes_);
@@ -1199,7 +1206,8 @@ void MatriqWindow::recompute()
             driverChoice_ && array_design::IsConstantCurrent(driverChoice_->driver.kind);
         if (array_design::IsMalformed(design.status)) {
             // Read named the values refused.
-        } else if (constantCurrent && design.status != array_design::Status::SupplyTooLow) {
+        } else if (constantCurrent && (design.status != array_design::Status::SupplyTooLow ||
+                                       array_design::StepsUp(driverChoice_->driver.kind))) {
             // The same strings on the driver chosen; the resistors' design keeps the request's
             // conditions.
             shown = array_report::DriverShown{
@@ -1340,7 +1348,11 @@ void MatriqWindow::compareDrivers()
 
 int MatriqWindow::comparisonLeastHeight() const
 {
-    const int rows = int(array_design::DriverPresets().size()) + 1;
+    // At least seven rows, the linear drivers' and one of the user's own, so that on a small
+    // screen the arrangements and the drawing keep their room; the switch-mode parts' rows and
+    // notes that wrap where there is room (fitComparisonColumns).
+    constexpr int kRowsInView = 7;
+    const int rows = std::min(int(array_design::DriverPresets().size()) + 1, kRowsInView);
     return rows * (fontMetrics().height() + 6) + 2 * fontMetrics().height() + 12 +
            2 * comparison_->frameWidth();
 }
@@ -1388,7 +1400,11 @@ void MatriqWindow::fitComparisonColumns()
     if (others + noteWidth > room)
         height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, comparison_);
     const int least = comparisonLeastHeight();
-    const int most = least + 4 * (fontMetrics().height() + 6);
+    // The title, every driver's row and one of the user's own, and four lines more for notes
+    // that wrap.
+    const int most =
+        (int(array_design::DriverPresets().size()) + 1 + 4) * (fontMetrics().height() + 6) +
+        2 * fontMetrics().height() + 12 + 2 * comparison_->frameWidth();
     comparison_->setVerticalScrollBarPolicy(height > most ? Qt::ScrollBarAsNeeded
                                                           : Qt::ScrollBarAlwaysOff);
     comparison_->setFixedHeight(std::clamp(height, least, most));

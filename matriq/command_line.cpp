@@ -252,9 +252,10 @@ constexpr Option kOptions[] = {
     {"compare", '\0', nullptr,
      [] {
          return MatriqCommandLine::tr("Compara la mejor disposición de cada excitación: "
-                                      "resistencias, reguladores LM317L, LM317 y LM338, y "
-                                      "reguladores de corriente de ±15 % y ±5 %; y recomienda "
-                                      "una.");
+                                      "resistencias, reguladores LM317L, LM317 y LM338, "
+                                      "reguladores de corriente de ±15 % y ±5 %, reductores "
+                                      "conmutados AL8860 y PT4115 y el elevador MT3608; y "
+                                      "recomienda una.");
      }},
     {"ambient", '\0', QT_TRANSLATE_NOOP("MatriqCommandLine", "MÍN:MÁX"),
      [] {
@@ -1149,7 +1150,7 @@ Answer Carry(const Job& job, const ProgramIdentity& identity)
     }
     if (const std::optional<array_design::CurrentSource> source =
             array_design::SourceOf(job.driver.kind);
-        source && design.status != Status::SupplyTooLow)
+        source && (design.status != Status::SupplyTooLow || array_design::StepsUp(job.driver.kind)))
         return CarryDriver(job, *source, design, identity);
     if (design.status != Status::Ok)
         return {1, QString(),

@@ -74,7 +74,9 @@ struct EndFigures {
 
 // What sets each string's current: the driver's kind, told apart by a visit with a case for
 // each kind.
-using Drive = array_design::DriverKind;
+// The kinds the netlist simulates; a switch-mode string is written as not simulated
+// (NotSimulated).
+using Drive = std::variant<array_design::SeriesResistor, RegulatorPart, CcrPart>;
 using array_design::Overload;
 using array_design::SeriesResistor;
 
@@ -507,12 +509,54 @@ Figures FiguresOf(const array_design::LedString& s)
 
 double SenseOhms(const array_design::StringFigures& s)
 {
-    return std::visit(Overload{
-                          [](const array_design::LedString&) { return 0.0; },
-                          [](const array_design::RegulatorFigures& f) { return f.senseOhms; },
-                          [](const array_design::CcrFigures&) { return 0.0; },
-                      },
-                      s.part);
+    return std::visit(
+        Overload{
+            [](const array_design::LedString&) { return 0.0; },
+            [](const array_design::RegulatorFigures& f) { return f.senseOhms; },
+            [](const array_design::CcrFigures&) { return 0.0; },
+            [](const array_design::SwitchModeFigures& f) { return f.design.senseOhms; },
+        },
+        s.part);
+}
+
+// A switch-mode arrangement: its figures as the designer works them out, and plainly that its
+// strings are not simulated; the supply alone, so that the file still reads as a circuit.
+std::string NotSimulated(const Conditions& c, const switch_mode::Part& part,
+                         const array_design::DriverArrangement& a,
+                         const array_design::StringFigures& full,
+                         const std::optional<array_design::StringFigures>& shortString)
+{
+    const bool buck = part.topology == switch_mode::Topology::Buck;
+    std::string out;
+    const auto line = [&out](const std::string& text) { out += text + "\n"; };
+    const int m = a.fullStrings;
+    std::string title = "* matriq: " + Leds(c.leds) + " in " + std::to_string(m) +
+                        (m == 1 ? " string" : " strings") + " of " + std::to_string(full.leds);
+    if (shortString)
+        title += " and one of " + std::to_string(shortString->leds);
+    line(title + ", each on its own " + std::string(part.displayName) +
+         (buck ? " buck" : " boost") + " LED driver");
+    line("*");
+    line("* NOT SIMULATED: a switch-mode string is not simulated here. Its converter switches at");
+    line("* hundreds of kilohertz and needs its IC's own model; no averaged model stands in for");
+    line("* it. The designer's figures, per string:");
+    const auto figures = [&](std::string_view which, const array_design::StringFigures& s) {
+        const auto* f = std::get_if<array_design::SwitchModeFigures>(&s.part);
+        line("*   " + std::string(which) + " (" + Leds(s.leds) + ", " +
+             Number(f ? f->design.senseOhms : 0) + " ohm sense resistor): nominal " +
+             Amperes(s.amperes) + ", lowest " + Amperes(s.amperesLowest) + ", highest " +
+             Amperes(s.amperesHighest) + "; from the supply " + Amperes(s.supplyAmperes));
+    };
+    figures(m == 1 ? "the full string" : "each full string", full);
+    if (shortString)
+        figures("the short string", *shortString);
+    line("*");
+    line("* Supply: " + Volts(c.supplyVolts) + " nominal, " + Volts(c.supplyVoltsLow) + " to " +
+         Volts(c.supplyVoltsHigh) + ", internal resistance " + Number(c.internalOhms) + " ohm.");
+    line("vsup in 0 " + Number(c.supplyVolts));
+    line("rload in 0 1meg");
+    line(".end");
+    return out;
 }
 
 } // namespace
@@ -586,6 +630,7 @@ std::string Netlist(const Conditions& conditions, const array_design::CurrentSou
 {
     Plan plan;
     plan.conditions = &conditions;
+    const switch_mode::Part* switchMode = nullptr;
     std::visit(Overload{
                    [&plan](const RegulatorPart& part) {
                        plan.drive = part;
@@ -595,8 +640,12 @@ std::string Netlist(const Conditions& conditions, const array_design::CurrentSou
                        plan.drive = part;
                        plan.drivenBy = "a constant-current regulator (CCR)";
                    },
+                   [&switchMode](const array_design::BuckPart& part) { switchMode = part.part; },
+                   [&switchMode](const array_design::BoostPart& part) { switchMode = part.part; },
                },
                source);
+    if (switchMode)
+        return NotSimulated(conditions, *switchMode, arrangement, full, shortString);
     plan.fullStrings = arrangement.fullStrings;
     plan.full = FiguresOf(conditions, full, SenseOhms(full));
     if (shortString)

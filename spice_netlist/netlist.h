@@ -50,8 +50,10 @@ std::string Netlist(const array_design::SwitchProposal& proposal,
                     const array_design::Arrangement& arrangement);
 
 // The netlist of an arrangement on a constant-current driver: its full strings like `full`
-// and its short one, when it has one. `source` is the regulator or CCR the strings were
-// designed with.
+// and its short one, when it has one. `source` is the regulator, CCR, buck or boost the strings
+// were designed with. A switch-mode arrangement is not simulated: its netlist says so in a
+// comment at its head ("NOT SIMULATED"), gives the designer's figures per string, and holds
+// the supply alone.
 std::string Netlist(const array_design::Conditions& conditions,
                     const array_design::CurrentSource& source,
                     const array_design::DriverArrangement& arrangement,

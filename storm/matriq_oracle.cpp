@@ -498,6 +498,15 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
         double lowest = 0;
         double highest = 0;
         double needs = 0;
+        // A switch-mode string regulates wherever its part was designed to (every length it
+        // cannot drive is left out); on a supply of internal resistance its node follows from
+        // every string's power, which the table does not show: its lowest is then either.
+        bool switchMode = false;
+    };
+    const auto switchMode = [&](const switch_mode::Part& p) -> std::optional<Regulating> {
+        const double t = c.tolerance;
+        return Regulating{p.senseVolts.low / (senseOhms * (1 + t)),
+                          p.senseVolts.high / (senseOhms * (1 - t)), 0, true};
     };
     const std::optional<Regulating> regulating = std::visit(
         array_design::Overload{
@@ -512,6 +521,8 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
                 return Regulating{c.amperes * (1 - ccr.tolerance), c.amperes * (1 + ccr.tolerance),
                                   ccr.voltsMin};
             },
+            [&](const array_design::BuckPart& buck) { return switchMode(*buck.part); },
+            [&](const array_design::BoostPart& boost) { return switchMode(*boost.part); },
         },
         driver.kind);
     if (!regulating)
@@ -524,7 +535,7 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
     const int stringCount = a.fullStrings + (a.shortLeds > 0 ? 1 : 0);
     const double regulation =
         a.ledsPerString * c.ledVoltsHigh + needs + c.internalOhms * stringCount * highest;
-    if (c.supplyVoltsLow < regulation * (1 - 1e-9))
+    if (!regulating->switchMode && c.supplyVoltsLow < regulation * (1 - 1e-9))
         lowest = 0;
     // At the supply's high end the longest string, its LEDs at their lowest voltage, regulates
     // at its highest when the supply leaves it what its part needs after the most every string
@@ -537,9 +548,13 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
     const QStringList ends = cell(DriverColumn::CurrentRange).split(QStringLiteral(" – "));
     const std::optional<double> low = ends.size() == 2 ? Amperes(ends[0]) : std::nullopt;
     const std::optional<double> high = ends.size() == 2 ? Amperes(ends[1]) : std::nullopt;
-    const bool highRight = high && (regulatesAtHighest ? Near(*high, highest, 1e-3)
-                                                       : *high <= highest * (1 + 5.001e-4) + 1e-9);
-    if (!low || !high || !Near(*low, lowest, 1e-3) || !highRight)
+    const bool lowRight = low && (Near(*low, lowest, 1e-3) ||
+                                  (regulating->switchMode && c.internalOhms > 0 && *low == 0));
+    // A switch-mode string's highest is its sense resistor's, whatever the supply.
+    const bool highRight = high && (regulatesAtHighest || regulating->switchMode
+                                        ? Near(*high, highest, 1e-3)
+                                        : *high <= highest * (1 + 5.001e-4) + 1e-9);
+    if (!lowRight || !highRight)
         return QStringLiteral("row %1's current reads %2, not %3 to %4 A")
             .arg(row)
             .arg(cell(DriverColumn::CurrentRange))
@@ -569,6 +584,8 @@ QString CheckComparison(const QAbstractItemModel& table,
         [](const array_design::SeriesResistor&) { return true; },
         [](const array_design::RegulatorPart&) { return false; },
         [](const array_design::CcrPart&) { return false; },
+        [](const array_design::BuckPart&) { return false; },
+        [](const array_design::BoostPart&) { return false; },
     };
     const auto resistors =
         std::find_if(drivers.begin(), drivers.end(),

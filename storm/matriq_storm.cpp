@@ -266,7 +266,8 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
         if (array_design::IsMalformed(expected.design.status)) {
             // Read named the values refused.
         } else if (constantCurrent &&
-                   expected.design.status != array_design::Status::SupplyTooLow) {
+                   (expected.design.status != array_design::Status::SupplyTooLow ||
+                    array_design::StepsUp(driver.choice->driver.kind))) {
             expected.driverDesign = array_design::DesignWith(
                 expected.design.conditions, *array_design::SourceOf(driver.choice->driver.kind),
                 driver.choice->ambientCelsius);
@@ -1485,6 +1486,8 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
             [](const array_design::SeriesResistor&) { return array_design::Depicts::Resistor; },
             [](const array_design::RegulatorPart&) { return array_design::Depicts::Regulator; },
             [](const array_design::CcrPart&) { return array_design::Depicts::CurrentRegulator; },
+            [](const array_design::BuckPart&) { return array_design::Depicts::SwitchModeIc; },
+            [](const array_design::BoostPart&) { return array_design::Depicts::SwitchModeIc; },
         },
         shown.driver.kind);
     const bool drawnRight =
@@ -1524,6 +1527,7 @@ void MatriqStorm::checkDriverSelection(const Expected& should)
                        [](const array_design::LedString&) { return 0.0; },
                        [](const array_design::RegulatorFigures& f) { return f.senseOhms; },
                        [](const array_design::CcrFigures&) { return 0.0; },
+                       [](const array_design::SwitchModeFigures& f) { return f.design.senseOhms; },
                    },
                    full.part);
     for (const QString& wrong :

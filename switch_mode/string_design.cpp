@@ -270,9 +270,22 @@ Design DesignString(const Part& p, const Inputs& in)
     d.inputMicrofarads = p.inputMicrofarads;
     d.inputCapacitorVolts = in.supplyVoltsHigh;
 
-    for (const Operating& o : worst)
-        if (o.reachable)
-            d.icWatts = std::max(d.icWatts, o.losses.Ic());
+    for (const Operating& o : worst) {
+        if (!o.reachable)
+            continue;
+        d.icWatts = std::max(d.icWatts, o.losses.Ic());
+        d.supplyAmperesHighest = std::max(d.supplyAmperesHighest, o.supplyAmperes);
+        d.inputWattsHighest = std::max(d.inputWattsHighest, o.inputWatts);
+        d.lossWattsHighest = std::max(d.lossWattsHighest, o.losses.Total());
+    }
+    // A buck's duty (Vout + Vf) / (Vin - I RDS + Vf) reaches its largest at this input.
+    d.inputVoltsLeast = p.inputVoltsMin;
+    if (buck) {
+        const double vout = k * in.ledVoltsHigh + th.high + d.amperesHighest * d.inductorOhms;
+        const double vd = CatchDiode().forwardVolts;
+        d.inputVoltsLeast = std::max(d.inputVoltsLeast, (vout + vd) / p.dutyMax - vd +
+                                                            d.amperesHighest * p.switchOhmsMax);
+    }
     d.junctionCelsius = in.ambientCelsius + d.icWatts * p.junctionToAir;
 
     if (!buck && !AtMost(hardest.inductorAmperes + hardest.rippleAmperes / 2, p.amperesMax))

@@ -114,6 +114,14 @@ struct Design {
     // their highest, switch at its highest on-resistance), and its junction at the ambient.
     double icWatts = 0;
     double junctionCelsius = 0;
+    // Over the same worst case at the supply's lowest, nominal and highest: the most the string
+    // takes from the supply, in amperes and in watts, and the most it loses.
+    double supplyAmperesHighest = 0;
+    double inputWattsHighest = 0;
+    double lossWattsHighest = 0;
+    // The least input voltage the string works from in that worst case: the part's least, and
+    // for a buck what its largest duty cycle needs.
+    double inputVoltsLeast = 0;
 };
 
 Design DesignString(const Part& part, const Inputs& inputs);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "array_design/design.h"
+#include "array_drivers/driver.h"
 #include "array_supplies/presets.h"
 
 #include <optional>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 // `leds` LEDs of a preset colour on a preset supply, as the command line's --supply and --led
 // ask for them: the supply's figures and limits, the LEDs' voltage, spread and currents.
@@ -35,4 +38,22 @@ inline array_design::Request PlainRequest(double leds, double supplyVolts, doubl
     r.wantedMilliamps = milliamps;
     r.maxMilliamps = maxMilliamps;
     return r;
+}
+
+// Whether the driver is a linear one (resistor, regulator, CCR), not a switch-mode part.
+inline bool IsLinear(const array_design::DriverKind& kind)
+{
+    return !std::holds_alternative<array_design::BuckPart>(kind) &&
+           !std::holds_alternative<array_design::BoostPart>(kind);
+}
+
+// The linear drivers' presets, in their order: what a comparison weighed before the switch-mode
+// parts joined, for the tests that hold what it finds among those.
+inline std::vector<array_design::Driver> LinearDriverPresets()
+{
+    std::vector<array_design::Driver> drivers;
+    for (const array_design::Driver& d : array_design::DriverPresets())
+        if (IsLinear(d.kind))
+            drivers.push_back(d);
+    return drivers;
 }

@@ -769,6 +769,42 @@ total</translation>
 /string</translation>
     </message>
     <message>
+        <source>resistencia de detección de menos de 0,01 Ω</source>
+        <translation>sense resistor below 0.01 Ω</translation>
+    </message>
+    <message>
+        <source>fuente bajo su tensión mínima de entrada</source>
+        <translation>supply below its least input voltage</translation>
+    </message>
+    <message>
+        <source>fuente sobre su tensión máxima de entrada</source>
+        <translation>supply above its highest input voltage</translation>
+    </message>
+    <message>
+        <source>cadena bajo la fuente: un elevador no reduce</source>
+        <translation>string below the supply: a boost cannot step down</translation>
+    </message>
+    <message>
+        <source>cadena sobre su tensión máxima de salida</source>
+        <translation>string above its highest output voltage</translation>
+    </message>
+    <message>
+        <source>ninguna bobina normalizada sirve</source>
+        <translation>no standard inductor will do</translation>
+    </message>
+    <message>
+        <source>la fuente mínima no cubre la cadena en su ciclo máximo</source>
+        <translation>the lowest supply does not cover the string within its largest duty</translation>
+    </message>
+    <message>
+        <source>pico de corriente sobre el límite de su interruptor</source>
+        <translation>peak current above its switch&apos;s limit</translation>
+    </message>
+    <message>
+        <source>su unión pasa de su temperatura máxima</source>
+        <translation>its junction passes its highest temperature</translation>
+    </message>
+    <message>
         <source>LEDs calientes</source>
         <extracomment>The note of an arrangement whose LEDs pass their current derated by the ambient, or their junction&apos;s limit: the LEDs run hot.</extracomment>
         <translation>hot LEDs</translation>
@@ -879,6 +915,11 @@ total</translation>
     <message>
         <source>el codo de la reducción no está por debajo de la temperatura en que llega a 0</source>
         <translation>the derating&apos;s knee is not below the temperature where it reaches 0</translation>
+    </message>
+    <message>
+        <source>La señal PWM va a la patilla %1 de cada %2, sin transistor aparte: apaga la salida a %3 o menos y da toda la corriente desde %4.</source>
+        <extracomment>%1 the control pin, %2 the part; %3 the pin&apos;s level at or below which the output is off, %4 the level from which it gives the full current.</extracomment>
+        <translation>The PWM signal goes to the %1 pin of each %2, with no transistor of its own: at %3 or less it turns the output off, and from %4 it gives the full current.</translation>
     </message>
 </context>
 <context>
@@ -1101,7 +1142,7 @@ total</translation>
     </message>
     <message>
         <source>%1 con %2</source>
-        <extracomment>The current %1 the supply must give at its highest voltage %2.</extracomment>
+        <extracomment>The current %1 the supply must give at its highest voltage %2 (at its lowest, for switch-mode drivers, which draw the most there).</extracomment>
         <translation>%1 at %2</translation>
     </message>
     <message numerus="yes">
@@ -1367,6 +1408,75 @@ total</translation>
     <message>
         <source>resistencia de %1 de la puerta a masa</source>
         <translation>resistor of %1 from the gate to ground</translation>
+    </message>
+    <message>
+        <source>Se atenúa por PWM en su pin %1: apagado en %2 o menos, corriente plena desde %3, sin pasar de %4</source>
+        <extracomment>%1 the pin, %2 the level at or below which it is off, %3 the level from which a PWM pulse gives full current, %4 the most the pin takes.</extracomment>
+        <translation>It dims by PWM on its %1 pin: off at %2 or less, full current from %3, no more than %4</translation>
+    </message>
+    <message>
+        <source>; o con una tensión continua en el mismo pin, de %1 a %2 en proporción</source>
+        <translation>; or by a DC level on the same pin, in proportion from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Con la tensión de referencia entre %1 y %2 y la resistencia a ±%3 la corriente va de %4 a %5, sin pasar del máximo de %6.</source>
+        <translation>With the reference between %1 and %2 and the resistor at ±%3 the current runs from %4 to %5, within the maximum of %6.</translation>
+    </message>
+    <message>
+        <source>Rinde un %1 con la fuente en %4, un %2 en %5 y un %3 en %6; de la fuente toma %7, su potencia entre su tensión.</source>
+        <extracomment>%1 to %3 the efficiency at the supply&apos;s lowest, nominal and highest voltage, %4 to %6 those voltages, %7 the current it takes from the supply at the nominal voltage.</extracomment>
+        <translation>It is %1 efficient with the supply at %4, %2 at %5 and %3 at %6; it takes %7 from the supply, its power over its voltage.</translation>
+    </message>
+    <message>
+        <source>La bobina de %1 µH debe saturar en %2 o más (su pico llega a %3).</source>
+        <extracomment>%1 the inductor, %2 its saturation current to order, %3 its highest peak current.</extracomment>
+        <translation>The %1 µH inductor must saturate at %2 or more (its peak reaches %3).</translation>
+    </message>
+    <message>
+        <source>El circuito integrado disipa hasta %1: su unión llega a %2 con %3 de ambiente (admite %4), sin disipador.</source>
+        <extracomment>%1 the IC&apos;s dissipation at worst, %2 its junction, %3 the ambient, %4 its highest.</extracomment>
+        <translation>The IC dissipates up to %1: its junction reaches %2 in %3 of ambient (it takes %4), with no heatsink.</translation>
+    </message>
+    <message>
+        <source>bobina de %1 µH, saturación de %2 o más</source>
+        <translation>%1 µH inductor, saturating at %2 or more</translation>
+    </message>
+    <message>
+        <source>diodo Schottky %1 (%2, %3)</source>
+        <translation>%1 Schottky diode (%2, %3)</translation>
+    </message>
+    <message>
+        <source>condensador cerámico de %1 µF, %2 o más</source>
+        <translation>%1 µF ceramic capacitor, %2 or more</translation>
+    </message>
+    <message>
+        <source>Bobina</source>
+        <translation>Inductor</translation>
+    </message>
+    <message>
+        <source>Pico de corriente de la bobina</source>
+        <translation>Inductor&apos;s peak current</translation>
+    </message>
+    <message>
+        <source>Eficiencia con la fuente mínima</source>
+        <translation>Efficiency at the lowest supply</translation>
+    </message>
+    <message>
+        <source>Pérdidas máximas</source>
+        <translation>Highest losses</translation>
+    </message>
+    <message>
+        <source>Unión del circuito integrado</source>
+        <translation>IC&apos;s junction</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 con una resistencia de %3 (%4) en serie: pasan %5, %6 entre %3.</source>
+        <extracomment>%1 who (each string of 3 LEDs), %2 the part, %3 the sense resistor, %4 its series and tolerance, %5 the current, %6 the sense voltage.</extracomment>
+        <translation>%1 has a %2 with a %3 resistor (%4) in series: %5 flow, %6 over %3.</translation>
+    </message>
+    <message>
+        <source>%1 lleva un %2 con una resistencia de %3 (%4) de la cadena a masa: pasan %5, %6 entre %3.</source>
+        <translation>%1 has a %2 with a %3 resistor (%4) from the string to ground: %5 flow, %6 over %3.</translation>
     </message>
     <message>
         <source>LEDs calientes: con %1 de ambiente el LED admite hasta %2, y la corriente sube a %3, %4 de más.</source>
@@ -2082,10 +2192,6 @@ Possible arrangements: 5, best first.
         <translation>%1 of %2 at %3; supply %4; %5 series.</translation>
     </message>
     <message>
-        <source>Compara la mejor disposición de cada excitación: resistencias, reguladores LM317L, LM317 y LM338, y reguladores de corriente de ±15 % y ±5 %; y recomienda una.</source>
-        <translation>Compares each driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, and ±15 % and ±5 % current regulators; and recommends one.</translation>
-    </message>
-    <message>
         <source>Temperatura ambiente: %1 °C.</source>
         <extracomment>The temperature around the regulators in the comparison.</extracomment>
         <translation>Ambient temperature: %1 °C.</translation>
@@ -2239,6 +2345,14 @@ Possible arrangements: 5, best first.
     <message>
         <source>%1: %2: la tolerancia no está entre 0 y %3 %</source>
         <translation>%1: %2: the tolerance is not between 0 and %3 %</translation>
+    </message>
+    <message>
+        <source>Compara la mejor disposición de cada excitación: resistencias, reguladores LM317L, LM317 y LM338, reguladores de corriente de ±15 % y ±5 %, reductores conmutados AL8860 y PT4115 y el elevador MT3608; y recomienda una.</source>
+        <translation>Compares every driver&apos;s best arrangement: resistors, LM317L, LM317 and LM338 regulators, ±15 % and ±5 % current regulators, the AL8860 and PT4115 switch-mode bucks and the MT3608 boost; and recommends one.</translation>
+    </message>
+    <message>
+        <source>Piezas de la mejor:</source>
+        <translation>Parts of the best:</translation>
     </message>
     <message>
         <source>La temperatura alrededor de los LEDs, los reguladores y el interruptor, en °C, de %1 a %2; un valor solo vale por los dos extremos. Sin ella, %3 a %4 °C con --supply car, %5 a %6 °C con cualquier otra. La corriente más alta se toma con el extremo caliente, la más baja con el frío.</source>
@@ -2504,10 +2618,6 @@ Possible arrangements: 5, best first.
         <translation>Each string&apos;s driver</translation>
     </message>
     <message>
-        <source>Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como fuente de corriente o un regulador de corriente de dos patas; «regulador de corriente propio» deja escribir sus cifras</source>
-        <translation>What sets each string&apos;s current: a resistor, an LM317 regulator as a current source, or a two-terminal current regulator; “your own current regulator” lets you type its figures</translation>
-    </message>
-    <message>
         <source>Exc&amp;itación</source>
         <translation>&amp;Driver</translation>
     </message>
@@ -2634,6 +2744,10 @@ Possible arrangements: 5, best first.
     <message>
         <source>&amp;Disposiciones</source>
         <translation>&amp;Arrangements</translation>
+    </message>
+    <message>
+        <source>Lo que fija la corriente de cada cadena: una resistencia, un regulador LM317 como fuente de corriente, un regulador de corriente de dos patas o un circuito conmutado reductor o elevador con su bobina; «regulador de corriente propio» deja escribir sus cifras</source>
+        <translation>What sets each string&apos;s current: a resistor, an LM317 regulator as a current source, a two-terminal current regulator, or a switch-mode buck or boost with its inductor; “your own current regulator” lets you type its figures</translation>
     </message>
     <message>
         <source>La temperatura del aire alrededor de los LEDs y los reguladores, en grados Celsius, de %1 a %2: una, o la más baja y la más alta, como -20:70</source>
@@ -2869,6 +2983,22 @@ Possible arrangements: 5, best first.
     <message>
         <source>un AO3400A</source>
         <translation>an AO3400A</translation>
+    </message>
+    <message>
+        <source>AL8860 (TSOT25), reductor</source>
+        <translation>AL8860 (TSOT25), buck</translation>
+    </message>
+    <message>
+        <source>AL8860 (MSOP-8EP), reductor</source>
+        <translation>AL8860 (MSOP-8EP), buck</translation>
+    </message>
+    <message>
+        <source>PT4115 (SOT89-5), reductor</source>
+        <translation>PT4115 (SOT89-5), buck</translation>
+    </message>
+    <message>
+        <source>MT3608 (SOT23-6), elevador</source>
+        <translation>MT3608 (SOT23-6), boost</translation>
     </message>
 </context>
 <context>

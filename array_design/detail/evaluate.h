@@ -3,6 +3,7 @@
 #include "led_heat/junction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 // The evaluation of an arrangement, inline where the ranking asks for it: every arrangement of
@@ -65,9 +66,9 @@ inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals
     e.shortLeds = shortString ? shortString->leds : 0;
     e.amperesLowest = full.amperesLowest;
     e.amperesHighest = full.amperesHighest;
-    e.supplyAmperes = e.fullStrings * full.amperes;
+    e.supplyAmperes = e.fullStrings * full.supplyAmperes;
     e.ledWatts = e.fullStrings * (n * c.ledVolts * full.amperes);
-    double amperesAtHighest = e.fullStrings * full.amperesAtHighestSupply;
+    double amperesAtHighest = e.fullStrings * full.supplyAmperesAtHighestSupply;
     double ledWattsAtHighest = e.fullStrings * (n * c.ledVolts * full.amperesAtHighestSupply);
     e.wattsPerString = full.wattsHighest;
     e.wattsTotal = e.fullStrings * full.wattsHighest;
@@ -77,15 +78,18 @@ inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals
     bool headroom = full.headroom;
     bool hot = full.hot;
     std::int64_t shortParts = 0;
-    // The most the strings draw, each at its highest.
-    double sumHighest = e.fullStrings * full.amperesHighest;
+    // The most the strings draw, each at its highest; and a switch-mode string's power, which
+    // it takes whatever its input voltage.
+    double sumHighest = e.fullStrings * full.supplyAmperesHighest;
+    double inputWatts = e.fullStrings * full.inputWatts;
+    double inputWattsHighest = e.fullStrings * full.inputWattsHighest;
     if (shortString) {
         const StringTotals& s = *shortString;
         e.amperesLowest = std::min(e.amperesLowest, s.amperesLowest);
         e.amperesHighest = std::max(e.amperesHighest, s.amperesHighest);
-        e.supplyAmperes += s.amperes;
+        e.supplyAmperes += s.supplyAmperes;
         e.ledWatts += s.leds * c.ledVolts * s.amperes;
-        amperesAtHighest += s.amperesAtHighestSupply;
+        amperesAtHighest += s.supplyAmperesAtHighestSupply;
         ledWattsAtHighest += s.leds * c.ledVolts * s.amperesAtHighestSupply;
         e.wattsPerString = std::max(e.wattsPerString, s.wattsHighest);
         e.wattsTotal += s.wattsHighest;
@@ -95,7 +99,9 @@ inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals
         shortParts = s.parts;
         headroom = headroom && s.headroom;
         hot = hot || s.hot;
-        sumHighest += s.amperesHighest;
+        sumHighest += s.supplyAmperesHighest;
+        inputWatts += s.inputWatts;
+        inputWattsHighest += s.inputWattsHighest;
     }
     e.parts = PartsOf(e.fullStrings, full.parts, shortParts);
     e.heatsink.reset();
@@ -106,7 +112,25 @@ inline LeftOut Evaluate(const Conditions& c, int fullStrings, const StringTotals
     // on a supply of internal resistance r the terminals must give what the strings need plus
     // r times their highest total; below it they may not light as designed.
     e.regulationVolts.reset();
-    if (regulationVolts > -std::numeric_limits<double>::infinity()) {
+    if (inputWattsHighest > 0 && c.internalOhms > 0) {
+        // Switch-mode strings take their power P whatever the node's voltage V after the
+        // internal resistance r: V (Vs - V) / r = P, V = (Vs + sqrt(Vs^2 - 4 r P)) / 2, the upper
+        // root, where the converters run. With none the supply cannot deliver P at all.
+        const double r = c.internalOhms;
+        const auto node = [r](double volts, double watts) {
+            const double disc = volts * volts - 4 * r * watts;
+            return disc >= 0 ? (volts + std::sqrt(disc)) / 2 : 0.0;
+        };
+        const double lowNode = node(c.supplyVoltsLow, inputWattsHighest);
+        const double nominalNode = node(c.supplyVolts, inputWatts);
+        // The terminals from which the node holds the least the strings need, V + r P / V.
+        e.regulationVolts = TerminalVolts(regulationVolts, r, 0, inputWattsHighest);
+        headroom = headroom && lowNode > 0 && AtLeast(lowNode, regulationVolts);
+        if (lowNode > 0)
+            e.supplyAmperesHighest = (c.supplyVoltsLow - lowNode) / r;
+        if (nominalNode > 0)
+            e.supplyAmperes = (c.supplyVolts - nominalNode) / r;
+    } else if (regulationVolts > -std::numeric_limits<double>::infinity()) {
         e.regulationVolts =
             RegulationVoltsOf(c, e.fullStrings, full, full.regulationVolts, shortString,
                               shortString ? shortString->regulationVolts : 0);

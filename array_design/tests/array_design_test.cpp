@@ -966,7 +966,8 @@ void ArrayDesignTest::csvHeader()
         "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
         "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
         "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
-        "heatsink_c_per_w,regulation_v,run_time_h,led_junction_c,derated_max_ma\n"));
+        "heatsink_c_per_w,regulation_v,run_time_h,led_junction_c,derated_max_ma,inductance_uh,"
+        "inductor_peak_a,efficiency_low_pct\n"));
     QVERIFY(text.ends_with("\n"));
     QVERIFY(text.find('\r') == std::string::npos);
     QCOMPARE(CsvLines(design).size(), design.arrangements.size() + 1);
@@ -1049,6 +1050,8 @@ void ArrayDesignTest::csvRows()
     // led_junction_c: the ambient's 25 degC for LEDs without thermal figures; derated_max_ma:
     // empty without a derating.
     fields << "25" << QString();
+    // A switch-mode string's inductor, its peak and its efficiency at the lowest supply.
+    fields << QString() << QString() << QString();
 
     const Design design = DesignArrangements(request);
     QCOMPARE(design.status, Status::Ok);
@@ -1108,7 +1111,7 @@ void ArrayDesignTest::csvReadsBack()
         for (std::size_t row = 0; row < design.arrangements.size(); ++row) {
             const Arrangement& a = design.arrangements[row];
             const std::vector<std::string> f = Split(lines[row + 1], ',');
-            QCOMPARE(f.size(), std::size_t(25));
+            QCOMPARE(f.size(), std::size_t(28));
             const double figures[] = {
                 a.full.ohms,
                 a.full.amperes * 1000,

@@ -13,6 +13,7 @@
 #include "array_drivers/driver.h"
 #include "array_supplies/presets.h"
 #include "test_support/exact_text.h"
+#include "test_support/preset_requests.h"
 
 #include <QTest>
 
@@ -283,8 +284,13 @@ void DesignPropertyTest::driverDesigns()
                     " n=" + QByteArray::number(a.ledsPerString);
                 const StringFigures full = FullString(design, a);
                 const std::optional<StringFigures> shortString = ShortString(design, a);
-                double total = a.fullStrings * full.amperes;
-                double totalHighest = a.fullStrings * full.amperesHighest;
+                // What the strings draw from the supply: a linear string its LEDs' current, a
+                // switch-mode string its input power over the input voltage; and the power a
+                // switch-mode string takes whatever its voltage.
+                double total = a.fullStrings * full.supplyAmperes;
+                double totalHighest = a.fullStrings * full.supplyAmperesHighest;
+                double watts = a.fullStrings * full.inputWatts;
+                double wattsHighest = a.fullStrings * full.inputWattsHighest;
                 // A string reads in order; where the arrangement may not regulate, its lowest
                 // is 0.
                 for (const StringFigures* s : {&full, shortString ? &*shortString : nullptr}) {
@@ -293,11 +299,33 @@ void DesignPropertyTest::driverDesigns()
                     QVERIFY2(Ordered(s->amperesLowest, s->amperes, s->amperesHighest), what);
                 }
                 if (shortString) {
-                    total += shortString->amperes;
-                    totalHighest += shortString->amperesHighest;
+                    total += shortString->supplyAmperes;
+                    totalHighest += shortString->supplyAmperesHighest;
+                    watts += shortString->inputWatts;
+                    wattsHighest += shortString->inputWattsHighest;
                 }
-                QVERIFY2(NearlyEqual(a.supplyAmperes, total), what);
-                QVERIFY2(NearlyEqual(a.supplyAmperesHighest, totalHighest), what);
+                const bool linear = IsLinear(drivers[d].kind);
+                QCOMPARE(watts == 0, linear);
+                QVERIFY2(!linear || (full.supplyAmperes == full.amperes &&
+                                     full.supplyAmperesHighest == full.amperesHighest),
+                         what);
+                if (linear || c.internalOhms == 0) {
+                    QVERIFY2(NearlyEqual(a.supplyAmperes, total), what);
+                    QVERIFY2(NearlyEqual(a.supplyAmperesHighest, totalHighest), what);
+                } else {
+                    // A constant-power load: the node after the internal resistance,
+                    // V = Vs - r I, holds V I = P.
+                    // Where the supply delivers the strings' power at its lowest, it does at
+                    // its nominal voltage too.
+                    if (!a.faults.noHeadroom) {
+                        const double nominal = c.supplyVolts - c.internalOhms * a.supplyAmperes;
+                        QVERIFY2(NearlyEqual(nominal * a.supplyAmperes, watts), what);
+                        const double low =
+                            c.supplyVoltsLow - c.internalOhms * a.supplyAmperesHighest;
+                        QVERIFY2(NearlyEqual(low * a.supplyAmperesHighest, wattsHighest), what);
+                        QVERIFY2(a.supplyAmperesHighest > totalHighest, what);
+                    }
+                }
                 QVERIFY2(AtMost(a.amperesLowest, full.amperes), what);
                 QCOMPARE(a.faults.noHeadroom, a.amperesLowest == 0);
                 QCOMPARE(a.faults.dim, IsDim(c, a.amperesLowest));
@@ -306,7 +334,9 @@ void DesignPropertyTest::driverDesigns()
                 // The voltage the strings regulate from is at the terminals: the sag counted.
                 QVERIFY(a.regulationVolts);
                 QVERIFY2(AtLeast(*a.regulationVolts,
-                                 *full.regulationVolts + c.internalOhms * totalHighest),
+                                 linear ? *full.regulationVolts + c.internalOhms * totalHighest
+                                        : TerminalVolts(*full.regulationVolts, c.internalOhms, 0,
+                                                        wattsHighest)),
                          what);
                 ++checked;
             }

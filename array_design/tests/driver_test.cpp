@@ -215,7 +215,7 @@ void DriverTest::presetNames()
         QVERIFY(names.insert(d.name).second);
         QCOMPARE(DriverPresetNamed(d.name), &d);
     }
-    QCOMPARE(names.size(), std::size_t(6));
+    QCOMPARE(names.size(), std::size_t(10));
     QCOMPARE(DriverPresets().front().name, "resistor");
     QVERIFY(!IsConstantCurrent(DriverPresets().front().kind));
     for (std::string_view foreign : {"LM317", "lm317 ", "", "ccr", "resistencia", "lm"})
@@ -1207,12 +1207,21 @@ void DriverTest::ranksBefore()
 //   (1.35 times), 66.6667 % and 8 / 14.4 = 55.5556 %; 0.1656 W, 0.4968 W; 3 parts.
 // - +-5 % CCR: up to 4 too (8.8 + 2.5 = 11.3 V): 19 to 21 mA (1.11 times), the same
 //   efficiency; 0.1512 W, 0.4536 W; 3 parts.
-// The resistor's current changes too much (2.03 > 1.5); the CCRs tie on efficiency and parts;
-// the +-5 % one holds its current closer.
+// The resistor's current changes too much (2.03 > 1.5); among the linear drivers the CCRs tie
+// on efficiency and parts, and the +-5 % one holds its current closer. Among every driver the
+// MT3608 boost wins: all 12 in one string, 12 x 2.2 + 0.612 = 27.0 V at most, within its 28 V,
+// at some 95 %, where the bucks' strings of four stay below 93 %.
 void DriverTest::carComparison()
 {
-    const Comparison comparison = Compare(DesignArrangements(Car(12)), DriverPresets(), 40);
-    QCOMPARE(comparison.rows.size(), DriverPresets().size());
+    const Comparison every = Compare(DesignArrangements(Car(12)), DriverPresets(), 40);
+    QCOMPARE(every.rows.size(), DriverPresets().size());
+    QCOMPARE(every.recommendation.choice, Recommendation::Choice::ConstantCurrent);
+    QCOMPARE(every.rows[every.recommendation.row].driver.name, "mt3608");
+    QCOMPARE(every.rows[every.recommendation.row].best->ledsPerString, 12);
+
+    const std::vector<Driver> linear = LinearDriverPresets();
+    const Comparison comparison = Compare(DesignArrangements(Car(12)), linear, 40);
+    QCOMPARE(comparison.rows.size(), linear.size());
     QCOMPARE(comparison.recommendation.choice, Recommendation::Choice::ConstantCurrent);
     QCOMPARE(comparison.rows[comparison.recommendation.row].driver.name, "ccr5");
 
@@ -1265,26 +1274,34 @@ void DriverTest::comparisons_data()
 {
     QTest::addColumn<Request>("request");
     QTest::addColumn<Recommendation::Choice>("choice");
-    QTest::addColumn<QString>("driver"); // the recommended one; empty for none
+    QTest::addColumn<QString>("driver"); // the recommended linear one; empty for none
+    // The recommended one among every driver, the switch-mode parts too.
+    QTest::addColumn<QString>("everyDriver");
 
     using C = Recommendation::Choice;
     // A regulated 5 V (4.75 to 5.25 V), 4 red LEDs: single LEDs on 150 ohm (3 / 0.02 = 150,
     // 3.45 / 0.0285 = 121) pass 2.55 / 157.5 = 16.1905 to 3.45 / 142.5 = 24.2105 mA, 1.4954
     // times, and pairs are dim (62 ohm, 0.35 / 65.1 = 5.38 mA): the resistor, ok and steady,
     // whatever the others do (the +-5 % CCR's single LEDs are ok too, at the same 40 %).
-    QTest::newRow("regulated 5 V") << Red(4, 5, 4.75, 5.25) << C::Resistor << "resistor";
+    QTest::newRow("regulated 5 V") << Red(4, 5, 4.75, 5.25) << C::Resistor << "resistor"
+                                   << "resistor";
     // 12 red LEDs on 9 to 16 V: the resistor's only ok strings are single LEDs on 510 ohm,
     // 6.8 / 535.5 = 12.6984 to 14.2 / 484.5 = 29.3086 mA, 2.31 times (pairs on 470 ohm are
     // dim, 4.6 / 493.5 = 9.32 mA). The +-15 % CCR regulates strings of 3 from 6.6 + 1.8 =
     // 8.4 V: 4 strings, 50 %; 10.6 V x 23 mA = 0.2438 W, within its 1.008 W. The +-5 % CCR
     // (6.6 + 2.5 = 9.1 V) and the regulators (6.6 + 4.3 = 10.9 V) manage pairs only, 33.3 %.
-    QTest::newRow("9 to 16 V") << Red(12, 12, 9, 16) << C::ConstantCurrent << "ccr15";
+    // The MT3608 takes all 12 in one string, 10.6 to 27.0 V, above the supply's 16 V and
+    // within its 28 V, at some 95 %.
+    QTest::newRow("9 to 16 V") << Red(12, 12, 9, 16) << C::ConstantCurrent << "ccr15"
+                               << "mt3608";
     // White LEDs (2.8 to 3.6 V) on a regulated 3.3 V (3.135 to 3.465 V): no string lights
-    // for sure, let alone regulates.
+    // for sure, let alone regulates, on a linear driver. The MT3608 lights both in one string
+    // from its 2 V up: 5.6 + 0.588 = 6.19 V at the least, above the supply.
     Request white = PlainRequest(2, 3.3, 3.2, 20, 30);
     white.supplyRange = VoltRange{3.135, 3.465};
     white.ledRange = VoltRange{2.8, 3.6};
-    QTest::newRow("none fine") << white << C::None << "";
+    QTest::newRow("none fine") << white << C::None << ""
+                               << "mt3608";
 }
 
 void DriverTest::comparisons()
@@ -1292,8 +1309,11 @@ void DriverTest::comparisons()
     QFETCH(Request, request);
     QFETCH(Recommendation::Choice, choice);
     QFETCH(QString, driver);
+    QFETCH(QString, everyDriver);
 
-    const Comparison comparison = Compare(DesignArrangements(request), DriverPresets(), 40);
+    const Comparison every = Compare(DesignArrangements(request), DriverPresets(), 40);
+    QCOMPARE(every.rows[every.recommendation.row].driver.name, everyDriver.toStdString());
+    const Comparison comparison = Compare(DesignArrangements(request), LinearDriverPresets(), 40);
     QCOMPARE(comparison.recommendation.choice, choice);
     if (choice != Recommendation::Choice::None)
         QCOMPARE(comparison.rows[comparison.recommendation.row].driver.name, driver.toStdString());

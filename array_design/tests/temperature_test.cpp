@@ -99,7 +99,7 @@ void TemperatureTest::carRedStringAtItsEnds()
     QVERIFY(Near(a.ledJunctionCelsius, 98.243));
     const std::string csv =
         Csv(design.arrangements, std::nullopt, design.conditions.amperesDerated);
-    QVERIFY(csv.find(",20\n") != std::string::npos);
+    QVERIFY(csv.find(",20,,,\n") != std::string::npos);
 }
 
 // On the same strings, the highest current rises as the high end warms (the forward voltage

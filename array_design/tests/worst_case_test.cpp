@@ -329,15 +329,20 @@ void WorstCaseTest::resistorRowIsTheDesignsOwn()
              exactBytes(row.best->efficiencyAtHighest));
 }
 
-// 10 white LEDs of 2.9 V to 3.3 V on USB: every constant-current driver lacks headroom; the
-// resistor's 10 x 1 is fine but its current moves 1.79 times over the worst case. It is still
-// the one to use, with a caution; without it nothing would be recommended.
+// 10 white LEDs of 2.9 V to 3.3 V on USB: every linear constant-current driver lacks headroom;
+// the resistor's 10 x 1 is fine but its current moves 1.79 times over the worst case. Among
+// the linear drivers it is still the one to use, with a caution; without it nothing would be
+// recommended. The MT3608 boost lights them in strings above the 5 V, and is recommended when
+// it is among them.
 void WorstCaseTest::recommendation()
 {
     Request r = OnPreset(10, "usb", "white");
     r.ledRange = VoltRange{2.9, 3.3};
     const Design design = DesignArrangements(r);
-    const Comparison comparison = Compare(design, DriverPresets(), kDefaultAmbientCelsius);
+    const Comparison every = Compare(design, DriverPresets(), kDefaultAmbientCelsius);
+    QCOMPARE(every.recommendation.choice, Recommendation::Choice::ConstantCurrent);
+    QCOMPARE(every.rows[every.recommendation.row].driver.name, std::string_view("mt3608"));
+    const Comparison comparison = Compare(design, LinearDriverPresets(), kDefaultAmbientCelsius);
     QCOMPARE(comparison.recommendation.choice, Recommendation::Choice::ResistorUnsteady);
     QCOMPARE(comparison.rows[comparison.recommendation.row].driver.name,
              std::string_view("resistor"));

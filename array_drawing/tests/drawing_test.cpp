@@ -371,6 +371,17 @@ void CheckPartsApart(const Drawing& drawing)
                 if (c)
                     parts[group.string].push_back(circle(*c, "CCR"));
                 break;
+            case Depicts::SwitchModeIc:
+                if (r)
+                    parts[group.string].push_back(rectangle(*r, "switch-mode IC"));
+                if (t)
+                    boxTexts[group.string].push_back(text(*t));
+                break;
+            case Depicts::CatchDiode:
+                if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3)
+                    parts[group.string].push_back({p->points[0].x, p->points[2].y, p->points[1].x,
+                                                   p->points[0].y, "catch diode"});
+                break;
             case Depicts::Led:
                 if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3)
                     parts[group.string].push_back({p->points[0].x, p->points[0].y, p->points[1].x,
@@ -466,6 +477,7 @@ private slots:
     void supplyCaption();
     void driverStructure_data();
     void driverStructure();
+    void switchModeStructure();
     void driverCaptionTakesTheNameGiven();
     void driverPartsDoNotOverlap_data();
     void driverPartsDoNotOverlap();
@@ -749,6 +761,39 @@ void DrawingTest::driverStructure()
     QCOMPARE(TextsOf(drawing, Depicts::Caption).value(0), expected.caption);
 }
 
+// A switch-mode string drawn with its IC (its part number and its VIN and SW pins), its
+// inductor and its value, its catch diode and its sense resistor with its value; no string
+// resistor, regulator or CCR. 13 red LEDs on 12 V on AL8860s: four strings of three and one of
+// one, each on 5.1 ohm (0.1 V / 20 mA = 5 ohm, the next E24 value), 5.1 ohm green brown gold.
+void DrawingTest::switchModeStructure()
+{
+    const Drawing drawing = DrawDriver(RedLeds(13, 12), "al8860", 3);
+    const auto strings = Strings(drawing);
+    QCOMPARE(strings.size(), std::size_t(5));
+    std::map<int, std::map<Depicts, int>> counts;
+    for (const Group& group : drawing.groups)
+        if (group.string > 0)
+            ++counts[group.string][group.depicts];
+    for (const auto& [number, s] : strings) {
+        const QByteArray which = "string " + QByteArray::number(number);
+        QVERIFY2(s.resistors == 0 && s.regulators == 0 && s.currentRegulators == 0, which);
+        QCOMPARE(s.senseResistors, 1);
+        QCOMPARE(counts[number][Depicts::SwitchModeIc], 1);
+        QCOMPARE(counts[number][Depicts::Inductor], 1);
+        QCOMPARE(counts[number][Depicts::CatchDiode], 1);
+        QCOMPARE(s.driverValues.value(0), QStringLiteral("5.1 Ω"));
+    }
+    const QStringList ic = TextsOf(drawing, Depicts::SwitchModeIc);
+    QCOMPARE(ic.mid(0, 3), (QStringList{"AL8860", "VIN", "SW"}));
+    for (const QString& value : TextsOf(drawing, Depicts::Inductor))
+        QVERIFY2(value.endsWith(QStringLiteral(" µH")), qPrintable(value));
+    std::map<QString, int> classes;
+    CountSvgClasses(drawing, classes);
+    QCOMPARE(classes["switch-mode-ic"], 5);
+    QCOMPARE(classes["inductor"], 5);
+    QCOMPARE(classes["catch-diode"], 5);
+}
+
 // The caption names the driver as the caller translated it, and Spanish when given none.
 void DrawingTest::driverCaptionTakesTheNameGiven()
 {
@@ -768,6 +813,8 @@ void DrawingTest::driverPartsDoNotOverlap_data()
     QTest::newRow("lm338, 200 strings") << "lm338" << 601 << 12.0 << 3;
     QTest::newRow("lm317, strings of 50") << "lm317" << 1000 << 120.0 << 50;
     QTest::newRow("ccr15, a short string") << "ccr15" << 13 << 12.0 << 3;
+    QTest::newRow("al8860, a short string") << "al8860" << 13 << 12.0 << 3;
+    QTest::newRow("mt3608, 12 above the supply") << "mt3608" << 12 << 12.0 << 12;
 }
 
 // Each string's parts, and the texts in a regulator's box, stand apart (CheckPartsApart).

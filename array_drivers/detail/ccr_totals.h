@@ -58,6 +58,7 @@ inline StringTotals CcrStrings::TotalsWith(int k, Load& load) const
         s.amperesAtHighestSupply =
             StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVoltsHigh);
     }
+    DrawsItsOwnCurrent(s);
     return s;
 }
 

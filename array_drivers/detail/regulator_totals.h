@@ -84,6 +84,7 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
         s.amperesAtHighestSupply =
             StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVoltsHigh);
     }
+    DrawsItsOwnCurrent(s);
     return s;
 }
 

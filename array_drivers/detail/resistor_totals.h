@@ -24,6 +24,7 @@ inline StringTotals ResistorTotals(const Conditions& conditions, const LedString
     // supply's internal resistance alone holds the current.
     s.parts = string.ohms == 0 ? 0 : string.shared ? string.shared->count : 1;
     s.hot = string.ohms > 0 && !string.rating;
+    DrawsItsOwnCurrent(s);
     return s;
 }
 

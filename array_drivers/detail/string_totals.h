@@ -12,6 +12,8 @@ inline StringTotals StringMaker::Totals(int k) const
     return std::visit(Overload{
                           [k](const RegulatorStrings& strings) { return strings.Totals(k); },
                           [k](const CcrStrings& strings) { return strings.Totals(k); },
+                          [k](const BuckStrings& strings) { return strings.Totals(k); },
+                          [k](const BoostStrings& strings) { return strings.Totals(k); },
                       },
                       strings_);
 }

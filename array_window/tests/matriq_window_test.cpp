@@ -2175,7 +2175,8 @@ void MatriqWindowTest::unusableDriverTextMarkedAtItsBox()
     choose("cboDriver", driver);
     settle();
     QVERIFY(table()->model()->rowCount() > 0);
-    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(), driver == "ccr" ? 7 : 6);
+    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(),
+                 int(array_design::DriverPresets().size()) + (driver == "ccr" ? 1 : 0));
     const QString before = this->box(qPrintable(box))->text();
     type(qPrintable(box), text);
     settle();
@@ -2201,7 +2202,8 @@ void MatriqWindowTest::unusableDriverTextMarkedAtItsBox()
     QVERIFY(marked->styleSheet().isEmpty());
     QVERIFY(!says->isVisible());
     QVERIFY(table()->model()->rowCount() > 0);
-    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(), driver == "ccr" ? 7 : 6);
+    QTRY_COMPARE(find<QTableView>("tblComparison")->model()->rowCount(),
+                 int(array_design::DriverPresets().size()) + (driver == "ccr" ? 1 : 0));
 }
 
 void MatriqWindowTest::comparisonOfTheCar_data()
@@ -2224,6 +2226,10 @@ void MatriqWindowTest::comparisonOfTheCar_data()
         "LM338 (TO-220)|4 × 3|16.81 mA – 20.22 mA|1.203|LEDs calientes",
         "regulador de corriente ±15 %|3 × 4|17 mA – 23 mA|1.353|LEDs calientes",
         "regulador de corriente ±5 %|3 × 4|19 mA – 21 mA|1.105|LEDs calientes",
+        "AL8860 (TSOT25), reductor|3 × 4|17.74 mA – 21.67 mA|1.222|LEDs calientes",
+        "AL8860 (MSOP-8EP), reductor|3 × 4|17.74 mA – 21.67 mA|1.222|LEDs calientes",
+        "PT4115 (SOT89-5), reductor|3 × 4|17.55 mA – 21.88 mA|1.246|LEDs calientes",
+        "MT3608 (SOT23-6), elevador|1 × 12|18.67 mA – 21.47 mA|1.15|LEDs calientes",
     };
     const QString none = "Ninguna excitación da una disposición correcta; cada fila dice por qué.";
     QTest::newRow("resistors chosen") << "resistor" << presets << -1 << none;
@@ -2458,7 +2464,7 @@ void MatriqWindowTest::comparisonNotesShownWhole()
     type("txtMaxMilliamps", "40");
     settle();
     auto* comparison = find<QTableView>("tblComparison");
-    QTRY_COMPARE(comparison->model()->rowCount(), 6);
+    QTRY_COMPARE(comparison->model()->rowCount(), int(array_design::DriverPresets().size()));
     const int note = ComparisonModel::section(array_report::DriverColumn::Note);
     const QString longest = "más potencia de la que disipa";
     QCOMPARE(comparisonCell(5, array_report::DriverColumn::Note), longest);

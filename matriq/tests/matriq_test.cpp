@@ -410,7 +410,7 @@ void MatriqTest::mistakes_data()
     QTest::newRow("unknown driver")
         << red({"--driver", "lm999"}) << c << 2
         << L{"--driver: «lm999» no es una excitación conocida (resistor, lm317l, lm317, lm338, "
-             "ccr15, ccr5)"};
+             "ccr15, ccr5, al8860, al8860-msop, pt4115, mt3608)"};
     QTest::newRow("CCR of three figures")
         << red({"--ccr", "10:2:40"}) << c << 2
         << L{"--ccr: «10:2:40» no es TOLERANCIA:VMÍN:VMÁX:VATIOS"};
@@ -433,9 +433,10 @@ void MatriqTest::mistakes_data()
     QTest::newRow("regulator over its voltage")
         << L{"--leds", "1", "--supply", "48", "--led", "red", "--driver", "lm317"} << c << 1
         << L{"matriq: ninguna disposición con LM317 (TO-220): más tensión de la que aguanta"};
+    // Below the boost's least input (2 V) too.
     QTest::newRow("no driver drives one LED")
-        << L{"--leds", "20", "--supply", "2", "--led-volts", "2", "--compare"} << c << 1
-        << L{"matriq: La alimentación (2 V) no supera la tensión de un LED (2 V)"};
+        << L{"--leds", "20", "--supply", "1.5", "--led-volts", "2", "--compare"} << c << 1
+        << L{"matriq: La alimentación (1.5 V) no supera la tensión de un LED (2 V)"};
     QTest::newRow("supply not above one LED")
         << L{"--leds", "20", "--supply", "2", "--led-volts", "2"} << c << 1
         << L{"matriq: La alimentación (2 V) no supera la tensión de un LED (2 V)"};
@@ -665,7 +666,8 @@ void MatriqTest::supplyLimits()
     const QStringList out = r.outLines();
     for (const QString& line : lines)
         QVERIFY2(out.contains(line), qPrintable(line + "\n--- not in ---\n" + r.out));
-    // The run time's column, at the nominal supply current; empty without a capacity.
+    // The CSV's run-time column, at the nominal supply current; empty without a
+    // capacity.
     const Run csv = run(arguments + kAsTyped + QStringList{"--csv"}, language);
     const QString runTime = csv.outLines().value(1).section(',', 22, 22);
     QCOMPARE(runTime.isEmpty(), !arguments.contains("--capacity") && !arguments.contains("cr2032"));
@@ -698,9 +700,10 @@ void MatriqTest::csvEndToEnd()
         "rank,leds_per_string,strings,short_string_leds,ohms,short_string_ohms,rating_w,"
         "short_string_rating_w,current_ma,current_min_ma,current_max_ma,supply_ma,supply_w,"
         "efficiency_pct,resistors,note,dissipation_w,short_string_dissipation_w,driver,driver_w,"
-        "heatsink_c_per_w,regulation_v,run_time_h,led_junction_c,derated_max_ma");
+        "heatsink_c_per_w,regulation_v,run_time_h,led_junction_c,derated_max_ma,inductance_uh,"
+        "inductor_peak_a,efficiency_low_pct");
     const QStringList first = lines.value(1).split(',');
-    QCOMPARE(first.size(), 25);
+    QCOMPARE(first.size(), 28);
     QCOMPARE(first.mid(0, 6), (QStringList{"1", "5", "4", "", "110", ""}));
     // 2 V / 110 ohm and 2² / 104.5 ohm, to 12 significant digits.
     QCOMPARE(first[8], "18.1818181818");
@@ -712,8 +715,8 @@ void MatriqTest::csvEndToEnd()
     // regulation voltage; no run time without a capacity.
     QCOMPARE(first.mid(18, 5), (QStringList{"resistor", "0.0382775119617", "", "", ""}));
     // The LEDs' junction at the ambient's high end, 40 degC, without thermal figures of their
-    // own; no derating.
-    QCOMPARE(first.mid(23), (QStringList{"40", ""}));
+    // own; no derating; no inductor.
+    QCOMPARE(first.mid(23), (QStringList{"40", "", "", "", ""}));
     // Strings of 1 to 5 LEDs: five rows, each line ended.
     QCOMPARE(lines.size(), 1 + 5 + 1);
     QCOMPARE(lines.last(), QString());
@@ -982,7 +985,7 @@ void MatriqTest::driverCsv()
                         kAsTyped);
     QCOMPARE(ccr.status, 0);
     QCOMPARE(ccr.outLines().value(1), "1,4,3,,,,,,20,17,23,60,0.72,66.6666666667,0,ok,0.1656,,"
-                                      "ccr15,0.1656,,10.6,,40,");
+                                      "ccr15,0.1656,,10.6,,40,,,,");
     // One 3 V LED at 500 mA on 20 V through an LM317: 1.30 / (0.95 x 0.4999) = 2.737 ohm, so
     // 3 ohm; at most 1.30 / 2.85 + 0.1 mA = 456.24 mA with 20 - 3 - 1.2 = 15.8 V across it,
     // 7.2087 W; with the sense resistor's 1.3² / 2.85 = 0.59298 W, 7.8017 W. At 40 degC its
@@ -992,7 +995,7 @@ void MatriqTest::driverCsv()
                         kAsTyped);
     QCOMPARE(hot.status, 0);
     const QStringList f = hot.outLines().value(1).split(',');
-    QCOMPARE(f.size(), 25);
+    QCOMPARE(f.size(), 28);
     QCOMPARE(f.mid(4, 4), (QStringList{"3", "", "2", ""}));
     QCOMPARE(f[14], "1");
     QCOMPARE(f[18], "lm317");
@@ -1000,6 +1003,22 @@ void MatriqTest::driverCsv()
          {std::pair{19, 7.8017}, std::pair{20, 6.2913}, std::pair{21, 7.3}})
         QVERIFY2(std::abs(f[column].toDouble() - expected) < 1e-4 * expected,
                  qPrintable(f[column]));
+    QCOMPARE(f.mid(23), (QStringList{"40", "", "", "", ""}));
+    // The same 12 red LEDs on the car's supply on AL8860s: strings of four on 5.1 ohm sense
+    // resistors (0.1 / 0.02 = 5, 0.105 / (0.95 x 0.03) = 3.68: 5.1 in E24), their inductor,
+    // its peak and the efficiency at 11.5 V in the last three columns.
+    const Run buck =
+        run({"--leds", "12", "--supply", "car", "--led", "red", "--driver", "al8860", "--csv"});
+    QCOMPARE(buck.status, 0);
+    const QStringList b = buck.outLines().value(1).split(',');
+    QCOMPARE(b.size(), 28);
+    QCOMPARE(b.mid(1, 2), (QStringList{"4", "3"}));
+    QCOMPARE(b[4], "5.1");
+    QCOMPARE(b[18], "al8860");
+    for (int column : {25, 26, 27})
+        QVERIFY2(b[column].toDouble() > 0, qPrintable(b[column]));
+    // The supply gives the strings' power over its voltage, less than their 3 x 19.6 mA.
+    QVERIFY2(b[11].toDouble() < 3 * 0.1 / 5.1 * 1000, qPrintable(b[11]));
 }
 
 // 12 red LEDs (2.0 V, 1.8 to 2.2 V, 20 mA, 30 mA at most) on a car's 12 V (11.5 to 14.4 V),
@@ -1036,14 +1055,26 @@ void MatriqTest::compareDrivers_data()
              "0.4968 W 1 correcta",
              "regulador de corriente ±5 % 3 × 4 19–21 mA 1.105 66.67 % 55.56 % 0.1512 W 0.4536 W "
              "1 correcta",
+             "AL8860 (TSOT25), reductor 3 × 4 17.74–21.67 mA 1.222 84.18 % 81.59 % 0.036 W "
+             "0.108 W 5 correcta",
+             "AL8860 (MSOP-8EP), reductor 3 × 4 17.74–21.67 mA 1.222 84.19 % 81.6 % 0.03599 W "
+             "0.108 W 5 correcta",
+             "PT4115 (SOT89-5), reductor 3 × 4 17.55–21.88 mA 1.246 92.24 % 91.02 % 0.01636 W "
+             "0.04909 W 5 correcta",
+             "MT3608 (SOT23-6), elevador 1 × 12 18.67–21.47 mA 1.15 95.13 % 95.05 % 0.02695 W "
+             "0.02695 W 5 correcta",
              "Temperatura ambiente: 40 °C.",
-             "Recomendación: regulador de corriente ±5 %, la excitación de corriente constante "
+             "Recomendación: MT3608 (SOT23-6), elevador, la excitación de corriente constante "
              "correcta de mayor eficiencia."};
     QTest::newRow("car at 125 degC, in English")
         << L{"--ambient", "125"} << Language::English
         << L{"resistor 4 × 3 14.14–28.71 mA 2.03 50 % 41.67 % 0.2584 W 1.033 W 1 fine",
              "LM317L (TO-92) needs a heatsink it cannot take",
-             "LM317 (TO-220) heatsink below 2 °C/W", "Ambient temperature: 125 °C.",
+             "LM317 (TO-220) heatsink below 2 °C/W",
+             "AL8860 (TSOT25), buck its junction passes its highest temperature",
+             "PT4115 (SOT89-5), buck its junction passes its highest temperature",
+             "MT3608 (SOT23-6), boost string below the supply: a boost cannot step down",
+             "Ambient temperature: 125 °C.",
              "Recommended: current regulator ±5 %, the sound constant-current driver of the "
              "highest efficiency."};
 }

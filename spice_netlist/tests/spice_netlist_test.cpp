@@ -60,6 +60,45 @@ QStringList CornerParams(const QStringList& lines, const QString& corner)
 class SpiceNetlistTest : public QObject {
     Q_OBJECT
 private slots:
+    // A switch-mode arrangement is not simulated, and its netlist says so at its head: no
+    // string, no probe and no corner to run, the supply alone; the designer's figures in the
+    // comments. Twelve 2 V LEDs on 12 V: the bucks' two strings of five and one of two on 5.1 ohm,
+    // the boost's one string of twelve.
+    void switchModeNotSimulated_data()
+    {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("al8860")
+            << "al8860"
+            << "* matriq: 12 LEDs in 2 strings of 5 and one of 2, each on its own "
+               "AL8860 (TSOT25) "
+               "buck LED driver";
+        QTest::newRow("pt4115")
+            << "pt4115"
+            << "* matriq: 12 LEDs in 2 strings of 5 and one of 2, each on its own "
+               "PT4115 (SOT89-5) buck LED driver";
+        QTest::newRow("mt3608") << "mt3608"
+                                << "* matriq: 12 LEDs in 1 string of 12, each on its own MT3608 "
+                                   "(SOT23-6) boost LED driver";
+    }
+    void switchModeNotSimulated()
+    {
+        QFETCH(QString, driver);
+        QFETCH(QString, title);
+        const QStringList lines = LinesOf(DriverNetlist(
+            Leds(12, 12, 2), *SourceOf(DriverPresetNamed(driver.toStdString())->kind)));
+        QCOMPARE(lines.value(0), title);
+        QVERIFY(
+            lines.value(2).startsWith("* NOT SIMULATED: a switch-mode string is not simulated"));
+        QVERIFY(lines.contains("vsup in 0 12"));
+        QCOMPARE(lines.value(lines.size() - 2), ".end");
+        for (const QString& line : lines) {
+            QVERIFY2(line.isEmpty() || line.startsWith('*') || line.startsWith("vsup ") ||
+                         line.startsWith("rload ") || line == ".end",
+                     qPrintable(line));
+        }
+    }
+
     // Three LEDs of 2 V on 12 V at 20 mA: one string on 330 ohm (300 ohm would pass 20 mA at
     // the resistor's low end), the whole netlist.
     void threeLedsOnAResistor()

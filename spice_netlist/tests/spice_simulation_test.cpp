@@ -64,7 +64,9 @@ QString Figure(double value)
     return QString::fromLatin1(text.data(), written.ptr - text.data());
 }
 
-// The drivers in turn: the resistor, every linear preset, and a CCR of its own figures.
+// The drivers in turn: the resistor, every linear preset, and a CCR of its own figures. The
+// switch-mode presets are left out on purpose: their netlists simulate nothing, and say so
+// (spice_netlist_test's switchModeNotSimulated).
 constexpr std::array<std::string_view, 7> kDrivers{"resistor", "lm317l", "lm317", "lm338",
                                                    "ccr15",    "ccr5",   "ccr"};
 

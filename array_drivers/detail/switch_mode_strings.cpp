@@ -1,0 +1,134 @@
+#include "array_drivers/detail/switch_mode_strings.h"
+
+#include "array_conditions/detail/run_all.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace array_design {
+
+namespace {
+
+StringTotals TotalsOfDesign(int k, const switch_mode::Design& d)
+{
+    using switch_mode::Supply;
+    StringTotals s;
+    s.leds = k;
+    s.leftOut = LeftOutOf(d.reason);
+    // A string the part cannot drive keeps what it has for saying by how much; the current is
+    // set by its sense resistor whatever the length.
+    s.amperes = d.amperes;
+    s.amperesHighest = d.amperesHighest;
+    s.amperesHighestRegulating = d.amperesHighest;
+    s.amperesAtHighestSupply = d.amperes;
+    if (d.reason != switch_mode::Reason::None)
+        return s;
+    // The part's design holds the duty limit at the supply's lowest: it regulates over the
+    // whole range unless the supply's internal resistance sags it further (evaluate.h).
+    s.headroom = true;
+    s.amperesLowest = d.amperesLowest;
+    s.regulationVolts = d.inputVoltsLeast;
+    s.supplyAmperes = d.At(Supply::Nominal).supplyAmperes;
+    s.supplyAmperesAtHighestSupply = d.At(Supply::High).supplyAmperes;
+    s.supplyAmperesHighest = d.supplyAmperesHighest;
+    s.inputWatts = d.At(Supply::Nominal).inputWatts;
+    s.inputWattsHighest = d.inputWattsHighest;
+    s.wattsHighest = d.lossWattsHighest;
+    // The IC, its inductor, catch diode, input capacitor and sense resistor.
+    s.parts = 5;
+    return s;
+}
+
+} // namespace
+
+LeftOut LeftOutOf(switch_mode::Reason reason)
+{
+    using switch_mode::Reason;
+    switch (reason) {
+    case Reason::None:
+        return LeftOut::None;
+    case Reason::Malformed:
+        return LeftOut::OutOfRange;
+    case Reason::NoSenseResistor:
+        return LeftOut::NoSenseResistor;
+    case Reason::AbovePartCurrent:
+        return LeftOut::AbovePartCurrent;
+    case Reason::BelowInputMinimum:
+        return LeftOut::BelowInputMinimum;
+    case Reason::AboveInputLimit:
+        return LeftOut::AboveInputLimit;
+    case Reason::CannotStepDown:
+        return LeftOut::CannotStepDown;
+    case Reason::AboveOutputLimit:
+        return LeftOut::AboveOutputLimit;
+    case Reason::NoInductor:
+        return LeftOut::NoInductor;
+    case Reason::AboveDutyLimit:
+        return LeftOut::AboveDutyLimit;
+    case Reason::AboveSwitchLimit:
+        return LeftOut::AboveSwitchLimit;
+    case Reason::AboveJunction:
+        return LeftOut::AboveJunction;
+    }
+    return LeftOut::OutOfRange;
+}
+
+SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_mode::Part& part,
+                                     double ambientCelsius)
+    : conditions_(conditions)
+    , part_(&part)
+    , ambientCelsius_(ambientCelsius)
+{
+    const Conditions& c = conditions;
+    // From this length on the LEDs at their least stand above the supply's highest and the
+    // part's highest switch voltage: the buck cannot reach them, the boost passes its output
+    // limit, whatever the length, after the same reasons that do not depend on it.
+    const double above = std::max(c.supplyVoltsHigh, part.outputVoltsMax);
+    const double first = std::floor(above / c.ledVoltsLow) + 1;
+    const int longest = std::max(c.leds, 1);
+    const int tabled = std::isfinite(first) && first < longest ? static_cast<int>(first) : longest;
+    // Each length designed once, runs of lengths spread over the cores when there are many:
+    // each run writes only its own lengths' places.
+    table_.resize(static_cast<std::size_t>(tabled));
+    constexpr int kRun = 1024;
+    RunAll(static_cast<std::size_t>((tabled + kRun - 1) / kRun), tabled >= kLengthsWorthAThread,
+           [&](std::size_t run) {
+               const int first = static_cast<int>(run) * kRun + 1;
+               const int last = std::min(tabled, first + kRun - 1);
+               for (int k = first; k <= last; ++k)
+                   table_[static_cast<std::size_t>(k - 1)] = TotalsOfDesign(k, DesignOf(k));
+           });
+    beyond_ = table_.back();
+}
+
+switch_mode::Design SwitchModeStrings::DesignOf(int k) const
+{
+    const Conditions& c = conditions_;
+    const switch_mode::Inputs inputs{.supplyVoltsLow = c.supplyVoltsLow,
+                                     .supplyVolts = c.supplyVolts,
+                                     .supplyVoltsHigh = c.supplyVoltsHigh,
+                                     .leds = k,
+                                     .ledVoltsLow = c.ledVoltsLow,
+                                     .ledVolts = c.ledVolts,
+                                     .ledVoltsHigh = c.ledVoltsHigh,
+                                     .amperes = c.amperes,
+                                     .amperesMax = c.amperesMax,
+                                     .series = c.series,
+                                     .ambientCelsius = ambientCelsius_};
+    return switch_mode::DesignString(*part_, inputs);
+}
+
+StringFigures SwitchModeStrings::Figures(int k) const
+{
+    const switch_mode::Design design = DesignOf(k);
+    StringFigures s;
+    const StringTotals totals = TotalsOfDesign(k, design);
+    static_cast<StringCommon&>(s) = totals;
+    if (totals.regulationVolts > -std::numeric_limits<double>::infinity())
+        s.regulationVolts = totals.regulationVolts;
+    s.part = SwitchModeFigures{part_, design};
+    return s;
+}
+
+} // namespace array_design
