@@ -1400,11 +1400,11 @@ void MatriqWindow::fitComparisonColumns()
     if (others + noteWidth > room)
         height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, comparison_);
     const int least = comparisonLeastHeight();
-    // The title, every driver's row and one of the user's own, and four lines more for notes
-    // that wrap.
-    const int most =
-        (int(array_design::DriverPresets().size()) + 1 + 4) * (fontMetrics().height() + 6) +
-        2 * fontMetrics().height() + 12 + 2 * comparison_->frameWidth();
+    // The title, every driver's row and one of the user's own, each with room for its note
+    // wrapped once: on a car's range every row may warn that its LEDs run hot.
+    const int drivers = int(array_design::DriverPresets().size()) + 1;
+    const int most = 2 * drivers * (fontMetrics().height() + 6) + 2 * fontMetrics().height() + 12 +
+                     2 * comparison_->frameWidth();
     comparison_->setVerticalScrollBarPolicy(height > most ? Qt::ScrollBarAsNeeded
                                                           : Qt::ScrollBarAlwaysOff);
     comparison_->setFixedHeight(std::clamp(height, least, most));
