@@ -75,12 +75,15 @@ Status Check(const Request& r)
     if (led_heat::Checked(r.ambient) != led_heat::AmbientStatus::Ok)
         return Status::AmbientWrong;
     if (r.ledHeat) {
-        const led_heat::ThermalFigures& h = *r.ledHeat;
-        if (!AllFinite(h.millivoltsPerCelsius, h.celsiusPerWatt, h.maxJunctionCelsius,
-                       h.derating.kneeCelsius, h.derating.zeroCelsius))
+        switch (led_heat::Checked(*r.ledHeat)) {
+        case led_heat::FiguresStatus::Ok:
+            break;
+        case led_heat::FiguresStatus::NotFinite:
             return Status::NotFinite;
-        if (h.celsiusPerWatt < 0 || !(h.derating.kneeCelsius < h.derating.zeroCelsius))
+        case led_heat::FiguresStatus::ResistanceNegative:
+        case led_heat::FiguresStatus::KneeNotBelowZero:
             return Status::LedHeatWrong;
+        }
     }
     if (!std::isfinite(r.dutyPercent))
         return Status::NotFinite;

@@ -575,6 +575,21 @@ QString SupplyLimitsSentence(const array_design::Conditions& c)
     return ArrayTexts::tr("Fuente: %1.").arg(parts.join(QStringLiteral(", ")));
 }
 
+QString LedHeatFaultWords(led_heat::FiguresStatus status)
+{
+    switch (status) {
+    case led_heat::FiguresStatus::ResistanceNegative:
+        return ArrayTexts::tr("la resistencia térmica es negativa");
+    case led_heat::FiguresStatus::KneeNotBelowZero:
+        return ArrayTexts::tr("el codo de la reducción no está por debajo de la temperatura en "
+                              "que llega a 0");
+    case led_heat::FiguresStatus::Ok:
+    case led_heat::FiguresStatus::NotFinite:
+        break;
+    }
+    return {};
+}
+
 QString HeatSentence(const array_design::Conditions& c)
 {
     using numeric::Unit;

@@ -7,6 +7,7 @@
 #include "array_drivers/driver.h"
 #include "array_supplies/low_side_switch.h"
 #include "flicker/pwm.h"
+#include "led_heat/thermal_figures.h"
 
 #include <QString>
 
@@ -171,6 +172,9 @@ QString SupplyLimitsSentence(const array_design::Conditions& conditions);
 // "Ambiente de -20 a 70 °C; LEDs de −2 mV/°C, 500 °C/W, unión hasta 110 °C (las cifras de un LED
 // rojo); corriente máxima a 70 °C: 20 mA." Without thermal figures, the ambient alone.
 QString HeatSentence(const array_design::Conditions& conditions);
+// What is wrong with an LED's own thermal figures, as a clause: "la resistencia térmica es
+// negativa"; empty for Ok and NotFinite (a figure that is no number is said where it is read).
+QString LedHeatFaultWords(led_heat::FiguresStatus status);
 // Dimming by PWM at the conditions' duty: the average current per LED against the peak, how
 // the driver takes the PWM (on a pin, the pin's own or the switch it drives when
 // `switched`), the flicker's band by IEEE 1789-2015 and the lowest frequencies low-risk and

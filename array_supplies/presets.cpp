@@ -254,6 +254,11 @@ const LedPreset& NearestLedPreset(double volts)
                              });
 }
 
+led_heat::ThermalFigures AssumedHeat(const LedPreset* preset, double volts)
+{
+    return HeatOf(preset ? *preset : NearestLedPreset(volts));
+}
+
 led_heat::AmbientRange AmbientProposed(const SupplyPreset* preset)
 {
     return preset && preset->name == "car" ? kCarAmbient : kIndoorAmbient;

@@ -87,6 +87,10 @@ led_heat::ThermalFigures HeatOf(const LedPreset& preset);
 // in typical voltage, the first of two as near (an LED's material sets both its voltage and
 // how it warms).
 const LedPreset& NearestLedPreset(double volts);
+// The thermal figures assumed for an LED the user names by its preset (its own) or by its
+// typical voltage alone, `preset` nullptr (the nearest preset's): the command line and the
+// window take them so, until the user gives figures of their own.
+led_heat::ThermalFigures AssumedHeat(const LedPreset* preset, double volts);
 
 // The ambient a supply proposes, in degrees Celsius: a car's -20 to 70 (a winter's morning;
 // a cabin parked in the summer sun passes 70), any other's 25 to 40 (indoors, in a box).

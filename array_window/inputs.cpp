@@ -218,6 +218,17 @@ Reading Read(const Texts& texts, array_design::Series series, const QString& sup
     if (const array_design::SupplyPreset* preset =
             array_design::SupplyPresetNamed(supplyPreset.toStdString()))
         request.lowPowerMilliamps = preset->limits.lowPowerMilliamps;
+    // The LEDs' thermal figures: their preset's while its voltage fills the box, else those
+    // assumed for the voltage typed, as the command line takes them.
+    const array_design::LedPreset* ledPreset =
+        array_design::LedPresetNamed(filledBy.led.toStdString());
+    if (ledPreset) {
+        Texts filled = texts;
+        FillLed(filled, *ledPreset);
+        if (texts[Box::LedVolts] != filled[Box::LedVolts])
+            ledPreset = nullptr;
+    }
+    request.ledHeat = array_design::AssumedHeat(ledPreset, request.ledVolts);
 
     // The ends of a range whose nominal is no number, judged by themselves: a low end not above
     // 0, or ends the wrong way round, worded as for a nominal that lies within them.
@@ -623,6 +634,114 @@ DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
         }
         if (!more)
             break;
+    }
+    return reading;
+}
+
+HeatTexts HeatTextsOf(const led_heat::ThermalFigures& figures)
+{
+    HeatTexts texts;
+    texts[HeatBox::MillivoltsPerCelsius] = BoxNumber(figures.millivoltsPerCelsius);
+    texts[HeatBox::CelsiusPerWatt] = BoxNumber(figures.celsiusPerWatt);
+    texts[HeatBox::MaxJunction] = BoxNumber(figures.maxJunctionCelsius);
+    texts[HeatBox::Knee] = BoxNumber(figures.derating.kneeCelsius);
+    texts[HeatBox::Zero] = BoxNumber(figures.derating.zeroCelsius);
+    return texts;
+}
+
+QString Caption(HeatBox box)
+{
+    switch (box) {
+    case HeatBox::MillivoltsPerCelsius:
+        return ArrayInputs::tr("Coeficiente de tensión del LED");
+    case HeatBox::CelsiusPerWatt:
+        return ArrayInputs::tr("Resistencia térmica del LED");
+    case HeatBox::MaxJunction:
+        return ArrayInputs::tr("Temperatura máxima de la unión");
+    case HeatBox::Knee:
+        return ArrayInputs::tr("Codo de la reducción de corriente");
+    case HeatBox::Zero:
+        return ArrayInputs::tr("Temperatura de corriente nula");
+    }
+    return {};
+}
+
+HeatReading ReadHeat(const HeatTexts& texts)
+{
+    HeatReading reading;
+    std::array<double, kHeatBoxes.size()> values{};
+    for (HeatBox box : kHeatBoxes) {
+        const BoxValue number = ReadBox(texts[box], Caption(box));
+        if (const QString* problem = std::get_if<QString>(&number))
+            reading.problems.push_back({box, *problem});
+        else
+            values[std::size_t(box)] = std::get<double>(number);
+    }
+    if (!reading.problems.empty())
+        return reading;
+    const led_heat::ThermalFigures figures{
+        {},
+        values[std::size_t(HeatBox::MillivoltsPerCelsius)],
+        values[std::size_t(HeatBox::CelsiusPerWatt)],
+        values[std::size_t(HeatBox::MaxJunction)],
+        {values[std::size_t(HeatBox::Knee)], values[std::size_t(HeatBox::Zero)]}};
+    const led_heat::FiguresStatus status = led_heat::Checked(figures);
+    const QString fault = array_report::LedHeatFaultWords(status);
+    if (status == led_heat::FiguresStatus::Ok)
+        reading.figures = figures;
+    else
+        //: %1 what is wrong with the figures: "la resistencia térmica es negativa".
+        reading.problems.push_back({status == led_heat::FiguresStatus::ResistanceNegative
+                                        ? HeatBox::CelsiusPerWatt
+                                        : HeatBox::Knee,
+                                    ArrayInputs::tr("Temperatura de los LED: %1.").arg(fault)});
+    return reading;
+}
+
+QString Caption(PwmBox box)
+{
+    switch (box) {
+    case PwmBox::Duty:
+        return ArrayInputs::tr("Ciclo del PWM");
+    case PwmBox::Hertz:
+        return ArrayInputs::tr("Frecuencia del PWM");
+    }
+    return {};
+}
+
+PwmReading ReadPwm(const QString& dutyText, const QString& hertzText)
+{
+    PwmReading reading;
+    if (dutyText.trimmed().isEmpty() && hertzText.trimmed().isEmpty())
+        return reading;
+    std::array<double, kPwmBoxes.size()> values{};
+    const std::array<QString, kPwmBoxes.size()> texts{dutyText, hertzText};
+    for (PwmBox box : kPwmBoxes) {
+        const BoxValue number = ReadBox(texts[std::size_t(box)], Caption(box));
+        if (const QString* problem = std::get_if<QString>(&number))
+            reading.problems.push_back({box, *problem});
+        else
+            values[std::size_t(box)] = std::get<double>(number);
+    }
+    if (!reading.problems.empty())
+        return reading;
+    const flicker::Pwm pwm{values[std::size_t(PwmBox::Duty)], values[std::size_t(PwmBox::Hertz)]};
+    switch (flicker::Checked(pwm)) {
+    case flicker::PwmStatus::Ok:
+        reading.pwm = pwm;
+        break;
+    case flicker::PwmStatus::DutyOutOfRange:
+        reading.problems.push_back(
+            {PwmBox::Duty, ArrayInputs::tr("El ciclo del PWM debe pasar de 0 % y llegar como "
+                                           "mucho a 100 %.")});
+        break;
+    case flicker::PwmStatus::FrequencyNotPositive:
+        reading.problems.push_back(
+            {PwmBox::Hertz, ArrayInputs::tr("La frecuencia del PWM debe ser mayor que 0 Hz.")});
+        break;
+    case flicker::PwmStatus::NotANumber:
+    case flicker::PwmStatus::NotFinite:
+        break; // ReadBox refused them
     }
     return reading;
 }

@@ -4,6 +4,8 @@
 #include "array_drivers/driver.h"
 #include "array_report/fields.h"
 #include "array_supplies/presets.h"
+#include "flicker/pwm.h"
+#include "led_heat/thermal_figures.h"
 
 #include <QString>
 
@@ -141,5 +143,54 @@ struct DriverReading {
 };
 DriverReading ReadDriver(const QString& name, const DriverTexts& texts,
                          std::optional<DriverBox> typedIn = std::nullopt);
+
+// The boxes of the LEDs' own thermal figures, as the command line's --led-heat takes them, in
+// its order.
+enum class HeatBox {
+    MillivoltsPerCelsius, // the forward voltage's change per degree of the junction
+    CelsiusPerWatt,       // junction to ambient
+    MaxJunction,          // degrees Celsius
+    Knee,                 // the ambient from which the largest current falls
+    Zero,                 // the ambient at which it reaches 0
+};
+inline constexpr std::array kHeatBoxes{HeatBox::MillivoltsPerCelsius, HeatBox::CelsiusPerWatt,
+                                       HeatBox::MaxJunction, HeatBox::Knee, HeatBox::Zero};
+struct HeatTexts {
+    std::array<QString, kHeatBoxes.size()> text;
+    QString& operator[](HeatBox box) { return text[std::size_t(box)]; }
+    const QString& operator[](HeatBox box) const { return text[std::size_t(box)]; }
+    bool operator==(const HeatTexts&) const = default;
+};
+// The boxes' texts for figures, each as BoxNumber writes it.
+HeatTexts HeatTextsOf(const led_heat::ThermalFigures& figures);
+// The heat box's caption as the window labels it, without a mnemonic.
+QString Caption(HeatBox box);
+
+struct HeatProblem {
+    HeatBox box;
+    QString sentence;
+};
+// The figures of the boxes, checked as --led-heat checks them (led_heat::Checked); empty with
+// every box at fault named when some box holds no number or the figures are refused.
+struct HeatReading {
+    std::optional<led_heat::ThermalFigures> figures;
+    std::vector<HeatProblem> problems;
+};
+HeatReading ReadHeat(const HeatTexts& texts);
+
+// The PWM's boxes: both empty, no PWM.
+enum class PwmBox { Duty, Hertz };
+inline constexpr std::array kPwmBoxes{PwmBox::Duty, PwmBox::Hertz};
+struct PwmProblem {
+    PwmBox box;
+    QString sentence;
+};
+struct PwmReading {
+    std::optional<flicker::Pwm> pwm;
+    std::vector<PwmProblem> problems;
+};
+// The duty in % and the frequency in Hz, checked as --pwm checks them (flicker::Checked).
+PwmReading ReadPwm(const QString& dutyText, const QString& hertzText);
+QString Caption(PwmBox box);
 
 } // namespace array_window

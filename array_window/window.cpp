@@ -39,7 +39,9 @@
 using array_window::Box;
 using array_window::Choices;
 using array_window::DriverBox;
+using array_window::HeatBox;
 using array_window::Problem;
+using array_window::PwmBox;
 
 namespace {
 
@@ -480,6 +482,73 @@ QWidget* MatriqWindow::buildInputs()
     // so that a sentence wraps rather than pushing the results aside; the scroll bar, when the
     // column scrolls, beside it.
     column->setFixedWidth(column->sizeHint().width() + fontMetrics().averageCharWidth() * 12);
+
+    // The LEDs' thermal figures and the PWM, in a group that opens on demand, under the
+    // driver's: added once the column's width is set, so that it takes the width the other
+    // groups leave it and, closed, moves nothing above it.
+    heatPart_ = new QGroupBox(tr("Temperatura de los LED y PWM"), column);
+    heatPart_->setObjectName(QStringLiteral("fraLedHeat"));
+    heatPart_->setCheckable(true);
+    heatPart_->setAccessibleName(tr("Temperatura de los LED y PWM"));
+    heatPart_->setChecked(false);
+    heatPart_->setAccessibleDescription(
+        tr("Ábralo para escribir las cifras térmicas del LED y el PWM; cerrado, el LED tiene las "
+           "cifras de su color, o del color de tensión más cercana, y no hay PWM"));
+    auto* heatLines = new QVBoxLayout(heatPart_);
+    heatBody_ = new QWidget(heatPart_);
+    heatBody_->setObjectName(QStringLiteral("pnlLedHeat"));
+    heatLines->addWidget(heatBody_);
+    auto* heat = new QFormLayout(heatBody_);
+    heat->setContentsMargins(0, 0, 0, 0);
+    heat->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    heat->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    struct HeatBoxText {
+        const char* name;
+        const char* label;       // with its mnemonic, if any
+        const char* description; // what a screen reader says of the box
+    };
+    // clang-format off
+    static constexpr HeatBoxText kHeatTexts[] = {
+        {"txtLedMillivoltsPerCelsius", QT_TR_NOOP("Coef. (mV/°C)"),     QT_TR_NOOP("Cuánto cambia la tensión del LED por grado de su unión, en milivoltios por grado Celsius; negativo: baja al calentarse")},
+        {"txtLedCelsiusPerWatt",       QT_TR_NOOP("R térmica (°C/W)"),  QT_TR_NOOP("Resistencia térmica de la unión del LED al aire, en grados Celsius por vatio")},
+        {"txtLedMaxJunction",          QT_TR_NOOP("Unión máx. (°C)"),   QT_TR_NOOP("La mayor temperatura que aguanta la unión del LED, en grados Celsius")},
+        {"txtLedDeratingKnee",         QT_TR_NOOP("Codo (°C)"),         QT_TR_NOOP("La temperatura ambiente desde la que baja la corriente máxima del LED, en grados Celsius")},
+        {"txtLedDeratingZero",         QT_TR_NOOP("Cero (°C)"),         QT_TR_NOOP("La temperatura ambiente en que la corriente máxima del LED llega a 0, en grados Celsius")},
+    };
+    // clang-format on
+    for (HeatBox each : array_window::kHeatBoxes) {
+        const HeatBoxText& text = kHeatTexts[std::size_t(each)];
+        const auto [entry, says] = addField(heat, QString::fromLatin1(text.name), tr(text.label),
+                                            array_window::Caption(each), tr(text.description));
+        heatBoxes_[std::size_t(each)] = entry;
+        heatProblems_[std::size_t(each)] = says;
+    }
+    heatFromPreset_ = new QPushButton(tr("Cifras del &LED elegido"), heatBody_);
+    heatFromPreset_->setObjectName(QStringLiteral("cmdLedHeatPreset"));
+    heatFromPreset_->setAccessibleName(tr("Cifras del LED elegido"));
+    heatFromPreset_->setAccessibleDescription(
+        tr("Vuelve a las cifras térmicas del color elegido, o del de tensión más cercana"));
+    heat->addRow(heatFromPreset_);
+    // clang-format off
+    static constexpr HeatBoxText kPwmTexts[] = {
+        {"txtPwmDuty",  QT_TR_NOOP("Ciclo PWM (%)"),   QT_TR_NOOP("La parte de cada periodo en que los LEDs se encienden, en tanto por ciento; vacía, sin PWM")},
+        {"txtPwmHertz", QT_TR_NOOP("Frec. PWM (Hz)"),  QT_TR_NOOP("La frecuencia del PWM, en hercios; vacía, sin PWM")},
+    };
+    // clang-format on
+    for (PwmBox each : array_window::kPwmBoxes) {
+        const HeatBoxText& text = kPwmTexts[std::size_t(each)];
+        const auto [entry, says] = addField(heat, QString::fromLatin1(text.name), tr(text.label),
+                                            array_window::Caption(each), tr(text.description));
+        pwmBoxes_[std::size_t(each)] = entry;
+        pwmProblems_[std::size_t(each)] = says;
+    }
+    pwmWords_ = WrappedLabel(QStringLiteral("lblPwm"), heatBody_);
+    pwmWords_->setAccessibleName(tr("El PWM y su parpadeo"));
+    pwmWords_->hide();
+    heat->addRow(pwmWords_);
+    heatBody_->hide();
+    stack->insertWidget(stack->indexOf(problems), heatPart_);
+
     scroller->setWidget(column);
     scroller->setFixedWidth(column->width() +
                             style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller));
@@ -687,6 +756,16 @@ void MatriqWindow::wireEvents()
         connect(box(each), &QLineEdit::textChanged, this, &W::scheduleRecompute);
         connect(box(each), &QLineEdit::returnPressed, this, &W::goToResults);
     }
+    for (QLineEdit* each : heatBoxes_) {
+        connect(each, &QLineEdit::textEdited, this, &W::onHeatBoxEdited);
+        connect(each, &QLineEdit::returnPressed, this, &W::goToResults);
+    }
+    for (QLineEdit* each : pwmBoxes_) {
+        connect(each, &QLineEdit::textEdited, this, &W::scheduleRecompute);
+        connect(each, &QLineEdit::returnPressed, this, &W::goToResults);
+    }
+    connect(heatFromPreset_, &QPushButton::clicked, this, &W::onHeatFromPreset);
+    connect(heatPart_, &QGroupBox::toggled, this, &W::onHeatPartToggled);
     connect(recompute_, &QTimer::timeout, this, &W::recompute);
     connect(compare_, &QTimer::timeout, this, &W::compareDrivers);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -819,6 +898,116 @@ void MatriqWindow::onSwitchChosen()
 void MatriqWindow::onDriverBoxEdited(DriverBox edited)
 {
     lastDriverEdited_ = edited;
+}
+
+void MatriqWindow::onHeatBoxEdited()
+{
+    heatOwn_ = true;
+    scheduleRecompute();
+}
+
+void MatriqWindow::onHeatFromPreset()
+{
+    heatOwn_ = false;
+    recomputeNow();
+}
+
+void MatriqWindow::onHeatPartToggled(bool open)
+{
+    heatBody_->setVisible(open);
+    recomputeNow();
+    if (open)
+        inputs_->ensureWidgetVisible(heatPart_);
+}
+
+array_window::HeatTexts MatriqWindow::heatTexts() const
+{
+    array_window::HeatTexts texts;
+    for (HeatBox each : array_window::kHeatBoxes)
+        texts[each] = heatBoxes_[std::size_t(each)]->text();
+    return texts;
+}
+
+void MatriqWindow::readHeatPart(std::optional<array_design::Request>& request,
+                                std::vector<Problem>& problems)
+{
+    // The assumed figures fill the boxes until the person types in one of them.
+    if (request && !heatOwn_) {
+        const array_window::HeatTexts assumed = array_window::HeatTextsOf(*request->ledHeat);
+        for (HeatBox each : array_window::kHeatBoxes)
+            if (heatBoxes_[std::size_t(each)]->text() != assumed[each])
+                heatBoxes_[std::size_t(each)]->setText(assumed[each]);
+    }
+    const bool open = heatPart_->isChecked();
+    std::vector<array_window::HeatProblem> heatProblems;
+    std::vector<array_window::PwmProblem> pwmProblems;
+    pwm_.reset();
+    if (open && heatOwn_) {
+        array_window::HeatReading heat = array_window::ReadHeat(heatTexts());
+        heatProblems = std::move(heat.problems);
+        if (request && heat.figures)
+            request->ledHeat = heat.figures;
+    }
+    if (open) {
+        array_window::PwmReading pwm =
+            array_window::ReadPwm(pwmBoxes_[std::size_t(PwmBox::Duty)]->text(),
+                                  pwmBoxes_[std::size_t(PwmBox::Hertz)]->text());
+        pwmProblems = std::move(pwm.problems);
+        pwm_ = pwm.pwm;
+        if (request && pwm_)
+            request->dutyPercent = pwm_->dutyPercent;
+    }
+    // Marked at their boxes as the request's are; the request is not worked out with them.
+    const auto mark = [](QLineEdit* entry, QLabel* says, const QString& sentence) {
+        says->setText(sentence.isEmpty() ? QString() : QStringLiteral("⚠ ") + sentence);
+        says->setVisible(!sentence.isEmpty());
+        entry->setStyleSheet(sentence.isEmpty() ? QString() : kMarkedBox);
+        entry->setAccessibleDescription(
+            sentence.isEmpty() ? entry->property("description").toString() : sentence);
+    };
+    for (HeatBox each : array_window::kHeatBoxes) {
+        QStringList here;
+        for (const array_window::HeatProblem& p : heatProblems)
+            if (p.box == each)
+                here << p.sentence;
+        mark(heatBoxes_[std::size_t(each)], heatProblems_[std::size_t(each)],
+             here.join(QLatin1Char(' ')));
+    }
+    for (PwmBox each : array_window::kPwmBoxes) {
+        QStringList here;
+        for (const array_window::PwmProblem& p : pwmProblems)
+            if (p.box == each)
+                here << p.sentence;
+        mark(pwmBoxes_[std::size_t(each)], pwmProblems_[std::size_t(each)],
+             here.join(QLatin1Char(' ')));
+    }
+    for (const array_window::HeatProblem& p : heatProblems)
+        problems.push_back({std::nullopt, p.sentence});
+    for (const array_window::PwmProblem& p : pwmProblems)
+        problems.push_back({std::nullopt, p.sentence});
+    if (!heatProblems.empty() || !pwmProblems.empty())
+        request.reset();
+}
+
+void MatriqWindow::showPwmWords(const array_design::Design& design,
+                                const std::optional<array_report::SwitchShown>& proposed,
+                                const QString& supplyPreset)
+{
+    // The same sentences as the command line's --pwm, for the driver chosen.
+    const bool shown =
+        pwm_ && !design.arrangements.empty() && !array_design::IsMalformed(design.status);
+    pwmWords_->setVisible(shown);
+    if (!shown) {
+        pwmWords_->clear();
+        return;
+    }
+    const array_design::DriverKind kind =
+        driverChoice_ ? driverChoice_->driver.kind
+                      : array_design::DriverKind{array_design::SeriesResistor{}};
+    pwmWords_->setText(array_report::PwmSentences(
+                           design.conditions, *pwm_, kind, supplyPreset.toStdString(),
+                           proposed && proposed->proposal.status == array_design::SwitchStatus::Ok)
+                           .join(QLatin1Char('\n')));
 }
 
 void MatriqWindow::showCustomCcrBoxes()
@@ -1007,10 +1196,10 @@ void MatriqWindow::recompute()
     driverChoice_ = driverReading.choice;
     array_design::Design design;
     std::optional<array_report::DriverShown> shown;
-    // The LEDs in the ambient of the driver's box; the window takes them without thermal
-    // figures, their voltage as typed at every temperature.
+    // The LEDs in the ambient of the driver's box.
     if (reading.request && driverChoice_)
         reading.request->ambient = driverReading.ambient;
+    readHeatPart(reading.request, problems);
     if (reading.request) {
         design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent =
@@ -1053,6 +1242,7 @@ void MatriqWindow::recompute()
             now.supplyPreset, *reading.request, design, now.switchPart,
             driverChoice_ ? driverChoice_->ambientCelsius : array_design::kDefaultAmbientCelsius);
 
+    showPwmWords(design, proposed, now.supplyPreset);
     selecting_ = true;
     model_->setDesign(std::move(design), std::move(shown), std::move(proposed));
     // The user's choice while the design has it, fine or still what it was when chosen; else
@@ -1210,11 +1400,11 @@ void MatriqWindow::fitComparisonColumns()
     if (others + noteWidth > room)
         height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, comparison_);
     const int least = comparisonLeastHeight();
-    // The title, every driver's row and one of the user's own, and four lines more for notes
-    // that wrap.
-    const int most =
-        (int(array_design::DriverPresets().size()) + 1 + 4) * (fontMetrics().height() + 6) +
-        2 * fontMetrics().height() + 12 + 2 * comparison_->frameWidth();
+    // The title, every driver's row and one of the user's own, each with room for its note
+    // wrapped once: on a car's range every row may warn that its LEDs run hot.
+    const int drivers = int(array_design::DriverPresets().size()) + 1;
+    const int most = 2 * drivers * (fontMetrics().height() + 6) + 2 * fontMetrics().height() + 12 +
+                     2 * comparison_->frameWidth();
     comparison_->setVerticalScrollBarPolicy(height > most ? Qt::ScrollBarAsNeeded
                                                           : Qt::ScrollBarAlwaysOff);
     comparison_->setFixedHeight(std::clamp(height, least, most));

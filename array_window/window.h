@@ -18,6 +18,7 @@ class DrawingView;
 class QComboBox;
 class QFileDialog;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -82,6 +83,9 @@ public:
     void onDriverChosen();
     void onSwitchChosen();
     void onDriverBoxEdited(array_window::DriverBox box);
+    void onHeatBoxEdited();
+    void onHeatFromPreset();
+    void onHeatPartToggled(bool open);
     void onCurrentRowChanged();
     void keepChosenRowSelected();
     void backToLastBox();
@@ -125,6 +129,14 @@ private:
     array_report::Names names() const;
     void showSupplyNotes();
     void showSwitchChoice();
+    array_window::HeatTexts heatTexts() const;
+    // The LEDs' figures of the heat part while it is open and holds the user's own, the PWM of
+    // its boxes while it is open; the problems of their boxes, marked there.
+    void readHeatPart(std::optional<array_design::Request>& request,
+                      std::vector<array_window::Problem>& problems);
+    void showPwmWords(const array_design::Design& design,
+                      const std::optional<array_report::SwitchShown>& proposed,
+                      const QString& supplyPreset);
 
     std::array<QLineEdit*, array_window::kAllBoxes.size()> boxes_{};
     std::array<QLabel*, array_window::kAllBoxes.size()> problems_{};
@@ -142,6 +154,19 @@ private:
     std::array<QLabel*, array_window::kDriverBoxes.size()> driverProblems_{};
     QFormLayout* driverForm_ =
         nullptr; // the driver's group, whose CCR rows show for the custom CCR
+    // The LEDs' thermal figures and the PWM, in a group that opens on demand: closed, the LEDs
+    // have the figures assumed for them (array_design::AssumedHeat) and no PWM.
+    QGroupBox* heatPart_ = nullptr;
+    QWidget* heatBody_ = nullptr;
+    std::array<QLineEdit*, array_window::kHeatBoxes.size()> heatBoxes_{};
+    std::array<QLabel*, array_window::kHeatBoxes.size()> heatProblems_{};
+    std::array<QLineEdit*, array_window::kPwmBoxes.size()> pwmBoxes_{};
+    std::array<QLabel*, array_window::kPwmBoxes.size()> pwmProblems_{};
+    QPushButton* heatFromPreset_ = nullptr;
+    QLabel* pwmWords_ = nullptr;
+    // The heat boxes hold the user's own figures, not the assumed ones they are filled with.
+    bool heatOwn_ = false;
+    std::optional<flicker::Pwm> pwm_;
     QLabel* status_ = nullptr;
     // Under the table: what the supply gives and what that means for the best arrangement.
     QLabel* supplyNotes_ = nullptr;

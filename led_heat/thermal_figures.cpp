@@ -1,8 +1,11 @@
 #include "thermal_figures.h"
 
+#include "numeric/numeric.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace led_heat {
 
@@ -102,6 +105,41 @@ double DeratedMilliamps(const Derating& derating, double maxMilliamps, double am
         return 0;
     return maxMilliamps * (derating.zeroCelsius - ambientCelsius) /
            (derating.zeroCelsius - derating.kneeCelsius);
+}
+
+FiguresStatus Checked(const ThermalFigures& f)
+{
+    for (double figure : {f.millivoltsPerCelsius, f.celsiusPerWatt, f.maxJunctionCelsius,
+                          f.derating.kneeCelsius, f.derating.zeroCelsius})
+        if (!std::isfinite(figure))
+            return FiguresStatus::NotFinite;
+    if (f.celsiusPerWatt < 0)
+        return FiguresStatus::ResistanceNegative;
+    if (!(f.derating.kneeCelsius < f.derating.zeroCelsius))
+        return FiguresStatus::KneeNotBelowZero;
+    return FiguresStatus::Ok;
+}
+
+ParsedFigures ParseThermalFigures(std::string_view text)
+{
+    std::vector<double> figures;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = text.find(':', start);
+        const numeric::NumberText read = numeric::ConvertNumber(text.substr(start, colon - start));
+        if (!read.ok || read.overflow)
+            return {};
+        figures.push_back(read.value);
+        if (colon == std::string_view::npos)
+            break;
+        start = colon + 1;
+    }
+    if (figures.size() != 5)
+        return {};
+    ParsedFigures parsed;
+    parsed.fiveNumbers = true;
+    parsed.figures = {{}, figures[0], figures[1], figures[2], {figures[3], figures[4]}};
+    parsed.status = Checked(parsed.figures);
+    return parsed;
 }
 
 } // namespace led_heat

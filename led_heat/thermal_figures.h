@@ -28,6 +28,25 @@ struct ThermalFigures {
     Derating derating;               // of the largest continuous current
 };
 
+// What is wrong with an LED's own thermal figures, the first fault in the order listed.
+enum class FiguresStatus {
+    Ok,
+    NotFinite,          // a figure is infinite or not a number
+    ResistanceNegative, // the thermal resistance below 0 degC/W
+    KneeNotBelowZero,   // the derating's knee not below the temperature where it reaches 0
+};
+FiguresStatus Checked(const ThermalFigures& figures);
+
+struct ParsedFigures {
+    // NotFinite also for a text that is not five numbers.
+    FiguresStatus status = FiguresStatus::NotFinite;
+    bool fiveNumbers = false; // the text is five numbers, whatever they are
+    ThermalFigures figures;   // as written, without a name, once the five numbers are read
+};
+// "MV/C:C/W:TJMAX:KNEE:ZERO" ("-2:500:110:50:110"), each number as the family's reader takes
+// it (numeric::ConvertNumber); checked.
+ParsedFigures ParseThermalFigures(std::string_view text);
+
 // One for every LED preset, in the presets' order.
 std::span<const ThermalFigures> LedThermalFigures();
 // The figures of the LED preset of that machine name, exactly as written; nullptr for anything

@@ -481,29 +481,17 @@ std::variant<array_design::Driver, QString> ReadCcr(const QString& text, double 
 // --led-heat MV/C:C/W:TJMAX:KNEE:ZERO, the LED's own thermal figures; or the problem.
 std::variant<led_heat::ThermalFigures, QString> ReadLedHeat(const QString& text)
 {
-    const QStringList parts = text.split(QLatin1Char(':'));
-    std::vector<double> figures;
-    for (const QString& part : parts) {
-        const numeric::NumberText read = numeric::ConvertNumber(part.toStdString());
-        if (!read.ok || read.overflow)
-            break;
-        figures.push_back(read.value);
-    }
+    const led_heat::ParsedFigures parsed = led_heat::ParseThermalFigures(text.toStdString());
     const QString option = Dashed(QStringLiteral("led-heat"));
-    if (parts.size() != 5 || figures.size() != 5)
+    const QString fault = array_report::LedHeatFaultWords(parsed.status);
+    if (parsed.status == led_heat::FiguresStatus::Ok)
+        return parsed.figures;
+    if (fault.isEmpty())
         return MatriqCommandLine::tr("%1: %2 no es MV/°C:°C/W:TJMÁX:CODO:CERO, como "
                                      "-2:500:110:50:110")
             .arg(option, Quoted(text));
-    const led_heat::ThermalFigures heat{
-        {}, figures[0], figures[1], figures[2], {figures[3], figures[4]}};
-    if (heat.celsiusPerWatt < 0)
-        return MatriqCommandLine::tr("%1: %2: la resistencia térmica es negativa")
-            .arg(option, Quoted(text));
-    if (!(heat.derating.kneeCelsius < heat.derating.zeroCelsius))
-        return MatriqCommandLine::tr("%1: %2: el codo de la reducción no está por debajo de la "
-                                     "temperatura en que llega a 0")
-            .arg(option, Quoted(text));
-    return heat;
+    //: %3 what is wrong with the figures: "la resistencia térmica es negativa".
+    return MatriqCommandLine::tr("%1: %2: %3").arg(option, Quoted(text), fault);
 }
 
 // A supply typed as volts or as a known supply's name, into the request (a preset brings its
@@ -632,7 +620,7 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
         request.ledRange = preset->range;
         request.wantedMilliamps = preset->milliamps;
         request.maxMilliamps = preset->maxMilliamps;
-        request.ledHeat = array_design::HeatOf(*preset);
+        request.ledHeat = array_design::AssumedHeat(preset, preset->volts);
     } else {
         const Number volts =
             ReadNumber(QStringLiteral("led-volts"), given.value(QStringLiteral("led-volts")));
@@ -640,7 +628,7 @@ std::variant<array_design::Request, QString> RequestOf(const QMap<QString, QStri
             return *volts.problem;
         request.ledVolts = volts.value;
         request.wantedMilliamps = kMilliampsWithLedVolts;
-        request.ledHeat = array_design::HeatOf(array_design::NearestLedPreset(volts.value));
+        request.ledHeat = array_design::AssumedHeat(nullptr, volts.value);
     }
     if (given.contains(QStringLiteral("led-heat"))) {
         // "none": the LEDs' voltage as typed at every temperature, their current not derated.

@@ -27,7 +27,8 @@
 //   draw, these catch a wrong figure inside those functions.
 //
 // After the storm, the worked example (20 LEDs of 2.0 V on 12 V at 20 mA, E24) typed in must
-// give 4 strings of 5 on 110 ohm, selected first.
+// give 4 strings of 5 on 130 ohm, selected first: at 40 degC the LEDs, taken with the figures
+// of the preset nearest to 2.0 V, run at a lower voltage than typed, so the resistor is larger.
 #include "matriq_storm.h"
 
 #include "matriq_oracle.h"
@@ -255,6 +256,9 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
         array_window::ReadDriver(choices.driver, choices.driverTexts, driverTypedIn);
     expected.driverProblems = std::move(driver.problems);
     expected.choice = driver.choice;
+    // The LEDs in the ambient of the driver's box, their heat part closed.
+    if (reading.request && driver.choice)
+        reading.request->ambient = driver.ambient;
     if (reading.request) {
         expected.design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent =
@@ -1663,7 +1667,7 @@ void MatriqStorm::checkClosedAndReopen()
 QString MatriqStorm::finish()
 {
     // The worked example typed into a new window, the series chosen with the keys: 4 strings
-    // of 5 on 110 ohm, the best, selected. A new window, because the one the storm used
+    // of 5 on 130 ohm, the best, selected. A new window, because the one the storm used
     // keeps the strings the storm last chose in the table while the design has them.
     frameClose(window_.get(), "after the storm, frame close");
     checkClosedAndReopen();
@@ -1691,7 +1695,7 @@ QString MatriqStorm::finish()
     const bool right =
         shownSeries() == array_design::Series::E24 && row == 0 && !design.arrangements.empty() &&
         design.arrangements[0].ledsPerString == 5 && design.arrangements[0].fullStrings == 4 &&
-        !design.arrangements[0].shortString && design.arrangements[0].full.ohms == 110;
+        !design.arrangements[0].shortString && design.arrangements[0].full.ohms == 130;
     expect(right, QStringLiteral("after the storm, the worked example gives %1, row %2 chosen")
                       .arg(described(design), row ? QString::number(*row) : QStringLiteral("no")));
     return failure();

@@ -291,6 +291,47 @@
         <source>La temperatura ambiente más baja pasa de la más alta.</source>
         <translation>The lowest ambient temperature is above the highest.</translation>
     </message>
+    <message>
+        <source>Coeficiente de tensión del LED</source>
+        <translation>LED voltage coefficient</translation>
+    </message>
+    <message>
+        <source>Resistencia térmica del LED</source>
+        <translation>LED thermal resistance</translation>
+    </message>
+    <message>
+        <source>Temperatura máxima de la unión</source>
+        <translation>Highest junction temperature</translation>
+    </message>
+    <message>
+        <source>Codo de la reducción de corriente</source>
+        <translation>Current derating knee</translation>
+    </message>
+    <message>
+        <source>Temperatura de corriente nula</source>
+        <translation>Zero-current temperature</translation>
+    </message>
+    <message>
+        <source>Temperatura de los LED: %1.</source>
+        <extracomment>%1 what is wrong with the figures: &quot;la resistencia térmica es negativa&quot;.</extracomment>
+        <translation>LED temperature: %1.</translation>
+    </message>
+    <message>
+        <source>Ciclo del PWM</source>
+        <translation>PWM duty cycle</translation>
+    </message>
+    <message>
+        <source>Frecuencia del PWM</source>
+        <translation>PWM frequency</translation>
+    </message>
+    <message>
+        <source>El ciclo del PWM debe pasar de 0 % y llegar como mucho a 100 %.</source>
+        <translation>The PWM duty cycle must be above 0 % and at most 100 %.</translation>
+    </message>
+    <message>
+        <source>La frecuencia del PWM debe ser mayor que 0 Hz.</source>
+        <translation>The PWM frequency must be above 0 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ArrayTexts</name>
@@ -866,6 +907,14 @@ total</translation>
         <source>Para que no parpadee: %1.</source>
         <extracomment>What to change in the sketch for a frequency without observable flicker.</extracomment>
         <translation>For no flicker: %1.</translation>
+    </message>
+    <message>
+        <source>la resistencia térmica es negativa</source>
+        <translation>the thermal resistance is negative</translation>
+    </message>
+    <message>
+        <source>el codo de la reducción no está por debajo de la temperatura en que llega a 0</source>
+        <translation>the derating&apos;s knee is not below the temperature where it reaches 0</translation>
     </message>
     <message>
         <source>La señal PWM va a la patilla %1 de cada %2, sin transistor aparte: apaga la salida a %3 o menos y da toda la corriente desde %4.</source>
@@ -2330,14 +2379,6 @@ Possible arrangements: 5, best first.
         <translation>%1: %2 is not MV/°C:°C/W:TJMAX:KNEE:ZERO, as in -2:500:110:50:110</translation>
     </message>
     <message>
-        <source>%1: %2: la resistencia térmica es negativa</source>
-        <translation>%1: %2: the thermal resistance is negative</translation>
-    </message>
-    <message>
-        <source>%1: %2: el codo de la reducción no está por debajo de la temperatura en que llega a 0</source>
-        <translation>%1: %2: the derating&apos;s knee is not below the temperature where it reaches 0</translation>
-    </message>
-    <message>
         <source>%1: %2 no es CICLO:HZ, como 25:3000</source>
         <translation>%1: %2 is not DUTY:HZ, as in 25:3000</translation>
     </message>
@@ -2348,6 +2389,11 @@ Possible arrangements: 5, best first.
     <message>
         <source>%1: %2: la frecuencia no es mayor que 0 Hz</source>
         <translation>%1: %2: the frequency is not above 0 Hz</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>%3 what is wrong with the figures: &quot;la resistencia térmica es negativa&quot;.</extracomment>
+        <translation>%1: %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2706,6 +2752,86 @@ Possible arrangements: 5, best first.
     <message>
         <source>La temperatura del aire alrededor de los LEDs y los reguladores, en grados Celsius, de %1 a %2: una, o la más baja y la más alta, como -20:70</source>
         <translation>The temperature of the air around the LEDs and the regulators, in degrees Celsius, from %1 to %2: one, or the lowest and the highest, as in -20:70</translation>
+    </message>
+    <message>
+        <source>Temperatura de los LED y PWM</source>
+        <translation>LED temperature and PWM</translation>
+    </message>
+    <message>
+        <source>Ábralo para escribir las cifras térmicas del LED y el PWM; cerrado, el LED tiene las cifras de su color, o del color de tensión más cercana, y no hay PWM</source>
+        <translation>Open it to type the LED&apos;s thermal figures and the PWM; closed, the LED has the figures of its colour, or of the colour nearest in voltage, and there is no PWM</translation>
+    </message>
+    <message>
+        <source>Coef. (mV/°C)</source>
+        <translation>Coeff. (mV/°C)</translation>
+    </message>
+    <message>
+        <source>Cuánto cambia la tensión del LED por grado de su unión, en milivoltios por grado Celsius; negativo: baja al calentarse</source>
+        <translation>How much the LED&apos;s voltage changes per degree of its junction, in millivolts per degree Celsius; negative: it falls as it warms</translation>
+    </message>
+    <message>
+        <source>R térmica (°C/W)</source>
+        <translation>Thermal R (°C/W)</translation>
+    </message>
+    <message>
+        <source>Resistencia térmica de la unión del LED al aire, en grados Celsius por vatio</source>
+        <translation>Thermal resistance from the LED&apos;s junction to the air, in degrees Celsius per watt</translation>
+    </message>
+    <message>
+        <source>Unión máx. (°C)</source>
+        <translation>Max. junction (°C)</translation>
+    </message>
+    <message>
+        <source>La mayor temperatura que aguanta la unión del LED, en grados Celsius</source>
+        <translation>The highest temperature the LED&apos;s junction withstands, in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>Codo (°C)</source>
+        <translation>Knee (°C)</translation>
+    </message>
+    <message>
+        <source>La temperatura ambiente desde la que baja la corriente máxima del LED, en grados Celsius</source>
+        <translation>The ambient temperature from which the LED&apos;s largest current falls, in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>Cero (°C)</source>
+        <translation>Zero (°C)</translation>
+    </message>
+    <message>
+        <source>La temperatura ambiente en que la corriente máxima del LED llega a 0, en grados Celsius</source>
+        <translation>The ambient temperature at which the LED&apos;s largest current reaches 0, in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>Cifras del &amp;LED elegido</source>
+        <translation>Chosen &amp;LED&apos;s figures</translation>
+    </message>
+    <message>
+        <source>Cifras del LED elegido</source>
+        <translation>Chosen LED&apos;s figures</translation>
+    </message>
+    <message>
+        <source>Vuelve a las cifras térmicas del color elegido, o del de tensión más cercana</source>
+        <translation>Goes back to the thermal figures of the chosen colour, or of the colour nearest in voltage</translation>
+    </message>
+    <message>
+        <source>Ciclo PWM (%)</source>
+        <translation>PWM duty (%)</translation>
+    </message>
+    <message>
+        <source>La parte de cada periodo en que los LEDs se encienden, en tanto por ciento; vacía, sin PWM</source>
+        <translation>The share of each period the LEDs are on, in per cent; empty, no PWM</translation>
+    </message>
+    <message>
+        <source>Frec. PWM (Hz)</source>
+        <translation>PWM freq. (Hz)</translation>
+    </message>
+    <message>
+        <source>La frecuencia del PWM, en hercios; vacía, sin PWM</source>
+        <translation>The PWM frequency, in hertz; empty, no PWM</translation>
+    </message>
+    <message>
+        <source>El PWM y su parpadeo</source>
+        <translation>The PWM and its flicker</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -78,11 +79,13 @@ QString Readable(double value, numeric::Unit unit)
     return QString::fromStdString(numeric::FormatReadable(value, unit));
 }
 
-// The example checked by hand: 20 LEDs of 2.0 V at 20 mA on 12 V, their own values (the
-// ranges empty, so the nominal at both ends), E24. Strings of 5 need (12 - 10) V / 20 mA =
-// 100 Ω, so 110 Ω: 2 V / 110 Ω = 18.18 mA, 17.32 mA at 115.5 Ω and 19.14 mA at 104.5 Ω;
-// 2² / 104.5 = 0.03828 W, twice 0.0766: 1/8 W. Four strings take 72.73 mA, 0.8727 W, of
-// which the LEDs 10/12 = 83.33 %; at most 4 x 19.14 = 76.56 mA.
+// The example: 20 LEDs of 2.0 V at 20 mA on 12 V, their own values (the ranges empty, so the
+// nominal at both ends), E24, in the 25 to 40 degC the command line proposes for a supply of
+// one's own. The LEDs take the thermal figures of the preset nearest to 2.0 V, a red LED's
+// (-2 mV/degC, 500 degC/W): warmed by their own 20 mA and the ambient, each runs below its
+// 2 V, so strings of 5 need 130 Ω where 110 Ω would do for LEDs at 2 V. The figures are the
+// command line's for the same request (matriq --leds 20 --supply 12 --led-volts 2.0
+// --current 20 --series E24); the LEDs take 10/12 = 83.33 % as before.
 const QString kExampleSheet =
     "Concepto\tValor\tUnidad\tDetalle\n"
     "LEDs\t20\t\t\n"
@@ -99,19 +102,19 @@ const QString kExampleSheet =
     "Disposición\t\t\t4 cadenas de 5 LEDs\n"
     "LEDs por cadena\t5\t\t\n"
     "Cadenas\t4\t\t\n"
-    "Resistencia\t110\tΩ\tmarrón, marrón, marrón, dorado\n"
+    "Resistencia\t130\tΩ\tmarrón, naranja, marrón, dorado\n"
     "Potencia nominal\t0.125\tW\t1/8 W\n"
-    "Disipación máxima\t0.03828\tW\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
-    "Corriente\t18.18\tmA\tpor LED\n"
-    "Corriente mínima\t17.32\tmA\tcon 12 V, LEDs de 2 V y la resistencia a +5 %\n"
-    "Corriente máxima\t19.14\tmA\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
-    "Corriente de la fuente\t72.73\tmA\t\n"
-    "Corriente máxima de la fuente\t76.56\tmA\tcon 12 V\n"
-    "Potencia de la fuente\t0.8727\tW\t\n"
+    "Disipación máxima\t0.04406\tW\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
+    "Corriente\t16.64\tmA\tpor LED\n"
+    "Corriente mínima\t15.79\tmA\tcon 12 V, LEDs de 2 V y la resistencia a +5 %\n"
+    "Corriente máxima\t18.89\tmA\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
+    "Corriente de la fuente\t66.58\tmA\t\n"
+    "Corriente máxima de la fuente\t75.55\tmA\tcon 12 V\n"
+    "Potencia de la fuente\t0.7989\tW\t\n"
     "Eficiencia\t83.33\t%\t\n"
-    "Pieza: resistencia de 110 Ω, 1/8 W\t4\t\tmarrón, marrón, marrón, dorado\n"
+    "Pieza: resistencia de 130 Ω, 1/8 W\t4\t\tmarrón, naranja, marrón, dorado\n"
     "Pieza: LED de 2 V, 20 mA\t20\t\t\n"
-    "Pieza: fuente de 12 V\t1\t\tcapaz de dar 76.56 mA con 12 V\n";
+    "Pieza: fuente de 12 V\t1\t\tcapaz de dar 75.55 mA con 12 V\n";
 
 } // namespace
 
@@ -341,6 +344,8 @@ void MatriqWindowTest::typeExample()
     type("txtLedHigh", "");
     type("txtMilliamps", "20");
     type("txtMaxMilliamps", "");
+    // The ambient the command line proposes for a supply of one's own.
+    type("txtAmbient", "25:40");
     auto* series = find<QComboBox>("cboSeries");
     series->setFocus();
     QTest::keyClick(series, Qt::Key_Home);
@@ -386,29 +391,30 @@ void MatriqWindowTest::followsTheTyping_data()
     QTest::addColumn<QString>("best");
     QTest::addColumn<QString>("resistor");
 
-    // Each resistor keeps the current at 20 mA also 5 % low: 2 V / (0.95 x 20 mA) =
-    // 105.3 Ω, so 110 Ω, for strings of five on 12 V.
+    // The LEDs are taken with the thermal figures of the preset nearest to 2.0 V (a red LED's,
+    // -2 mV/degC, 500 degC/W): at 40 degC, the ambient's high end, each runs below 2 V, and
+    // the resistors are the command line's for the same request.
+    // 25 LEDs: strings of five as for 20, on 130 ohm.
     QTest::newRow("more LEDs") << "txtLeds"
                                << "25"
                                << "5 × 5"
-                               << "110 Ω";
+                               << "130 Ω";
     // 3 LEDs: one string of three on 6 V / 19 mA = 315.8 Ω, so 330 Ω.
     QTest::newRow("fewer LEDs") << "txtLeds"
                                 << "3"
                                 << "1 × 3"
                                 << "330 Ω";
-    // 9 V drives four: 1 V / 19 mA = 52.6 Ω, so 56 Ω.
+    // 9 V drives four, each LED's lower voltage leaving more than 1 V: 68 Ω.
     QTest::newRow("a lower supply") << "txtSupply"
                                     << "9"
                                     << "5 × 4"
-                                    << "56 Ω";
-    // 13 V drives six: 6 × 3 + 2, the strings of six on 1 V / 19 mA, 56 Ω, the short
-    // string of two on 9 V / 19 mA = 473.7 Ω, so 510 Ω. The LEDs take 77.05 %, just above
-    // the 76.9 % (10/13) of 5 × 4.
+                                    << "68 Ω";
+    // 13 V: strings of five on 180 Ω, whose LEDs take 76.9 % (10/13), ahead of 3 × 6 + 1 × 2,
+    // whose strings of six are dimmer at their low end.
     QTest::newRow("a higher supply, with a comma") << "txtSupply"
                                                    << "13,0"
-                                                   << "3 × 6 + 1 × 2"
-                                                   << "56 Ω, 510 Ω";
+                                                   << "4 × 5"
+                                                   << "180 Ω";
 }
 
 void MatriqWindowTest::followsTheTyping()
@@ -636,7 +642,7 @@ void MatriqWindowTest::anotherRowRedraws()
     const QString caption = window_->drawingView().caption();
     const QString why = find<QLabel>("lblWhySafe")->text();
     const QString parts = find<QLabel>("lblComponents")->text();
-    QVERIFY(caption.contains("110 Ω"));
+    QVERIFY(caption.contains("130 Ω"));
 
     if (mouse) {
         const QRect where = table()->visualRect(table()->model()->index(row, 1));
@@ -716,11 +722,13 @@ void MatriqWindowTest::choiceGivesWayWhenNoLongerFine()
 
 void MatriqWindowTest::choiceKeptWhileStillWhatItWas()
 {
-    // 20 red LEDs in a car: four strings of 5 are dim, ranked fourth; chosen, they stay
-    // chosen while they are still dim (another series), and give way once gone.
+    // 20 red LEDs in a car, indoors at 25 to 40 degC, where no arrangement runs its LEDs hot:
+    // four strings of 5 are dim, ranked fourth; chosen, they stay chosen while they are still
+    // dim (another series), and give way once gone.
     choose("cboSupply", "car");
     choose("cboLed", "red");
     type("txtLeds", "20");
+    type("txtAmbient", "25:40");
     settle();
     QCOMPARE(cell(3, array_report::Column::Arrangement), QString("4 × 5"));
     QCOMPARE(cell(3, array_report::Column::Note), QString("tenue"));
@@ -748,13 +756,16 @@ void MatriqWindowTest::headingSaysWhatToWatch_data()
     QTest::newRow("fine") << "own"
                           << "own" << QStringList{"txtLeds"} << QStringList{"20"} << 0 << "correcta"
                           << "¿Por qué es seg&ura?";
+    // The car indoors, 25 to 40 degC, where its red LEDs do not run hot.
     QTest::newRow("dim") << "car"
-                         << "red" << QStringList{"txtLeds"} << QStringList{"20"} << 3 << "tenue"
+                         << "red" << QStringList{"txtLeds", "txtAmbient"}
+                         << QStringList{"20", "25:40"} << 3 << "tenue"
                          << "C&uidado: luz tenue con la fuente baja";
-    // 3 LEDs on 1 kV at 1 A: about 1 kW on each string's resistor.
+    // 3 LEDs on 100 kV at 20 mA: about 2 kW on the string's resistor, the LEDs at the current
+    // they take in the example.
     QTest::newRow("hot") << "own"
-                         << "own" << QStringList{"txtLeds", "txtSupply", "txtMilliamps"}
-                         << QStringList{"3", "1000", "1000"} << 0 << "caliente"
+                         << "own" << QStringList{"txtLeds", "txtSupply"}
+                         << QStringList{"3", "100000"} << 0 << "caliente"
                          << "C&uidado: resistencias que se calientan";
     // A white LED (up to 3.6 V) on a regulated 3.3 V (3.135 V at its lowest).
     QTest::newRow("no headroom") << "regulated"
@@ -830,7 +841,7 @@ void MatriqWindowTest::copy_data()
     QTest::newRow("Copiar, C locale") << QLocale::c() << true << kExampleSheet;
     QString comma = kExampleSheet;
     for (const char* number :
-         {"18.18", "17.32", "19.14", "72.73", "76.56", "0.8727", "83.33", "0.125", "0.03828"})
+         {"16.64", "15.79", "18.89", "66.58", "75.55", "0.7989", "83.33", "0.125", "0.04406"})
         comma.replace(QString(number) + '\t', QString(number).replace('.', ',') + '\t');
     QTest::newRow("Ctrl+C in the table, Spanish")
         << QLocale(QLocale::Spanish, QLocale::Spain) << false << comma;
@@ -857,12 +868,13 @@ void MatriqWindowTest::copy()
 
 void MatriqWindowTest::copyNamesTheSupplyRange()
 {
-    // 20 red LEDs in a car: what was asked names the supply's range at both ends, and the
-    // parts end with the supply: 6 strings of 3 at 28.71 mA at most and one of 2 on 430 ohm,
-    // (14.4 - 3.6) V / 408.5 ohm = 26.44 mA: 198.7 mA at 14.4 V.
+    // 20 red LEDs in a car, indoors at 25 to 40 degC: what was asked names the supply's range
+    // at both ends, and the parts end with the supply: 6 strings of 3 and one of 2, as the
+    // command line gives them for the same request.
     choose("cboSupply", "car");
     choose("cboLed", "red");
     type("txtLeds", "20");
+    type("txtAmbient", "25:40");
     settle();
     QCOMPARE(cell(0, array_report::Column::Arrangement), QString("6 × 3 + 1 × 2"));
     QTest::mouseClick(find<QAbstractButton>("cmdCopy"), Qt::LeftButton);
@@ -881,7 +893,7 @@ void MatriqWindowTest::copyNamesTheSupplyRange()
     };
     QCOMPARE(lines.mid(1, asked.size()), asked);
     QCOMPARE(lines.value(lines.size() - 2),
-             QString("Pieza: fuente de 12 V (11.5 V a 14.4 V)\t1\t\tcapaz de dar 198.7 mA con "
+             QString("Pieza: fuente de 12 V (11.5 V a 14.4 V)\t1\t\tcapaz de dar 203.7 mA con "
                      "14.4 V"));
 }
 
@@ -1036,13 +1048,13 @@ void MatriqWindowTest::supplyNotesSaid_data()
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("notSaid");
 
-    // 10 red LEDs on an ATmega328P's pin: the best, 5 strings of 2, draws up to 38.34 mA of
-    // the pin's 20 mA (the command line's example).
+    // 10 red LEDs on an ATmega328P's pin: the best, 5 strings of 2, draws up to 41.04 mA of
+    // the pin's 20 mA, its LEDs warmed at 40 degC (as the command line's example).
     QTest::newRow("over the pin's limit")
         << "atmega328p-pin"
         << "10"
         << "Fuente: da hasta 20 mA, resistencia interna de 40 Ω. La mejor excede la fuente: "
-           "pide hasta 38.34 mA, 18.34 mA más de los 20 mA que da."
+           "pide hasta 41.04 mA, 21.04 mA más de los 20 mA que da."
         << "Duración";
     // 12 red LEDs on USB: 4 strings of 2 at about 23 mA each pass the 100 mA of one unit load,
     // well within the port's 500 mA: said, and fine.
@@ -1128,9 +1140,9 @@ void MatriqWindowTest::pinOverItsLimitProposesTheSwitch()
     QVERIFY(!find<QLabel>("lblComponents")->text().contains("IRLZ44N"));
 }
 
-// Six red LEDs on the pin: its own rows, 3 × 2 on 16 Ω and 6 × 1 on 110 Ω, then the rail's
-// through the IRLZ44N, 6 × 1 on 150 Ω and 3 × 2 on 62 Ω, marked. Each row chosen is the one
-// drawn, worded, listed and copied: on the pin, or through the switch.
+// Six red LEDs on the pin: its own rows, 3 × 2 on 22 Ω and 6 × 1 on 27 Ω, then the rail's
+// through the IRLZ44N, 6 × 1 on 160 Ω and 3 × 2 on 68 Ω, marked (the LEDs warmed at 40 degC). Each
+// row chosen is the one drawn, worded, listed and copied: on the pin, or through the switch.
 void MatriqWindowTest::switchedRowsOfTheirOwn_data()
 {
     QTest::addColumn<int>("row");
@@ -1139,14 +1151,14 @@ void MatriqWindowTest::switchedRowsOfTheirOwn_data()
     QTest::addColumn<bool>("switched");
     QTest::addColumn<QString>("resistor"); // the copy's
     QTest::newRow("the pin's best") << 0 << "3 × 2"
-                                    << "3 × 2 LEDs, 16 Ω" << false << "16";
+                                    << "3 × 2 LEDs, 22 Ω" << false << "22";
     // Six strings share the pin's 40 ohm: each resistor is sized with the others in place.
     QTest::newRow("the pin's second") << 1 << "6 × 1"
-                                      << "6 × 1 LED, 22 Ω" << false << "22";
+                                      << "6 × 1 LED, 27 Ω" << false << "27";
     QTest::newRow("the rail's best") << 2 << "6 × 1 · interruptor"
-                                     << "6 × 1 LED, 150 Ω" << true << "150";
+                                     << "6 × 1 LED, 160 Ω" << true << "160";
     QTest::newRow("the rail's second") << 3 << "3 × 2 · interruptor"
-                                       << "3 × 2 LEDs, 62 Ω" << true << "62";
+                                       << "3 × 2 LEDs, 68 Ω" << true << "68";
 }
 
 void MatriqWindowTest::switchedRowsOfTheirOwn()
@@ -1209,7 +1221,7 @@ void MatriqWindowTest::switchChosen_data()
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("drawn"); // the part named in the drawing's caption; empty: none
 
-    // 10 red LEDs on an ATmega328P's pin draw up to 38.34 mA of its 20 mA (the command line's
+    // 10 red LEDs on an ATmega328P's pin draw up to 41.04 mA of its 20 mA (the command line's
     // --switch examples give the same words).
     QTest::newRow("automatic: the first part that does")
         << "auto"
@@ -1220,7 +1232,7 @@ void MatriqWindowTest::switchChosen_data()
     QTest::newRow("an NPN past its datasheet")
         << "2n3904"
         << "Interruptor: la patilla mueve un 2N3904 y los LEDs toman su corriente de otra fuente "
-           "(5 V, hasta 400 mA). El 2N3904 no sirve: los LEDs piden hasta 242.1 mA, más de los "
+           "(5 V, hasta 400 mA). El 2N3904 no sirve: los LEDs piden hasta 247.2 mA, más de los "
            "50 mA hasta los que su hoja de datos da VCE(sat)."
         << "";
     QTest::newRow("a MOSFET the pin switches")
@@ -1263,6 +1275,9 @@ void MatriqWindowTest::switchChosen()
     rail.ledRange = red.range;
     rail.wantedMilliamps = red.milliamps;
     rail.maxMilliamps = red.maxMilliamps;
+    rail.ledHeat = array_design::AssumedHeat(&red, red.volts);
+    rail.ambient = {window_->design().conditions.ambientLow,
+                    window_->design().conditions.ambientHigh};
     array_design::ApplySupply(*array_design::SupplyPresetNamed("uno-5v"), 0, rail);
     const std::optional<array_design::SwitchProposal> proposal =
         array_design::ProposeSwitchNamed(window_->design().conditions, part.toStdString(), rail,
@@ -1345,7 +1360,7 @@ void MatriqWindowTest::switchRemembered()
 // there is said: Ohm's law on the figures worded gives the currents worded.
 void MatriqWindowTest::whySafeCountsTheSag()
 {
-    // 2 red LEDs: one string of 2 on 16 Ω, which lights at both ends. It passes the pin's
+    // 2 red LEDs: one string of 2 on 22 Ω, which lights at both ends. It passes the pin's
     // limit, so the rail's best through the switch is chosen first: the pin's own is clicked.
     choose("cboSupply", "atmega328p-pin");
     choose("cboLed", "red");
@@ -1360,15 +1375,17 @@ void MatriqWindowTest::whySafeCountsTheSag()
     const QString ohmsLow = Readable(a.full.ohms * (1 + c.tolerance), numeric::Unit::Ohm);
     const QRegularExpression sentence(
         QString("Con 5.25 V, que los 40 Ω de resistencia interna bajan a ([0-9.]+) V con todas "
-                "las cadenas, LEDs de 1.8 V y la resistencia en %1 \\(−5 %\\) la corriente sube "
+                "las cadenas, LEDs de %5 y la resistencia en %1 \\(−5 %\\) la corriente sube "
                 "a %2, sin pasar del máximo de 30 mA; con 4.75 V, que los 40 Ω de resistencia "
-                "interna bajan a ([0-9.]+) V con todas las cadenas, LEDs de 2.2 V y la "
+                "interna bajan a ([0-9.]+) V con todas las cadenas, LEDs de %6 y la "
                 "resistencia en %3 \\(\\+5 %\\) baja a %4\\.")
-            .arg(
-                QRegularExpression::escape(ohmsHigh),
-                QRegularExpression::escape(Readable(a.full.amperesHighest, numeric::Unit::Ampere)),
-                QRegularExpression::escape(ohmsLow),
-                QRegularExpression::escape(Readable(a.full.amperesLowest, numeric::Unit::Ampere))));
+            .arg(QRegularExpression::escape(ohmsHigh),
+                 QRegularExpression::escape(Readable(a.full.amperesHighest, numeric::Unit::Ampere)),
+                 QRegularExpression::escape(ohmsLow),
+                 QRegularExpression::escape(Readable(a.full.amperesLowest, numeric::Unit::Ampere)),
+                 // The LEDs' voltages at the ends, their junctions' heat in them.
+                 QRegularExpression::escape(Readable(c.ledVoltsLowHot, numeric::Unit::Volt)),
+                 QRegularExpression::escape(Readable(c.ledVoltsHighCold, numeric::Unit::Volt))));
     const QRegularExpressionMatch match = sentence.match(words);
     QVERIFY2(match.hasMatch(), qPrintable(words));
     // The voltages worded, to four significant digits, give the currents worded through the
@@ -1382,10 +1399,11 @@ void MatriqWindowTest::whySafeCountsTheSag()
     };
     const double highOhms = a.full.ohms * (1 - c.tolerance);
     const double lowOhms = a.full.ohms * (1 + c.tolerance);
-    QVERIFY2(std::abs((high - k * 1.8) / highOhms - a.full.amperesHighest) <=
+    QVERIFY2(std::abs((high - k * c.ledVoltsLowHot) / highOhms - a.full.amperesHighest) <=
                  halfDigit(high) / highOhms,
              qPrintable(match.captured(1)));
-    QVERIFY2(std::abs((low - k * 2.2) / lowOhms - a.full.amperesLowest) <= halfDigit(low) / lowOhms,
+    QVERIFY2(std::abs((low - k * c.ledVoltsHighCold) / lowOhms - a.full.amperesLowest) <=
+                 halfDigit(low) / lowOhms,
              qPrintable(match.captured(2)));
     QVERIFY2(words.contains(QString("con 5 V, que los 40 Ω de resistencia interna bajan a ")),
              qPrintable(words));
@@ -1452,6 +1470,10 @@ void MatriqWindowTest::presetsKeepTheirExactFigures()
     request.ledRange = preset.range;
     request.wantedMilliamps = preset.milliamps;
     request.maxMilliamps = preset.maxMilliamps;
+    // The preset's thermal figures, in the ambient the supply proposes, as the command line.
+    request.ledHeat = array_design::AssumedHeat(&preset, preset.volts);
+    request.ambient =
+        array_design::AmbientProposed(array_design::SupplyPresetNamed(supply.toStdString()));
     if (!typedBox.isEmpty())
         request.supplyLimitMilliamps = typed.toDouble();
     // The window names no low-power limit for these supplies, which have none.
@@ -1470,6 +1492,9 @@ void MatriqWindowTest::presetsKeepTheirExactFigures()
     QVERIFY(c.ledVolts == e.ledVolts && c.ledVoltsLow == e.ledVoltsLow &&
             c.ledVoltsHigh == e.ledVoltsHigh && c.amperes == e.amperes &&
             c.amperesMax == e.amperesMax);
+    QVERIFY(c.ambientLow == e.ambientLow && c.ambientHigh == e.ambientHigh &&
+            c.ledMillivoltsPerCelsius == e.ledMillivoltsPerCelsius &&
+            c.ledCelsiusPerWatt == e.ledCelsiusPerWatt && c.amperesDerated == e.amperesDerated);
     QCOMPARE(shown.arrangements.size(), expected.arrangements.size());
     for (std::size_t i = 0; i < expected.arrangements.size(); ++i) {
         const array_design::Arrangement& got = shown.arrangements[i];
@@ -1984,7 +2009,8 @@ void MatriqWindowTest::driverChangesTheTable()
     QFETCH(QString, best);
     QFETCH(QString, range);
     typeCar();
-    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("4 × 3"));
+    // The resistors' best: at 70 degC every arrangement runs its LEDs hot.
+    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("3 × 4"));
     const int resistorColumns = table()->model()->columnCount();
     choose("cboDriver", driver);
     settle();
@@ -1992,7 +2018,9 @@ void MatriqWindowTest::driverChangesTheTable()
     QCOMPARE(QString::fromStdString(std::string(window_->driverShown()->driver.name)), driver);
     QCOMPARE(driverCell(0, array_report::DriverColumn::Arrangement), best);
     QCOMPARE(driverCell(0, array_report::DriverColumn::CurrentRange), range);
-    QCOMPARE(driverCell(0, array_report::DriverColumn::Note), QString("correcta"));
+    // At the car's 70 degC the red LEDs' largest current is derated to 20 mA, which every
+    // driver's highest current passes.
+    QCOMPARE(driverCell(0, array_report::DriverColumn::Note), QString("LEDs calientes"));
     QCOMPARE(selectedRow(), 0);
     QVERIFY(table()->model()->columnCount() != resistorColumns);
     // Drawn on the driver, its name in the caption, and it can be saved.
@@ -2009,7 +2037,7 @@ void MatriqWindowTest::driverChangesTheTable()
     settle();
     QVERIFY(!window_->driverShown());
     QCOMPARE(table()->model()->columnCount(), resistorColumns);
-    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("4 × 3"));
+    QCOMPARE(cell(0, array_report::Column::Arrangement), QString("3 × 4"));
     QVERIFY(window_->drawingView().hasDrawing());
     QVERIFY(find<QAbstractButton>("cmdSaveDrawing")->isEnabled());
 }
@@ -2185,33 +2213,33 @@ void MatriqWindowTest::comparisonOfTheCar_data()
     QTest::addColumn<int>("recommended");
     QTest::addColumn<QString>("sentence");
 
-    // Driver | strings × LEDs | lowest – highest current | their ratio | note. The resistors
-    // of the car's table: 14.14 mA to 28.71 mA, twice over, more than 1.5 times. The
-    // regulators as driverChangesTheTable works them out, 20.22 / 16.81 = 1.203; the CCRs
-    // 23 / 17 = 1.353 and 21 / 19 = 1.105. Both CCRs' 3 × 4 give 8 V of LEDs out of 12 V, 66.67 %,
-    // on one part a string: the steadier one is recommended.
+    // Driver | strings × LEDs | lowest – highest current | their ratio | note, as the command
+    // line's --compare gives them for the car example. The regulators as driverChangesTheTable
+    // works them out, 20.22 / 16.81 = 1.203; the CCRs 23 / 17 = 1.353 and 21 / 19 = 1.105. The
+    // resistors' best, 3 × 4: its LEDs at 70 degC at their lowest voltage draw up to 27.16 mA.
+    // At the car's 70 degC the red LEDs' largest current is derated to 20 mA, which every
+    // driver's highest current passes: none is correct, none recommended.
     const QStringList presets{
-        "resistencia|4 × 3|14.14 mA – 28.71 mA|2.03|correcta",
-        "LM317L (TO-92)|4 × 3|16.81 mA – 20.22 mA|1.203|correcta",
-        "LM317 (TO-220)|4 × 3|16.81 mA – 20.22 mA|1.203|correcta",
-        "LM338 (TO-220)|4 × 3|16.81 mA – 20.22 mA|1.203|correcta",
-        "regulador de corriente ±15 %|3 × 4|17 mA – 23 mA|1.353|correcta",
-        "regulador de corriente ±5 %|3 × 4|19 mA – 21 mA|1.105|correcta",
-        "AL8860 (TSOT25), reductor|3 × 4|17.74 mA – 21.67 mA|1.222|correcta",
-        "AL8860 (MSOP-8EP), reductor|3 × 4|17.74 mA – 21.67 mA|1.222|correcta",
-        "PT4115 (SOT89-5), reductor|3 × 4|17.55 mA – 21.88 mA|1.246|correcta",
-        "MT3608 (SOT23-6), elevador|1 × 12|18.67 mA – 21.47 mA|1.15|correcta",
+        "resistencia|3 × 4|7.649 mA – 27.16 mA|3.551|LEDs calientes",
+        "LM317L (TO-92)|4 × 3|16.81 mA – 20.22 mA|1.203|LEDs calientes",
+        "LM317 (TO-220)|4 × 3|16.81 mA – 20.22 mA|1.203|LEDs calientes",
+        "LM338 (TO-220)|4 × 3|16.81 mA – 20.22 mA|1.203|LEDs calientes",
+        "regulador de corriente ±15 %|3 × 4|17 mA – 23 mA|1.353|LEDs calientes",
+        "regulador de corriente ±5 %|3 × 4|19 mA – 21 mA|1.105|LEDs calientes",
+        "AL8860 (TSOT25), reductor|3 × 4|17.74 mA – 21.67 mA|1.222|LEDs calientes",
+        "AL8860 (MSOP-8EP), reductor|3 × 4|17.74 mA – 21.67 mA|1.222|LEDs calientes",
+        "PT4115 (SOT89-5), reductor|3 × 4|17.55 mA – 21.88 mA|1.246|LEDs calientes",
+        "MT3608 (SOT23-6), elevador|1 × 12|18.67 mA – 21.47 mA|1.15|LEDs calientes",
     };
-    // Above them all, the MT3608 boost takes the twelve in one string at 95.13 %.
-    const QString mt3608 = "Recomendación: MT3608 (SOT23-6), elevador, la excitación de corriente "
-                           "constante correcta de mayor eficiencia.";
-    QTest::newRow("resistors chosen") << "resistor" << presets << 9 << mt3608;
+    const QString none = "Ninguna excitación da una disposición correcta; cada fila dice por qué.";
+    QTest::newRow("resistors chosen") << "resistor" << presets << -1 << none;
     // The first start's own CCR, 20 mA ±10 % from 2 V: 18 mA to 22 mA on strings of 4 (from
     // 10.8 V), less steady than ±5 %.
     QTest::newRow("own CCR chosen, compared too")
         << "ccr"
-        << presets + QStringList{"regulador de corriente propio|3 × 4|18 mA – 22 mA|1.222|correcta"}
-        << 9 << mt3608;
+        << presets +
+               QStringList{"regulador de corriente propio|3 × 4|18 mA – 22 mA|1.222|LEDs calientes"}
+        << -1 << none;
 }
 
 // Every driver's best arrangement for the car example, one row each, and the one to use.
@@ -2286,7 +2314,8 @@ void MatriqWindowTest::copyDriverArrangement_data()
     // The car example on LM317s, as driverChangesTheTable works it out: 68 ohm (blue, grey,
     // black, gold) rated 1/8 W for 1.3^2 / (68 x 0.95) = 26.16 mW; 12 LEDs of 2 V at 18.43 mA
     // from 12 V: 24 / 12 = 50 %; at 14.4 V 24 / 28.8 = 41.67 %; the supply gives at most
-    // 4 x 20.22 mA = 80.9 mA. The car proposes -20 to 70 degC: the regulators at its high end.
+    // 4 x 20.22 mA = 80.9 mA. The car proposes -20 to 70 degC: the regulators at its high end;
+    // the strings regulate from 11.06 V, their highest LEDs' voltage risen at -20 degC.
     const QStringList lines{
         "Concepto\tValor\tUnidad\tDetalle",
         "Excitación\t\t\tLM317 (TO-220)",
@@ -2294,7 +2323,7 @@ void MatriqWindowTest::copyDriverArrangement_data()
         "Disposición\t\t\t4 cadenas de 3 LEDs",
         "Resistencia de ajuste\t68\tΩ\tazul, gris, negro, dorado",
         "Potencia nominal de la resistencia de ajuste\t0.125\tW\t1/8 W",
-        "Regula desde\t10.9\tV\tcada cadena de 3 LEDs",
+        "Regula desde\t11.06\tV\tcada cadena de 3 LEDs",
         "Corriente\t18.43\tmA\tpor LED",
         "Corriente mínima\t16.81\tmA\t",
         "Corriente máxima\t20.22\tmA\t",
@@ -2515,6 +2544,11 @@ void MatriqWindowTest::fitsTheScreen()
                             .arg(screen.height())));
     choose("cboSupply", "atmega328p-pin");
     choose("cboDriver", array_design::kCustomCcrName.data());
+    // The part that opens on demand, open: its boxes too.
+    auto* heatPart = find<QGroupBox>("fraLedHeat");
+    heatPart->setFocus();
+    QTest::keyClick(heatPart, Qt::Key_Space);
+    QVERIFY(heatPart->isChecked());
     settle();
     // Not the supply's boxes: typed in, they would make the supply the user's own, no pin.
     for (QLineEdit* each : window_->findChildren<QLineEdit*>())
@@ -2528,8 +2562,9 @@ void MatriqWindowTest::fitsTheScreen()
         if (qobject_cast<QLineEdit*>(each) || qobject_cast<QComboBox*>(each) ||
             qobject_cast<QPushButton*>(each))
             inputs << each;
-    // Twelve boxes of the request, five of the driver, five combos, two buttons.
-    QCOMPARE(inputs.size(), 24);
+    // Twelve boxes of the request, five of the driver, five of the LEDs' heat and two of the
+    // PWM, five combos, three buttons.
+    QCOMPARE(inputs.size(), 32);
     for (QWidget* each : inputs) {
         QScrollArea* area = nullptr;
         for (QWidget* up = each->parentWidget(); up && !area; up = up->parentWidget())
