@@ -100,6 +100,7 @@ Operating Operate(const Part& p, double inputVolts, double stringVolts, double a
     return o;
 }
 
+// The figures but the length.
 bool Malformed(const Inputs& in)
 {
     const double figures[] = {in.supplyVoltsLow, in.supplyVolts, in.supplyVoltsHigh,
@@ -108,8 +109,7 @@ bool Malformed(const Inputs& in)
     if (!std::all_of(std::begin(figures), std::end(figures),
                      [](double x) { return std::isfinite(x); }))
         return true;
-    return in.leds < 1 ||
-           !(0 < in.supplyVoltsLow && in.supplyVoltsLow <= in.supplyVolts &&
+    return !(0 < in.supplyVoltsLow && in.supplyVoltsLow <= in.supplyVolts &&
              in.supplyVolts <= in.supplyVoltsHigh) ||
            !(0 < in.ledVoltsLow && in.ledVoltsLow <= in.ledVolts &&
              in.ledVolts <= in.ledVoltsHigh) ||
@@ -149,11 +149,13 @@ std::string_view ReasonName(Reason reason)
     return {};
 }
 
-Design DesignString(const Part& p, const Inputs& in)
+StringDesigner::StringDesigner(const Part& p, const Inputs& in)
+    : part_(&p)
+    , inputs_(in)
 {
-    Design d;
+    Design& d = common_;
     if (Malformed(in))
-        return d;
+        return;
 
     // The sense resistor: at most the wanted current at the typical threshold, and at most the
     // LED's maximum at the highest threshold with RS at the low end of its tolerance.
@@ -163,7 +165,7 @@ Design DesignString(const Part& p, const Inputs& in)
     const std::optional<double> ohms = SenseResistor(needed * (1 - kSlack), in.series);
     if (!ohms) {
         d.reason = Reason::NoSenseResistor;
-        return d;
+        return;
     }
     const double rs = *ohms;
     d.senseOhms = rs;
@@ -172,20 +174,33 @@ Design DesignString(const Part& p, const Inputs& in)
     d.amperesLowest = th.low / (rs * (1 + t));
     d.amperesHighest = th.high / (rs * (1 - t));
 
-    const double k = in.leds;
-    const bool buck = p.topology == Topology::Buck;
-    if (buck && !AtMost(d.amperesHighest, p.amperesMax)) {
+    if (p.topology == Topology::Buck && !AtMost(d.amperesHighest, p.amperesMax)) {
         d.reason = Reason::AbovePartCurrent;
-        return d;
+        return;
     }
     if (in.supplyVoltsLow < p.inputVoltsMin * (1 - kSlack)) {
         d.reason = Reason::BelowInputMinimum;
-        return d;
+        return;
     }
     if (!AtMost(in.supplyVoltsHigh, p.inputVoltsMax)) {
         d.reason = Reason::AboveInputLimit;
-        return d;
+        return;
     }
+    lengthCounts_ = true;
+}
+
+Design StringDesigner::Of(int leds, Extent extent) const
+{
+    if (leds < 1)
+        return Design{};
+    if (!lengthCounts_)
+        return common_;
+    const Part& p = *part_;
+    const Inputs& in = inputs_;
+    Design d = common_;
+    const Spread& th = p.senseVolts;
+    const double k = leds;
+    const bool buck = p.topology == Topology::Buck;
     // A boost's output is the string and the feedback voltage; it only ever adds to the
     // supply, so the string at its least must stand above the supply at its highest, or the
     // LEDs of least forward voltage pass current straight from the supply.
@@ -248,27 +263,30 @@ Design DesignString(const Part& p, const Inputs& in)
     d.saturationAmperes = d.inductorPeakAmperes * (1 + p.saturationMargin);
 
     // As it runs: the LEDs typical at the nominal current, the part's figures typical.
-    for (std::size_t i = 0; i < supplies.size(); ++i)
+    const bool full = extent == Extent::Full;
+    for (std::size_t i = full ? 0 : 1; i < supplies.size(); ++i)
         d.at[i] = Operate(p, supplies[i], k * in.ledVolts, d.amperes, nominalSense, p.switchOhms,
                           d.microhenries, d.inductorOhms);
 
     // The diode carries the inductor's current while the switch is off: for a buck the most
     // at the supply's highest with the string at its least; for a boost, the string's current.
-    if (buck) {
-        const Operating lightest =
-            Operate(p, in.supplyVoltsHigh, k * in.ledVoltsLow, d.amperesHighest, th.high,
-                    p.switchOhms, d.microhenries, d.inductorOhms);
-        d.diodeAmperes = d.amperesHighest * (1 - lightest.duty);
-        d.diodeReverseVolts = in.supplyVoltsHigh;
-    } else {
-        d.diodeAmperes = d.amperesHighest;
-        d.diodeReverseVolts = outputHighest;
+    if (full) {
+        if (buck) {
+            const Operating lightest =
+                Operate(p, in.supplyVoltsHigh, k * in.ledVoltsLow, d.amperesHighest, th.high,
+                        p.switchOhms, d.microhenries, d.inductorOhms);
+            d.diodeAmperes = d.amperesHighest * (1 - lightest.duty);
+            d.diodeReverseVolts = in.supplyVoltsHigh;
+        } else {
+            d.diodeAmperes = d.amperesHighest;
+            d.diodeReverseVolts = outputHighest;
+        }
+        const Diode& diode = CatchDiode();
+        d.diodeFits = AtMost(d.diodeAmperes, diode.amperes) &&
+                      AtMost(d.diodeReverseVolts, diode.reverseVolts);
+        d.inputMicrofarads = p.inputMicrofarads;
+        d.inputCapacitorVolts = in.supplyVoltsHigh;
     }
-    const Diode& diode = CatchDiode();
-    d.diodeFits =
-        AtMost(d.diodeAmperes, diode.amperes) && AtMost(d.diodeReverseVolts, diode.reverseVolts);
-    d.inputMicrofarads = p.inputMicrofarads;
-    d.inputCapacitorVolts = in.supplyVoltsHigh;
 
     for (const Operating& o : worst) {
         if (!o.reachable)
@@ -295,6 +313,11 @@ Design DesignString(const Part& p, const Inputs& in)
     else
         d.reason = Reason::None;
     return d;
+}
+
+Design DesignString(const Part& part, const Inputs& inputs)
+{
+    return StringDesigner(part, inputs).Of(inputs.leds);
 }
 
 } // namespace switch_mode

@@ -124,6 +124,28 @@ struct Design {
     double inputVoltsLeast = 0;
 };
 
+// How much of a string's design to work out: all of it, or what its totals in an array read
+// (whether the part drives it, its currents, what it takes from the supply and loses, the IC's
+// heat). Totals leaves the operating point at the supply's lowest, the diode's duty and the
+// input capacitor at zero.
+enum class Extent : std::uint8_t { Full, Totals };
+
+// The designs of strings that differ only in their length: what does not depend on it (the
+// sense resistor, its currents, the part's current and input limits) worked out once, then
+// each length's from it. inputs.leds is not read.
+class StringDesigner {
+public:
+    StringDesigner(const Part& part, const Inputs& inputs);
+    Design Of(int leds, Extent extent = Extent::Full) const;
+
+private:
+    const Part* part_;
+    Inputs inputs_;
+    // The sense resistor's figures, and a reason when the string fails before its length counts.
+    Design common_;
+    bool lengthCounts_ = false;
+};
+
 Design DesignString(const Part& part, const Inputs& inputs);
 
 // The inductor's winding resistance the loss model takes for an inductor of that many

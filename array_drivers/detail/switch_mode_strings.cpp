@@ -10,6 +10,21 @@ namespace array_design {
 
 namespace {
 
+switch_mode::Inputs InputsOf(const Conditions& c, double ambientCelsius)
+{
+    return {.supplyVoltsLow = c.supplyVoltsLow,
+            .supplyVolts = c.supplyVolts,
+            .supplyVoltsHigh = c.supplyVoltsHigh,
+            .leds = 1,
+            .ledVoltsLow = c.ledVoltsLow,
+            .ledVolts = c.ledVolts,
+            .ledVoltsHigh = c.ledVoltsHigh,
+            .amperes = c.amperes,
+            .amperesMax = c.amperesMax,
+            .series = c.series,
+            .ambientCelsius = ambientCelsius};
+}
+
 StringTotals TotalsOfDesign(int k, const switch_mode::Design& d)
 {
     using switch_mode::Supply;
@@ -78,7 +93,7 @@ SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_
                                      double ambientCelsius)
     : conditions_(conditions)
     , part_(&part)
-    , ambientCelsius_(ambientCelsius)
+    , designer_(part, InputsOf(conditions, ambientCelsius))
 {
     const Conditions& c = conditions;
     // From this length on the LEDs at their least stand above the supply's highest and the
@@ -97,31 +112,15 @@ SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_
                const int first = static_cast<int>(run) * kRun + 1;
                const int last = std::min(tabled, first + kRun - 1);
                for (int k = first; k <= last; ++k)
-                   table_[static_cast<std::size_t>(k - 1)] = TotalsOfDesign(k, DesignOf(k));
+                   table_[static_cast<std::size_t>(k - 1)] =
+                       TotalsOfDesign(k, designer_.Of(k, switch_mode::Extent::Totals));
            });
     beyond_ = table_.back();
 }
 
-switch_mode::Design SwitchModeStrings::DesignOf(int k) const
-{
-    const Conditions& c = conditions_;
-    const switch_mode::Inputs inputs{.supplyVoltsLow = c.supplyVoltsLow,
-                                     .supplyVolts = c.supplyVolts,
-                                     .supplyVoltsHigh = c.supplyVoltsHigh,
-                                     .leds = k,
-                                     .ledVoltsLow = c.ledVoltsLow,
-                                     .ledVolts = c.ledVolts,
-                                     .ledVoltsHigh = c.ledVoltsHigh,
-                                     .amperes = c.amperes,
-                                     .amperesMax = c.amperesMax,
-                                     .series = c.series,
-                                     .ambientCelsius = ambientCelsius_};
-    return switch_mode::DesignString(*part_, inputs);
-}
-
 StringFigures SwitchModeStrings::Figures(int k) const
 {
-    const switch_mode::Design design = DesignOf(k);
+    const switch_mode::Design design = designer_.Of(k);
     StringFigures s;
     const StringTotals totals = TotalsOfDesign(k, design);
     static_cast<StringCommon&>(s) = totals;

@@ -2,6 +2,7 @@
 
 #include "array_drivers/driver_contract.h"
 #include "switch_mode/presets.h"
+#include "switch_mode/string_design.h"
 
 #include <vector>
 
@@ -9,10 +10,11 @@
 // what the buck (buck_driver.h) and the boost (boost_driver.h) share. No Qt; SI units.
 namespace array_design {
 
-// Each length's string designed once (switch_mode::DesignString), when the strings are made:
-// the ranking then reads each arrangement's two strings from the table. Lengths whose LEDs at
-// their least stand above both the supply's highest and the part's highest switch voltage are
-// left out for the same reason as the first of them (a buck cannot reach them, a boost passes
+// Each length's string designed once (switch_mode::StringDesigner), when the strings are made,
+// as far as its totals go: the ranking then reads each arrangement's two strings from the
+// table, and the full design is worked out again only for the arrangements shown. Lengths whose
+// LEDs at their least stand above both the supply's highest and the part's highest switch voltage
+// are left out for the same reason as the first of them (a buck cannot reach them, a boost passes
 // its output limit), so the table stops there.
 class SwitchModeStrings {
 public:
@@ -35,11 +37,9 @@ public:
     static constexpr bool kConstantPower = true;
 
 private:
-    switch_mode::Design DesignOf(int k) const;
-
     Conditions conditions_;
     const switch_mode::Part* part_ = nullptr;
-    double ambientCelsius_ = 0;
+    switch_mode::StringDesigner designer_;
     std::vector<StringTotals> table_;
     StringTotals beyond_;
 };
