@@ -1,5 +1,7 @@
 #pragma once
 
+#include "array_drivers/detail/without_headroom.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -76,14 +78,8 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
             s.leftOut = LeftOut::OutOfRange;
     }
     s.amperesHighestRegulating = s.amperesHighest;
-    // Without headroom, what the supply leaves it at each corner.
-    if (!s.headroom) {
-        s.amperes = StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVolts);
-        s.amperesLowest = StringAmperes(GroupAt(k, PartsEnd::Least, 1), c.supplyVoltsLow);
-        s.amperesHighest = StringAmperes(GroupAt(k, PartsEnd::Most, 1), c.supplyVoltsHigh);
-        s.amperesAtHighestSupply =
-            StringAmperes(GroupAt(k, PartsEnd::Nominal, 1), c.supplyVoltsHigh);
-    }
+    if (!s.headroom)
+        FollowSupply(*this, k, c, s);
     DrawsItsOwnCurrent(s);
     return s;
 }
