@@ -13,6 +13,7 @@
 #include "forms/look.h"
 #include "numeric/readable.h"
 #include "spice_netlist/netlist.h"
+#include "test_support/same_arrangement.h"
 #include "translations/translations.h"
 
 #include <QAbstractButton>
@@ -54,24 +55,6 @@ QList<QWidget*> VisibleWindows()
         if (each->isVisible())
             shown << each;
     return shown;
-}
-
-// Whether two arrangements hold the same figures, bit for bit.
-bool SameString(const array_design::LedString& a, const array_design::LedString& b)
-{
-    return a.leds == b.leds && a.headroom == b.headroom && a.ohms == b.ohms &&
-           a.amperes == b.amperes && a.amperesLowest == b.amperesLowest &&
-           a.amperesHighest == b.amperesHighest && a.wattsHighest == b.wattsHighest;
-}
-
-bool SameArrangement(const array_design::Arrangement& a, const array_design::Arrangement& b)
-{
-    return a.ledsPerString == b.ledsPerString && a.fullStrings == b.fullStrings &&
-           SameString(a.full, b.full) && a.shortString.has_value() == b.shortString.has_value() &&
-           (!a.shortString || SameString(*a.shortString, *b.shortString)) &&
-           a.amperesLowest == b.amperesLowest && a.amperesHighest == b.amperesHighest &&
-           a.supplyAmperes == b.supplyAmperes && a.supplyAmperesHighest == b.supplyAmperesHighest &&
-           a.supplyWatts == b.supplyWatts && a.efficiency == b.efficiency && a.note == b.note;
 }
 
 QString Readable(double value, numeric::Unit unit)
@@ -1499,7 +1482,8 @@ void MatriqWindowTest::presetsKeepTheirExactFigures()
     for (std::size_t i = 0; i < expected.arrangements.size(); ++i) {
         const array_design::Arrangement& got = shown.arrangements[i];
         const array_design::Arrangement& want = expected.arrangements[i];
-        QVERIFY2(SameArrangement(got, want), qPrintable(QString("arrangement %1").arg(i)));
+        QVERIFY2(test_support::SameArrangement(got, want),
+                 qPrintable(QString("arrangement %1").arg(i)));
     }
 }
 

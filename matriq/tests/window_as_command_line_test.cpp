@@ -5,6 +5,7 @@
 // command line prints about it.
 #include "array_window/window.h"
 #include "matriq/command_line.h"
+#include "test_support/same_arrangement.h"
 #include "translations/translations.h"
 
 #include <QApplication>
@@ -21,22 +22,6 @@
 namespace {
 
 using Typing = QList<QPair<QString, QString>>; // a widget's name and its text, or a combo's data
-
-bool SameString(const array_design::LedString& a, const array_design::LedString& b)
-{
-    return a.leds == b.leds && a.headroom == b.headroom && a.ohms == b.ohms &&
-           a.amperes == b.amperes && a.amperesLowest == b.amperesLowest &&
-           a.amperesHighest == b.amperesHighest && a.wattsHighest == b.wattsHighest;
-}
-
-bool SameArrangement(const array_design::Arrangement& a, const array_design::Arrangement& b)
-{
-    return a.ledsPerString == b.ledsPerString && a.fullStrings == b.fullStrings &&
-           SameString(a.full, b.full) && a.shortString.has_value() == b.shortString.has_value() &&
-           (!a.shortString || SameString(*a.shortString, *b.shortString)) &&
-           a.amperesLowest == b.amperesLowest && a.amperesHighest == b.amperesHighest &&
-           a.supplyWatts == b.supplyWatts && a.note == b.note;
-}
 
 } // namespace
 
@@ -160,7 +145,7 @@ void WindowAsCommandLineTest::sameBest()
     QCOMPARE(shown.conditions.onFraction, asked.conditions.onFraction);
     QCOMPARE(shown.conditions.ledJunctionCelsiusMax, asked.conditions.ledJunctionCelsiusMax);
     QCOMPARE(shown.arrangements.size(), asked.arrangements.size());
-    QVERIFY(SameArrangement(shown.arrangements.front(), asked.arrangements.front()));
+    QVERIFY(test_support::SameArrangement(shown.arrangements.front(), asked.arrangements.front()));
 
     auto* pwmWords = window.findChild<QLabel*>("lblPwm");
     QVERIFY(pwmWords);
