@@ -112,18 +112,37 @@ template <typename Strings> auto PlacedBy(const Conditions& c, const Strings& st
 // Strings given as they are, already in place.
 constexpr auto kAsGiven = [](int, StringTotals&, StringTotals*) {};
 
+// Whether no arrangement whose efficiency is at most `atMost` can rank before `best`: `best`
+// has the first note and lights, so only a higher efficiency could. The bound and the
+// efficiency each carry a few roundings; a margin of 1e-6 relative, far above them and above
+// the 1e-9 within which two efficiencies count as one, never passes over an arrangement that
+// could rank first.
+bool Unbeatable(const DriverArrangement& best, double atMost)
+{
+    constexpr double kMargin = 1e-6;
+    return best.note == Note::Ok && best.amperesLowest > 0 &&
+           atMost * (1 + kMargin) < best.efficiency * (1 - kMargin);
+}
+
 // The first arrangement of the ranking, from the strings of every length up to `longest` as
 // stringOf(k) gives them: a table's, or made on the spot, which spares a constant-current
-// driver the table's memory (its strings cost little more to make than to look up).
-// Flattened, as KeyOfLength below.
-template <typename StringOf, typename PlaceStrings>
+// driver the table's memory (its strings cost little more to make than to look up). The
+// longest strings first, whose arrangements may turn the most of their power into light:
+// efficiencyAtMost(n), the most an arrangement of strings of n can, never grows as n falls, so
+// the search stops at the first length where it cannot match the best found (Unbeatable). The
+// lengths left out are counted as far as the search goes: all of them when there is no
+// arrangement. Flattened, as KeyOfLength below.
+template <typename StringOf, typename PlaceStrings, typename EfficiencyAtMost>
 ARRAY_DESIGN_FLATTEN BestArrangement BestOver(const Conditions& c, int longest,
-                                              const StringOf& stringOf, const PlaceStrings& place)
+                                              const StringOf& stringOf, const PlaceStrings& place,
+                                              const EfficiencyAtMost& efficiencyAtMost)
 {
     BestArrangement best;
     LeftOutTally tally;
     DriverArrangement a;
-    for (int n = 1; n <= longest; ++n) {
+    for (int n = longest; n >= 1; --n) {
+        if (best.arrangement && Unbeatable(*best.arrangement, efficiencyAtMost(n)))
+            break;
         const LeftOut reason = ArrangementOfLength(c, n, stringOf, place, a);
         if (reason != LeftOut::None)
             tally.Count(reason);
@@ -276,20 +295,24 @@ std::optional<StringFigures> ShortString(const DriverDesign& design, const Drive
 
 BestArrangement BestOf(const Conditions& conditions, std::span<const StringFigures> strings)
 {
+    // Every length looked at: the reference the search with its bound is tested against.
     return BestOver(
         conditions, static_cast<int>(strings.size()),
-        [strings](int k) { return TotalsOf(strings[static_cast<std::size_t>(k - 1)]); }, kAsGiven);
+        [strings](int k) { return TotalsOf(strings[static_cast<std::size_t>(k - 1)]); }, kAsGiven,
+        [](int) { return std::numeric_limits<double>::infinity(); });
 }
 
 BestArrangement BestWith(const Conditions& conditions, const CurrentSource& source,
                          double ambientCelsius)
 {
-    const StringMaker maker(conditions, source, ambientCelsius);
+    // Made as read: the search reads few lengths where one arrangement stands out.
+    const StringMaker maker(conditions, source, ambientCelsius, Made::WhenAsked);
     const int longest = maker.Longest(LongestString(conditions));
     const auto bestOver = [&](const auto& strings) {
         return BestOver(
             conditions, longest, [&strings](int k) { return strings.Totals(k); },
-            PlacedBy(conditions, strings));
+            PlacedBy(conditions, strings),
+            [&strings](int n) { return strings.EfficiencyAtMost(n); });
     };
     return maker.Visit(Overload{
         [&](const RegulatorStrings& strings) { return bestOver(strings); },

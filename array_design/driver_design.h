@@ -62,6 +62,8 @@ std::optional<StringFigures> ShortString(const DriverDesign& design, const Drive
 // drivers needs, without ranking every arrangement.
 struct BestArrangement {
     std::optional<DriverArrangement> arrangement; // empty when there is none
+    // The lengths left out, by reason: every one of them when there is no arrangement; else
+    // those among the lengths the search looked at before no other could rank first.
     LeftOutCounts leftOut{};
 };
 // From the strings of 1 to LongestString(conditions) LEDs, the string of k at k - 1.

@@ -6,8 +6,8 @@
 namespace array_design {
 
 BoostStrings::BoostStrings(const Conditions& conditions, const BoostPart& part,
-                           double ambientCelsius)
-    : SwitchModeStrings(conditions, *part.part, ambientCelsius)
+                           double ambientCelsius, Made made)
+    : SwitchModeStrings(conditions, *part.part, ambientCelsius, made)
 {
     // The largest n with n Vf < the output limit, at most N.
     const double below = std::ceil(part.part->outputVoltsMax / conditions.ledVolts) - 1;

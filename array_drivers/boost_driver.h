@@ -18,7 +18,8 @@ class BoostStrings : public SwitchModeStrings {
 public:
     static constexpr DriverSymbol kSymbol = DriverSymbol::Boost;
 
-    BoostStrings(const Conditions& conditions, const BoostPart& part, double ambientCelsius);
+    BoostStrings(const Conditions& conditions, const BoostPart& part, double ambientCelsius,
+                 Made made);
     // The longest string worth designing: a boost drives strings above the supply, so the
     // longest up to N LEDs whose typical voltage stays below the part's output limit.
     int Longest(int longestAtSupply) const;

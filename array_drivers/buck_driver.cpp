@@ -2,8 +2,9 @@
 
 namespace array_design {
 
-BuckStrings::BuckStrings(const Conditions& conditions, const BuckPart& part, double ambientCelsius)
-    : SwitchModeStrings(conditions, *part.part, ambientCelsius)
+BuckStrings::BuckStrings(const Conditions& conditions, const BuckPart& part, double ambientCelsius,
+                         Made made)
+    : SwitchModeStrings(conditions, *part.part, ambientCelsius, made)
 {
 }
 

@@ -17,7 +17,8 @@ class BuckStrings : public SwitchModeStrings {
 public:
     static constexpr DriverSymbol kSymbol = DriverSymbol::Buck;
 
-    BuckStrings(const Conditions& conditions, const BuckPart& part, double ambientCelsius);
+    BuckStrings(const Conditions& conditions, const BuckPart& part, double ambientCelsius,
+                Made made);
     // The longest string worth designing: a buck steps down, so the longest the supply drives
     // at the LEDs' typical voltage, as for a linear driver.
     static int Longest(int longestAtSupply) { return longestAtSupply; }

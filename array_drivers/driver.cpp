@@ -213,7 +213,8 @@ StringTotals TotalsOf(const StringFigures& string)
 namespace {
 
 std::variant<RegulatorStrings, CcrStrings, BuckStrings, BoostStrings>
-StringsOf(const Conditions& conditions, const CurrentSource& source, double ambientCelsius)
+StringsOf(const Conditions& conditions, const CurrentSource& source, double ambientCelsius,
+          Made made)
 {
     using Strings = std::variant<RegulatorStrings, CcrStrings, BuckStrings, BoostStrings>;
     return std::visit(
@@ -223,10 +224,10 @@ StringsOf(const Conditions& conditions, const CurrentSource& source, double ambi
             },
             [&](const CcrPart& part) { return Strings(CcrStrings(conditions, part)); },
             [&](const BuckPart& part) {
-                return Strings(BuckStrings(conditions, part, ambientCelsius));
+                return Strings(BuckStrings(conditions, part, ambientCelsius, made));
             },
             [&](const BoostPart& part) {
-                return Strings(BoostStrings(conditions, part, ambientCelsius));
+                return Strings(BoostStrings(conditions, part, ambientCelsius, made));
             },
         },
         source);
@@ -235,8 +236,8 @@ StringsOf(const Conditions& conditions, const CurrentSource& source, double ambi
 } // namespace
 
 StringMaker::StringMaker(const Conditions& conditions, const CurrentSource& source,
-                         double ambientCelsius)
-    : strings_(StringsOf(conditions, source, ambientCelsius))
+                         double ambientCelsius, Made made)
+    : strings_(StringsOf(conditions, source, ambientCelsius, made))
 {
 }
 
@@ -265,13 +266,13 @@ int StringMaker::Longest(int longestAtSupply) const
 StringFigures StringWith(const Conditions& conditions, int k, const CurrentSource& source,
                          double ambientCelsius)
 {
-    return StringMaker(conditions, source, ambientCelsius)(k);
+    return StringMaker(conditions, source, ambientCelsius, Made::WhenAsked)(k);
 }
 
 std::vector<StringFigures> StringsWith(const Conditions& conditions, int longest,
                                        const CurrentSource& source, double ambientCelsius)
 {
-    const StringMaker stringOf(conditions, source, ambientCelsius);
+    const StringMaker stringOf(conditions, source, ambientCelsius, Made::WhenAsked);
     std::vector<StringFigures> strings;
     strings.reserve(static_cast<std::size_t>(std::max(0, longest)));
     for (int k = 1; k <= longest; ++k)

@@ -202,7 +202,8 @@ StringTotals TotalsOf(const StringFigures& string);
 // temperature, each made by the driver's own kind (RegulatorStrings, CcrStrings).
 class StringMaker {
 public:
-    StringMaker(const Conditions& conditions, const CurrentSource& source, double ambientCelsius);
+    StringMaker(const Conditions& conditions, const CurrentSource& source, double ambientCelsius,
+                Made made = Made::Tabled);
     // The string of k LEDs, k at least 1.
     StringFigures operator()(int k) const;
     // The same string's totals alone, as TotalsOf gives them, at a fraction of the cost: what

@@ -61,6 +61,11 @@ enum class DriverSymbol : std::uint8_t {
     Boost,     // a step-up driver with its inductor, diode and sense resistor
 };
 
+// How a driver's strings are worked out: every length once, before any is read, for ranking
+// every arrangement; or each length when it is first read, for a search that reads a few
+// (BestWith). Strings made WhenAsked belong to one thread.
+enum class Made : std::uint8_t { Tabled, WhenAsked };
+
 // Where a corner puts a string's LEDs and parts: their typical values, the end that gives the
 // most current (the LEDs at Fmin, the resistor at R (1 - t), the reference and ADJ current at
 // their highest, a CCR at I (1 + t)) or the one that gives the least.
@@ -130,6 +135,14 @@ inline void DrawsItsOwnCurrent(StringCommon& s)
     s.supplyAmperes = s.amperes;
     s.supplyAmperesAtHighestSupply = s.amperesAtHighestSupply;
     s.supplyAmperesHighest = s.amperesHighest;
+}
+
+// The most any arrangement of strings of at most n LEDs driven linearly (a resistor, a
+// regulator, a CCR) turns into light of what it takes from the supply: a string's LEDs drop
+// n Vf of the supply's Vs, the rest of which its driver burns, whatever its current.
+inline double LinearEfficiencyAtMost(const Conditions& c, int n)
+{
+    return n * c.ledVolts / c.supplyVolts;
 }
 
 // What an arrangement totals of each of its strings, every driver's strings alike:

@@ -79,6 +79,8 @@ public:
     // length needs not); inline, in detail/regulator_totals.h.
     StringGroup GroupAt(int k, PartsEnd end, int count) const;
     const Conditions& Under() const { return conditions_; }
+    // The most an arrangement of strings of n LEDs turns into light of what it takes.
+    double EfficiencyAtMost(int n) const { return LinearEfficiencyAtMost(conditions_, n); }
     // Its current, not its power, is what it takes: placed on a sagging supply as a group.
     static constexpr bool kConstantPower = false;
 

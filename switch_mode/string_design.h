@@ -137,6 +137,19 @@ class StringDesigner {
 public:
     StringDesigner(const Part& part, const Inputs& inputs);
     Design Of(int leds, Extent extent = Extent::Full) const;
+    // The LED current the sense resistor sets, whatever the length.
+    double Amperes() const { return common_.amperes; }
+    // The least a string of any length loses at the nominal supply: the sense resistor's
+    // threshold x I and the IC's own current x Vin, which the operating point counts among
+    // its losses whatever the length (the others are never below 0). 0 when no length can be
+    // driven.
+    double LossFloorWatts() const
+    {
+        if (!lengthCounts_)
+            return 0;
+        return part_->senseVolts.typical * common_.amperes +
+               part_->quiescentAmperes * inputs_.supplyVolts;
+    }
 
 private:
     const Part* part_;

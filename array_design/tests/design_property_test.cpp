@@ -267,7 +267,11 @@ void DesignPropertyTest::driverDesigns()
                 DesignWith(c, *SourceOf(drivers[d].kind), kDefaultAmbientCelsius);
             const DriverRow& row = comparison.rows[d];
             QCOMPARE(row.best.has_value(), !design.arrangements.empty());
-            QVERIFY(row.leftOut == design.leftOut);
+            // Every length left out counted when there is no arrangement; else those the
+            // search looked at.
+            for (std::size_t reason = 0; reason < kLeftOutReasons; ++reason)
+                QVERIFY(row.best ? row.leftOut[reason] <= design.leftOut[reason]
+                                 : row.leftOut[reason] == design.leftOut[reason]);
             if (design.arrangements.empty())
                 continue;
             // The comparison's row is the driver's own best.

@@ -1049,7 +1049,8 @@ void DriverTest::bestIsFirst_data()
 }
 
 // The comparison's quick path, without a table of strings, finds the ranking's first
-// arrangement and the same lengths left out.
+// arrangement; it counts the lengths left out among those it looked at, every one when there
+// is no arrangement.
 void DriverTest::bestIsFirst()
 {
     QFETCH(Request, request);
@@ -1058,10 +1059,13 @@ void DriverTest::bestIsFirst()
     const Conditions c = ConditionsOf(request);
     const DriverDesign design = DesignWith(c, Source(name), 40);
     const BestArrangement best = BestWith(c, Source(name), 40);
-    QCOMPARE(best.leftOut, design.leftOut);
     QCOMPARE(best.arrangement.has_value(), !design.arrangements.empty());
-    if (!best.arrangement)
+    if (!best.arrangement) {
+        QCOMPARE(best.leftOut, design.leftOut);
         return;
+    }
+    for (std::size_t reason = 0; reason < kLeftOutReasons; ++reason)
+        QVERIFY(best.leftOut[reason] <= design.leftOut[reason]);
     const DriverArrangement& first = design.arrangements.front();
     QCOMPARE(best.arrangement->ledsPerString, first.ledsPerString);
     COMPARE_EXACT(best.arrangement->efficiency, first.efficiency);
@@ -1321,7 +1325,9 @@ void DriverTest::comparisons()
 
 namespace {
 
-// The same rows and recommendation, bit for bit.
+// The same rows and recommendation, bit for bit; `expected` from the comparison's quick path,
+// which counts the lengths left out as far as its search went when a driver has an
+// arrangement, `actual` from every arrangement ranked.
 void CompareComparisons(const Comparison& actual, const Comparison& expected)
 {
     QCOMPARE(actual.rows.size(), expected.rows.size());
@@ -1329,10 +1335,13 @@ void CompareComparisons(const Comparison& actual, const Comparison& expected)
         const DriverRow& a = expected.rows[i];
         const DriverRow& b = actual.rows[i];
         QCOMPARE(b.driver.name, a.driver.name);
-        QCOMPARE(b.leftOut, a.leftOut);
         QCOMPARE(b.best.has_value(), a.best.has_value());
-        if (!a.best)
+        if (!a.best) {
+            QCOMPARE(b.leftOut, a.leftOut);
             continue;
+        }
+        for (std::size_t reason = 0; reason < kLeftOutReasons; ++reason)
+            QVERIFY(a.leftOut[reason] <= b.leftOut[reason]);
         QCOMPARE(b.best->ledsPerString, a.best->ledsPerString);
         QCOMPARE(b.best->shortLeds, a.best->shortLeds);
         QCOMPARE(b.best->note, a.best->note);

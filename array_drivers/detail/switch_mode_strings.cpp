@@ -90,10 +90,11 @@ LeftOut LeftOutOf(switch_mode::Reason reason)
 }
 
 SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_mode::Part& part,
-                                     double ambientCelsius)
+                                     double ambientCelsius, Made made)
     : conditions_(conditions)
     , part_(&part)
     , designer_(part, InputsOf(conditions, ambientCelsius))
+    , made_(made)
 {
     const Conditions& c = conditions;
     // From this length on the LEDs at their least stand above the supply's highest and the
@@ -103,19 +104,37 @@ SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_
     const double first = std::floor(above / c.ledVoltsLow) + 1;
     const int longest = std::max(c.leds, 1);
     const int tabled = std::isfinite(first) && first < longest ? static_cast<int>(first) : longest;
+    tabled_ = static_cast<std::size_t>(tabled);
+    table_ = std::make_shared_for_overwrite<Slot[]>(tabled_);
+    beyond_ = Designed(tabled);
+    if (made == Made::WhenAsked) {
+        known_.assign(tabled_, false);
+        return;
+    }
     // Each length designed once, runs of lengths spread over the cores when there are many:
     // each run writes only its own lengths' places.
-    table_.resize(static_cast<std::size_t>(tabled));
     constexpr int kRun = 1024;
     RunAll(static_cast<std::size_t>((tabled + kRun - 1) / kRun), tabled >= kLengthsWorthAThread,
            [&](std::size_t run) {
                const int first = static_cast<int>(run) * kRun + 1;
                const int last = std::min(tabled, first + kRun - 1);
                for (int k = first; k <= last; ++k)
-                   table_[static_cast<std::size_t>(k - 1)] =
-                       TotalsOfDesign(k, designer_.Of(k, switch_mode::Extent::Totals));
+                   new (&table_[static_cast<std::size_t>(k - 1)]) StringTotals(Designed(k));
            });
-    beyond_ = table_.back();
+}
+
+StringTotals SwitchModeStrings::Designed(int k) const
+{
+    return TotalsOfDesign(k, designer_.Of(k, switch_mode::Extent::Totals));
+}
+
+double SwitchModeStrings::EfficiencyAtMost(int n) const
+{
+    const double floor = designer_.LossFloorWatts();
+    const Conditions& c = conditions_;
+    const double strings = (c.leds + n - 1) / n;
+    const double light = c.leds * c.ledVolts * designer_.Amperes();
+    return floor > 0 ? light / (light + strings * floor) : 1;
 }
 
 StringFigures SwitchModeStrings::Figures(int k) const
