@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 namespace switch_mode {
 
@@ -34,8 +35,10 @@ std::optional<double> SenseResistor(double ohms, standard_values::Series series)
 // sense resistor, on `inputVolts`, the switch at `switchOhms`, through an inductor of
 // `microhenries` (0 while it is being chosen: then the part's own frequency and ripple) and
 // `inductorOhms`.
-Operating Operate(const Part& p, double inputVolts, double stringVolts, double amperes,
-                  double senseVolts, double switchOhms, double microhenries, double inductorOhms)
+[[gnu::always_inline]] inline Operating Operate(const Part& p, double inputVolts,
+                                                double stringVolts, double amperes,
+                                                double senseVolts, double switchOhms,
+                                                double microhenries, double inductorOhms)
 {
     const double vd = CatchDiode().forwardVolts;
     const double henries = microhenries * 1e-6;
@@ -56,9 +59,9 @@ Operating Operate(const Part& p, double inputVolts, double stringVolts, double a
             // The hysteresis sets the ripple; the inductor, the time to swing across it.
             o.rippleAmperes = p.rippleFraction * amperes;
             if (henries > 0 && o.reachable) {
-                const double on = henries * o.rippleAmperes / across;
-                const double off = henries * o.rippleAmperes / (vout + vd);
-                o.frequencyHz = 1 / (on + off);
+                // 1 / (L dI / across + L dI / (Vout + Vf)), over one denominator.
+                const double back = vout + vd;
+                o.frequencyHz = across * back / (henries * o.rippleAmperes * (across + back));
             } else {
                 o.frequencyHz = p.frequencyHz;
             }
@@ -93,7 +96,10 @@ Operating Operate(const Part& p, double inputVolts, double stringVolts, double a
     l.inductor = il * il * inductorOhms;
     l.sense = senseVolts * amperes;
     l.quiescent = p.quiescentAmperes * inputVolts;
-    l.switching = 0.5 * switchVolts * il * (p.riseSeconds + p.fallSeconds) * o.frequencyHz;
+    // None counted where the datasheet gives no times: then the frequency goes into nothing
+    // but what is shown.
+    const double edges = p.riseSeconds + p.fallSeconds;
+    l.switching = edges > 0 ? 0.5 * switchVolts * il * edges * o.frequencyHz : 0;
     o.inputWatts = o.ledWatts + l.Total();
     o.efficiency = o.ledWatts / o.inputWatts;
     o.supplyAmperes = o.inputWatts / inputVolts;
@@ -189,15 +195,71 @@ StringDesigner::StringDesigner(const Part& p, const Inputs& in)
     lengthCounts_ = true;
 }
 
-Design StringDesigner::Of(int leds, Extent extent) const
+namespace {
+
+// How much of a string's design to work out: all of it, or what its totals read.
+enum class Extent : std::uint8_t { Full, Totals };
+
+// What DesignOf<Extent::Totals> works out of a Design, by the same names: its reason, currents,
+// inductor, IC heat and worst case, and of each operating point what the totals read. A
+// fraction of a Design's size, so that a string costs no copy of the rest.
+struct TotalsDesign {
+    struct Point {
+        double supplyAmperes = 0;
+        double inputWatts = 0;
+    };
+    Reason reason = Reason::Malformed;
+    double amperes = 0;
+    double amperesLowest = 0;
+    double amperesHighest = 0;
+    std::array<Point, 3> at{};
+    const Point& At(Supply supply) const { return at[static_cast<std::size_t>(supply)]; }
+    double microhenriesNeeded = 0;
+    double microhenries = 0;
+    double inductorOhms = 0;
+    double inductorPeakAmperes = 0;
+    double saturationAmperes = 0;
+    double icWatts = 0;
+    double junctionCelsius = 0;
+    double supplyAmperesHighest = 0;
+    double inputWattsHighest = 0;
+    double lossWattsHighest = 0;
+    double inputVoltsLeast = 0;
+};
+
+template <typename DesignLike> Totals TotalsFrom(const DesignLike& d)
 {
-    if (leds < 1)
-        return Design{};
-    if (!lengthCounts_)
-        return common_;
-    const Part& p = *part_;
-    const Inputs& in = inputs_;
-    Design d = common_;
+    return {.reason = d.reason,
+            .amperes = d.amperes,
+            .amperesLowest = d.amperesLowest,
+            .amperesHighest = d.amperesHighest,
+            .supplyAmperes = d.At(Supply::Nominal).supplyAmperes,
+            .supplyAmperesAtHighestSupply = d.At(Supply::High).supplyAmperes,
+            .supplyAmperesHighest = d.supplyAmperesHighest,
+            .inputWatts = d.At(Supply::Nominal).inputWatts,
+            .inputWattsHighest = d.inputWattsHighest,
+            .lossWattsHighest = d.lossWattsHighest,
+            .inputVoltsLeast = d.inputVoltsLeast};
+}
+
+// The design of a string of `leds` from what does not depend on its length (`common`), as far
+// as kExtent goes: a Design, or a TotalsDesign. Inline into each of its two callers, so that
+// what the totals do not read is never worked out.
+template <Extent kExtent>
+[[gnu::always_inline]] inline auto DesignOf(const Part& p, const Inputs& in, const Design& common,
+                                            int leds)
+{
+    constexpr bool full = kExtent == Extent::Full;
+    using Worked = std::conditional_t<full, Design, TotalsDesign>;
+    Worked d;
+    if constexpr (full) {
+        d = common;
+    } else {
+        d.reason = common.reason;
+        d.amperes = common.amperes;
+        d.amperesLowest = common.amperesLowest;
+        d.amperesHighest = common.amperesHighest;
+    }
     const Spread& th = p.senseVolts;
     const double k = leds;
     const bool buck = p.topology == Topology::Buck;
@@ -245,14 +307,19 @@ Design StringDesigner::Of(int leds, Extent extent) const
     // (the threshold at its highest across RS at the low end of its tolerance), the switch at
     // its highest on-resistance.
     const std::array supplies{in.supplyVoltsLow, in.supplyVolts, in.supplyVoltsHigh};
-    std::array<Operating, 3> worst;
-    for (std::size_t i = 0; i < supplies.size(); ++i)
-        worst[i] = Operate(p, supplies[i], k * in.ledVoltsHigh, d.amperesHighest, th.high,
-                           p.switchOhmsMax, d.microhenries, d.inductorOhms);
+    const double stringHighest = k * in.ledVoltsHigh;
+    const std::array worst{Operate(p, supplies[0], stringHighest, d.amperesHighest, th.high,
+                                   p.switchOhmsMax, d.microhenries, d.inductorOhms),
+                           Operate(p, supplies[1], stringHighest, d.amperesHighest, th.high,
+                                   p.switchOhmsMax, d.microhenries, d.inductorOhms),
+                           Operate(p, supplies[2], stringHighest, d.amperesHighest, th.high,
+                                   p.switchOhmsMax, d.microhenries, d.inductorOhms)};
     const Operating& hardest = worst[0];
-    const double offSeconds = (1 - hardest.duty) / hardest.frequencyHz;
-    if (!hardest.reachable || !AtMost(hardest.duty, p.dutyMax) ||
-        offSeconds < p.offSecondsMin * (1 - kSlack)) {
+    const auto tooShortOff = [&] {
+        return p.offSecondsMin > 0 &&
+               (1 - hardest.duty) / hardest.frequencyHz < p.offSecondsMin * (1 - kSlack);
+    };
+    if (!hardest.reachable || !AtMost(hardest.duty, p.dutyMax) || tooShortOff()) {
         d.reason = Reason::AboveDutyLimit;
         return d;
     }
@@ -263,14 +330,20 @@ Design StringDesigner::Of(int leds, Extent extent) const
     d.saturationAmperes = d.inductorPeakAmperes * (1 + p.saturationMargin);
 
     // As it runs: the LEDs typical at the nominal current, the part's figures typical.
-    const bool full = extent == Extent::Full;
-    for (std::size_t i = full ? 0 : 1; i < supplies.size(); ++i)
-        d.at[i] = Operate(p, supplies[i], k * in.ledVolts, d.amperes, nominalSense, p.switchOhms,
-                          d.microhenries, d.inductorOhms);
+    for (std::size_t i = full ? 0 : 1; i < supplies.size(); ++i) {
+        const Operating o = Operate(p, supplies[i], k * in.ledVolts, d.amperes, nominalSense,
+                                    p.switchOhms, d.microhenries, d.inductorOhms);
+        if constexpr (full) {
+            d.at[i] = o;
+        } else {
+            d.at[i].supplyAmperes = o.supplyAmperes;
+            d.at[i].inputWatts = o.inputWatts;
+        }
+    }
 
     // The diode carries the inductor's current while the switch is off: for a buck the most
     // at the supply's highest with the string at its least; for a boost, the string's current.
-    if (full) {
+    if constexpr (full) {
         if (buck) {
             const Operating lightest =
                 Operate(p, in.supplyVoltsHigh, k * in.ledVoltsLow, d.amperesHighest, th.high,
@@ -313,6 +386,31 @@ Design StringDesigner::Of(int leds, Extent extent) const
     else
         d.reason = Reason::None;
     return d;
+}
+
+} // namespace
+
+Design StringDesigner::Of(int leds) const
+{
+    if (leds < 1)
+        return Design{};
+    if (!lengthCounts_)
+        return common_;
+    return DesignOf<Extent::Full>(*part_, inputs_, common_, leds);
+}
+
+Totals StringDesigner::TotalsOf(int leds) const
+{
+    if (leds < 1)
+        return switch_mode::TotalsOf(Design{});
+    if (!lengthCounts_)
+        return switch_mode::TotalsOf(common_);
+    return TotalsFrom(DesignOf<Extent::Totals>(*part_, inputs_, common_, leds));
+}
+
+Totals TotalsOf(const Design& d)
+{
+    return TotalsFrom(d);
 }
 
 Design DesignString(const Part& part, const Inputs& inputs)

@@ -124,11 +124,22 @@ struct Design {
     double inputVoltsLeast = 0;
 };
 
-// How much of a string's design to work out: all of it, or what its totals in an array read
-// (whether the part drives it, its currents, what it takes from the supply and loses, the IC's
-// heat). Totals leaves the operating point at the supply's lowest, the diode's duty and the
-// input capacitor at zero.
-enum class Extent : std::uint8_t { Full, Totals };
+// What an array of strings totals of one string's design: whether the part drives it, its
+// currents, what it takes from the supply and loses, as Design holds them.
+struct Totals {
+    Reason reason = Reason::Malformed;
+    double amperes = 0;
+    double amperesLowest = 0;
+    double amperesHighest = 0;
+    double supplyAmperes = 0; // at the nominal supply
+    double supplyAmperesAtHighestSupply = 0;
+    double supplyAmperesHighest = 0;
+    double inputWatts = 0; // at the nominal supply
+    double inputWattsHighest = 0;
+    double lossWattsHighest = 0;
+    double inputVoltsLeast = 0;
+};
+Totals TotalsOf(const Design& design);
 
 // The designs of strings that differ only in their length: what does not depend on it (the
 // sense resistor, its currents, the part's current and input limits) worked out once, then
@@ -136,7 +147,11 @@ enum class Extent : std::uint8_t { Full, Totals };
 class StringDesigner {
 public:
     StringDesigner(const Part& part, const Inputs& inputs);
-    Design Of(int leds, Extent extent = Extent::Full) const;
+    Design Of(int leds) const;
+    // TotalsOf(Of(leds)) at a fraction of the cost: no operating point at the supply's lowest
+    // with the LEDs typical, no diode or input capacitor, and only what the totals read of the
+    // others.
+    Totals TotalsOf(int leds) const;
     // The LED current the sense resistor sets, whatever the length.
     double Amperes() const { return common_.amperes; }
     // The least a string of any length loses at the nominal supply: the sense resistor's

@@ -25,9 +25,8 @@ switch_mode::Inputs InputsOf(const Conditions& c, double ambientCelsius)
             .ambientCelsius = ambientCelsius};
 }
 
-StringTotals TotalsOfDesign(int k, const switch_mode::Design& d)
+StringTotals TotalsOfDesign(int k, const switch_mode::Totals& d)
 {
-    using switch_mode::Supply;
     StringTotals s;
     s.leds = k;
     s.leftOut = LeftOutOf(d.reason);
@@ -44,10 +43,10 @@ StringTotals TotalsOfDesign(int k, const switch_mode::Design& d)
     s.headroom = true;
     s.amperesLowest = d.amperesLowest;
     s.regulationVolts = d.inputVoltsLeast;
-    s.supplyAmperes = d.At(Supply::Nominal).supplyAmperes;
-    s.supplyAmperesAtHighestSupply = d.At(Supply::High).supplyAmperes;
+    s.supplyAmperes = d.supplyAmperes;
+    s.supplyAmperesAtHighestSupply = d.supplyAmperesAtHighestSupply;
     s.supplyAmperesHighest = d.supplyAmperesHighest;
-    s.inputWatts = d.At(Supply::Nominal).inputWatts;
+    s.inputWatts = d.inputWatts;
     s.inputWattsHighest = d.inputWattsHighest;
     s.wattsHighest = d.lossWattsHighest;
     // The IC, its inductor, catch diode, input capacitor and sense resistor.
@@ -125,7 +124,7 @@ SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_
 
 StringTotals SwitchModeStrings::Designed(int k) const
 {
-    return TotalsOfDesign(k, designer_.Of(k, switch_mode::Extent::Totals));
+    return TotalsOfDesign(k, designer_.TotalsOf(k));
 }
 
 double SwitchModeStrings::EfficiencyAtMost(int n) const
@@ -141,7 +140,7 @@ StringFigures SwitchModeStrings::Figures(int k) const
 {
     const switch_mode::Design design = designer_.Of(k);
     StringFigures s;
-    const StringTotals totals = TotalsOfDesign(k, design);
+    const StringTotals totals = TotalsOfDesign(k, switch_mode::TotalsOf(design));
     static_cast<StringCommon&>(s) = totals;
     if (totals.regulationVolts > -std::numeric_limits<double>::infinity())
         s.regulationVolts = totals.regulationVolts;

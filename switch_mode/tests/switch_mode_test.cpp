@@ -619,6 +619,46 @@ private slots:
                                                          ", the datasheet's " +
                                                          exactBytes(published));
     }
+
+    // What an array reads of each length, worked out on its own short path, is what the full
+    // design of that length gives, bit for bit: for every part, every length from 1 to past
+    // the part's reach, lengths it drives and lengths it cannot.
+    void totalsAsTheFullDesign_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<Inputs>("inputs");
+        for (const Part& p : Presets()) {
+            const QString name = QString::fromUtf8(p.name.data(), qsizetype(p.name.size()));
+            QTest::newRow(qPrintable(name + ", 12 V at 20 mA"))
+                << name << White(11.4, 12, 12.6, 1, 0.02, 0.03);
+            if (p.topology == Topology::Buck)
+                QTest::newRow(qPrintable(name + ", 24 V at 350 mA")) << name << On24(1);
+            else
+                QTest::newRow(qPrintable(name + ", 2 x AA at 350 mA"))
+                    << name << White(2.0, 3, 3.2, 1, 0.35, 0.5);
+        }
+    }
+    void totalsAsTheFullDesign()
+    {
+        QFETCH(QString, part);
+        QFETCH(Inputs, inputs);
+        const StringDesigner designer(Preset(part.toStdString()), inputs);
+        std::set<Reason> reasons;
+        for (int k = 1; k <= 12; ++k) {
+            const Totals quick = designer.TotalsOf(k);
+            const Totals full = TotalsOf(designer.Of(k));
+            reasons.insert(full.reason);
+            QCOMPARE(Name(quick.reason), Name(full.reason));
+            for (double Totals::*figure :
+                 {&Totals::amperes, &Totals::amperesLowest, &Totals::amperesHighest,
+                  &Totals::supplyAmperes, &Totals::supplyAmperesAtHighestSupply,
+                  &Totals::supplyAmperesHighest, &Totals::inputWatts, &Totals::inputWattsHighest,
+                  &Totals::lossWattsHighest, &Totals::inputVoltsLeast})
+                COMPARE_EXACT(quick.*figure, full.*figure);
+        }
+        // Lengths it drives and lengths it cannot.
+        QVERIFY(reasons.size() >= 2);
+    }
 };
 
 QTEST_APPLESS_MAIN(SwitchModeTest)
