@@ -440,8 +440,9 @@ LeftOut EvaluationOf(int n, const ResistorStrings& strings, const Conditions& c,
         full.amperesAtHighestSupply = atHighest ? placed.fullAtHighestSupply : full.amperes;
         DrawsItsOwnCurrent(full);
     }
-    const std::optional<double> supplyHighest =
-        sagging ? std::optional(placed.supplyAmperesHighest) : std::nullopt;
+    std::optional<double> supplyHighest;
+    if (sagging)
+        supplyHighest.emplace(placed.supplyAmperesHighest);
     if (rest == 0)
         return Evaluate(c, c.leds / n, full, nullptr, supplyHighest, e);
     StringTotals shortString = ResistorTotals(c, *placed.shortString);

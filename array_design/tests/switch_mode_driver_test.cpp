@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <string>
@@ -266,7 +267,10 @@ private slots:
         const switch_mode::Design& d = std::get<SwitchModeFigures>(full.part).design;
         // The CSV's 12 significant digits.
         const auto near = [](const std::string& cell, double value) {
-            return std::abs(std::stod(cell) - value) <= 1e-11 * std::abs(value);
+            double read = 0;
+            const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), read);
+            return error == std::errc() && end == cell.data() + cell.size() &&
+                   std::abs(read - value) <= 1e-11 * std::abs(value);
         };
         QVERIFY(near(cells[columns - 3], d.microhenries));
         QVERIFY(near(cells[columns - 2], d.inductorPeakAmperes));
