@@ -230,9 +230,6 @@ struct TotalsDesign {
 template <typename DesignLike> Totals TotalsFrom(const DesignLike& d)
 {
     return {.reason = d.reason,
-            .amperes = d.amperes,
-            .amperesLowest = d.amperesLowest,
-            .amperesHighest = d.amperesHighest,
             .supplyAmperes = d.At(Supply::Nominal).supplyAmperes,
             .supplyAmperesAtHighestSupply = d.At(Supply::High).supplyAmperes,
             .supplyAmperesHighest = d.supplyAmperesHighest,

@@ -124,13 +124,12 @@ struct Design {
     double inputVoltsLeast = 0;
 };
 
-// What an array of strings totals of one string's design: whether the part drives it, its
-// currents, what it takes from the supply and loses, as Design holds them.
-struct Totals {
+// What an array of strings totals of one string's design beyond the currents its sense
+// resistor sets, which every length shares: whether the part drives it, what it takes from the
+// supply and loses, and the least input it works from. One cache line, so that a table of
+// every length reads fast.
+struct alignas(64) Totals {
     Reason reason = Reason::Malformed;
-    double amperes = 0;
-    double amperesLowest = 0;
-    double amperesHighest = 0;
     double supplyAmperes = 0; // at the nominal supply
     double supplyAmperesAtHighestSupply = 0;
     double supplyAmperesHighest = 0;
@@ -139,6 +138,7 @@ struct Totals {
     double lossWattsHighest = 0;
     double inputVoltsLeast = 0;
 };
+static_assert(sizeof(Totals) == 64);
 Totals TotalsOf(const Design& design);
 
 // The designs of strings that differ only in their length: what does not depend on it (the
@@ -152,8 +152,9 @@ public:
     // with the LEDs typical, no diode or input capacitor, and only what the totals read of the
     // others.
     Totals TotalsOf(int leds) const;
-    // The LED current the sense resistor sets, whatever the length.
-    double Amperes() const { return common_.amperes; }
+    // What every length shares: the sense resistor and the currents it sets (and the reason,
+    // when the string fails before its length counts).
+    const Design& Common() const { return common_; }
     // The least a string of any length loses at the nominal supply: the sense resistor's
     // threshold x I and the IC's own current x Vin, which the operating point counts among
     // its losses whatever the length (the others are never below 0). 0 when no length can be

@@ -25,68 +25,7 @@ switch_mode::Inputs InputsOf(const Conditions& c, double ambientCelsius)
             .ambientCelsius = ambientCelsius};
 }
 
-StringTotals TotalsOfDesign(int k, const switch_mode::Totals& d)
-{
-    StringTotals s;
-    s.leds = k;
-    s.leftOut = LeftOutOf(d.reason);
-    // A string the part cannot drive keeps what it has for saying by how much; the current is
-    // set by its sense resistor whatever the length.
-    s.amperes = d.amperes;
-    s.amperesHighest = d.amperesHighest;
-    s.amperesHighestRegulating = d.amperesHighest;
-    s.amperesAtHighestSupply = d.amperes;
-    if (d.reason != switch_mode::Reason::None)
-        return s;
-    // The part's design holds the duty limit at the supply's lowest: it regulates over the
-    // whole range unless the supply's internal resistance sags it further (evaluate.h).
-    s.headroom = true;
-    s.amperesLowest = d.amperesLowest;
-    s.regulationVolts = d.inputVoltsLeast;
-    s.supplyAmperes = d.supplyAmperes;
-    s.supplyAmperesAtHighestSupply = d.supplyAmperesAtHighestSupply;
-    s.supplyAmperesHighest = d.supplyAmperesHighest;
-    s.inputWatts = d.inputWatts;
-    s.inputWattsHighest = d.inputWattsHighest;
-    s.wattsHighest = d.lossWattsHighest;
-    // The IC, its inductor, catch diode, input capacitor and sense resistor.
-    s.parts = 5;
-    return s;
-}
-
 } // namespace
-
-LeftOut LeftOutOf(switch_mode::Reason reason)
-{
-    using switch_mode::Reason;
-    switch (reason) {
-    case Reason::None:
-        return LeftOut::None;
-    case Reason::Malformed:
-        return LeftOut::OutOfRange;
-    case Reason::NoSenseResistor:
-        return LeftOut::NoSenseResistor;
-    case Reason::AbovePartCurrent:
-        return LeftOut::AbovePartCurrent;
-    case Reason::BelowInputMinimum:
-        return LeftOut::BelowInputMinimum;
-    case Reason::AboveInputLimit:
-        return LeftOut::AboveInputLimit;
-    case Reason::CannotStepDown:
-        return LeftOut::CannotStepDown;
-    case Reason::AboveOutputLimit:
-        return LeftOut::AboveOutputLimit;
-    case Reason::NoInductor:
-        return LeftOut::NoInductor;
-    case Reason::AboveDutyLimit:
-        return LeftOut::AboveDutyLimit;
-    case Reason::AboveSwitchLimit:
-        return LeftOut::AboveSwitchLimit;
-    case Reason::AboveJunction:
-        return LeftOut::AboveJunction;
-    }
-    return LeftOut::OutOfRange;
-}
 
 SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_mode::Part& part,
                                      double ambientCelsius, Made made)
@@ -105,7 +44,7 @@ SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_
     const int tabled = std::isfinite(first) && first < longest ? static_cast<int>(first) : longest;
     tabled_ = static_cast<std::size_t>(tabled);
     table_ = std::make_shared_for_overwrite<Slot[]>(tabled_);
-    beyond_ = Designed(tabled);
+    beyond_ = TotalsOfLength(tabled, designer_.Common(), designer_.TotalsOf(tabled));
     if (made == Made::WhenAsked) {
         known_.assign(tabled_, false);
         return;
@@ -118,13 +57,9 @@ SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_
                const int first = static_cast<int>(run) * kRun + 1;
                const int last = std::min(tabled, first + kRun - 1);
                for (int k = first; k <= last; ++k)
-                   new (&table_[static_cast<std::size_t>(k - 1)]) StringTotals(Designed(k));
+                   new (&table_[static_cast<std::size_t>(k - 1)])
+                       switch_mode::Totals(designer_.TotalsOf(k));
            });
-}
-
-StringTotals SwitchModeStrings::Designed(int k) const
-{
-    return TotalsOfDesign(k, designer_.TotalsOf(k));
 }
 
 double SwitchModeStrings::EfficiencyAtMost(int n) const
@@ -132,7 +67,7 @@ double SwitchModeStrings::EfficiencyAtMost(int n) const
     const double floor = designer_.LossFloorWatts();
     const Conditions& c = conditions_;
     const double strings = (c.leds + n - 1) / n;
-    const double light = c.leds * c.ledVolts * designer_.Amperes();
+    const double light = c.leds * c.ledVolts * designer_.Common().amperes;
     return floor > 0 ? light / (light + strings * floor) : 1;
 }
 
@@ -140,7 +75,7 @@ StringFigures SwitchModeStrings::Figures(int k) const
 {
     const switch_mode::Design design = designer_.Of(k);
     StringFigures s;
-    const StringTotals totals = TotalsOfDesign(k, switch_mode::TotalsOf(design));
+    const StringTotals totals = TotalsOfLength(k, design, switch_mode::TotalsOf(design));
     static_cast<StringCommon&>(s) = totals;
     if (totals.regulationVolts > -std::numeric_limits<double>::infinity())
         s.regulationVolts = totals.regulationVolts;

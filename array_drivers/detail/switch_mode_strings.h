@@ -21,6 +21,43 @@ namespace array_design {
 // arrangements shown. Lengths whose LEDs at their least stand above both the supply's highest and
 // the part's highest switch voltage are left out for the same reason as the first of them (a buck
 // cannot reach them, a boost passes its output limit), so the table stops there.
+// The part's reason in the drivers' terms.
+inline LeftOut LeftOutOf(switch_mode::Reason reason)
+{
+    using switch_mode::Reason;
+    switch (reason) {
+    case Reason::None:
+        return LeftOut::None;
+    case Reason::Malformed:
+        return LeftOut::OutOfRange;
+    case Reason::NoSenseResistor:
+        return LeftOut::NoSenseResistor;
+    case Reason::AbovePartCurrent:
+        return LeftOut::AbovePartCurrent;
+    case Reason::BelowInputMinimum:
+        return LeftOut::BelowInputMinimum;
+    case Reason::AboveInputLimit:
+        return LeftOut::AboveInputLimit;
+    case Reason::CannotStepDown:
+        return LeftOut::CannotStepDown;
+    case Reason::AboveOutputLimit:
+        return LeftOut::AboveOutputLimit;
+    case Reason::NoInductor:
+        return LeftOut::NoInductor;
+    case Reason::AboveDutyLimit:
+        return LeftOut::AboveDutyLimit;
+    case Reason::AboveSwitchLimit:
+        return LeftOut::AboveSwitchLimit;
+    case Reason::AboveJunction:
+        return LeftOut::AboveJunction;
+    }
+    return LeftOut::OutOfRange;
+}
+
+// The string of k LEDs from its totals and the currents every length shares, `common`'s.
+StringTotals TotalsOfLength(int k, const switch_mode::Design& common,
+                            const switch_mode::Totals& totals);
+
 class SwitchModeStrings {
 public:
     SwitchModeStrings(const Conditions& conditions, const switch_mode::Part& part,
@@ -35,10 +72,12 @@ public:
             return s;
         }
         if (made_ == Made::WhenAsked && !known_[i]) {
-            new (&table_[i]) StringTotals(Designed(k));
+            new (&table_[i]) switch_mode::Totals(designer_.TotalsOf(k));
             known_[i] = true;
         }
-        return *std::launder(reinterpret_cast<const StringTotals*>(&table_[i]));
+        return TotalsOfLength(
+            k, designer_.Common(),
+            *std::launder(reinterpret_cast<const switch_mode::Totals*>(&table_[i])));
     }
     StringFigures Figures(int k) const;
     // The most an arrangement of strings of n LEDs turns into light of what it takes from the
@@ -55,12 +94,10 @@ private:
     // Room for one length's totals, left as it is until the length is designed into it, so
     // that a table of 100000 lengths costs nothing to take before it is written.
     struct Slot {
-        alignas(StringTotals) std::byte bytes[sizeof(StringTotals)];
+        alignas(switch_mode::Totals) std::byte bytes[sizeof(switch_mode::Totals)];
     };
-    static_assert(std::is_trivially_copyable_v<StringTotals> &&
-                  std::is_trivially_destructible_v<StringTotals>);
-
-    StringTotals Designed(int k) const;
+    static_assert(std::is_trivially_copyable_v<switch_mode::Totals> &&
+                  std::is_trivially_destructible_v<switch_mode::Totals>);
 
     Conditions conditions_;
     const switch_mode::Part* part_ = nullptr;
@@ -74,7 +111,35 @@ private:
     StringTotals beyond_;
 };
 
-// The part's reason in the drivers' terms.
-LeftOut LeftOutOf(switch_mode::Reason reason);
+// The string's totals inline, for every ranking that reads them.
+inline StringTotals TotalsOfLength(int k, const switch_mode::Design& common,
+                                   const switch_mode::Totals& d)
+{
+    StringTotals s;
+    s.leds = k;
+    s.leftOut = LeftOutOf(d.reason);
+    // A string the part cannot drive keeps what it has for saying by how much; the current is
+    // set by its sense resistor whatever the length.
+    s.amperes = common.amperes;
+    s.amperesHighest = common.amperesHighest;
+    s.amperesHighestRegulating = common.amperesHighest;
+    s.amperesAtHighestSupply = common.amperes;
+    if (d.reason != switch_mode::Reason::None)
+        return s;
+    // The part's design holds the duty limit at the supply's lowest: it regulates over the
+    // whole range unless the supply's internal resistance sags it further (evaluate.h).
+    s.headroom = true;
+    s.amperesLowest = common.amperesLowest;
+    s.regulationVolts = d.inputVoltsLeast;
+    s.supplyAmperes = d.supplyAmperes;
+    s.supplyAmperesAtHighestSupply = d.supplyAmperesAtHighestSupply;
+    s.supplyAmperesHighest = d.supplyAmperesHighest;
+    s.inputWatts = d.inputWatts;
+    s.inputWattsHighest = d.inputWattsHighest;
+    s.wattsHighest = d.lossWattsHighest;
+    // The IC, its inductor, catch diode, input capacitor and sense resistor.
+    s.parts = 5;
+    return s;
+}
 
 } // namespace array_design

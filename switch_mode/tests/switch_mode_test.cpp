@@ -650,8 +650,7 @@ private slots:
             reasons.insert(full.reason);
             QCOMPARE(Name(quick.reason), Name(full.reason));
             for (double Totals::*figure :
-                 {&Totals::amperes, &Totals::amperesLowest, &Totals::amperesHighest,
-                  &Totals::supplyAmperes, &Totals::supplyAmperesAtHighestSupply,
+                 {&Totals::supplyAmperes, &Totals::supplyAmperesAtHighestSupply,
                   &Totals::supplyAmperesHighest, &Totals::inputWatts, &Totals::inputWattsHighest,
                   &Totals::lossWattsHighest, &Totals::inputVoltsLeast})
                 COMPARE_EXACT(quick.*figure, full.*figure);
