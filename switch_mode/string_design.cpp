@@ -200,32 +200,13 @@ namespace {
 // How much of a string's design to work out: all of it, or what its totals read.
 enum class Extent : std::uint8_t { Full, Totals };
 
-// What DesignOf<Extent::Totals> works out of a Design, by the same names: its reason, currents,
-// inductor, IC heat and worst case, and of each operating point what the totals read. A
-// fraction of a Design's size, so that a string costs no copy of the rest.
-struct TotalsDesign {
-    struct Point {
-        double supplyAmperes = 0;
-        double inputWatts = 0;
-    };
-    Reason reason = Reason::Malformed;
-    double amperes = 0;
-    double amperesLowest = 0;
-    double amperesHighest = 0;
-    std::array<Point, 3> at{};
-    const Point& At(Supply supply) const { return at[static_cast<std::size_t>(supply)]; }
-    double microhenriesNeeded = 0;
-    double microhenries = 0;
-    double inductorOhms = 0;
-    double inductorPeakAmperes = 0;
-    double saturationAmperes = 0;
-    double icWatts = 0;
-    double junctionCelsius = 0;
-    double supplyAmperesHighest = 0;
-    double inputWattsHighest = 0;
-    double lossWattsHighest = 0;
-    double inputVoltsLeast = 0;
+// What DesignOf<Extent::Totals> works out: a design whose operating points hold only what the
+// totals read of them, so that a string costs no copy of full ones.
+struct PowerPoint {
+    double supplyAmperes = 0;
+    double inputWatts = 0;
 };
+using TotalsDesign = BasicDesign<PowerPoint>;
 
 template <typename DesignLike> Totals TotalsFrom(const DesignLike& d)
 {
@@ -247,16 +228,20 @@ template <Extent kExtent>
                                             int leds)
 {
     constexpr bool full = kExtent == Extent::Full;
-    using Worked = std::conditional_t<full, Design, TotalsDesign>;
-    Worked d;
-    if constexpr (full) {
-        d = common;
-    } else {
-        d.reason = common.reason;
-        d.amperes = common.amperes;
-        d.amperesLowest = common.amperesLowest;
-        d.amperesHighest = common.amperesHighest;
-    }
+    // The reason and the currents every length shares, which is all of `common` a length reads.
+    const auto start = [&common] {
+        if constexpr (full) {
+            return common;
+        } else {
+            TotalsDesign t;
+            t.reason = common.reason;
+            t.amperes = common.amperes;
+            t.amperesLowest = common.amperesLowest;
+            t.amperesHighest = common.amperesHighest;
+            return t;
+        }
+    };
+    auto d = start();
     const Spread& th = p.senseVolts;
     const double k = leds;
     const bool buck = p.topology == Topology::Buck;

@@ -83,7 +83,8 @@ struct Operating {
 
 enum class Supply : std::uint8_t { Low, Nominal, High };
 
-struct Design {
+// A string's design, each operating point a Point: an Operating in full (Design).
+template <typename Point> struct BasicDesign {
     Reason reason = Reason::Malformed;
     double senseOhms = 0;
     double senseWattsHighest = 0; // threshold's highest^2 / (RS (1 - tolerance))
@@ -94,8 +95,8 @@ struct Design {
     double amperesHighest = 0;
     // At the supply's lowest, nominal and highest voltage: the LEDs typical, at the current
     // and the part's figures typical.
-    std::array<Operating, 3> at{};
-    const Operating& At(Supply supply) const { return at[static_cast<std::size_t>(supply)]; }
+    std::array<Point, 3> at{};
+    const Point& At(Supply supply) const { return at[static_cast<std::size_t>(supply)]; }
     // The inductor: the datasheet's formula at the part's ripple and frequency at the nominal
     // supply, within its recommended range, then the next E12 value up.
     double microhenriesNeeded = 0;
@@ -123,6 +124,7 @@ struct Design {
     // for a buck what its largest duty cycle needs.
     double inputVoltsLeast = 0;
 };
+using Design = BasicDesign<Operating>;
 
 // What an array of strings totals of one string's design beyond the currents its sense
 // resistor sets, which every length shares: whether the part drives it, what it takes from the
