@@ -95,6 +95,37 @@ constexpr double kSwitchModeSenseTop = kInductorTop + kInductorHeight + 6;
 constexpr double kSwitchModeJoint = kSwitchModeSenseTop + kResistorHeight + 12;
 // The diode's wire this far right of the string, clear of the box.
 constexpr double kDiodeOut = kRegulatorBoxWidth / 2 + 14;
+constexpr double kDiodeHalfWidth = 7;
+
+// A boost: the inductor from kPartTop down to the switching node, the diode from there down to
+// the output node, from which the string hangs (heights from kPartTop). Its IC's box stands
+// kBoostBoxOut right of the string, SW on its left side and FB on its right at the switching
+// node's height, VIN on top led up to the + rail, GND below to its ground. The output capacitor
+// stands kCapacitorOut left of the string, from the output node down to its ground. Below the
+// string, the joint that FB's label names, then the sense resistor down to the − rail.
+constexpr double kBoostSwitchNode = kInductorHeight + 8;
+constexpr double kBoostBoxTop = 20;
+constexpr double kBoostBoxHeight = 80;
+constexpr double kBoostBoxOut = 26;
+constexpr double kBoostBoxWidth = 60;
+constexpr double kBoostDiodeTop = kBoostSwitchNode + 10;
+constexpr double kDiodeHeight = 14;
+constexpr double kBoostOutputNode = kBoostDiodeTop + kDiodeHeight + 12;
+constexpr double kCapacitorOut = 34;
+constexpr double kCapacitorBelowNode = 12;
+constexpr double kCapacitorHalfWidth = 10;
+constexpr double kCapacitorGap = 6;
+constexpr double kGroundLead = 12;
+constexpr double kSenseBelowJoint = 10;
+constexpr double kBoostBelowString = kSenseBelowJoint + kResistorHeight + 10;
+// A net label's lead, then its flag: a point towards the lead, then room for a short name.
+constexpr double kNetLabelLead = 8;
+constexpr double kFlagPoint = 6;
+constexpr double kFlagBody = 22;
+constexpr double kFlagHalfHeight = 8;
+constexpr double kNetLabelLength = kNetLabelLead + kFlagPoint + kFlagBody;
+constexpr double kBoostRightOfLastColumn =
+    kBoostBoxOut + kBoostBoxWidth + kNetLabelLength + kMargin;
 
 std::string Count(long long value)
 {
@@ -404,15 +435,73 @@ void AddCcr(std::vector<Group>& groups, double x, int string, double amperes)
     groups.push_back(std::move(value));
 }
 
-// A switch-mode part with its inductor, catch diode and sense resistor, from kPartTop down to
+// An inductor from `top` down kInductorHeight: its turns as half circles bulging left, drawn as
+// short chords, and its value on the left.
+Group InductorAt(double x, double top, int string, double microhenries)
+{
+    const double turnsTop = top + 6;
+    Group inductor = Make(Depicts::Inductor, string);
+    inductor.shapes.push_back(WireLine({x, top}, {x, turnsTop}));
+    inductor.shapes.push_back(
+        WireLine({x, turnsTop + 2 * kTurnRadius * kInductorTurns}, {x, top + kInductorHeight}));
+    constexpr int kChords = 8;
+    constexpr double kPi = 3.14159265358979323846;
+    for (int turn = 0; turn < kInductorTurns; ++turn) {
+        const double centre = turnsTop + kTurnRadius * (2 * turn + 1);
+        for (int i = 0; i < kChords; ++i) {
+            const double a0 = -kPi / 2 + kPi * i / kChords;
+            const double a1 = -kPi / 2 + kPi * (i + 1) / kChords;
+            inductor.shapes.push_back(
+                Line{{x - kTurnRadius * std::cos(a0), centre + kTurnRadius * std::sin(a0)},
+                     {x - kTurnRadius * std::cos(a1), centre + kTurnRadius * std::sin(a1)},
+                     kWhite,
+                     2});
+        }
+    }
+    inductor.shapes.push_back(Label({x - kTurnRadius - 6, turnsTop + kTurnRadius * 4 + 4},
+                                    Microhenries(microhenries), kValueSize, Anchor::End));
+    return inductor;
+}
+
+// A diode's triangle and bar, kDiodeHeight tall about `middle`, its cathode (the bar) up when
+// `cathodeUp`, else down.
+void AddDiodeSymbol(Group& diode, double x, double middle, bool cathodeUp)
+{
+    const double half = kDiodeHeight / 2;
+    const double base = cathodeUp ? middle + half : middle - half;
+    const double bar = cathodeUp ? middle - half : middle + half;
+    const double apex = cathodeUp ? middle - (half - 1) : middle + (half - 1);
+    diode.shapes.push_back(Polygon{
+        {{x - kDiodeHalfWidth, base}, {x + kDiodeHalfWidth, base}, {x, apex}}, kWhite, kWhite, 1});
+    diode.shapes.push_back(Line{{x - kDiodeHalfWidth, bar}, {x + kDiodeHalfWidth, bar}, kWhite, 2});
+}
+
+// A switch-mode string's sense resistor from `top`, with its value and the rating to order.
+void AddSwitchModeSense(std::vector<Group>& groups, double x, double top, int string,
+                        const switch_mode::Design& d, standard_values::Series series)
+{
+    const standard_values::Rating rating = SenseRatingOf(d);
+    const std::string_view label = rating.status == standard_values::Rating::Status::Found
+                                       ? std::string_view(rating.label)
+                                       : std::string_view();
+    AddResistor(groups, x, top, string,
+                {d.senseOhms, label, Depicts::SenseResistor, Depicts::DriverValue}, series);
+}
+
+// The part number, without its package: "AL8860 (MSOP-8EP)" as AL8860.
+std::string PartNumber(const SwitchModeFigures& figures)
+{
+    const std::string_view shown = figures.part->displayName;
+    return std::string(shown.substr(0, shown.find(" (")));
+}
+
+// A buck with its inductor, catch diode and sense resistor, from kPartTop down to
 // kPartTop + kSwitchModeJoint, where the string hangs.
-void AddSwitchMode(std::vector<Group>& groups, double x, int string,
-                   const SwitchModeFigures& figures, standard_values::Series series)
+void AddBuck(std::vector<Group>& groups, double x, int string, const SwitchModeFigures& figures,
+             standard_values::Series series)
 {
     const switch_mode::Design& d = figures.design;
-    // The part number, without its package: "AL8860 (MSOP-8EP)" as AL8860.
-    const std::string_view shown = figures.part->displayName;
-    const std::string name(shown.substr(0, shown.find(" (")));
+    const std::string name = PartNumber(figures);
     const double boxTop = kPartTop + kRegulatorBoxTop;
     const double boxBottom = boxTop + kSwitchModeBoxHeight;
     const double left = x - kRegulatorBoxWidth / 2;
@@ -436,28 +525,7 @@ void AddSwitchMode(std::vector<Group>& groups, double x, int string,
     ic.shapes.push_back(Label({x, boxBottom - 4}, "SW", kPinSize, Anchor::Middle, kSecondaryText));
     groups.push_back(std::move(ic));
 
-    // The inductor: its turns as half circles bulging left, drawn as short chords.
-    Group inductor = Make(Depicts::Inductor, string);
-    inductor.shapes.push_back(WireLine({x, inductorTop}, {x, turnsTop}));
-    inductor.shapes.push_back(
-        WireLine({x, turnsTop + 2 * kTurnRadius * kInductorTurns}, {x, inductorBottom}));
-    constexpr int kChords = 8;
-    constexpr double kPi = 3.14159265358979323846;
-    for (int turn = 0; turn < kInductorTurns; ++turn) {
-        const double centre = turnsTop + kTurnRadius * (2 * turn + 1);
-        for (int i = 0; i < kChords; ++i) {
-            const double a0 = -kPi / 2 + kPi * i / kChords;
-            const double a1 = -kPi / 2 + kPi * (i + 1) / kChords;
-            inductor.shapes.push_back(
-                Line{{x - kTurnRadius * std::cos(a0), centre + kTurnRadius * std::sin(a0)},
-                     {x - kTurnRadius * std::cos(a1), centre + kTurnRadius * std::sin(a1)},
-                     kWhite,
-                     2});
-        }
-    }
-    inductor.shapes.push_back(Label({x - kTurnRadius - 6, turnsTop + kTurnRadius * 4 + 4},
-                                    Microhenries(d.microhenries), kValueSize, Anchor::End));
-    groups.push_back(std::move(inductor));
+    groups.push_back(InductorAt(x, inductorTop, string, d.microhenries));
 
     // The catch diode, its cathode towards the + rail.
     Group diode = Make(Depicts::CatchDiode, string);
@@ -471,17 +539,124 @@ void AddSwitchMode(std::vector<Group>& groups, double x, int string,
     // beyond the rail's end.
     diode.shapes.push_back(WireLine({dx, middle - 7}, {dx, kTopRail}));
     diode.shapes.push_back(WireLine({dx, kTopRail}, {x, kTopRail}));
-    diode.shapes.push_back(
-        Polygon{{{dx - 7, middle + 7}, {dx + 7, middle + 7}, {dx, middle - 6}}, kWhite, kWhite, 1});
-    diode.shapes.push_back(Line{{dx - 7, middle - 7}, {dx + 7, middle - 7}, kWhite, 2});
+    AddDiodeSymbol(diode, dx, middle, true);
     groups.push_back(std::move(diode));
 
-    const standard_values::Rating rating = SenseRatingOf(d);
-    const std::string_view label = rating.status == standard_values::Rating::Status::Found
-                                       ? std::string_view(rating.label)
-                                       : std::string_view();
-    AddResistor(groups, x, senseTop, string,
-                {d.senseOhms, label, Depicts::SenseResistor, Depicts::DriverValue}, series);
+    AddSwitchModeSense(groups, x, senseTop, string, d, series);
+}
+
+// A ground symbol, its lead from `from` down to its three bars.
+Group GroundAt(Point from, int string)
+{
+    Group ground = Make(Depicts::Ground, string);
+    const double top = from.y + kGroundLead;
+    ground.shapes.push_back(WireLine(from, {from.x, top}));
+    for (const auto& [below, half] : {std::pair{0.0, 10.0}, {5.0, 6.0}, {10.0, 2.0}})
+        ground.shapes.push_back(
+            Line{{from.x - half, top + below}, {from.x + half, top + below}, kWire, 2});
+    return ground;
+}
+
+// A net label at `at`: its lead right (or left), then a flag pointing back at the lead with the
+// name in it.
+Group NetLabelAt(Point at, std::string name, bool rightwards, int string)
+{
+    Group label = Make(Depicts::NetLabel, string);
+    const double side = rightwards ? 1 : -1;
+    const double tip = at.x + side * kNetLabelLead;
+    const double shoulder = tip + side * kFlagPoint;
+    const double end = tip + side * (kFlagPoint + kFlagBody);
+    label.shapes.push_back(WireLine(at, {tip, at.y}));
+    label.shapes.push_back(Polygon{{{tip, at.y},
+                                    {shoulder, at.y - kFlagHalfHeight},
+                                    {end, at.y - kFlagHalfHeight},
+                                    {end, at.y + kFlagHalfHeight},
+                                    {shoulder, at.y + kFlagHalfHeight}},
+                                   kBlack,
+                                   kSecondaryText,
+                                   1.5});
+    label.shapes.push_back(
+        Label({(shoulder + end) / 2, at.y + 4}, std::move(name), kPinSize, Anchor::Middle));
+    return label;
+}
+
+// A boost above its string, from kPartTop down to kPartTop + kBoostOutputNode, where the string
+// hangs: the inductor from the + rail to the switching node, the IC's SW pin on that node, the
+// diode down to the output node and the output capacitor from there to ground.
+void AddBoost(std::vector<Group>& groups, double x, int string, const SwitchModeFigures& figures)
+{
+    const double node = kPartTop + kBoostSwitchNode;
+    const double boxTop = kPartTop + kBoostBoxTop;
+    const double boxBottom = boxTop + kBoostBoxHeight;
+    const double left = x + kBoostBoxOut;
+    const double right = left + kBoostBoxWidth;
+    const double centre = left + kBoostBoxWidth / 2;
+    const double diodeTop = kPartTop + kBoostDiodeTop;
+    const double output = kPartTop + kBoostOutputNode;
+
+    groups.push_back(InductorAt(x, kPartTop, string, figures.design.microhenries));
+
+    Group ic = Make(Depicts::SwitchModeIc, string);
+    // VIN up to the + rail, and along it back to the string's joint: the last string's IC stands
+    // beyond the rail's end.
+    ic.shapes.push_back(WireLine({centre, boxTop}, {centre, kTopRail}));
+    ic.shapes.push_back(WireLine({centre, kTopRail}, {x, kTopRail}));
+    ic.shapes.push_back(Joint({centre, kTopRail}));
+    ic.shapes.push_back(WireLine({x, kPartTop + kInductorHeight}, {x, node}));
+    ic.shapes.push_back(WireLine({x, node}, {left, node}));
+    ic.shapes.push_back(Joint({x, node}));
+    ic.shapes.push_back(
+        Rectangle{{left, boxTop}, kBoostBoxWidth, kBoostBoxHeight, kRegulatorFill, kWhite, 2, 3});
+    ic.shapes.push_back(Label({centre, boxTop + 34}, PartNumber(figures), kRegulatorNameSize,
+                              Anchor::Middle, kWhite, true));
+    ic.shapes.push_back(
+        Label({centre, boxTop + 12}, "VIN", kPinSize, Anchor::Middle, kSecondaryText));
+    ic.shapes.push_back(Label({left + 3, node + 4}, "SW", kPinSize, Anchor::Start, kSecondaryText));
+    ic.shapes.push_back(Label({right - 3, node + 4}, "FB", kPinSize, Anchor::End, kSecondaryText));
+    ic.shapes.push_back(
+        Label({centre, boxBottom - 4}, "GND", kPinSize, Anchor::Middle, kSecondaryText));
+    groups.push_back(std::move(ic));
+    groups.push_back(GroundAt({centre, boxBottom}, string));
+    groups.push_back(NetLabelAt({right, node}, "FB", true, string));
+
+    // The diode, its cathode towards the output node.
+    Group diode = Make(Depicts::CatchDiode, string);
+    diode.shapes.push_back(WireLine({x, node}, {x, diodeTop}));
+    AddDiodeSymbol(diode, x, diodeTop + kDiodeHeight / 2, false);
+    groups.push_back(std::move(diode));
+
+    const double capacitorX = x - kCapacitorOut;
+    const double plate = output + kCapacitorBelowNode;
+    Group out = Make(Depicts::OutputNode, string);
+    out.shapes.push_back(WireLine({x, diodeTop + kDiodeHeight}, {x, output}));
+    out.shapes.push_back(Joint({x, output}));
+    out.shapes.push_back(WireLine({x, output}, {capacitorX, output}));
+    out.shapes.push_back(WireLine({capacitorX, output}, {capacitorX, plate}));
+    groups.push_back(std::move(out));
+
+    Group capacitor = Make(Depicts::OutputCapacitor, string);
+    for (double y : {plate, plate + kCapacitorGap})
+        capacitor.shapes.push_back(Line{{capacitorX - kCapacitorHalfWidth, y},
+                                        {capacitorX + kCapacitorHalfWidth, y},
+                                        kWhite,
+                                        2.5});
+    groups.push_back(std::move(capacitor));
+    groups.push_back(GroundAt({capacitorX, plate + kCapacitorGap}, string));
+}
+
+// A boost's sense resistor below its string, from `top` down kBoostBelowString to the − rail:
+// the joint at the string's low end, which FB's label names, then the resistor.
+void AddBoostSense(std::vector<Group>& groups, double x, double top, int string,
+                   const SwitchModeFigures& figures, standard_values::Series series)
+{
+    const double senseTop = top + kSenseBelowJoint;
+    Group wire = Make(Depicts::Wire, string);
+    wire.shapes.push_back(WireLine({x, top}, {x, senseTop}));
+    wire.shapes.push_back(WireLine({x, senseTop + kResistorHeight}, {x, top + kBoostBelowString}));
+    wire.shapes.push_back(Joint({x, top}));
+    groups.push_back(std::move(wire));
+    groups.push_back(NetLabelAt({x, top}, "FB", false, string));
+    AddSwitchModeSense(groups, x, senseTop, string, figures.design, series);
 }
 
 // What a string's caption names: its resistor's value, or the driver.
@@ -505,22 +680,31 @@ struct LowSide {
         draw;
 };
 
-// How a drawing spaces its strings, for their dropping part, and what is below them.
-struct Layout {
-    double firstColumnX = kFirstColumnX;
-    double columnPitch = kColumnPitch;
-    double partHeight = kResistorHeight; // from kPartTop
-    const LowSide* lowSide = nullptr;    // none: the strings' low ends on the − rail
-};
-
 // Appends the dropping part of string `string` at column x; the short string's when
 // `shortString`.
 using PartDrawer =
     std::function<void(std::vector<Group>& groups, double x, int string, bool shortString)>;
+// Appends the part below string `string` at column x, from `top` down.
+using PartBelowDrawer = std::function<void(std::vector<Group>& groups, double x, double top,
+                                           int string, bool shortString)>;
+
+// How a drawing spaces its strings, for their dropping part, and what is below them.
+struct Layout {
+    double firstColumnX = kFirstColumnX;
+    double columnPitch = kColumnPitch;
+    double rightOfLastColumn = kRightOfLastColumn;
+    double partHeight = kResistorHeight; // from kPartTop
+    // A part below every string, partBelowHeight tall, its foot on the strings' low ends; none
+    // when empty.
+    double partBelowHeight = 0;
+    PartBelowDrawer partBelow;
+    const LowSide* lowSide = nullptr; // none: the strings' low ends on the − rail
+};
 
 // The strings of an arrangement of `full` strings of n LEDs and, when shortLeds is not 0, a
 // short string: the caption's first line `strings`, then the supply, the rails and the
-// columns, each string's part drawn by `part` between kPartTop and kPartTop + partHeight.
+// columns, each string's part drawn by `part` between kPartTop and kPartTop + partHeight, and
+// the layout's part below it, if any, above the strings' low ends.
 Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds,
                     const std::string& strings, const Layout& layout, const PartDrawer& part,
                     const DrawingTexts& texts)
@@ -532,8 +716,9 @@ Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds
     double tallest = 0;
     for (const Column& column : columns)
         tallest = std::max(tallest, column.string ? StringHeight(column.leds) : 0.0);
-    const double lowEnds =
-        std::max(firstCellTop + tallest + kBelowLastCell, kTopRail + kLeastRailGap);
+    const double lowEnds = std::max(
+        firstCellTop + tallest + kBelowLastCell + layout.partBelowHeight, kTopRail + kLeastRailGap);
+    const double partBelowTop = lowEnds - layout.partBelowHeight;
     const LowSide* lowSide = layout.lowSide;
     const double bottomRail = lowEnds + (lowSide ? lowSide->height : 0);
     const double lastX =
@@ -599,7 +784,7 @@ Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds
         wire.shapes.push_back(WireLine({x, kTopRail}, {x, kPartTop}));
         wire.shapes.push_back(WireLine({x, kPartTop + layout.partHeight}, {x, firstCellTop}));
         const double end = firstCellTop + StringHeight(column.leds);
-        wire.shapes.push_back(WireLine({x, end}, {x, lowEnds}));
+        wire.shapes.push_back(WireLine({x, end}, {x, partBelowTop}));
         wire.shapes.push_back(Joint({x, lowEnds}));
         drawing.groups.push_back(std::move(wire));
 
@@ -616,10 +801,12 @@ Drawing DrawStrings(const Conditions& conditions, int full, int n, int shortLeds
                 top += kLedCellHeight;
             }
         }
+        if (layout.partBelow)
+            layout.partBelow(drawing.groups, x, partBelowTop, column.string, column.shortString);
         x += layout.columnPitch;
     }
 
-    double right = lastX + kRightOfLastColumn;
+    double right = lastX + layout.rightOfLastColumn;
     if (lowSide)
         right = std::max({right,
                           kMargin + lowSide->draw(drawing.groups, layout.firstColumnX, lastX,
@@ -832,6 +1019,7 @@ Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDes
 
     // Each string drawn with its own part: the short string's differs in a resistor's value,
     // a CCR's current or a sense resistor's rating.
+    const bool boost = SymbolOf(driver.kind) == DriverSymbol::Boost;
     const PartDrawer part = [&](std::vector<Group>& groups, double x, int string, bool isShort) {
         const StringFigures& figures = isShort ? *shortString : full;
         std::visit(Overload{
@@ -845,10 +1033,19 @@ Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDes
                        },
                        [&](const CcrFigures&) { AddCcr(groups, x, string, figures.amperes); },
                        [&](const SwitchModeFigures& switchMode) {
-                           AddSwitchMode(groups, x, string, switchMode, conditions.series);
+                           if (boost)
+                               AddBoost(groups, x, string, switchMode);
+                           else
+                               AddBuck(groups, x, string, switchMode, conditions.series);
                        },
                    },
                    figures.part);
+    };
+    const PartBelowDrawer boostSense = [&](std::vector<Group>& groups, double x, double top,
+                                           int string, bool isShort) {
+        const StringFigures& figures = isShort ? *shortString : full;
+        AddBoostSense(groups, x, top, string, std::get<SwitchModeFigures>(figures.part),
+                      conditions.series);
     };
     Layout layout;
     switch (SymbolOf(driver.kind)) {
@@ -860,12 +1057,21 @@ Drawing Draw(const Conditions& conditions, const Driver& driver, const DriverDes
         layout.partHeight = kRegulatorJoint;
         break;
     case DriverSymbol::Buck:
-    case DriverSymbol::Boost:
         // Room on the left of the first string for its inductor's value, and between the
         // strings for the catch diode and the sense resistor's value.
         layout.firstColumnX = kFirstColumnX + 40;
         layout.columnPitch = kColumnPitch + 60;
         layout.partHeight = kSwitchModeJoint;
+        break;
+    case DriverSymbol::Boost:
+        // Room on the left of the first string for its inductor's value and its output
+        // capacitor, between the strings for the IC and its FB label, and right of the last.
+        layout.firstColumnX = kFirstColumnX + 40;
+        layout.columnPitch = kColumnPitch + 60;
+        layout.rightOfLastColumn = kBoostRightOfLastColumn;
+        layout.partHeight = kBoostOutputNode;
+        layout.partBelowHeight = kBoostBelowString;
+        layout.partBelow = boostSense;
         break;
     case DriverSymbol::Resistor:
     case DriverSymbol::Ccr:

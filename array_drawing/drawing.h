@@ -16,8 +16,9 @@
 // each with its dropping part and its LEDs, and a caption naming the arrangement and the
 // supply. The dropping part is a through-hole resistor with its colour bands and its value;
 // or an adjustable regulator wired as a current source, its sense resistor between OUT and
-// ADJ; or a two-terminal constant-current regulator with its current; or a switch-mode part,
-// buck or boost, with its inductor, catch diode and sense resistor. Long strings and many
+// ADJ; or a two-terminal constant-current regulator with its current; or a switch-mode part
+// with its inductor, diode and sense resistor: a buck in series above its string, a boost
+// beside it, its sense resistor below the string. Long strings and many
 // strings are shortened with a mark that says how many are left out, so that even 100000
 // LEDs make a picture of a few columns. No Qt.
 //
@@ -98,11 +99,26 @@ enum class Depicts {
     SenseResistor,    // a regulator's sense resistor, leads and body; its Bands follow it
     CurrentRegulator, // a two-terminal constant-current regulator's symbol and leads
     DriverValue,      // beside the sense resistor its value and rating; beside a CCR its current
-    // A switch-mode part's box, its name and its pins' names (VIN, SW), with the wires that
-    // lead through its inductor and sense resistor to the string.
+    // A switch-mode part's box, its name and its pins' names. A buck's (VIN, SW) with the wires
+    // that lead through its inductor and sense resistor to the string. A boost's (VIN, SW, FB,
+    // GND) beside its string, with the wire from VIN to the + rail, the wire from the inductor
+    // through the switching node to SW, and its GND's lead to its Ground.
     SwitchModeIc,
-    Inductor,   // a switch-mode string's inductor, its turns and its value
-    CatchDiode, // a switch-mode string's Schottky diode, from the switching node to the + rail
+    Inductor, // a switch-mode string's inductor, its turns and its value
+    // A switch-mode string's Schottky diode: a buck's from the switching node up to the + rail,
+    // its cathode there; a boost's from the switching node down to the output node, its
+    // cathode there.
+    CatchDiode,
+    // A boost's output node, from which its string hangs: the wire from the diode's cathode,
+    // its joint and the wire to the output capacitor.
+    OutputNode,
+    OutputCapacitor, // a boost's capacitor from the output node to its Ground; no value
+    // The − rail reached where it is drawn, without a wire to it: the ground symbol.
+    Ground,
+    // A name at a point, in a flag on a short lead: the points of one name are joined though no
+    // wire is drawn between them (a boost's FB at its IC's pin and at the joint above its
+    // sense resistor).
+    NetLabel,
     // A low-side switch: an NPN transistor (base, collector, emitter and its arrow) or an
     // n-channel MOSFET (gate, drain, source), its leads and its part's name.
     Switch,

@@ -135,6 +135,14 @@ std::string_view ClassOf(Depicts depicts)
         return "inductor";
     case Depicts::CatchDiode:
         return "catch-diode";
+    case Depicts::OutputNode:
+        return "output-node";
+    case Depicts::OutputCapacitor:
+        return "output-capacitor";
+    case Depicts::Ground:
+        return "ground";
+    case Depicts::NetLabel:
+        return "net-label";
     }
     return "";
 }

@@ -5,15 +5,18 @@
 #include "test_support/preset_requests.h"
 #include "test_support/spanish_locale.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <locale>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -290,38 +293,71 @@ struct DriverExpected {
     QString caption;
 };
 
-// Every point of every shape: the ends of lines, the corners of rectangles, circles' boxes
-// and the top and baseline of texts.
+// Every point of a group's shapes: the ends of lines, the corners of rectangles, circles'
+// boxes and, with `texts`, the top and baseline of texts.
+void AddPoints(const Group& group, std::vector<Point>& points, bool texts = true)
+{
+    for (const Shape& shape : group.shapes) {
+        if (const auto* line = std::get_if<Line>(&shape)) {
+            points.insert(points.end(), {line->from, line->to});
+        } else if (const auto* r = std::get_if<Rectangle>(&shape)) {
+            points.insert(points.end(),
+                          {r->topLeft, {r->topLeft.x + r->width, r->topLeft.y + r->height}});
+        } else if (const auto* polygon = std::get_if<Polygon>(&shape)) {
+            points.insert(points.end(), polygon->points.begin(), polygon->points.end());
+        } else if (const auto* circle = std::get_if<Circle>(&shape)) {
+            const Point c = circle->centre;
+            points.insert(points.end(), {{c.x - circle->radius, c.y - circle->radius},
+                                         {c.x + circle->radius, c.y + circle->radius}});
+        } else if (const auto* text = std::get_if<Text>(&shape); text && texts) {
+            points.push_back({text->baseline.x, text->baseline.y - text->size});
+            points.push_back(text->baseline);
+        }
+    }
+}
+
+// Every point of every shape (AddPoints).
 std::vector<Point> PointsOf(const Drawing& drawing)
 {
     std::vector<Point> points;
-    for (const Group& group : drawing.groups) {
-        for (const Shape& shape : group.shapes) {
-            if (const auto* line = std::get_if<Line>(&shape)) {
-                points.insert(points.end(), {line->from, line->to});
-            } else if (const auto* r = std::get_if<Rectangle>(&shape)) {
-                points.insert(points.end(),
-                              {r->topLeft, {r->topLeft.x + r->width, r->topLeft.y + r->height}});
-            } else if (const auto* polygon = std::get_if<Polygon>(&shape)) {
-                points.insert(points.end(), polygon->points.begin(), polygon->points.end());
-            } else if (const auto* circle = std::get_if<Circle>(&shape)) {
-                const Point c = circle->centre;
-                points.insert(points.end(), {{c.x - circle->radius, c.y - circle->radius},
-                                             {c.x + circle->radius, c.y + circle->radius}});
-            } else if (const auto* text = std::get_if<Text>(&shape)) {
-                points.push_back({text->baseline.x, text->baseline.y - text->size});
-                points.push_back(text->baseline);
-            }
-        }
-    }
+    for (const Group& group : drawing.groups)
+        AddPoints(group, points);
     return points;
+}
+
+struct Bounds {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The box around the points.
+Bounds BoundsOf(const std::vector<Point>& points)
+{
+    Bounds b{points.at(0).x, points.at(0).y, points.at(0).x, points.at(0).y};
+    for (const Point& p : points) {
+        b.left = std::min(b.left, p.x);
+        b.right = std::max(b.right, p.x);
+        b.top = std::min(b.top, p.y);
+        b.bottom = std::max(b.bottom, p.y);
+    }
+    return b;
+}
+
+// The box around what a group draws, its texts left out.
+Bounds ShapesBounds(const Group& group)
+{
+    std::vector<Point> points;
+    AddPoints(group, points, false);
+    return BoundsOf(points);
 }
 
 // Top to bottom in each string, the regulator's box, its sense resistor, the CCR and each LED
 // stand apart, none over another; and the texts in a regulator's box (its name and pins), as
 // wide as Liberation Sans sets them at most, do not run into each other. The switch, its
 // resistors and its pin stand apart from each other and from every string's parts, and so do
-// their texts.
+// their texts. A switch-mode string's IC, inductor, diode, output capacitor, grounds and net
+// labels (their names within their flags) are parts as well; every string's parts stand apart
+// from every other string's; and the texts beside the parts (the inductor's value, the sense
+// resistor's value and rating, a CCR's current) stand apart from every part and each other.
 void CheckPartsApart(const Drawing& drawing)
 {
     struct Box {
@@ -347,11 +383,44 @@ void CheckPartsApart(const Drawing& drawing)
         return Box{left, t.baseline.y - 0.72 * t.size, left + width, t.baseline.y,
                    QByteArray::fromStdString(t.text)};
     };
+    // A value's "µ" or "Ω" is one character of two bytes.
+    const auto besideText = [](const Text& t) {
+        const auto characters =
+            std::count_if(t.text.begin(), t.text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        const double width = 0.72 * t.size * static_cast<double>(characters);
+        const double left = t.anchor == Anchor::Start    ? t.baseline.x
+                            : t.anchor == Anchor::Middle ? t.baseline.x - width / 2
+                                                         : t.baseline.x - width;
+        return Box{left, t.baseline.y - 0.72 * t.size, left + width, t.baseline.y,
+                   QByteArray::fromStdString(t.text)};
+    };
+    const auto drawn = [](const Group& group, const QByteArray& what) {
+        const Bounds b = ShapesBounds(group);
+        return Box{b.left, b.top, b.right, b.bottom, what};
+    };
     std::map<int, std::vector<Box>> parts;
     std::map<int, std::vector<Box>> boxTexts;
     std::vector<Box> switchParts;
     std::vector<Box> switchTexts;
+    std::vector<Box> besideTexts;
     for (const Group& group : drawing.groups) {
+        const QByteArray ofString = " of string " + QByteArray::number(group.string);
+        switch (group.depicts) {
+        case Depicts::Inductor:
+            parts[group.string].push_back(drawn(group, "inductor" + ofString));
+            break;
+        case Depicts::OutputCapacitor:
+            parts[group.string].push_back(drawn(group, "output capacitor" + ofString));
+            break;
+        case Depicts::Ground:
+            parts[group.string].push_back(drawn(group, "ground" + ofString));
+            break;
+        case Depicts::NetLabel:
+            parts[group.string].push_back(drawn(group, "net label" + ofString));
+            break;
+        default:
+            break;
+        }
         for (const Shape& shape : group.shapes) {
             const auto* r = std::get_if<Rectangle>(&shape);
             const auto* c = std::get_if<Circle>(&shape);
@@ -378,9 +447,16 @@ void CheckPartsApart(const Drawing& drawing)
                     boxTexts[group.string].push_back(text(*t));
                 break;
             case Depicts::CatchDiode:
-                if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3)
-                    parts[group.string].push_back({p->points[0].x, p->points[2].y, p->points[1].x,
-                                                   p->points[0].y, "catch diode"});
+                if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3) {
+                    const Bounds b = BoundsOf(p->points);
+                    parts[group.string].push_back(
+                        {b.left, b.top, b.right, b.bottom, "catch diode" + ofString});
+                }
+                break;
+            case Depicts::Inductor:
+            case Depicts::DriverValue:
+                if (t)
+                    besideTexts.push_back(besideText(*t));
                 break;
             case Depicts::Led:
                 if (const auto* p = std::get_if<Polygon>(&shape); p && p->points.size() == 3)
@@ -436,6 +512,21 @@ void CheckPartsApart(const Drawing& drawing)
         for (const Box& part : everyPart)
             QVERIFY2(apart(switchTexts[i], part), switchTexts[i].what + " over " + part.what);
     }
+    for (auto a = parts.begin(); a != parts.end(); ++a)
+        for (auto b = std::next(a); b != parts.end(); ++b)
+            for (const Box& one : a->second)
+                for (const Box& other : b->second)
+                    QVERIFY2(apart(one, other), "string " + QByteArray::number(a->first) + "'s " +
+                                                    one.what + " over string " +
+                                                    QByteArray::number(b->first) + "'s " +
+                                                    other.what);
+    for (std::size_t i = 0; i < besideTexts.size(); ++i) {
+        for (std::size_t j = i + 1; j < besideTexts.size(); ++j)
+            QVERIFY2(apart(besideTexts[i], besideTexts[j]),
+                     besideTexts[i].what + " over " + besideTexts[j].what);
+        for (const Box& part : everyPart)
+            QVERIFY2(apart(besideTexts[i], part), besideTexts[i].what + " over " + part.what);
+    }
 }
 
 // The drawing's SVG's <g> elements counted by class into `classes`.
@@ -459,6 +550,244 @@ void CheckWithin(const Drawing& drawing, const QByteArray& which)
                  which + ": a point at " + QByteArray::number(p.x) + ", " +
                      QByteArray::number(p.y) + " outside " + QByteArray::number(drawing.width) +
                      " × " + QByteArray::number(drawing.height));
+}
+
+// The groups of string `string` that depict `depicts`, in order.
+std::vector<const Group*> GroupsOf(const Drawing& drawing, int string, Depicts depicts)
+{
+    std::vector<const Group*> groups;
+    for (const Group& group : drawing.groups)
+        if (group.string == string && group.depicts == depicts)
+            groups.push_back(&group);
+    return groups;
+}
+
+template <class Kind> std::vector<const Kind*> ShapesOf(const std::vector<const Group*>& groups)
+{
+    std::vector<const Kind*> shapes;
+    for (const Group* group : groups)
+        for (const Shape& shape : group->shapes)
+            if (const auto* kind = std::get_if<Kind>(&shape))
+                shapes.push_back(kind);
+    return shapes;
+}
+
+// Positions are sums of the same few constants; within a millionth of a unit they are the same
+// point, whatever the order of the additions.
+bool Same(double a, double b)
+{
+    return std::abs(a - b) < 1e-6;
+}
+
+bool Same(Point a, Point b)
+{
+    return Same(a.x, b.x) && Same(a.y, b.y);
+}
+
+// Whether a line of the groups runs from `a` to `b`, either way.
+bool HasLine(const std::vector<const Group*>& groups, Point a, Point b)
+{
+    for (const Line* line : ShapesOf<Line>(groups))
+        if ((Same(line->from, a) && Same(line->to, b)) ||
+            (Same(line->from, b) && Same(line->to, a)))
+            return true;
+    return false;
+}
+
+// Whether a joint of the groups is at `at`.
+bool HasJoint(const std::vector<const Group*>& groups, Point at)
+{
+    for (const Circle* circle : ShapesOf<Circle>(groups))
+        if (Same(circle->centre, at))
+            return true;
+    return false;
+}
+
+QByteArray Where(Point p)
+{
+    return "(" + QByteArray::number(p.x) + ", " + QByteArray::number(p.y) + ")";
+}
+
+// The pin name of the IC's box nearest `lead`, where a wire or a label meets the box: the
+// middle of each name as Liberation Sans sets it, about 0.56 of its size a character wide.
+QString PinAt(const std::vector<const Text*>& names, Point lead)
+{
+    QString nearest;
+    double least = 0;
+    for (const Text* t : names) {
+        const double width = 0.56 * t->size * static_cast<double>(t->text.size());
+        const double middle = t->anchor == Anchor::Start    ? t->baseline.x + width / 2
+                              : t->anchor == Anchor::Middle ? t->baseline.x
+                                                            : t->baseline.x - width / 2;
+        const double distance =
+            std::hypot(middle - lead.x, t->baseline.y - 0.36 * t->size - lead.y);
+        if (nearest.isEmpty() || distance < least) {
+            nearest = QString::fromStdString(t->text);
+            least = distance;
+        }
+    }
+    return nearest;
+}
+
+// String `string` of a boost drawn as the circuit it is, between the + rail at `plus` and the
+// − rail at `minus`: from the + rail its inductor down to the switching node, which a wire
+// joins to the IC's SW pin; from the node its diode down, cathode towards the string, to the
+// output node, from which the output capacitor goes to ground and the string hangs; below the
+// string's last LED the joint that a net label names FB, as another names the IC's FB pin, and
+// from it the sense resistor down to the − rail. The IC's VIN goes up to the + rail and its GND
+// to a ground; each pin's name stands at its own lead.
+void CheckBoostString(const Drawing& drawing, int string, double plus, double minus)
+{
+    const QByteArray which = "string " + QByteArray::number(string) + ": ";
+    const auto of = [&](Depicts depicts) { return GroupsOf(drawing, string, depicts); };
+    const std::vector<const Group*> wires = of(Depicts::Wire);
+    const std::vector<const Group*> leds = of(Depicts::Led);
+    QVERIFY2(!leds.empty(), which + "no LEDs");
+    std::vector<const Group*> cells = leds;
+    for (const Group* mark : of(Depicts::LedsLeftOut))
+        cells.push_back(mark);
+    double firstLedTop = ShapesBounds(*cells.front()).top;
+    double lastLedBottom = ShapesBounds(*cells.front()).bottom;
+    for (const Group* cell : cells) {
+        firstLedTop = std::min(firstLedTop, ShapesBounds(*cell).top);
+        lastLedBottom = std::max(lastLedBottom, ShapesBounds(*cell).bottom);
+    }
+    const double x = ShapesOf<Polygon>(leds).front()->points[2].x; // an LED's point
+
+    // The inductor, on the string's line, bulging left, from the + rail's wire.
+    QCOMPARE(of(Depicts::Inductor).size(), std::size_t(1));
+    const Bounds inductor = ShapesBounds(*of(Depicts::Inductor).front());
+    QVERIFY2(inductor.left >= x - 10 && Same(inductor.right, x),
+             which + "the inductor off the string");
+    QVERIFY2(HasLine(wires, {x, plus}, {x, inductor.top}),
+             which + "no wire from the + rail down to the inductor at " + Where({x, inductor.top}));
+
+    // The switching node below it, and the wire from there to the IC's box on the right.
+    const std::vector<const Group*> ic = of(Depicts::SwitchModeIc);
+    QCOMPARE(ic.size(), std::size_t(1));
+    QCOMPARE(ShapesOf<Rectangle>(ic).size(), std::size_t(1));
+    const Rectangle& box = *ShapesOf<Rectangle>(ic).front();
+    const double boxRight = box.topLeft.x + box.width;
+    const double boxBottom = box.topLeft.y + box.height;
+    std::optional<double> node;
+    for (const Circle* joint : ShapesOf<Circle>(ic))
+        if (Same(joint->centre.x, x))
+            node = joint->centre.y;
+    QVERIFY2(node && *node > inductor.bottom, which + "no switching node below the inductor");
+    QVERIFY2(HasLine(ic, {x, inductor.bottom}, {x, *node}), which + "the inductor not on the node");
+    QVERIFY2(box.topLeft.x > x && box.topLeft.y < *node && *node < boxBottom,
+             which + "the IC's box not right of the node");
+    QVERIFY2(HasLine(ic, {x, *node}, {box.topLeft.x, *node}),
+             which + "no wire from the node to SW");
+
+    // The IC's pins: VIN up to the + rail, GND to a ground, FB to its label.
+    std::vector<const Text*> pins;
+    QStringList names;
+    for (const Text* t : ShapesOf<Text>(ic)) {
+        names << QString::fromStdString(t->text);
+        if (!t->bold)
+            pins.push_back(t);
+    }
+    QCOMPARE(names, (QStringList{"MT3608", "VIN", "SW", "FB", "GND"}));
+    QCOMPARE(PinAt(pins, {box.topLeft.x, *node}), QStringLiteral("SW"));
+    std::optional<Point> vin;
+    for (const Line* line : ShapesOf<Line>(ic))
+        if (Same(line->from.y, box.topLeft.y) && Same(line->to.y, plus) &&
+            Same(line->from.x, line->to.x) && line->from.x > box.topLeft.x &&
+            line->from.x < boxRight)
+            vin = line->from;
+    QVERIFY2(vin, which + "no wire from the box's top up to the + rail");
+    QCOMPARE(PinAt(pins, *vin), QStringLiteral("VIN"));
+    QVERIFY2(HasJoint(ic, {vin->x, plus}), which + "VIN's wire not joined to the + rail");
+
+    const std::vector<const Group*> grounds = of(Depicts::Ground);
+    QCOMPARE(grounds.size(), std::size_t(2));
+    std::optional<Point> gnd;
+    std::vector<Point> groundLeads;
+    for (const Group* ground : grounds) {
+        const Line& lead = std::get<Line>(ground->shapes.front());
+        QVERIFY2(Same(lead.from.x, lead.to.x) && lead.to.y > lead.from.y &&
+                     ShapesBounds(*ground).bottom > lead.to.y,
+                 which + "a ground's lead does not lead down to its bars");
+        groundLeads.push_back(lead.from);
+        if (Same(lead.from.y, boxBottom) && lead.from.x > box.topLeft.x && lead.from.x < boxRight)
+            gnd = lead.from;
+    }
+    QVERIFY2(gnd, which + "no ground below the IC's box");
+    QCOMPARE(PinAt(pins, *gnd), QStringLiteral("GND"));
+
+    const std::vector<const Group*> labels = of(Depicts::NetLabel);
+    QCOMPARE(labels.size(), std::size_t(2));
+    std::optional<Point> fbAtIc;
+    std::optional<Point> fbAtString;
+    for (const Group* label : labels) {
+        QCOMPARE(ShapesOf<Text>({label}).size(), std::size_t(1));
+        QCOMPARE(ShapesOf<Text>({label}).front()->text, std::string("FB"));
+        const Point lead = std::get<Line>(label->shapes.front()).from;
+        if (Same(lead.x, boxRight) && lead.y > box.topLeft.y && lead.y < boxBottom)
+            fbAtIc = lead;
+        if (Same(lead.x, x))
+            fbAtString = lead;
+    }
+    QVERIFY2(fbAtIc, which + "no FB label on the box's right side");
+    QCOMPARE(PinAt(pins, *fbAtIc), QStringLiteral("FB"));
+
+    // The diode below the node, pointing down: its cathode towards the output node.
+    const std::vector<const Group*> diode = of(Depicts::CatchDiode);
+    QCOMPARE(diode.size(), std::size_t(1));
+    QCOMPARE(ShapesOf<Polygon>(diode).size(), std::size_t(1));
+    const std::vector<Point>& triangle = ShapesOf<Polygon>(diode).front()->points;
+    QCOMPARE(triangle.size(), std::size_t(3));
+    const Bounds d = BoundsOf(triangle);
+    std::vector<Point> apexes;
+    for (const Point& p : triangle)
+        if (Same(p.y, d.bottom))
+            apexes.push_back(p);
+    QVERIFY2(apexes.size() == 1 && Same(apexes.front().x, x),
+             which + "the diode does not point down the string");
+    double bar = 0;
+    for (const Line* line : ShapesOf<Line>(diode))
+        if (Same(line->from.y, line->to.y))
+            bar = line->from.y;
+    QVERIFY2(bar >= d.bottom, which + "the diode's bar (its cathode) not below its triangle");
+    QVERIFY2(d.top >= *node && HasLine(diode, {x, *node}, {x, d.top}),
+             which + "the diode's anode not on the switching node");
+
+    // The output node, the string hanging from it, and the capacitor from it to a ground.
+    const std::vector<const Group*> output = of(Depicts::OutputNode);
+    QCOMPARE(output.size(), std::size_t(1));
+    QCOMPARE(ShapesOf<Circle>(output).size(), std::size_t(1));
+    const Point out = ShapesOf<Circle>(output).front()->centre;
+    QVERIFY2(Same(out.x, x) && out.y > bar && HasLine(output, {x, bar}, {x, out.y}),
+             which + "no output node below the diode's cathode");
+    QVERIFY2(HasLine(wires, out, {x, firstLedTop}),
+             which + "the string does not hang from the output node");
+    const std::vector<const Line*> plates = ShapesOf<Line>(of(Depicts::OutputCapacitor));
+    QCOMPARE(plates.size(), std::size_t(2));
+    const double capacitorX = (plates[0]->from.x + plates[0]->to.x) / 2;
+    const double upper = std::min(plates[0]->from.y, plates[1]->from.y);
+    const double lower = std::max(plates[0]->from.y, plates[1]->from.y);
+    QVERIFY2(upper > out.y && HasLine(output, {capacitorX, out.y}, {capacitorX, upper}) &&
+                 HasLine(output, out, {capacitorX, out.y}),
+             which + "the capacitor's upper plate not on the output node");
+    QVERIFY2(std::any_of(groundLeads.begin(), groundLeads.end(),
+                         [&](Point p) {
+                             return Same(p, {capacitorX, lower});
+                         }),
+             which + "the capacitor's lower plate not on a ground");
+
+    // Below the string's last LED, the joint named FB, then the sense resistor to the − rail.
+    QCOMPARE(of(Depicts::SenseResistor).size(), std::size_t(1));
+    const Bounds sense = ShapesBounds(*of(Depicts::SenseResistor).front());
+    QVERIFY2(fbAtString && fbAtString->y > lastLedBottom && fbAtString->y < sense.top,
+             which + "no FB label between the last LED and the sense resistor");
+    QVERIFY2(HasJoint(wires, *fbAtString), which + "no joint under FB's label");
+    QVERIFY2(HasLine(wires, {x, lastLedBottom}, *fbAtString) &&
+                 HasLine(wires, *fbAtString, {x, sense.top}),
+             which + "the last LED, the FB joint and the sense resistor not wired in a line");
+    QVERIFY2(sense.left < x && sense.right > x && sense.bottom < minus &&
+                 HasLine(wires, {x, sense.bottom}, {x, minus}) && HasJoint(wires, {x, minus}),
+             which + "the sense resistor not wired down to the − rail");
 }
 
 } // namespace
@@ -494,6 +823,9 @@ private slots:
     void svgClassesDriverParts();
     void svgEscapesTexts();
     void svgNumbersUsePointUnderSpanish();
+    void boostCircuit_data();
+    void boostCircuit();
+    void buckDrawnAsKept();
 };
 
 void DrawingTest::structure_data()
@@ -1229,6 +1561,70 @@ void DrawingTest::svgNumbersUsePointUnderSpanish()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY2(fractions > 0, "no number with a fraction, so the separator went unchecked");
+}
+
+void DrawingTest::boostCircuit_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<QList<int>>("strings"); // drawn
+    QTest::newRow("one white LED on two AA cells")
+        << LedsOnPreset(1, "2aa", "white") << 1 << QList<int>{1};
+    QTest::newRow("40 white on USB: five of 7 and a short string of 5")
+        << LedsOnPreset(40, "usb", "white") << 7 << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("100 red on 5 V: 20 strings of 5, 16 left out")
+        << RedLeds(100, 5) << 5 << QList<int>{1, 2, 3, 20};
+}
+
+// Each boost string drawn, the short string's too, is the circuit it is (CheckBoostString),
+// its parts apart from each other and from every other string's, within the drawing.
+void DrawingTest::boostCircuit()
+{
+    QFETCH(Request, request);
+    QFETCH(int, ledsPerString);
+    QFETCH(QList<int>, strings);
+    const Drawing drawing = DrawDriver(request, "mt3608", ledsPerString);
+    QList<int> drawn;
+    for (const auto& [number, s] : Strings(drawing))
+        drawn << number;
+    QCOMPARE(drawn, strings);
+    std::vector<double> rails;
+    for (const Group& group : drawing.groups)
+        if (group.depicts == Depicts::Rail)
+            rails.push_back(std::get<Line>(group.shapes.front()).from.y);
+    QCOMPARE(rails.size(), std::size_t(2));
+    for (int string : strings) {
+        CheckBoostString(drawing, string, std::min(rails[0], rails[1]),
+                         std::max(rails[0], rails[1]));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    CheckPartsApart(drawing);
+    CheckWithin(drawing, "the boost's drawing");
+    // The SVG classes every new thing drawn: two grounds and two FB labels a string.
+    std::map<QString, int> classes;
+    CountSvgClasses(drawing, classes);
+    const int count = static_cast<int>(strings.size());
+    QCOMPARE(classes["output-node"], count);
+    QCOMPARE(classes["output-capacitor"], count);
+    QCOMPARE(classes["ground"], 2 * count);
+    QCOMPARE(classes["net-label"], 2 * count);
+    QCOMPARE(classes["catch-diode"], count);
+}
+
+// A buck's drawing stays as it is kept, byte for byte in its SVG: 13 red LEDs on 12 V on
+// AL8860s, four strings of three and the short string of one.
+void DrawingTest::buckDrawnAsKept()
+{
+    QFile kept(QStringLiteral(DRAWING_TEST_DATA "/al8860_13_red_leds_on_12v.svg"));
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+    const QList<QByteArray> expected = kept.readAll().split('\n');
+    const QList<QByteArray> actual =
+        QByteArray::fromStdString(Svg(DrawDriver(RedLeds(13, 12), "al8860", 3))).split('\n');
+    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+        QVERIFY2(actual[i] == expected[i],
+                 "line " + QByteArray::number(i + 1) + ": " + actual[i] + "\nkept: " + expected[i]);
+    QCOMPARE(actual.size(), expected.size());
 }
 
 QTEST_APPLESS_MAIN(DrawingTest)
