@@ -1,5 +1,6 @@
 #include "array_drawing/svg.h"
 #include "array_window/painter.h"
+#include "test_support/preset_requests.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,29 @@ int WhitePixels(const QImage& image, const QRect& area)
     return count;
 }
 
+// One white LED on two AA cells on the MT3608 boost.
+Drawing BoostExample()
+{
+    const Design resistors = DesignArrangements(LedsOnPreset(1, "2aa", "white"));
+    const Driver& boost = *DriverPresetNamed("mt3608");
+    const DriverDesign design =
+        DesignWith(resistors.conditions, *SourceOf(boost.kind), kDefaultAmbientCelsius);
+    return Draw(resistors.conditions, boost, design, design.arrangements.front(),
+                {"%1 × %2 LEDs, %3", "%1 × 1 LED, %2", "Alimentación: %1",
+                 "Alimentación: %1 (%2 a %3)", "%1 más", "", "", "", ""});
+}
+
+// The first shape of that kind in the first group that depicts `depicts`.
+template <class Kind> const Kind& FirstShape(const Drawing& drawing, Depicts depicts)
+{
+    for (const Group& group : drawing.groups)
+        if (group.depicts == depicts)
+            for (const Shape& shape : group.shapes)
+                if (const auto* kind = std::get_if<Kind>(&shape))
+                    return *kind;
+    qFatal("nothing of that kind drawn");
+}
+
 } // namespace
 
 class PainterTest : public QObject {
@@ -79,6 +103,7 @@ private slots:
     void unwritablePathFailsAndLeavesNothing_data();
     void unwritablePathFailsAndLeavesNothing();
     void svgFileHoldsTheDocument();
+    void boostPaintedWhereDrawn();
 
 private:
     QTemporaryDir folder_;
@@ -179,6 +204,36 @@ void PainterTest::svgFileHoldsTheDocument()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray::fromStdString(Svg(drawing)));
+}
+
+// A boost's diode, output capacitor, ground and IC painted in their colours where the drawing
+// puts them.
+void PainterTest::boostPaintedWhereDrawn()
+{
+    const Drawing drawing = BoostExample();
+    const QString path = folder_.filePath("boost.png");
+    QString error;
+    QVERIFY2(array_window::SavePng(drawing, path, 2, &error), qPrintable(error));
+    QImage image;
+    QVERIFY(image.load(path, "PNG"));
+    const auto pixel = [&](Point at) { return QColor(image.pixel(int(at.x * 2), int(at.y * 2))); };
+
+    const auto& diode = FirstShape<Polygon>(drawing, Depicts::CatchDiode).points;
+    const Point centroid{(diode[0].x + diode[1].x + diode[2].x) / 3,
+                         (diode[0].y + diode[1].y + diode[2].y) / 3};
+    const auto& plate = FirstShape<Line>(drawing, Depicts::OutputCapacitor);
+    const auto& ground = FirstShape<Line>(drawing, Depicts::Ground); // its lead
+    const auto& box = FirstShape<Rectangle>(drawing, Depicts::SwitchModeIc);
+    const std::vector<std::tuple<QByteArray, Point, Rgb>> expected{
+        {"the diode", centroid, *FirstShape<Polygon>(drawing, Depicts::CatchDiode).fill},
+        {"the capacitor's plate", {(plate.from.x + plate.to.x) / 2, plate.from.y}, plate.colour},
+        {"the ground's lead", {ground.from.x, (ground.from.y + ground.to.y) / 2}, ground.colour},
+        {"inside the IC's box", {box.topLeft.x + 5, box.topLeft.y + 5}, *box.fill},
+    };
+    for (const auto& [what, at, colour] : expected)
+        QVERIFY2(Near(pixel(at), QColor::fromRgb(colour)), what + ": " + Describe(pixel(at)) +
+                                                               " where the drawing has " +
+                                                               Describe(QColor::fromRgb(colour)));
 }
 
 QTEST_MAIN(PainterTest)
