@@ -99,32 +99,36 @@ void shoot(const QString& folder, const QString& name, const ProgramProfile& pro
     }
 }
 
-// Matriq's window: 12 red LEDs on a car's 12 V system, each string on an LM317 as a current
-// source, beside the comparison of every driver.
-void shootMatriq(const QString& folder)
+// Matriq's window: LEDs of the preset `led` on the preset `supply`, each string on the preset
+// `driver`, the boxes `entries` typed over (the number of LEDs among them), beside the
+// comparison of every driver, written to folder/name.png.
+void shootMatriq(const QString& folder, const QString& name, const char* supply, const char* led,
+                 const char* driver, const QList<std::pair<const char*, const char*>>& entries)
 {
     MatriqWindow window;
     window.show();
     QApplication::setActiveWindow(&window);
-    for (const auto& [name, preset] : {std::pair{"cboSupply", "car"}, std::pair{"cboLed", "red"},
-                                       std::pair{"cboDriver", "lm317"}}) {
-        auto* combo = control<QComboBox>(window, name);
+    for (const auto& [box, preset] : {std::pair{"cboSupply", supply}, std::pair{"cboLed", led},
+                                      std::pair{"cboDriver", driver}}) {
+        auto* combo = control<QComboBox>(window, box);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Home);
         while (combo->currentData().toString() != QLatin1String(preset)) {
             if (combo->currentIndex() + 1 == combo->count())
-                fail("%s has no %s", name, preset);
+                fail("%s has no %s", box, preset);
             QTest::keyClick(combo, Qt::Key_Down);
         }
     }
-    auto* leds = control<QLineEdit>(window, "txtLeds");
-    leds->setFocus();
-    QTest::keyClick(leds, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(leds, "12");
+    for (const auto& [box, text] : entries) {
+        auto* edit = control<QLineEdit>(window, box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
     window.recomputeNow();
     // The comparison follows once the typing pauses.
     QTest::qWait(1000);
-    save(&window, folder + "/matriq.png");
+    save(&window, folder + "/" + name + ".png");
 }
 
 } // namespace
@@ -158,6 +162,10 @@ int main(int argc, char* argv[])
           {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, {"Command1"}, "Text4", false);
     shoot(folder, "ampiq1", ampiq1::Profile(), ampiq1::MakeForm1,
           {{"Text1", "9"}, {"Text2", "3.2"}, {"Text3", "270"}}, {"Command1"}, "Text4", false);
-    shootMatriq(folder);
+    // 12 red LEDs on a car's 12 V system, each string on an LM317 as a current source; one
+    // white LED on two AA cells down to 1.1 V each, which only the MT3608 boost lights.
+    shootMatriq(folder, "matriq", "car", "red", "lm317", {{"txtLeds", "12"}});
+    shootMatriq(folder, "matriq_boost", "2aa", "white", "mt3608",
+                {{"txtLeds", "1"}, {"txtSupplyLow", "2.2"}});
     return 0;
 }
