@@ -86,7 +86,7 @@ enum class Depicts {
     Caption,        // the texts above the circuit
     Supply,         // the supply's symbol, its voltage and its + and − marks
     Rail,           // the + or the − rail
-    Wire,           // a string's wires and its joints with the rails
+    Wire,           // a string's wires, its joints with the rails and a boost's FB joint
     Led,            // one LED: diode triangle and bar, and the arrows of its light
     Resistor,       // a resistor's leads and body
     Band,           // one colour band on a resistor; a resistor's bands follow it in order
