@@ -888,7 +888,7 @@ std::optional<double> HeatsinkOf(const StringFigures& s)
 }
 
 // A switch-mode string's parts besides the IC: the inductor, the catch diode, the input
-// capacitor and the sense resistor, `count` of each.
+// capacitor, a boost's output capacitor and the sense resistor, `count` of each.
 void AddSwitchModeParts(const Conditions& c, long long count, const SwitchModeFigures& f,
                         std::vector<Part>& parts)
 {
@@ -910,6 +910,12 @@ void AddSwitchModeParts(const Conditions& c, long long count, const SwitchModeFi
          ArrayWords::tr("condensador cerámico de %1 µF, %2 o más")
              .arg(QString::number(d.inputMicrofarads), Text(d.inputCapacitorVolts, Unit::Volt)),
          {}});
+    if (d.outputMicrofarads > 0)
+        parts.push_back({count,
+                         ArrayWords::tr("condensador cerámico de %1 µF a la salida, %2 o más")
+                             .arg(QString::number(d.outputMicrofarads),
+                                  Text(d.outputCapacitorVolts, Unit::Volt)),
+                         {}});
     const standard_values::Rating rating = array_design::SenseRatingOf(d);
     const std::optional<standard_values::RatingStep> step =
         rating.status == standard_values::Rating::Status::Found

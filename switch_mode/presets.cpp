@@ -78,7 +78,8 @@ constexpr Dimming kPt4115Dim{.pin = "DIM",
 // taken as 0.2 mA; the largest duty, taken as 0.90; no rise and fall times; the SOT23-6
 // thermal resistance, taken as 220 degC/W, and the highest junction temperature as 125 degC;
 // the EN pin's levels for PWM dimming, taken as 0.4 V off and 1.5 V on, 6 V at most. It takes
-// no DC level.
+// no DC level. Its output capacitor, taken as 22 uF ceramic as its input's: the value its
+// typical application shows there was not read in a copy.
 constexpr Dimming kMt3608En{.pin = "EN", .offVolts = 0.4, .fullVolts = 1.5, .pinVoltsMax = 6};
 
 // The design's own choices: the hysteretic bucks' inductor is chosen for 250 kHz at the
@@ -181,6 +182,7 @@ constexpr std::array<Part, 4> kParts{{
      .microhenriesMin = 4.7,
      .microhenriesMax = 22,
      .inputMicrofarads = 22,
+     .outputMicrofarads = 22,
      .dimming = kMt3608En},
 }};
 

@@ -79,6 +79,9 @@ struct Part {
     double microhenriesMax = 0;
     // The input capacitor the datasheet asks for.
     double inputMicrofarads = 0;
+    // A boost's output capacitor, from the output node to ground, which holds the string's
+    // current while the switch is on; 0 for a buck, whose inductor feeds its string without one.
+    double outputMicrofarads = 0;
     Dimming dimming;
 };
 
@@ -89,6 +92,13 @@ struct Diode {
     double amperes = 0;      // average forward current rating
     double reverseVolts = 0; // repetitive peak reverse voltage rating
 };
+
+// The parts to order for one string on the part: the IC, its inductor, catch diode, input
+// capacitor and sense resistor, and its output capacitor where it takes one.
+inline int PartsPerString(const Part& part)
+{
+    return part.outputMicrofarads > 0 ? 6 : 5;
+}
 
 // The bucks first, then the boost.
 std::span<const Part> Presets();

@@ -341,6 +341,10 @@ template <Extent kExtent>
                       AtMost(d.diodeReverseVolts, diode.reverseVolts);
         d.inputMicrofarads = p.inputMicrofarads;
         d.inputCapacitorVolts = in.supplyVoltsHigh;
+        if (!buck) {
+            d.outputMicrofarads = p.outputMicrofarads;
+            d.outputCapacitorVolts = outputHighest;
+        }
     }
 
     for (const Operating& o : worst) {

@@ -111,6 +111,10 @@ template <typename Point> struct BasicDesign {
     bool diodeFits = false;
     double inputMicrofarads = 0;
     double inputCapacitorVolts = 0; // its rating: at least the supply's highest
+    // A boost's output capacitor and its rating, at least the string's highest output; 0 for a
+    // buck.
+    double outputMicrofarads = 0;
+    double outputCapacitorVolts = 0;
     // The IC's own dissipation, worst case over the supply's range (highest current, LEDs at
     // their highest, switch at its highest on-resistance), and its junction at the ambient.
     double icWatts = 0;

@@ -1502,6 +1502,10 @@ total</translation>
         <extracomment>As the sentence before, for a string that may not regulate: %5 the current it sets while it regulates.</extracomment>
         <translation>%1 has an %2 as a current source, with a %3 resistor (%4) between OUT and ADJ: while it regulates %5 flows, %6 across %3 plus %7 from the ADJ pin.</translation>
     </message>
+    <message>
+        <source>condensador cerámico de %1 µF a la salida, %2 o más</source>
+        <translation>%1 µF ceramic capacitor at the output, %2 or more</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>

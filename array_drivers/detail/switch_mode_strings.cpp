@@ -44,7 +44,7 @@ SwitchModeStrings::SwitchModeStrings(const Conditions& conditions, const switch_
     const int tabled = std::isfinite(first) && first < longest ? static_cast<int>(first) : longest;
     tabled_ = static_cast<std::size_t>(tabled);
     table_ = std::make_shared_for_overwrite<Slot[]>(tabled_);
-    beyond_ = TotalsOfLength(tabled, designer_.Common(), designer_.TotalsOf(tabled));
+    beyond_ = TotalsOfLength(tabled, part, designer_.Common(), designer_.TotalsOf(tabled));
     if (made == Made::WhenAsked) {
         known_.assign(tabled_, false);
         return;
@@ -75,7 +75,7 @@ StringFigures SwitchModeStrings::Figures(int k) const
 {
     const switch_mode::Design design = designer_.Of(k);
     StringFigures s;
-    const StringTotals totals = TotalsOfLength(k, design, switch_mode::TotalsOf(design));
+    const StringTotals totals = TotalsOfLength(k, *part_, design, switch_mode::TotalsOf(design));
     static_cast<StringCommon&>(s) = totals;
     if (totals.regulationVolts > -std::numeric_limits<double>::infinity())
         s.regulationVolts = totals.regulationVolts;

@@ -54,8 +54,9 @@ inline LeftOut LeftOutOf(switch_mode::Reason reason)
     return LeftOut::OutOfRange;
 }
 
-// The string of k LEDs from its totals and the currents every length shares, `common`'s.
-StringTotals TotalsOfLength(int k, const switch_mode::Design& common,
+// The string of k LEDs on `part` from its totals and the currents every length shares,
+// `common`'s.
+StringTotals TotalsOfLength(int k, const switch_mode::Part& part, const switch_mode::Design& common,
                             const switch_mode::Totals& totals);
 
 class SwitchModeStrings {
@@ -76,7 +77,7 @@ public:
             known_[i] = true;
         }
         return TotalsOfLength(
-            k, designer_.Common(),
+            k, *part_, designer_.Common(),
             *std::launder(reinterpret_cast<const switch_mode::Totals*>(&table_[i])));
     }
     StringFigures Figures(int k) const;
@@ -112,8 +113,8 @@ private:
 };
 
 // The string's totals inline, for every ranking that reads them.
-inline StringTotals TotalsOfLength(int k, const switch_mode::Design& common,
-                                   const switch_mode::Totals& d)
+inline StringTotals TotalsOfLength(int k, const switch_mode::Part& part,
+                                   const switch_mode::Design& common, const switch_mode::Totals& d)
 {
     StringTotals s;
     s.leds = k;
@@ -137,8 +138,7 @@ inline StringTotals TotalsOfLength(int k, const switch_mode::Design& common,
     s.inputWatts = d.inputWatts;
     s.inputWattsHighest = d.inputWattsHighest;
     s.wattsHighest = d.lossWattsHighest;
-    // The IC, its inductor, catch diode, input capacitor and sense resistor.
-    s.parts = 5;
+    s.parts = switch_mode::PartsPerString(part);
     return s;
 }
 

@@ -1062,7 +1062,7 @@ void MatriqTest::compareDrivers_data()
              "PT4115 (SOT89-5), reductor 3 × 4 17.55–21.88 mA 1.246 92.24 % 91.02 % 0.01636 W "
              "0.04909 W 5 correcta",
              "MT3608 (SOT23-6), elevador 1 × 12 18.67–21.47 mA 1.15 95.13 % 95.05 % 0.02695 W "
-             "0.02695 W 5 correcta",
+             "0.02695 W 6 correcta",
              "Temperatura ambiente: 40 °C.",
              "Recomendación: MT3608 (SOT23-6), elevador, la excitación de corriente constante "
              "correcta de mayor eficiencia."};
