@@ -746,4 +746,21 @@ PwmReading ReadPwm(const QString& dutyText, const QString& hertzText)
     return reading;
 }
 
+HeatPartReading ReadHeatPart(const HeatPartTexts& texts, const led_heat::ThermalFigures& assumed)
+{
+    HeatPartReading reading{assumed, std::nullopt, {}, {}};
+    if (!texts.open)
+        return reading;
+    if (texts.heat != HeatTextsOf(assumed)) {
+        HeatReading heat = ReadHeat(texts.heat);
+        reading.heatProblems = std::move(heat.problems);
+        if (heat.figures)
+            reading.heat = *heat.figures;
+    }
+    PwmReading pwm = ReadPwm(texts.duty, texts.hertz);
+    reading.pwmProblems = std::move(pwm.problems);
+    reading.pwm = pwm.pwm;
+    return reading;
+}
+
 } // namespace array_window

@@ -193,4 +193,22 @@ struct PwmReading {
 PwmReading ReadPwm(const QString& dutyText, const QString& hertzText);
 QString Caption(PwmBox box);
 
+// The LEDs' figures and the PWM of the part that opens on demand: closed, the figures assumed
+// and no PWM; open, the heat boxes' figures where they differ from the assumed ones' texts
+// (HeatTextsOf), read by ReadHeat, and the PWM's boxes read by ReadPwm.
+struct HeatPartTexts {
+    bool open = false;
+    HeatTexts heat;
+    QString duty;
+    QString hertz;
+    bool operator==(const HeatPartTexts&) const = default;
+};
+struct HeatPartReading {
+    led_heat::ThermalFigures heat; // the assumed figures, or the user's own
+    std::optional<flicker::Pwm> pwm;
+    std::vector<HeatProblem> heatProblems;
+    std::vector<PwmProblem> pwmProblems;
+};
+HeatPartReading ReadHeatPart(const HeatPartTexts& texts, const led_heat::ThermalFigures& assumed);
+
 } // namespace array_window

@@ -18,13 +18,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -186,6 +186,10 @@ private slots:
     void comparisonNotesShownWhole();
     void drawingScrollsRatherThanShrink();
     void fitsTheScreen();
+    void heatPartMarksABadValue_data();
+    void heatPartMarksABadValue();
+    void heatPartShowsTheFlickerBand_data();
+    void heatPartShowsTheFlickerBand();
 
 private:
     template <typename T> T* find(const char* name) const
@@ -220,6 +224,7 @@ private:
     void choose(const char* combo, const QString& data);
     void typeExample();
     void typeCar();
+    void openHeatPart();
     QString driverCell(int row, array_report::DriverColumn column) const;
     QString comparisonCell(int row, array_report::DriverColumn column) const;
     void settle();
@@ -2529,7 +2534,7 @@ void MatriqWindowTest::fitsTheScreen()
     choose("cboSupply", "atmega328p-pin");
     choose("cboDriver", array_design::kCustomCcrName.data());
     // The part that opens on demand, open: its boxes too.
-    auto* heatPart = find<QGroupBox>("fraLedHeat");
+    auto* heatPart = find<QCheckBox>("chkLedHeat");
     heatPart->setFocus();
     QTest::keyClick(heatPart, Qt::Key_Space);
     QVERIFY(heatPart->isChecked());
@@ -2565,6 +2570,130 @@ void MatriqWindowTest::fitsTheScreen()
             window_->rect().contains(QRect(each->mapTo(window_.get(), QPoint()), each->size())),
             qPrintable(each->objectName()));
     }
+}
+
+// Opens the part of the LEDs' heat and the PWM with its check box, as a person does.
+void MatriqWindowTest::openHeatPart()
+{
+    auto* open = find<QCheckBox>("chkLedHeat");
+    QVERIFY(!find<QWidget>("fraLedHeat")->isVisible());
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Space);
+    QVERIFY(open->isChecked());
+    QVERIFY(find<QWidget>("fraLedHeat")->isVisible());
+}
+
+void MatriqWindowTest::heatPartMarksABadValue_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("a negative thermal resistance")
+        << QStringList{"txtLedCelsiusPerWatt"} << QStringList{"-500"} << "txtLedCelsiusPerWatt"
+        << "Temperatura de los LED: la resistencia térmica es negativa.";
+    // The red LED's current reaches 0 at 100 degC: a knee above it.
+    QTest::newRow("the knee past the zero")
+        << QStringList{"txtLedDeratingKnee"} << QStringList{"150"} << "txtLedDeratingKnee"
+        << "Temperatura de los LED: el codo de la reducción no está por debajo de la "
+           "temperatura en que llega a 0.";
+    QTest::newRow("a figure that is no number")
+        << QStringList{"txtLedMaxJunction"} << QStringList{""} << "txtLedMaxJunction"
+        << "Temperatura máxima de la unión: escriba un número.";
+    QTest::newRow("a duty above 100 %")
+        << QStringList{"txtPwmDuty", "txtPwmHertz"} << QStringList{"150", "490"} << "txtPwmDuty"
+        << "El ciclo del PWM debe pasar de 0 % y llegar como mucho a 100 %.";
+    QTest::newRow("a frequency of 0 Hz")
+        << QStringList{"txtPwmDuty", "txtPwmHertz"} << QStringList{"50", "0"} << "txtPwmHertz"
+        << "La frecuencia del PWM debe ser mayor que 0 Hz.";
+    QTest::newRow("a duty without its frequency")
+        << QStringList{"txtPwmDuty"} << QStringList{"50"} << "txtPwmHertz"
+        << "Frecuencia del PWM: escriba un número.";
+}
+
+// A value of the part that cannot be used is marked at its box as the request's are, and
+// leaves nothing to show; put right, the design comes back.
+void MatriqWindowTest::heatPartMarksABadValue()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, marked);
+    QFETCH(QString, sentence);
+    typeExample();
+    openHeatPart();
+    settle();
+    QVERIFY(table()->model()->rowCount() > 0);
+    QStringList before;
+    for (const QString& name : boxes)
+        before << box(qPrintable(name))->text();
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(qPrintable(boxes[i]), texts[i]);
+    settle();
+
+    QLineEdit* entry = box(qPrintable(marked));
+    auto* says = find<QLabel>(qPrintable("lbl" + marked.mid(3) + "Problem"));
+    QVERIFY(!entry->styleSheet().isEmpty());
+    QVERIFY(says->isVisible());
+    QCOMPARE(says->text(), "⚠ " + sentence);
+    QCOMPARE(entry->accessibleDescription(), sentence);
+    for (QLineEdit* other : window_->findChildren<QLineEdit*>())
+        if (other != entry)
+            QVERIFY2(other->styleSheet().isEmpty(), qPrintable(other->objectName()));
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QVERIFY(find<QLabel>("lblStatus")->text().contains(sentence));
+
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(qPrintable(boxes[i]), before[i]);
+    settle();
+    QVERIFY(entry->styleSheet().isEmpty());
+    QVERIFY(!says->isVisible());
+    QVERIFY(table()->model()->rowCount() > 0);
+}
+
+void MatriqWindowTest::heatPartShowsTheFlickerBand_data()
+{
+    QTest::addColumn<QString>("hertz");
+    QTest::addColumn<QString>("band");
+    // On/off PWM modulates 100 %: low risk from 1250 Hz, no observable effect from 3000 Hz.
+    QTest::newRow("an Uno's 490 Hz") << "490"
+                                     << "Parpadeo: no es de bajo riesgo por IEEE 1789-2015; de "
+                                        "bajo riesgo desde 1250 Hz, sin efecto observable desde "
+                                        "3000 Hz.";
+    QTest::newRow("1250 Hz") << "1250"
+                             << "Parpadeo: de bajo riesgo (IEEE 1789-2015), pero visible en "
+                                "cámara; sin efecto observable desde 3000 Hz.";
+    QTest::newRow("3000 Hz") << "3000"
+                             << "Parpadeo: sin efecto observable (IEEE 1789-2015).";
+}
+
+// The PWM's boxes: the flicker's band said under them in the command line's words, the duty
+// taken into the design; emptied, no PWM and nothing said. Closed, the part's figures are not
+// used: the design is again the one without them.
+void MatriqWindowTest::heatPartShowsTheFlickerBand()
+{
+    QFETCH(QString, hertz);
+    QFETCH(QString, band);
+    typeExample();
+    const array_design::Arrangement always = window_->design().arrangements.front();
+    openHeatPart();
+    type("txtPwmDuty", "25");
+    type("txtPwmHertz", hertz);
+    settle();
+    auto* words = find<QLabel>("lblPwm");
+    QVERIFY(words->isVisible());
+    QVERIFY2(words->text().split('\n').contains(band), qPrintable(words->text()));
+    QCOMPARE(window_->design().conditions.onFraction, 0.25);
+    // The heat at a quarter of the current: the LEDs run cooler, their highest current lower.
+    QVERIFY(window_->design().arrangements.front().amperesHighest < always.amperesHighest ||
+            window_->design().arrangements.front().full.ohms != always.full.ohms);
+
+    auto* open = find<QCheckBox>("chkLedHeat");
+    QTest::keyClick(open, Qt::Key_Space);
+    settle();
+    QVERIFY(!words->isVisible());
+    QCOMPARE(window_->design().conditions.onFraction, 1.0);
+    QVERIFY(SameArrangement(window_->design().arrangements.front(), always));
 }
 
 QTEST_MAIN(MatriqWindowTest)
