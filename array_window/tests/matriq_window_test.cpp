@@ -2693,7 +2693,7 @@ void MatriqWindowTest::heatPartShowsTheFlickerBand()
     settle();
     QVERIFY(!words->isVisible());
     QCOMPARE(window_->design().conditions.onFraction, 1.0);
-    QVERIFY(SameArrangement(window_->design().arrangements.front(), always));
+    QVERIFY(test_support::SameArrangement(window_->design().arrangements.front(), always));
 }
 
 QTEST_MAIN(MatriqWindowTest)
