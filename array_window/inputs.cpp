@@ -484,9 +484,9 @@ QString AmbientText(const led_heat::AmbientRange& range)
     return BoxNumber(range.low) + QLatin1Char(':') + BoxNumber(range.high);
 }
 
-QString ProposedAmbientText(const array_design::SupplyPreset& preset)
+QString ProposedAmbientText(const array_design::SupplyPreset* preset)
 {
-    return AmbientText(array_design::AmbientProposed(&preset));
+    return AmbientText(array_design::AmbientProposed(preset));
 }
 
 QString Caption(DriverBox box)

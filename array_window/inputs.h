@@ -119,8 +119,9 @@ struct DriverTexts {
 
 // The ambient box's text for a range: "25:40", or one temperature where both ends are one.
 QString AmbientText(const led_heat::AmbientRange& range);
-// The ambient box's text a supply preset proposes (array_design::AmbientProposed).
-QString ProposedAmbientText(const array_design::SupplyPreset& preset);
+// The ambient box's text the supply chosen proposes, as the command line's default:
+// array_design::AmbientProposed, a supply of the user's own values (nullptr) included.
+QString ProposedAmbientText(const array_design::SupplyPreset* preset);
 
 // The driver box's caption as the window labels it, without a mnemonic.
 QString Caption(DriverBox box);

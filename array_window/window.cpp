@@ -854,13 +854,15 @@ void MatriqWindow::goToResults()
 void MatriqWindow::onSupplyChosen()
 {
     const std::string name = supply_->currentData().toString().toStdString();
-    if (const array_design::SupplyPreset* preset = array_design::SupplyPresetNamed(name)) {
+    const array_design::SupplyPreset* preset = array_design::SupplyPresetNamed(name);
+    if (preset) {
         filledBy_.supply = supply_->currentData().toString();
         array_window::Texts texts = choices().texts;
         array_window::FillSupply(texts, *preset, texts[Box::Supply]);
         setTexts(texts);
-        box(DriverBox::Ambient)->setText(array_window::ProposedAmbientText(*preset));
     }
+    // The ambient the command line takes for this supply when none is given.
+    box(DriverBox::Ambient)->setText(array_window::ProposedAmbientText(preset));
     showSwitchChoice();
     scheduleRecompute();
 }

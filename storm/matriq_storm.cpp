@@ -580,13 +580,14 @@ void MatriqStorm::chosen(QComboBox* which, int index)
         shouldHold_.switchPart = which->itemData(index).toString();
     } else if (which == combo("cboSupply")) {
         shouldHold_.supplyPreset = which->itemData(index).toString();
-        if (const array_design::SupplyPreset* preset =
-                array_design::SupplyPresetNamed(shouldHold_.supplyPreset.toStdString())) {
+        const array_design::SupplyPreset* preset =
+            array_design::SupplyPresetNamed(shouldHold_.supplyPreset.toStdString());
+        if (preset) {
             array_window::FillSupply(shouldHold_.texts, *preset, shouldHold_.texts[Box::Supply]);
-            shouldHold_.driverTexts[DriverBox::Ambient] =
-                array_window::ProposedAmbientText(*preset);
             shouldHold_.filledBy.supply = shouldHold_.supplyPreset;
         }
+        // Own values too: the command line's ambient for a supply given by its voltage.
+        shouldHold_.driverTexts[DriverBox::Ambient] = array_window::ProposedAmbientText(preset);
     } else {
         shouldHold_.ledPreset = which->itemData(index).toString();
         if (const array_design::LedPreset* preset =

@@ -134,6 +134,8 @@ private slots:
     void copyNamesTheSupplyRange();
     void presetsFillTheBoxes_data();
     void presetsFillTheBoxes();
+    void ambientFollowsTheSupplyChosen_data();
+    void ambientFollowsTheSupplyChosen();
     void regulatedSupplyFollowsTheNominal_data();
     void regulatedSupplyFollowsTheNominal();
     void editingAPresetMakesItOwn();
@@ -936,6 +938,47 @@ void MatriqWindowTest::presetsFillTheBoxes()
     QCOMPARE(box("txtLeds")->text(), QString("20"));
     settle();
     QVERIFY(table()->model()->rowCount() > 0);
+}
+
+void MatriqWindowTest::ambientFollowsTheSupplyChosen_data()
+{
+    QTest::addColumn<QStringList>("supplies"); // chosen in this order
+    QTest::addColumn<QString>("typedLimit");   // then typed into the supply's limit, if any
+    QTest::addColumn<QString>("ambient");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    // As the command line without --ambient: -20 to 70 degC with --supply car, 25 to 40 with any
+    // other supply, one given by its voltage included.
+    QTest::newRow("own values after the car") << QStringList{"car", "own"} << ""
+                                              << "25:40" << 25.0 << 40.0;
+    QTest::newRow("the car after own values") << QStringList{"own", "car"} << ""
+                                              << "-20:70" << -20.0 << 70.0;
+    QTest::newRow("USB after the car") << QStringList{"car", "usb"} << ""
+                                       << "25:40" << 25.0 << 40.0;
+    // A figure typed into the car's boxes refines the car: its ambient stays, as --supply car
+    // with --supply-limit keeps it.
+    QTest::newRow("the car's limit typed") << QStringList{"car"} << "5000"
+                                           << "-20:70" << -20.0 << 70.0;
+}
+
+// The ambient box takes what the supply chosen proposes, and the design works in it.
+void MatriqWindowTest::ambientFollowsTheSupplyChosen()
+{
+    QFETCH(QStringList, supplies);
+    QFETCH(QString, typedLimit);
+    QFETCH(QString, ambient);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    typeExample();
+    for (const QString& supply : supplies)
+        choose("cboSupply", supply);
+    if (!typedLimit.isEmpty())
+        type("txtSupplyLimit", typedLimit);
+    settle();
+    QCOMPARE(box("txtAmbient")->text(), ambient);
+    QCOMPARE(window_->design().conditions.ambientLow, low);
+    QCOMPARE(window_->design().conditions.ambientHigh, high);
 }
 
 void MatriqWindowTest::regulatedSupplyFollowsTheNominal_data()

@@ -71,6 +71,14 @@ void WindowAsCommandLineTest::sameBest_data()
     QTest::newRow("orange LEDs")
         << Typing{{"cboSupply", "car"}, {"cboLed", "orange"}, {"txtLeds", "12"}}
         << QStringList{"--leds", "12", "--supply", "car", "--led", "orange"} << false;
+    // The supply's own values chosen after the car: the ambient of a supply given by its
+    // voltage, 25 to 40 degC, not the car's.
+    QTest::newRow("own supply after the car")
+        << Typing{{"cboSupply", "car"}, {"cboSupply", "own"},    {"txtSupply", "12"},
+                  {"txtSupplyLow", ""}, {"txtSupplyHigh", ""},   {"txtSupplyLimit", ""},
+                  {"txtCapacity", ""},  {"txtInternalOhms", ""}, {"cboLed", "red"},
+                  {"txtLeds", "12"}}
+        << QStringList{"--leds", "12", "--supply", "12", "--led", "red"} << false;
     QTest::newRow("white LEDs on 5 V")
         << Typing{{"cboSupply", "usb"}, {"cboLed", "white"}, {"txtLeds", "6"}}
         << QStringList{"--leds", "6", "--supply", "usb", "--led", "white"} << false;
