@@ -1502,6 +1502,11 @@ total</translation>
         <extracomment>As the sentence before, for a string that may not regulate: %5 the current it sets while it regulates.</extracomment>
         <translation>%1 has an %2 as a current source, with a %3 resistor (%4) between OUT and ADJ: while it regulates %5 flows, %6 across %3 plus %7 from the ADJ pin.</translation>
     </message>
+    <message>
+        <source>%1 (%2 de ambiente)</source>
+        <extracomment>One LED&apos;s forward voltage %1 where the ambient is %2 (with &quot;°C&quot;).</extracomment>
+        <translation>%1 (%2 ambient)</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>

@@ -68,7 +68,9 @@ QString Readable(double value, numeric::Unit unit)
 // (-2 mV/degC, 500 degC/W): warmed by their own 20 mA and the ambient, each runs below its
 // 2 V, so strings of 5 need 130 Ω where 110 Ω would do for LEDs at 2 V. The figures are the
 // command line's for the same request (matriq --leds 20 --supply 12 --led-volts 2.0
-// --current 20 --series E24); the LEDs take 10/12 = 83.33 % as before.
+// --current 20 --series E24); the LEDs take 10/12 = 83.33 % as before. The LEDs' voltages are
+// said at the ends as the currents were worked out: (12 - 123.5 Ω x 18.89 mA) / 5 = 1.933 V at
+// 40 degC, (12 - 136.5 Ω x 15.79 mA) / 5 = 1.969 V at 25 degC.
 const QString kExampleSheet =
     "Concepto\tValor\tUnidad\tDetalle\n"
     "LEDs\t20\t\t\n"
@@ -87,10 +89,13 @@ const QString kExampleSheet =
     "Cadenas\t4\t\t\n"
     "Resistencia\t130\tΩ\tmarrón, naranja, marrón, dorado\n"
     "Potencia nominal\t0.125\tW\t1/8 W\n"
-    "Disipación máxima\t0.04406\tW\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
+    "Disipación máxima\t0.04406\tW\tcon 12 V, LEDs de 1.933 V (40 °C de ambiente) y la "
+    "resistencia a −5 %\n"
     "Corriente\t16.64\tmA\tpor LED\n"
-    "Corriente mínima\t15.79\tmA\tcon 12 V, LEDs de 2 V y la resistencia a +5 %\n"
-    "Corriente máxima\t18.89\tmA\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
+    "Corriente mínima\t15.79\tmA\tcon 12 V, LEDs de 1.969 V (25 °C de ambiente) y la "
+    "resistencia a +5 %\n"
+    "Corriente máxima\t18.89\tmA\tcon 12 V, LEDs de 1.933 V (40 °C de ambiente) y la "
+    "resistencia a −5 %\n"
     "Corriente de la fuente\t66.58\tmA\t\n"
     "Corriente máxima de la fuente\t75.55\tmA\tcon 12 V\n"
     "Potencia de la fuente\t0.7989\tW\t\n"
@@ -1406,10 +1411,11 @@ void MatriqWindowTest::whySafeCountsTheSag()
     const QString ohmsLow = Readable(a.full.ohms * (1 + c.tolerance), numeric::Unit::Ohm);
     const QRegularExpression sentence(
         QString("Con 5.25 V, que los 40 Ω de resistencia interna bajan a ([0-9.]+) V con todas "
-                "las cadenas, LEDs de %5 y la resistencia en %1 \\(−5 %\\) la corriente sube "
-                "a %2, sin pasar del máximo de 30 mA; con 4.75 V, que los 40 Ω de resistencia "
-                "interna bajan a ([0-9.]+) V con todas las cadenas, LEDs de %6 y la "
-                "resistencia en %3 \\(\\+5 %\\) baja a %4\\.")
+                "las cadenas, LEDs de %5 \\(40 °C de ambiente\\) y la resistencia en %1 "
+                "\\(−5 %\\) la corriente sube a %2, sin pasar del máximo de 30 mA; con 4.75 V, "
+                "que los 40 Ω de resistencia interna bajan a ([0-9.]+) V con todas las cadenas, "
+                "LEDs de %6 \\(25 °C de ambiente\\) y la resistencia en %3 \\(\\+5 %\\) baja a "
+                "%4\\.")
             .arg(QRegularExpression::escape(ohmsHigh),
                  QRegularExpression::escape(Readable(a.full.amperesHighest, numeric::Unit::Ampere)),
                  QRegularExpression::escape(ohmsLow),
@@ -2734,6 +2740,8 @@ void MatriqWindowTest::heatPartShowsTheFlickerBand()
     auto* open = find<QCheckBox>("chkLedHeat");
     QTest::keyClick(open, Qt::Key_Space);
     settle();
+    // Closed, only its check box shows: no frame of its group is left.
+    QVERIFY(!find<QWidget>("fraLedHeat")->isVisible());
     QVERIFY(!words->isVisible());
     QCOMPARE(window_->design().conditions.onFraction, 1.0);
     QVERIFY(test_support::SameArrangement(window_->design().arrangements.front(), always));
