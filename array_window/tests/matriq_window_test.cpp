@@ -1442,11 +1442,19 @@ void MatriqWindowTest::whySafeCountsTheSag()
     QVERIFY2(std::abs((low - k * c.ledVoltsHighCold) / lowOhms - a.full.amperesLowest) <=
                  halfDigit(low) / lowOhms,
              qPrintable(match.captured(2)));
-    QVERIFY2(words.contains(QString("con 5 V, que los 40 Ω de resistencia interna bajan a ")),
-             qPrintable(words));
-    QVERIFY2(
-        words.contains(QString("pasan %1.").arg(Readable(a.full.amperes, numeric::Unit::Ampere))),
-        qPrintable(words));
+    // The nominal: the sag the LEDs at their warmed voltage and the resistor leave, the LEDs'
+    // voltage said with the nominal ambient.
+    const QRegularExpression nominal(
+        QString("con 5 V, que los 40 Ω de resistencia interna bajan a ([0-9.]+) V con todas las "
+                "cadenas y LEDs de %1 \\(25 °C de ambiente\\) pasan %2\\.")
+            .arg(QRegularExpression::escape(Readable(a.full.ledVolts, numeric::Unit::Volt)),
+                 QRegularExpression::escape(Readable(a.full.amperes, numeric::Unit::Ampere))));
+    const QRegularExpressionMatch atNominal = nominal.match(words);
+    QVERIFY2(atNominal.hasMatch(), qPrintable(words));
+    const double sagged = atNominal.captured(1).toDouble();
+    QVERIFY2(std::abs(sagged - (k * a.full.ledVolts + a.full.amperes * a.full.ohms)) <=
+                 halfDigit(sagged),
+             qPrintable(atNominal.captured(1)));
 }
 
 void MatriqWindowTest::presetsKeepTheirExactFigures_data()
