@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -473,16 +474,18 @@ int LedsIn(const QString& cell, const array_design::DriverArrangement& a)
 
 // One LED's forward voltage, volts25 at a 25 degC junction, carrying `amperes` for the PWM's
 // on-fraction of the time in `ambient` degC: its junction warms by the average power times the
-// thermal resistance, T = ambient + d I V(T) Rth with V(T) = volts25 + c (T - 25). Walked to
-// its fixed point from the ambient; each step shrinks the error by d I Rth |c|, a few
-// hundredths for any LED a string carries, so 100 steps leave nothing a figure shows.
+// thermal resistance, T = ambient + h V(T) with h = d I Rth and V(T) = volts25 + c (T - 25).
+// The power is linear in T, so T (1 - h c) = ambient + h (volts25 - 25 c). Where 1 - h c is
+// not above 0 (a rising coefficient that heats faster than the air cools) the junction has no
+// steady state and nothing about the string is sure: +infinity.
 double WarmedLedVolts(const Conditions& c, double volts25, double amperes, double ambient)
 {
     const double perCelsius = c.ledMillivoltsPerCelsius / 1000;
-    double junction = ambient;
-    for (int step = 0; step < 100; ++step)
-        junction = ambient + c.onFraction * amperes * (volts25 + perCelsius * (junction - 25)) *
-                                 c.ledCelsiusPerWatt;
+    const double h = c.onFraction * amperes * c.ledCelsiusPerWatt;
+    const double cools = 1 - h * perCelsius;
+    const double junction = (ambient + h * (volts25 - 25 * perCelsius)) / cools;
+    if (!(cools > 0) || !std::isfinite(junction))
+        return std::numeric_limits<double>::infinity();
     return volts25 + perCelsius * (junction - 25);
 }
 

@@ -435,6 +435,17 @@ void MatriqTest::mistakes_data()
     QTest::newRow("regulator over its voltage")
         << L{"--leds", "1", "--supply", "48", "--led", "red", "--driver", "lm317"} << c << 1
         << L{"matriq: ninguna disposición con LM317 (TO-220): más tensión de la que aguanta"};
+    // LEDs whose voltage rises 2 mV/degC, 100000 degC/W from junction to air: at a CCR's 19 mA
+    // the junction warms 1900 degC per volt, and each degree adds 2 mV, 3.8 degC more (an
+    // LM317's 16.81 mA, 3.36): heat faster than the air takes it, no steady state, nothing sure.
+    const L runaway{"--leds", "6",     "--supply",   "12",
+                    "--led",  "white", "--led-heat", "2:100000:110:50:110"};
+    QTest::newRow("CCRs on LEDs whose heat runs away")
+        << runaway + L{"--driver", "ccr5"} << c << 1
+        << L{"matriq: ninguna disposición con regulador de corriente ±5 %: cifras incalculables"};
+    QTest::newRow("regulators on LEDs whose heat runs away")
+        << runaway + L{"--driver", "lm317"} << c << 1
+        << L{"matriq: ninguna disposición con LM317 (TO-220): cifras incalculables"};
     // Below the boost's least input (2 V) too.
     QTest::newRow("no driver drives one LED")
         << L{"--leds", "20", "--supply", "1.5", "--led-volts", "2", "--compare"} << c << 1
