@@ -55,6 +55,24 @@ QString SeriesText(const Conditions& c)
     return FromStd(standard_values::Name(c.series));
 }
 
+QString Celsius(double value)
+{
+    return ArrayWords::tr("%1 °C").arg(value);
+}
+
+// One LED's forward voltage as the design took it at an end of the ambient: "1.665 V (70 °C de
+// ambiente)" for LEDs whose voltage follows their junction, which that ambient and the string's
+// own current warm; "1.8 V" for LEDs without thermal figures, their voltage as typed at any
+// temperature.
+QString LedVoltsAt(const Conditions& c, double volts, double ambientCelsius)
+{
+    if (c.ledMillivoltsPerCelsius == 0)
+        return Text(volts, Unit::Volt);
+    //: One LED's forward voltage %1 where the ambient is %2 (with "°C").
+    return ArrayWords::tr("%1 (%2 de ambiente)")
+        .arg(Text(volts, Unit::Volt), Celsius(ambientCelsius));
+}
+
 QString BandWords(double ohms, const Conditions& c)
 {
     QStringList words;
@@ -116,18 +134,31 @@ QString AtPoint(const Conditions& c, int leds, const OperatingPoint& point, bool
         c, point.supplyVolts, SaggedVolts(c, leds, point.ledVolts, point.ohms, point.amperes));
     return (high ? ArrayWords::tr("con %1, LEDs de %2 y la resistencia en %3 (−%4)")
                  : ArrayWords::tr("con %1, LEDs de %2 y la resistencia en %3 (+%4)"))
-        .arg(supply, Text(point.ledVolts, Unit::Volt), Text(point.ohms, Unit::Ohm),
-             ToleranceText(c));
+        .arg(supply, LedVoltsAt(c, point.ledVolts, high ? c.ambientHigh : c.ambientLow),
+             Text(point.ohms, Unit::Ohm), ToleranceText(c));
 }
 
-// The same conditions for every string, the resistance left out: "con 14.4 V, LEDs de 1.8 V
-// y la resistencia a −5 %".
-QString AtEnd(const Conditions& c, bool high)
+// The same conditions for string s, the resistance left out: "con 14.4 V, LEDs de 1.8 V y la
+// resistencia a −5 %".
+QString AtEnd(const Conditions& c, const LedString& s, bool high)
 {
     return (high ? ArrayWords::tr("con %1, LEDs de %2 y la resistencia a −%3")
                  : ArrayWords::tr("con %1, LEDs de %2 y la resistencia a +%3"))
         .arg(Text(high ? c.supplyVoltsHigh : c.supplyVoltsLow, Unit::Volt),
-             Text(high ? c.ledVoltsLow : c.ledVoltsHigh, Unit::Volt), ToleranceText(c));
+             high ? LedVoltsAt(c, s.ledVoltsHighest, c.ambientHigh)
+                  : LedVoltsAt(c, s.ledVoltsLowest, c.ambientLow),
+             ToleranceText(c));
+}
+
+// The string of the arrangement whose current is its highest (`high`) or lowest: the short
+// one where it is the one that reaches it, else the full ones.
+const LedString& StringAtEnd(const Arrangement& a, bool high)
+{
+    const std::optional<LedString>& s = a.shortString;
+    if (s && (high ? s->amperesHighest > a.full.amperesHighest
+                   : s->amperesLowest < a.full.amperesLowest))
+        return *s;
+    return a.full;
 }
 
 // The highest and lowest current of one string, at the conditions that give them.
@@ -173,8 +204,8 @@ QString LowEnd(const Conditions& c, const Arrangement& a)
         return ArrayWords::tr("Atención: con la fuente en %1 y LEDs de hasta %2, una cadena de "
                               "%3 puede necesitar %4, y la fuente no da más que eso: "
                               "esas cadenas pueden quedar apagadas o casi.")
-            .arg(Text(c.supplyVoltsLow, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
-                 LedCount(s->leds), Text(s->leds * c.ledVoltsHigh, Unit::Volt));
+            .arg(Text(c.supplyVoltsLow, Unit::Volt), LedVoltsAt(c, s->ledVoltsLowest, c.ambientLow),
+                 LedCount(s->leds), Text(s->leds * s->ledVoltsLowest, Unit::Volt));
     }
     if (a.faults.dim)
         return DimWarning(c, a.amperesLowest);
@@ -373,11 +404,6 @@ const SwitchShown* Taking(const SwitchShown* proposed)
                                                                                    : nullptr;
 }
 
-QString Celsius(double value)
-{
-    return ArrayWords::tr("%1 °C").arg(value);
-}
-
 } // namespace
 
 QStringList RailSentences(const array_design::SwitchProposal& p)
@@ -502,11 +528,14 @@ QString WhySafe(const Conditions& c, const Arrangement& a, const SwitchShown* pr
     // At the nominal voltages, on a supply of internal resistance, every string at its nominal
     // current sags the supply.
     const auto nominalSupply = [&c](const LedString& s) {
-        return SupplyAt(c, c.supplyVolts, SaggedVolts(c, s.leds, c.ledVolts, s.ohms, s.amperes));
+        return SupplyAt(c, c.supplyVolts, SaggedVolts(c, s.leds, s.ledVolts, s.ohms, s.amperes));
     };
-    const QString nominal = ArrayWords::tr("con %1 y LEDs de %2 pasan %3")
-                                .arg(nominalSupply(a.full), Text(c.ledVolts, Unit::Volt),
-                                     Text(a.full.amperes, Unit::Ampere));
+    const auto nominalLeds = [&c](const LedString& s) {
+        return LedVoltsAt(c, s.ledVolts, c.ambientNominal);
+    };
+    const QString nominal =
+        ArrayWords::tr("con %1 y LEDs de %2 pasan %3")
+            .arg(nominalSupply(a.full), nominalLeds(a.full), Text(a.full.amperes, Unit::Ampere));
     sentences << (a.fullStrings == 1
                       ? ArrayWords::tr("La cadena de %1 lleva una resistencia de %2: %3.")
                             .arg(LedCount(a.ledsPerString), resistor, nominal)
@@ -518,7 +547,7 @@ QString WhySafe(const Conditions& c, const Arrangement& a, const SwitchShown* pr
     if (const std::optional<LedString>& s = a.shortString) {
         sentences << ArrayWords::tr("La cadena corta de %1 lleva %2: con %3 y LEDs de %4 pasan %5.")
                          .arg(LedCount(s->leds), Text(s->ohms, Unit::Ohm), nominalSupply(*s),
-                              Text(c.ledVolts, Unit::Volt), Text(s->amperes, Unit::Ampere));
+                              nominalLeds(*s), Text(s->amperes, Unit::Ampere));
         sentences << Ends(c, *s);
     }
     sentences << LowEnd(c, a);
@@ -595,23 +624,23 @@ QList<Row> ArrangementRows(const Conditions& c, const Arrangement& a, int rank, 
                 BandWords(a.full.ohms, c)};
     rows << RatingRow(ArrayWords::tr("Potencia nominal"), a.full);
     rows << NumberRow(ArrayWords::tr("Disipación máxima"), a.full.wattsHighest, Unit::Watt,
-                      AtEnd(c, true));
+                      AtEnd(c, a.full, true));
     if (const std::optional<LedString>& s = a.shortString) {
         rows << CountRow(ArrayWords::tr("LEDs de la cadena corta"), s->leds);
         rows << Row{ArrayWords::tr("Resistencia de la cadena corta"), PlainNumber(s->ohms),
                     QStringLiteral("Ω"), BandWords(s->ohms, c)};
         rows << RatingRow(ArrayWords::tr("Potencia nominal de la cadena corta"), *s);
         rows << NumberRow(ArrayWords::tr("Disipación máxima de la cadena corta"), s->wattsHighest,
-                          Unit::Watt, AtEnd(c, true));
+                          Unit::Watt, AtEnd(c, *s, true));
         rows << NumberRow(ArrayWords::tr("Corriente de la cadena corta"), s->amperes, Unit::Ampere,
                           ArrayWords::tr("por LED"));
     }
     rows << NumberRow(ArrayWords::tr("Corriente"), a.full.amperes, Unit::Ampere,
                       ArrayWords::tr("por LED"));
     rows << NumberRow(ArrayWords::tr("Corriente mínima"), a.amperesLowest, Unit::Ampere,
-                      AtEnd(c, false));
+                      AtEnd(c, StringAtEnd(a, false), false));
     rows << NumberRow(ArrayWords::tr("Corriente máxima"), a.amperesHighest, Unit::Ampere,
-                      AtEnd(c, true));
+                      AtEnd(c, StringAtEnd(a, true), true));
     rows << NumberRow(ArrayWords::tr("Corriente de la fuente"), a.supplyAmperes, Unit::Ampere);
     rows << NumberRow(ArrayWords::tr("Corriente máxima de la fuente"), a.supplyAmperesHighest,
                       Unit::Ampere,
@@ -706,15 +735,15 @@ double RegulationVolts(const Conditions& c, const DriverShown& shown, const Stri
                                        RegulatingAmperesHighest(shown, a), watts);
 }
 
+// `leds`: one LED's voltage as the string's regulation was worked out with it, its highest.
 QString Regulation(const Conditions& c, const DriverShown& shown, const StringFigures& s,
-                   const DriverArrangement& a)
+                   const DriverArrangement& a, const QString& leds)
 {
     const double volts = RegulationVolts(c, shown, s, a);
     if (s.headroom && array_design::AtLeast(c.supplyVoltsLow, volts))
         return ArrayWords::tr("Regula desde %1 de alimentación con los LEDs en %2, y la fuente no "
                               "baja de %3.")
-            .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
-                 Text(c.supplyVoltsLow, Unit::Volt));
+            .arg(Text(volts, Unit::Volt), leds, Text(c.supplyVoltsLow, Unit::Volt));
     //: %1 and %3 the supply's nominal and highest voltage, %2 and %4 what the string passes
     //: there.
     const QString passes =
@@ -725,8 +754,7 @@ QString Regulation(const Conditions& c, const DriverShown& shown, const StringFi
     return ArrayWords::tr("Sin margen: necesita %1 de alimentación para regular con los LEDs en "
                           "%2, y la fuente puede bajar a %3; por debajo la corriente cae y la "
                           "cadena puede no encender.")
-               .arg(Text(volts, Unit::Volt), Text(c.ledVoltsHigh, Unit::Volt),
-                    Text(c.supplyVoltsLow, Unit::Volt)) +
+               .arg(Text(volts, Unit::Volt), leds, Text(c.supplyVoltsLow, Unit::Volt)) +
            QLatin1Char(' ') + passes;
 }
 
@@ -762,7 +790,8 @@ QStringList RegulatorSentences(const Conditions& c, const DriverShown& shown,
                           Text(p.adjustAmperesMax, Unit::Ampere),
                           Text(s.amperesHighestRegulating, Unit::Ampere),
                           Text(c.amperesMax, Unit::Ampere));
-    sentences << Regulation(c, shown, s, a);
+    // Its highest LEDs at the ambient's low end, warmed by its lowest current.
+    sentences << Regulation(c, shown, s, a, LedVoltsAt(c, s.ledVoltsLeast, c.ambientLow));
     const QString heat = f.heatsink ? ArrayWords::tr("necesita un disipador de %1 como máximo")
                                           .arg(CelsiusPerWatt(*f.heatsink))
                                     : ArrayWords::tr("no necesita disipador");
@@ -785,7 +814,8 @@ QStringList CcrSentences(const Conditions& c, const DriverShown& shown, const Dr
                           Text(f.amperesRegulating, Unit::Ampere),
                           Text(s.amperesHighestRegulating, Unit::Ampere),
                           Text(c.amperesMax, Unit::Ampere));
-    sentences << Regulation(c, shown, s, a);
+    // Its highest LEDs at the ambient's low end, warmed by its lowest current.
+    sentences << Regulation(c, shown, s, a, LedVoltsAt(c, s.ledVoltsLeast, c.ambientLow));
     sentences << ArrayWords::tr("Con la fuente en %1 el regulador cae hasta %2 (aguanta %3) y "
                                 "disipa hasta %4 (aguanta %5).")
                      .arg(Text(c.supplyVoltsHigh, Unit::Volt), Text(f.voltsHighest, Unit::Volt),
@@ -844,7 +874,8 @@ QStringList SwitchModeSentences(const Conditions& c, const DriverShown& shown,
                      .arg(percent(Supply::Low), percent(Supply::Nominal), percent(Supply::High),
                           Text(c.supplyVoltsLow, Unit::Volt), Text(c.supplyVolts, Unit::Volt),
                           Text(c.supplyVoltsHigh, Unit::Volt), Text(s.supplyAmperes, Unit::Ampere));
-    sentences << Regulation(c, shown, s, a);
+    // The part's design takes the LEDs' typed highest voltage.
+    sentences << Regulation(c, shown, s, a, Text(c.ledVoltsHigh, Unit::Volt));
     //: %1 the inductor, %2 its saturation current to order, %3 its highest peak current.
     sentences << ArrayWords::tr("La bobina de %1 µH debe saturar en %2 o más (su pico llega a %3).")
                      .arg(QString::number(d.microhenries), Text(d.saturationAmperes, Unit::Ampere),

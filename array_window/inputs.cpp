@@ -484,9 +484,9 @@ QString AmbientText(const led_heat::AmbientRange& range)
     return BoxNumber(range.low) + QLatin1Char(':') + BoxNumber(range.high);
 }
 
-QString ProposedAmbientText(const array_design::SupplyPreset& preset)
+QString ProposedAmbientText(const array_design::SupplyPreset* preset)
 {
-    return AmbientText(array_design::AmbientProposed(&preset));
+    return AmbientText(array_design::AmbientProposed(preset));
 }
 
 QString Caption(DriverBox box)
@@ -743,6 +743,23 @@ PwmReading ReadPwm(const QString& dutyText, const QString& hertzText)
     case flicker::PwmStatus::NotFinite:
         break; // ReadBox refused them
     }
+    return reading;
+}
+
+HeatPartReading ReadHeatPart(const HeatPartTexts& texts, const led_heat::ThermalFigures& assumed)
+{
+    HeatPartReading reading{assumed, std::nullopt, {}, {}};
+    if (!texts.open)
+        return reading;
+    if (texts.heat != HeatTextsOf(assumed)) {
+        HeatReading heat = ReadHeat(texts.heat);
+        reading.heatProblems = std::move(heat.problems);
+        if (heat.figures)
+            reading.heat = *heat.figures;
+    }
+    PwmReading pwm = ReadPwm(texts.duty, texts.hertz);
+    reading.pwmProblems = std::move(pwm.problems);
+    reading.pwm = pwm.pwm;
     return reading;
 }
 

@@ -119,8 +119,9 @@ struct DriverTexts {
 
 // The ambient box's text for a range: "25:40", or one temperature where both ends are one.
 QString AmbientText(const led_heat::AmbientRange& range);
-// The ambient box's text a supply preset proposes (array_design::AmbientProposed).
-QString ProposedAmbientText(const array_design::SupplyPreset& preset);
+// The ambient box's text the supply chosen proposes, as the command line's default:
+// array_design::AmbientProposed, a supply of the user's own values (nullptr) included.
+QString ProposedAmbientText(const array_design::SupplyPreset* preset);
 
 // The driver box's caption as the window labels it, without a mnemonic.
 QString Caption(DriverBox box);
@@ -192,5 +193,23 @@ struct PwmReading {
 // The duty in % and the frequency in Hz, checked as --pwm checks them (flicker::Checked).
 PwmReading ReadPwm(const QString& dutyText, const QString& hertzText);
 QString Caption(PwmBox box);
+
+// The LEDs' figures and the PWM of the part that opens on demand: closed, the figures assumed
+// and no PWM; open, the heat boxes' figures where they differ from the assumed ones' texts
+// (HeatTextsOf), read by ReadHeat, and the PWM's boxes read by ReadPwm.
+struct HeatPartTexts {
+    bool open = false;
+    HeatTexts heat;
+    QString duty;
+    QString hertz;
+    bool operator==(const HeatPartTexts&) const = default;
+};
+struct HeatPartReading {
+    led_heat::ThermalFigures heat; // the assumed figures, or the user's own
+    std::optional<flicker::Pwm> pwm;
+    std::vector<HeatProblem> heatProblems;
+    std::vector<PwmProblem> pwmProblems;
+};
+HeatPartReading ReadHeatPart(const HeatPartTexts& texts, const led_heat::ThermalFigures& assumed);
 
 } // namespace array_window

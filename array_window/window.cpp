@@ -11,6 +11,7 @@
 #include "painter.h"
 #include "spice_netlist/netlist.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -486,20 +487,16 @@ QWidget* MatriqWindow::buildInputs()
     // The LEDs' thermal figures and the PWM, in a group that opens on demand, under the
     // driver's: added once the column's width is set, so that it takes the width the other
     // groups leave it and, closed, moves nothing above it.
-    heatPart_ = new QGroupBox(tr("Temperatura de los LED y PWM"), column);
-    heatPart_->setObjectName(QStringLiteral("fraLedHeat"));
-    heatPart_->setCheckable(true);
-    heatPart_->setAccessibleName(tr("Temperatura de los LED y PWM"));
-    heatPart_->setChecked(false);
-    heatPart_->setAccessibleDescription(
+    heatOpen_ = new QCheckBox(tr("Temperatura de los LED y PWM"), column);
+    heatOpen_->setObjectName(QStringLiteral("chkLedHeat"));
+    heatOpen_->setAccessibleName(tr("Temperatura de los LED y PWM"));
+    heatOpen_->setAccessibleDescription(
         tr("Ábralo para escribir las cifras térmicas del LED y el PWM; cerrado, el LED tiene las "
            "cifras de su color, o del color de tensión más cercana, y no hay PWM"));
-    auto* heatLines = new QVBoxLayout(heatPart_);
-    heatBody_ = new QWidget(heatPart_);
-    heatBody_->setObjectName(QStringLiteral("pnlLedHeat"));
-    heatLines->addWidget(heatBody_);
+    heatPart_ = new QGroupBox(column);
+    heatPart_->setObjectName(QStringLiteral("fraLedHeat"));
+    heatBody_ = heatPart_;
     auto* heat = new QFormLayout(heatBody_);
-    heat->setContentsMargins(0, 0, 0, 0);
     heat->setRowWrapPolicy(QFormLayout::DontWrapRows);
     heat->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     struct HeatBoxText {
@@ -547,6 +544,7 @@ QWidget* MatriqWindow::buildInputs()
     pwmWords_->hide();
     heat->addRow(pwmWords_);
     heatBody_->hide();
+    stack->insertWidget(stack->indexOf(problems), heatOpen_);
     stack->insertWidget(stack->indexOf(problems), heatPart_);
 
     scroller->setWidget(column);
@@ -765,7 +763,7 @@ void MatriqWindow::wireEvents()
         connect(each, &QLineEdit::returnPressed, this, &W::goToResults);
     }
     connect(heatFromPreset_, &QPushButton::clicked, this, &W::onHeatFromPreset);
-    connect(heatPart_, &QGroupBox::toggled, this, &W::onHeatPartToggled);
+    connect(heatOpen_, &QCheckBox::toggled, this, &W::onHeatPartToggled);
     connect(recompute_, &QTimer::timeout, this, &W::recompute);
     connect(compare_, &QTimer::timeout, this, &W::compareDrivers);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -856,13 +854,15 @@ void MatriqWindow::goToResults()
 void MatriqWindow::onSupplyChosen()
 {
     const std::string name = supply_->currentData().toString().toStdString();
-    if (const array_design::SupplyPreset* preset = array_design::SupplyPresetNamed(name)) {
+    const array_design::SupplyPreset* preset = array_design::SupplyPresetNamed(name);
+    if (preset) {
         filledBy_.supply = supply_->currentData().toString();
         array_window::Texts texts = choices().texts;
         array_window::FillSupply(texts, *preset, texts[Box::Supply]);
         setTexts(texts);
-        box(DriverBox::Ambient)->setText(array_window::ProposedAmbientText(*preset));
     }
+    // The ambient the command line takes for this supply when none is given.
+    box(DriverBox::Ambient)->setText(array_window::ProposedAmbientText(preset));
     showSwitchChoice();
     scheduleRecompute();
 }
@@ -902,13 +902,13 @@ void MatriqWindow::onDriverBoxEdited(DriverBox edited)
 
 void MatriqWindow::onHeatBoxEdited()
 {
-    heatOwn_ = true;
     scheduleRecompute();
 }
 
 void MatriqWindow::onHeatFromPreset()
 {
-    heatOwn_ = false;
+    // Filled again with the assumed figures at the next working out.
+    heatFilled_ = heatTexts();
     recomputeNow();
 }
 
@@ -928,34 +928,35 @@ array_window::HeatTexts MatriqWindow::heatTexts() const
     return texts;
 }
 
+array_window::HeatPartTexts MatriqWindow::heatPartTexts() const
+{
+    return {heatOpen_->isChecked(), heatTexts(), pwmBoxes_[std::size_t(PwmBox::Duty)]->text(),
+            pwmBoxes_[std::size_t(PwmBox::Hertz)]->text()};
+}
+
 void MatriqWindow::readHeatPart(std::optional<array_design::Request>& request,
                                 std::vector<Problem>& problems)
 {
-    // The assumed figures fill the boxes until the person types in one of them.
-    if (request && !heatOwn_) {
-        const array_window::HeatTexts assumed = array_window::HeatTextsOf(*request->ledHeat);
-        for (HeatBox each : array_window::kHeatBoxes)
-            if (heatBoxes_[std::size_t(each)]->text() != assumed[each])
-                heatBoxes_[std::size_t(each)]->setText(assumed[each]);
-    }
-    const bool open = heatPart_->isChecked();
+    // The assumed figures fill the boxes while they hold the ones last filled.
     std::vector<array_window::HeatProblem> heatProblems;
     std::vector<array_window::PwmProblem> pwmProblems;
     pwm_.reset();
-    if (open && heatOwn_) {
-        array_window::HeatReading heat = array_window::ReadHeat(heatTexts());
-        heatProblems = std::move(heat.problems);
-        if (request && heat.figures)
-            request->ledHeat = heat.figures;
-    }
-    if (open) {
-        array_window::PwmReading pwm =
-            array_window::ReadPwm(pwmBoxes_[std::size_t(PwmBox::Duty)]->text(),
-                                  pwmBoxes_[std::size_t(PwmBox::Hertz)]->text());
-        pwmProblems = std::move(pwm.problems);
-        pwm_ = pwm.pwm;
-        if (request && pwm_)
+    if (request) {
+        const array_window::HeatTexts assumed = array_window::HeatTextsOf(*request->ledHeat);
+        if (heatTexts() == heatFilled_) {
+            for (HeatBox each : array_window::kHeatBoxes)
+                if (heatBoxes_[std::size_t(each)]->text() != assumed[each])
+                    heatBoxes_[std::size_t(each)]->setText(assumed[each]);
+            heatFilled_ = assumed;
+        }
+        array_window::HeatPartReading part =
+            array_window::ReadHeatPart(heatPartTexts(), *request->ledHeat);
+        request->ledHeat = part.heat;
+        pwm_ = part.pwm;
+        if (pwm_)
             request->dutyPercent = pwm_->dutyPercent;
+        heatProblems = std::move(part.heatProblems);
+        pwmProblems = std::move(part.pwmProblems);
     }
     // Marked at their boxes as the request's are; the request is not worked out with them.
     const auto mark = [](QLineEdit* entry, QLabel* says, const QString& sentence) {

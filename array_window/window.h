@@ -15,6 +15,7 @@
 class ArrangementsModel;
 class ComparisonModel;
 class DrawingView;
+class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QFormLayout;
@@ -130,6 +131,8 @@ private:
     void showSupplyNotes();
     void showSwitchChoice();
     array_window::HeatTexts heatTexts() const;
+    // What the part holds, as array_window::ReadHeatPart reads it.
+    array_window::HeatPartTexts heatPartTexts() const;
     // The LEDs' figures of the heat part while it is open and holds the user's own, the PWM of
     // its boxes while it is open; the problems of their boxes, marked there.
     void readHeatPart(std::optional<array_design::Request>& request,
@@ -156,7 +159,8 @@ private:
         nullptr; // the driver's group, whose CCR rows show for the custom CCR
     // The LEDs' thermal figures and the PWM, in a group that opens on demand: closed, the LEDs
     // have the figures assumed for them (array_design::AssumedHeat) and no PWM.
-    QGroupBox* heatPart_ = nullptr;
+    QCheckBox* heatOpen_ = nullptr;
+    QGroupBox* heatPart_ = nullptr; // its boxes, shown while open
     QWidget* heatBody_ = nullptr;
     std::array<QLineEdit*, array_window::kHeatBoxes.size()> heatBoxes_{};
     std::array<QLabel*, array_window::kHeatBoxes.size()> heatProblems_{};
@@ -164,8 +168,9 @@ private:
     std::array<QLabel*, array_window::kPwmBoxes.size()> pwmProblems_{};
     QPushButton* heatFromPreset_ = nullptr;
     QLabel* pwmWords_ = nullptr;
-    // The heat boxes hold the user's own figures, not the assumed ones they are filled with.
-    bool heatOwn_ = false;
+    // The heat boxes' texts as last filled with the assumed figures: while they still hold
+    // them, they follow the LED chosen.
+    array_window::HeatTexts heatFilled_;
     std::optional<flicker::Pwm> pwm_;
     QLabel* status_ = nullptr;
     // Under the table: what the supply gives and what that means for the best arrangement.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -471,6 +472,23 @@ int LedsIn(const QString& cell, const array_design::DriverArrangement& a)
     return match.captured(1).toInt() * match.captured(2).toInt() + match.captured(3).toInt();
 }
 
+// One LED's forward voltage, volts25 at a 25 degC junction, carrying `amperes` for the PWM's
+// on-fraction of the time in `ambient` degC: its junction warms by the average power times the
+// thermal resistance, T = ambient + h V(T) with h = d I Rth and V(T) = volts25 + c (T - 25).
+// The power is linear in T, so T (1 - h c) = ambient + h (volts25 - 25 c). Where 1 - h c is
+// not above 0 (a rising coefficient that heats faster than the air cools) the junction has no
+// steady state and nothing about the string is sure: +infinity.
+double WarmedLedVolts(const Conditions& c, double volts25, double amperes, double ambient)
+{
+    const double perCelsius = c.ledMillivoltsPerCelsius / 1000;
+    const double h = c.onFraction * amperes * c.ledCelsiusPerWatt;
+    const double cools = 1 - h * perCelsius;
+    const double junction = (ambient + h * (volts25 - 25 * perCelsius)) / cools;
+    if (!(cools > 0) || !std::isfinite(junction))
+        return std::numeric_limits<double>::infinity();
+    return volts25 + perCelsius * (junction - 25);
+}
+
 } // namespace
 
 QString CheckDriverRow(const QAbstractItemModel& table, int row,
@@ -530,11 +548,15 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
     double lowest = regulating->lowest;
     const double highest = regulating->highest;
     const double needs = regulating->needs;
+    // The LEDs as the string's heat leaves them: the highest at the ambient's low end, warmed
+    // by the string's lowest current; the lowest at its high end, warmed by its highest.
+    const double ledVoltsCold = WarmedLedVolts(c, c.ledVoltsHigh, lowest, c.ambientLow);
+    const double ledVoltsHot = WarmedLedVolts(c, c.ledVoltsLow, highest, c.ambientHigh);
     // The longest string at its LEDs' highest voltage, with every string's highest current
     // sagging the supply: below that at the supply's low end, nothing is sure to flow.
     const int stringCount = a.fullStrings + (a.shortLeds > 0 ? 1 : 0);
     const double regulation =
-        a.ledsPerString * c.ledVoltsHigh + needs + c.internalOhms * stringCount * highest;
+        a.ledsPerString * ledVoltsCold + needs + c.internalOhms * stringCount * highest;
     if (!regulating->switchMode && c.supplyVoltsLow < regulation * (1 - 1e-9))
         lowest = 0;
     // At the supply's high end the longest string, its LEDs at their lowest voltage, regulates
@@ -543,7 +565,7 @@ QString CheckDriverRow(const QAbstractItemModel& table, int row,
     // below that, out of regulation, it passes less, and maybe nothing.
     const bool regulatesAtHighest =
         c.supplyVoltsHigh - c.internalOhms * stringCount * highest >=
-        (a.ledsPerString * c.ledVoltsLow + std::max(needs, array_design::kLeastCcrRampVolts)) *
+        (a.ledsPerString * ledVoltsHot + std::max(needs, array_design::kLeastCcrRampVolts)) *
             (1 + 1e-9);
     const QStringList ends = cell(DriverColumn::CurrentRange).split(QStringLiteral(" – "));
     const std::optional<double> low = ends.size() == 2 ? Amperes(ends[0]) : std::nullopt;

@@ -48,6 +48,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -226,10 +227,13 @@ struct Expected {
     QString switchPart;
     // The low-side switch proposed for a pin the best resistor arrangement passes the limit of.
     std::optional<array_report::SwitchShown> proposed;
+    // The part of the LEDs' heat and the PWM, as its controls show it.
+    array_window::HeatPartTexts heatPart;
 };
 
 Expected expectedFor(const array_window::Choices& choices, std::optional<Box> typedIn,
-                     std::optional<DriverBox> driverTypedIn)
+                     std::optional<DriverBox> driverTypedIn,
+                     const array_window::HeatPartTexts& heatPart)
 {
     Expected expected{choices.texts,
                       choices.series,
@@ -245,7 +249,8 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
                       choices.supplyPreset,
                       choices.filledBy,
                       choices.switchPart,
-                      {}};
+                      {},
+                      heatPart};
     array_window::Reading reading = array_window::Read(
         choices.texts, choices.series, choices.supplyPreset, choices.filledBy, typedIn);
 
@@ -259,6 +264,20 @@ Expected expectedFor(const array_window::Choices& choices, std::optional<Box> ty
     // The LEDs in the ambient of the driver's box, their heat part closed.
     if (reading.request && driver.choice)
         reading.request->ambient = driver.ambient;
+    // The part's figures and PWM; a box of it that cannot be used leaves nothing to show.
+    if (reading.request) {
+        array_window::HeatPartReading part =
+            array_window::ReadHeatPart(heatPart, *reading.request->ledHeat);
+        reading.request->ledHeat = part.heat;
+        if (part.pwm)
+            reading.request->dutyPercent = part.pwm->dutyPercent;
+        for (const array_window::HeatProblem& p : part.heatProblems)
+            expected.problems.push_back({std::nullopt, p.sentence});
+        for (const array_window::PwmProblem& p : part.pwmProblems)
+            expected.problems.push_back({std::nullopt, p.sentence});
+        if (!part.heatProblems.empty() || !part.pwmProblems.empty())
+            reading.request.reset();
+    }
     if (reading.request) {
         expected.design = array_design::DesignArrangements(*reading.request);
         const bool constantCurrent =
@@ -561,13 +580,14 @@ void MatriqStorm::chosen(QComboBox* which, int index)
         shouldHold_.switchPart = which->itemData(index).toString();
     } else if (which == combo("cboSupply")) {
         shouldHold_.supplyPreset = which->itemData(index).toString();
-        if (const array_design::SupplyPreset* preset =
-                array_design::SupplyPresetNamed(shouldHold_.supplyPreset.toStdString())) {
+        const array_design::SupplyPreset* preset =
+            array_design::SupplyPresetNamed(shouldHold_.supplyPreset.toStdString());
+        if (preset) {
             array_window::FillSupply(shouldHold_.texts, *preset, shouldHold_.texts[Box::Supply]);
-            shouldHold_.driverTexts[DriverBox::Ambient] =
-                array_window::ProposedAmbientText(*preset);
             shouldHold_.filledBy.supply = shouldHold_.supplyPreset;
         }
+        // Own values too: the command line's ambient for a supply given by its voltage.
+        shouldHold_.driverTexts[DriverBox::Ambient] = array_window::ProposedAmbientText(preset);
     } else {
         shouldHold_.ledPreset = which->itemData(index).toString();
         if (const array_design::LedPreset* preset =
@@ -1209,12 +1229,24 @@ const Expected& MatriqStorm::expected()
     shown.filledBy = shouldHold_.filledBy;
     for (DriverBox each : array_window::kDriverBoxes)
         shown.driverTexts[each] = box(each)->text();
-    if (!expected_ || expected_->texts != shown.texts || expected_->series != shown.series ||
-        expected_->typedIn != typedIn_ || expected_->driver != shown.driver ||
-        expected_->driverTexts != shown.driverTexts || expected_->driverTypedIn != driverTypedIn_ ||
+    array_window::HeatPartTexts heatPart;
+    heatPart.open = find<QCheckBox>(QStringLiteral("chkLedHeat"))->isChecked();
+    for (const auto& [each, name] :
+         {std::pair{array_window::HeatBox::MillivoltsPerCelsius, "txtLedMillivoltsPerCelsius"},
+          std::pair{array_window::HeatBox::CelsiusPerWatt, "txtLedCelsiusPerWatt"},
+          std::pair{array_window::HeatBox::MaxJunction, "txtLedMaxJunction"},
+          std::pair{array_window::HeatBox::Knee, "txtLedDeratingKnee"},
+          std::pair{array_window::HeatBox::Zero, "txtLedDeratingZero"}})
+        heatPart.heat[each] = find<QLineEdit>(QString::fromLatin1(name))->text();
+    heatPart.duty = find<QLineEdit>(QStringLiteral("txtPwmDuty"))->text();
+    heatPart.hertz = find<QLineEdit>(QStringLiteral("txtPwmHertz"))->text();
+    if (!expected_ || expected_->heatPart != heatPart || expected_->texts != shown.texts ||
+        expected_->series != shown.series || expected_->typedIn != typedIn_ ||
+        expected_->driver != shown.driver || expected_->driverTexts != shown.driverTexts ||
+        expected_->driverTypedIn != driverTypedIn_ ||
         expected_->supplyPreset != shown.supplyPreset || expected_->filledBy != shown.filledBy ||
         expected_->switchPart != shown.switchPart)
-        expected_ = expectedFor(shown, typedIn_, driverTypedIn_);
+        expected_ = expectedFor(shown, typedIn_, driverTypedIn_, heatPart);
     return *expected_;
 }
 

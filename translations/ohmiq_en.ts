@@ -1506,6 +1506,11 @@ total</translation>
         <source>condensador cerámico de %1 µF a la salida, %2 o más</source>
         <translation>%1 µF ceramic capacitor at the output, %2 or more</translation>
     </message>
+    <message>
+        <source>%1 (%2 de ambiente)</source>
+        <extracomment>One LED&apos;s forward voltage %1 where the ambient is %2 (with &quot;°C&quot;).</extracomment>
+        <translation>%1 (%2 ambient)</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>

@@ -49,7 +49,7 @@ inline StringTotals CcrStrings::TotalsWith(int k, Load& load) const
         s.leftOut = LeftOut::AbovePartVolts;
     else if (!AtMost(load.wattsHighest, p.wattsMax))
         s.leftOut = LeftOut::AbovePartWatts;
-    else if (!AllFinite(regulationVolts, s.amperesHighest))
+    else if (!AllFinite(regulationVolts, s.amperesHighest, ledVolts_.hot))
         s.leftOut = LeftOut::OutOfRange;
     s.amperesHighestRegulating = s.amperesHighest;
     if (!s.headroom)

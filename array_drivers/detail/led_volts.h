@@ -3,6 +3,8 @@
 #include "array_conditions/conditions.h"
 #include "led_heat/junction.h"
 
+#include <limits>
+
 // One LED's forward voltage at a constant-current string's two ends, worked out once for a
 // driver: its current does not move with the LEDs' voltage, so neither does their junction.
 namespace array_design {
@@ -16,18 +18,19 @@ struct ConstantCurrentLedVolts {
     double hot = 0;
 };
 
+// A junction with no steady state (a rising coefficient that heats faster than the air cools)
+// gives +infinity, which leaves the string out of range as the resistor's is.
 inline ConstantCurrentLedVolts LedVoltsAtEnds(const Conditions& c, double amperesLowest,
                                               double amperesHighest)
 {
-    const auto model = [&c](double volts) {
-        return led_heat::LedModel{volts, c.ledMillivoltsPerCelsius, c.ledCelsiusPerWatt};
+    const auto volts = [&c](double amperes, double volts25, double ambient) {
+        const led_heat::Junction j = led_heat::ConstantCurrentJunction(
+            amperes, {volts25, c.ledMillivoltsPerCelsius, c.ledCelsiusPerWatt}, ambient,
+            c.onFraction);
+        return j.converged ? j.volts : std::numeric_limits<double>::infinity();
     };
-    return {led_heat::ConstantCurrentJunction(amperesLowest, model(c.ledVoltsHigh), c.ambientLow,
-                                              c.onFraction)
-                .volts,
-            led_heat::ConstantCurrentJunction(amperesHighest, model(c.ledVoltsLow), c.ambientHigh,
-                                              c.onFraction)
-                .volts};
+    return {volts(amperesLowest, c.ledVoltsHigh, c.ambientLow),
+            volts(amperesHighest, c.ledVoltsLow, c.ambientHigh)};
 }
 
 } // namespace array_design

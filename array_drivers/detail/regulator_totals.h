@@ -74,7 +74,7 @@ inline StringTotals RegulatorStrings::TotalsWith(int k, Load& load) const
             s.leftOut = LeftOut::AbovePartVolts;
         else if (heat.leftOut != LeftOut::None)
             s.leftOut = heat.leftOut;
-        else if (!AllFinite(regulationVolts, s.wattsHighest))
+        else if (!AllFinite(regulationVolts, s.wattsHighest, ledVolts_.hot))
             s.leftOut = LeftOut::OutOfRange;
     }
     s.amperesHighestRegulating = s.amperesHighest;

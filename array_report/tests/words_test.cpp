@@ -72,6 +72,16 @@ array_design::Arrangement Find(const array_design::Design& design, int ledsPerSt
 
 const array_report::Names kRed{"coche (12 V)", "rojo"};
 
+// The car's -20 to 70 degC and 12 red LEDs with the red preset's figures (-2 mV/degC,
+// 500 degC/W), as the command line takes `--leds 12 --supply car --led red`.
+Request HeatedCar()
+{
+    Request r = LedsOnPreset(12, "car", "red");
+    r.ledHeat = array_design::AssumedHeat(array_design::LedPresetNamed("red"), 2.0);
+    r.ambient = array_design::AmbientProposed(array_design::SupplyPresetNamed("car"));
+    return r;
+}
+
 } // namespace
 
 class WordsTest : public QObject {
@@ -86,6 +96,8 @@ private slots:
     void driverWords_data();
     void driverWords();
     void sheetRows();
+    void heatedLedsQuotedAsTaken_data();
+    void heatedLedsQuotedAsTaken();
 
 private:
     // The Spanish forms of the counting texts, as the programs install them.
@@ -402,6 +414,85 @@ void WordsTest::sheetRows()
         "Pieza: fuente de 12 V (11.5 V a 14.4 V)\t1\t\tcapaz de dar 140.8 mA con 14.4 V",
     };
     QCOMPARE(lines, expected);
+}
+
+void WordsTest::heatedLedsQuotedAsTaken_data()
+{
+    QTest::addColumn<QString>("driver"); // empty: the resistors
+    QTest::addColumn<int>("ledsPerString");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("neverSays");
+
+    // Strings of 4 on 300 ohm; each LED's junction Tj = Ta + Vf I x 500 degC/W and
+    // Vf = V25 - 0.002 (Tj - 25), with I = (Vs - 4 Vf) / R:
+    // - nominal, 25 degC, 2 V: Vf = 1.973 V, I = (12 - 7.892) / 300 = 13.69 mA, Tj = 38.5 degC;
+    // - highest, 70 degC, 1.8 V, 285 ohm: Vf = 1.665 V, I = (14.4 - 6.66) / 285 = 27.16 mA,
+    //   Tj = 70 + 1.665 x 0.02716 x 500 = 92.6 degC, 1.8 - 0.002 x 67.6 = 1.665 V;
+    // - lowest, -20 degC, 2.2 V, 315 ohm: Vf = 2.273 V, I = (11.5 - 9.092) / 315 = 7.649 mA,
+    //   Tj = -20 + 2.273 x 0.007649 x 500 = -11.3 degC, 2.2 + 0.002 x 36.3 = 2.273 V.
+    QTest::newRow("resistors")
+        << QString() << 4
+        << QStringList{"con 12 V y LEDs de 1.973 V (25 °C de ambiente) pasan 13.69 mA.",
+                       "Con 14.4 V, LEDs de 1.665 V (70 °C de ambiente) y la resistencia en 285 Ω "
+                       "(−5 %) la corriente sube a 27.16 mA",
+                       "con 11.5 V, LEDs de 2.273 V (-20 °C de ambiente) y la resistencia en "
+                       "315 Ω (+5 %) baja a 7.649 mA.",
+                       "Corriente máxima\t27.16\tmA\tcon 14.4 V, LEDs de 1.665 V (70 °C de "
+                       "ambiente) y la resistencia a −5 %",
+                       "Corriente mínima\t7.649\tmA\tcon 11.5 V, LEDs de 2.273 V (-20 °C de "
+                       "ambiente) y la resistencia a +5 %",
+                       "Disipación máxima\t0.2102\tW\tcon 14.4 V, LEDs de 1.665 V (70 °C de "
+                       "ambiente) y la resistencia a −5 %"}
+        << QStringList{"LEDs de 2 V", "LEDs de 1.8 V", "LEDs de 2.2 V"};
+    // On LM317s the lowest current is 1.20 / 71.4 = 16.81 mA; the highest LED at -20 degC
+    // carrying it: Tj = (-20 + 8.405 x 2.25) / 1.01681 = -1.07 degC (h = 500 x 0.01681),
+    // Vf = 2.2 + 0.002 x 26.07 = 2.252 V. Three regulate from 3 x 2.252 + 1.3 + 3 = 11.06 V,
+    // four would need 13.31 V.
+    QTest::newRow("regulators") << "lm317" << 3
+                                << QStringList{"Regula desde 11.06 V de alimentación con los LEDs "
+                                               "en 2.252 V (-20 °C de ambiente), y la fuente no "
+                                               "baja de 11.5 V."}
+                                << QStringList{"LEDs en 2.2 V"};
+    QTest::newRow("regulators without headroom")
+        << "lm317" << 4
+        << QStringList{"Sin margen: necesita 13.31 V de alimentación para regular con los LEDs "
+                       "en 2.252 V (-20 °C de ambiente)"}
+        << QStringList{"LEDs en 2.2 V"};
+}
+
+// The LEDs' voltages the words and the sheet quote are those the worst case worked the
+// currents out with, at the end of the ambient it took them, which they name.
+void WordsTest::heatedLedsQuotedAsTaken()
+{
+    QFETCH(QString, driver);
+    QFETCH(int, ledsPerString);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, neverSays);
+    const array_design::Design design = array_design::DesignArrangements(HeatedCar());
+    QCOMPARE(design.status, array_design::Status::Ok);
+    QStringList lines;
+    if (driver.isEmpty()) {
+        const array_design::Arrangement a = Find(design, ledsPerString);
+        lines << array_report::WhySafe(design.conditions, a);
+        for (const array_report::Row& row : array_report::SheetRows(design.conditions, a, 1, kRed))
+            lines << QStringList{row.label, row.value, row.unit, row.note}.join('\t');
+    } else {
+        const array_design::DriverChoice choice =
+            array_design::ChoosePreset(driver.toStdString(), design.conditions.ambientHigh);
+        QCOMPARE(choice.status, array_design::DriverStatus::Ok);
+        array_report::DriverShown shown{
+            choice.driver, choice.ambientCelsius,
+            array_design::DesignWith(design.conditions, *array_design::SourceOf(choice.driver.kind),
+                                     choice.ambientCelsius)};
+        const std::optional<std::size_t> rank = shown.design.arrangements.rankOf(ledsPerString);
+        QVERIFY(rank);
+        lines << array_report::WhySafe(design.conditions, shown, shown.design.arrangements[*rank]);
+    }
+    const QString all = lines.join('\n');
+    for (const QString& sentence : says)
+        QVERIFY2(all.contains(sentence), qPrintable(sentence + "\nnot in:\n" + all));
+    for (const QString& sentence : neverSays)
+        QVERIFY2(!all.contains(sentence), qPrintable(sentence + "\nin:\n" + all));
 }
 
 QTEST_GUILESS_MAIN(WordsTest)

@@ -18,13 +18,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -68,7 +68,9 @@ QString Readable(double value, numeric::Unit unit)
 // (-2 mV/degC, 500 degC/W): warmed by their own 20 mA and the ambient, each runs below its
 // 2 V, so strings of 5 need 130 Ω where 110 Ω would do for LEDs at 2 V. The figures are the
 // command line's for the same request (matriq --leds 20 --supply 12 --led-volts 2.0
-// --current 20 --series E24); the LEDs take 10/12 = 83.33 % as before.
+// --current 20 --series E24); the LEDs take 10/12 = 83.33 % as before. The LEDs' voltages are
+// said at the ends as the currents were worked out: (12 - 123.5 Ω x 18.89 mA) / 5 = 1.933 V at
+// 40 degC, (12 - 136.5 Ω x 15.79 mA) / 5 = 1.969 V at 25 degC.
 const QString kExampleSheet =
     "Concepto\tValor\tUnidad\tDetalle\n"
     "LEDs\t20\t\t\n"
@@ -87,10 +89,13 @@ const QString kExampleSheet =
     "Cadenas\t4\t\t\n"
     "Resistencia\t130\tΩ\tmarrón, naranja, marrón, dorado\n"
     "Potencia nominal\t0.125\tW\t1/8 W\n"
-    "Disipación máxima\t0.04406\tW\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
+    "Disipación máxima\t0.04406\tW\tcon 12 V, LEDs de 1.933 V (40 °C de ambiente) y la "
+    "resistencia a −5 %\n"
     "Corriente\t16.64\tmA\tpor LED\n"
-    "Corriente mínima\t15.79\tmA\tcon 12 V, LEDs de 2 V y la resistencia a +5 %\n"
-    "Corriente máxima\t18.89\tmA\tcon 12 V, LEDs de 2 V y la resistencia a −5 %\n"
+    "Corriente mínima\t15.79\tmA\tcon 12 V, LEDs de 1.969 V (25 °C de ambiente) y la "
+    "resistencia a +5 %\n"
+    "Corriente máxima\t18.89\tmA\tcon 12 V, LEDs de 1.933 V (40 °C de ambiente) y la "
+    "resistencia a −5 %\n"
     "Corriente de la fuente\t66.58\tmA\t\n"
     "Corriente máxima de la fuente\t75.55\tmA\tcon 12 V\n"
     "Potencia de la fuente\t0.7989\tW\t\n"
@@ -134,6 +139,8 @@ private slots:
     void copyNamesTheSupplyRange();
     void presetsFillTheBoxes_data();
     void presetsFillTheBoxes();
+    void ambientFollowsTheSupplyChosen_data();
+    void ambientFollowsTheSupplyChosen();
     void regulatedSupplyFollowsTheNominal_data();
     void regulatedSupplyFollowsTheNominal();
     void editingAPresetMakesItOwn();
@@ -186,6 +193,10 @@ private slots:
     void comparisonNotesShownWhole();
     void drawingScrollsRatherThanShrink();
     void fitsTheScreen();
+    void heatPartMarksABadValue_data();
+    void heatPartMarksABadValue();
+    void heatPartShowsTheFlickerBand_data();
+    void heatPartShowsTheFlickerBand();
 
 private:
     template <typename T> T* find(const char* name) const
@@ -220,6 +231,7 @@ private:
     void choose(const char* combo, const QString& data);
     void typeExample();
     void typeCar();
+    void openHeatPart();
     QString driverCell(int row, array_report::DriverColumn column) const;
     QString comparisonCell(int row, array_report::DriverColumn column) const;
     void settle();
@@ -933,6 +945,47 @@ void MatriqWindowTest::presetsFillTheBoxes()
     QVERIFY(table()->model()->rowCount() > 0);
 }
 
+void MatriqWindowTest::ambientFollowsTheSupplyChosen_data()
+{
+    QTest::addColumn<QStringList>("supplies"); // chosen in this order
+    QTest::addColumn<QString>("typedLimit");   // then typed into the supply's limit, if any
+    QTest::addColumn<QString>("ambient");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    // As the command line without --ambient: -20 to 70 degC with --supply car, 25 to 40 with any
+    // other supply, one given by its voltage included.
+    QTest::newRow("own values after the car") << QStringList{"car", "own"} << ""
+                                              << "25:40" << 25.0 << 40.0;
+    QTest::newRow("the car after own values") << QStringList{"own", "car"} << ""
+                                              << "-20:70" << -20.0 << 70.0;
+    QTest::newRow("USB after the car") << QStringList{"car", "usb"} << ""
+                                       << "25:40" << 25.0 << 40.0;
+    // A figure typed into the car's boxes refines the car: its ambient stays, as --supply car
+    // with --supply-limit keeps it.
+    QTest::newRow("the car's limit typed") << QStringList{"car"} << "5000"
+                                           << "-20:70" << -20.0 << 70.0;
+}
+
+// The ambient box takes what the supply chosen proposes, and the design works in it.
+void MatriqWindowTest::ambientFollowsTheSupplyChosen()
+{
+    QFETCH(QStringList, supplies);
+    QFETCH(QString, typedLimit);
+    QFETCH(QString, ambient);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    typeExample();
+    for (const QString& supply : supplies)
+        choose("cboSupply", supply);
+    if (!typedLimit.isEmpty())
+        type("txtSupplyLimit", typedLimit);
+    settle();
+    QCOMPARE(box("txtAmbient")->text(), ambient);
+    QCOMPARE(window_->design().conditions.ambientLow, low);
+    QCOMPARE(window_->design().conditions.ambientHigh, high);
+}
+
 void MatriqWindowTest::regulatedSupplyFollowsTheNominal_data()
 {
     QTest::addColumn<QString>("nominal");
@@ -1358,10 +1411,11 @@ void MatriqWindowTest::whySafeCountsTheSag()
     const QString ohmsLow = Readable(a.full.ohms * (1 + c.tolerance), numeric::Unit::Ohm);
     const QRegularExpression sentence(
         QString("Con 5.25 V, que los 40 Ω de resistencia interna bajan a ([0-9.]+) V con todas "
-                "las cadenas, LEDs de %5 y la resistencia en %1 \\(−5 %\\) la corriente sube "
-                "a %2, sin pasar del máximo de 30 mA; con 4.75 V, que los 40 Ω de resistencia "
-                "interna bajan a ([0-9.]+) V con todas las cadenas, LEDs de %6 y la "
-                "resistencia en %3 \\(\\+5 %\\) baja a %4\\.")
+                "las cadenas, LEDs de %5 \\(40 °C de ambiente\\) y la resistencia en %1 "
+                "\\(−5 %\\) la corriente sube a %2, sin pasar del máximo de 30 mA; con 4.75 V, "
+                "que los 40 Ω de resistencia interna bajan a ([0-9.]+) V con todas las cadenas, "
+                "LEDs de %6 \\(25 °C de ambiente\\) y la resistencia en %3 \\(\\+5 %\\) baja a "
+                "%4\\.")
             .arg(QRegularExpression::escape(ohmsHigh),
                  QRegularExpression::escape(Readable(a.full.amperesHighest, numeric::Unit::Ampere)),
                  QRegularExpression::escape(ohmsLow),
@@ -1388,11 +1442,19 @@ void MatriqWindowTest::whySafeCountsTheSag()
     QVERIFY2(std::abs((low - k * c.ledVoltsHighCold) / lowOhms - a.full.amperesLowest) <=
                  halfDigit(low) / lowOhms,
              qPrintable(match.captured(2)));
-    QVERIFY2(words.contains(QString("con 5 V, que los 40 Ω de resistencia interna bajan a ")),
-             qPrintable(words));
-    QVERIFY2(
-        words.contains(QString("pasan %1.").arg(Readable(a.full.amperes, numeric::Unit::Ampere))),
-        qPrintable(words));
+    // The nominal: the sag the LEDs at their warmed voltage and the resistor leave, the LEDs'
+    // voltage said with the nominal ambient.
+    const QRegularExpression nominal(
+        QString("con 5 V, que los 40 Ω de resistencia interna bajan a ([0-9.]+) V con todas las "
+                "cadenas y LEDs de %1 \\(25 °C de ambiente\\) pasan %2\\.")
+            .arg(QRegularExpression::escape(Readable(a.full.ledVolts, numeric::Unit::Volt)),
+                 QRegularExpression::escape(Readable(a.full.amperes, numeric::Unit::Ampere))));
+    const QRegularExpressionMatch atNominal = nominal.match(words);
+    QVERIFY2(atNominal.hasMatch(), qPrintable(words));
+    const double sagged = atNominal.captured(1).toDouble();
+    QVERIFY2(std::abs(sagged - (k * a.full.ledVolts + a.full.amperes * a.full.ohms)) <=
+                 halfDigit(sagged),
+             qPrintable(atNominal.captured(1)));
 }
 
 void MatriqWindowTest::presetsKeepTheirExactFigures_data()
@@ -2529,7 +2591,7 @@ void MatriqWindowTest::fitsTheScreen()
     choose("cboSupply", "atmega328p-pin");
     choose("cboDriver", array_design::kCustomCcrName.data());
     // The part that opens on demand, open: its boxes too.
-    auto* heatPart = find<QGroupBox>("fraLedHeat");
+    auto* heatPart = find<QCheckBox>("chkLedHeat");
     heatPart->setFocus();
     QTest::keyClick(heatPart, Qt::Key_Space);
     QVERIFY(heatPart->isChecked());
@@ -2565,6 +2627,132 @@ void MatriqWindowTest::fitsTheScreen()
             window_->rect().contains(QRect(each->mapTo(window_.get(), QPoint()), each->size())),
             qPrintable(each->objectName()));
     }
+}
+
+// Opens the part of the LEDs' heat and the PWM with its check box, as a person does.
+void MatriqWindowTest::openHeatPart()
+{
+    auto* open = find<QCheckBox>("chkLedHeat");
+    QVERIFY(!find<QWidget>("fraLedHeat")->isVisible());
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Space);
+    QVERIFY(open->isChecked());
+    QVERIFY(find<QWidget>("fraLedHeat")->isVisible());
+}
+
+void MatriqWindowTest::heatPartMarksABadValue_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("a negative thermal resistance")
+        << QStringList{"txtLedCelsiusPerWatt"} << QStringList{"-500"} << "txtLedCelsiusPerWatt"
+        << "Temperatura de los LED: la resistencia térmica es negativa.";
+    // The red LED's current reaches 0 at 100 degC: a knee above it.
+    QTest::newRow("the knee past the zero")
+        << QStringList{"txtLedDeratingKnee"} << QStringList{"150"} << "txtLedDeratingKnee"
+        << "Temperatura de los LED: el codo de la reducción no está por debajo de la "
+           "temperatura en que llega a 0.";
+    QTest::newRow("a figure that is no number")
+        << QStringList{"txtLedMaxJunction"} << QStringList{""} << "txtLedMaxJunction"
+        << "Temperatura máxima de la unión: escriba un número.";
+    QTest::newRow("a duty above 100 %")
+        << QStringList{"txtPwmDuty", "txtPwmHertz"} << QStringList{"150", "490"} << "txtPwmDuty"
+        << "El ciclo del PWM debe pasar de 0 % y llegar como mucho a 100 %.";
+    QTest::newRow("a frequency of 0 Hz")
+        << QStringList{"txtPwmDuty", "txtPwmHertz"} << QStringList{"50", "0"} << "txtPwmHertz"
+        << "La frecuencia del PWM debe ser mayor que 0 Hz.";
+    QTest::newRow("a duty without its frequency")
+        << QStringList{"txtPwmDuty"} << QStringList{"50"} << "txtPwmHertz"
+        << "Frecuencia del PWM: escriba un número.";
+}
+
+// A value of the part that cannot be used is marked at its box as the request's are, and
+// leaves nothing to show; put right, the design comes back.
+void MatriqWindowTest::heatPartMarksABadValue()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, marked);
+    QFETCH(QString, sentence);
+    typeExample();
+    openHeatPart();
+    settle();
+    QVERIFY(table()->model()->rowCount() > 0);
+    QStringList before;
+    for (const QString& name : boxes)
+        before << box(qPrintable(name))->text();
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(qPrintable(boxes[i]), texts[i]);
+    settle();
+
+    QLineEdit* entry = box(qPrintable(marked));
+    auto* says = find<QLabel>(qPrintable("lbl" + marked.mid(3) + "Problem"));
+    QVERIFY(!entry->styleSheet().isEmpty());
+    QVERIFY(says->isVisible());
+    QCOMPARE(says->text(), "⚠ " + sentence);
+    QCOMPARE(entry->accessibleDescription(), sentence);
+    for (QLineEdit* other : window_->findChildren<QLineEdit*>())
+        if (other != entry)
+            QVERIFY2(other->styleSheet().isEmpty(), qPrintable(other->objectName()));
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QVERIFY(find<QLabel>("lblStatus")->text().contains(sentence));
+
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(qPrintable(boxes[i]), before[i]);
+    settle();
+    QVERIFY(entry->styleSheet().isEmpty());
+    QVERIFY(!says->isVisible());
+    QVERIFY(table()->model()->rowCount() > 0);
+}
+
+void MatriqWindowTest::heatPartShowsTheFlickerBand_data()
+{
+    QTest::addColumn<QString>("hertz");
+    QTest::addColumn<QString>("band");
+    // On/off PWM modulates 100 %: low risk from 1250 Hz, no observable effect from 3000 Hz.
+    QTest::newRow("an Uno's 490 Hz") << "490"
+                                     << "Parpadeo: no es de bajo riesgo por IEEE 1789-2015; de "
+                                        "bajo riesgo desde 1250 Hz, sin efecto observable desde "
+                                        "3000 Hz.";
+    QTest::newRow("1250 Hz") << "1250"
+                             << "Parpadeo: de bajo riesgo (IEEE 1789-2015), pero visible en "
+                                "cámara; sin efecto observable desde 3000 Hz.";
+    QTest::newRow("3000 Hz") << "3000"
+                             << "Parpadeo: sin efecto observable (IEEE 1789-2015).";
+}
+
+// The PWM's boxes: the flicker's band said under them in the command line's words, the duty
+// taken into the design; emptied, no PWM and nothing said. Closed, the part's figures are not
+// used: the design is again the one without them.
+void MatriqWindowTest::heatPartShowsTheFlickerBand()
+{
+    QFETCH(QString, hertz);
+    QFETCH(QString, band);
+    typeExample();
+    const array_design::Arrangement always = window_->design().arrangements.front();
+    openHeatPart();
+    type("txtPwmDuty", "25");
+    type("txtPwmHertz", hertz);
+    settle();
+    auto* words = find<QLabel>("lblPwm");
+    QVERIFY(words->isVisible());
+    QVERIFY2(words->text().split('\n').contains(band), qPrintable(words->text()));
+    QCOMPARE(window_->design().conditions.onFraction, 0.25);
+    // The heat at a quarter of the current: the LEDs run cooler, their highest current lower.
+    QVERIFY(window_->design().arrangements.front().amperesHighest < always.amperesHighest ||
+            window_->design().arrangements.front().full.ohms != always.full.ohms);
+
+    auto* open = find<QCheckBox>("chkLedHeat");
+    QTest::keyClick(open, Qt::Key_Space);
+    settle();
+    // Closed, only its check box shows: no frame of its group is left.
+    QVERIFY(!find<QWidget>("fraLedHeat")->isVisible());
+    QVERIFY(!words->isVisible());
+    QCOMPARE(window_->design().conditions.onFraction, 1.0);
+    QVERIFY(test_support::SameArrangement(window_->design().arrangements.front(), always));
 }
 
 QTEST_MAIN(MatriqWindowTest)

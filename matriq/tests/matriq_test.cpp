@@ -110,6 +110,8 @@ private slots:
     void mistakes();
     void heatAndPwmSaid_data();
     void heatAndPwmSaid();
+    void ccrHeadroomFromItsOwnHeat_data();
+    void ccrHeadroomFromItsOwnHeat();
     void supplyLimits_data();
     void supplyLimits();
     void supplyOptionsInHelp();
@@ -433,6 +435,17 @@ void MatriqTest::mistakes_data()
     QTest::newRow("regulator over its voltage")
         << L{"--leds", "1", "--supply", "48", "--led", "red", "--driver", "lm317"} << c << 1
         << L{"matriq: ninguna disposición con LM317 (TO-220): más tensión de la que aguanta"};
+    // LEDs whose voltage rises 2 mV/degC, 100000 degC/W from junction to air: at a CCR's 19 mA
+    // the junction warms 1900 degC per volt, and each degree adds 2 mV, 3.8 degC more (an
+    // LM317's 16.81 mA, 3.36): heat faster than the air takes it, no steady state, nothing sure.
+    const L runaway{"--leds", "6",     "--supply",   "12",
+                    "--led",  "white", "--led-heat", "2:100000:110:50:110"};
+    QTest::newRow("CCRs on LEDs whose heat runs away")
+        << runaway + L{"--driver", "ccr5"} << c << 1
+        << L{"matriq: ninguna disposición con regulador de corriente ±5 %: cifras incalculables"};
+    QTest::newRow("regulators on LEDs whose heat runs away")
+        << runaway + L{"--driver", "lm317"} << c << 1
+        << L{"matriq: ninguna disposición con LM317 (TO-220): cifras incalculables"};
     // Below the boost's least input (2 V) too.
     QTest::newRow("no driver drives one LED")
         << L{"--leds", "20", "--supply", "1.5", "--led-volts", "2", "--compare"} << c << 1
@@ -561,6 +574,38 @@ void MatriqTest::heatAndPwmSaid()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lines);
     ShowsLines(run(arguments), lines);
+}
+
+// Four red LEDs (1.8 to 2.2 V at 25 degC, -2 mV/degC, 500 degC/W) on +-5 % CCRs (2.5 V to
+// regulate) at 25 to 40 degC. At its lowest, 19 mA, the highest LED at 25 degC warms:
+// Tj = 25 + 0.019 x 500 x (2.2 - 0.002 (Tj - 25)), so Tj = (25 + 9.5 x 2.25) / 1.019 = 45.51 degC
+// and 2.2 - 0.002 x 20.51 = 2.159 V; four regulate from 4 x 2.159 + 2.5 = 11.136 V, not the
+// 4 x 2.2 + 2.5 = 11.3 V of LEDs that stay at 25 degC. From 11.2 V one string of four
+// regulates, 19 to 21 mA; the lowest LED at 40 degC under 21 mA, (40 + 10.5 x 1.85) / 1.021 =
+// 58.2 degC and 1.7336 V, leaves 13 - 6.934 = 6.066 V x 21 mA = 0.1274 W on the CCR. From
+// 11.1 V four cannot; nor from 11.2 V when the LEDs keep their voltage as typed.
+void MatriqTest::ccrHeadroomFromItsOwnHeat_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("best");
+    using L = QStringList;
+    const L four{"--leds", "4", "--supply", "12", "--led", "red", "--driver", "ccr5"};
+    QTest::newRow("from 11.2 V, warmed by their current")
+        << four + L{"--supply-range", "11.2:13"}
+        << "1 1 × 4 19–21 mA 1.105 66.67 % 61.54 % 0.1274 W 0.1274 W 1 correcta";
+    QTest::newRow("from 11.1 V") << four + L{"--supply-range", "11.1:13"}
+                                 << "1 2 × 2 19–21 mA 1.105 33.33 % 30.77 % 0.2002 W 0.4004 W 1 "
+                                    "correcta";
+    QTest::newRow("from 11.2 V, their voltage as typed")
+        << four + L{"--supply-range", "11.2:13"} + kAsTyped
+        << "1 2 × 2 19–21 mA 1.105 33.33 % 30.77 % 0.1974 W 0.3948 W 1 correcta";
+}
+
+void MatriqTest::ccrHeadroomFromItsOwnHeat()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, best);
+    ShowsLines(run(arguments), {best});
 }
 
 // What the table says of a supply with limits, below it: the figures are array_design's

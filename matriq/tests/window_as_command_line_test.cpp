@@ -9,8 +9,8 @@
 #include "translations/translations.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -66,13 +66,26 @@ void WindowAsCommandLineTest::sameBest_data()
     QTest::newRow("red LEDs in a car")
         << Typing{{"cboSupply", "car"}, {"cboLed", "red"}, {"txtLeds", "12"}}
         << QStringList{"--leds", "12", "--supply", "car", "--led", "red"} << false;
+    // Orange LEDs share the red ones' 2.0 V: their own preset's figures, not the first preset
+    // nearest in voltage, which the words name.
+    QTest::newRow("orange LEDs")
+        << Typing{{"cboSupply", "car"}, {"cboLed", "orange"}, {"txtLeds", "12"}}
+        << QStringList{"--leds", "12", "--supply", "car", "--led", "orange"} << false;
+    // The supply's own values chosen after the car: the ambient of a supply given by its
+    // voltage, 25 to 40 degC, not the car's.
+    QTest::newRow("own supply after the car")
+        << Typing{{"cboSupply", "car"}, {"cboSupply", "own"},    {"txtSupply", "12"},
+                  {"txtSupplyLow", ""}, {"txtSupplyHigh", ""},   {"txtSupplyLimit", ""},
+                  {"txtCapacity", ""},  {"txtInternalOhms", ""}, {"cboLed", "red"},
+                  {"txtLeds", "12"}}
+        << QStringList{"--leds", "12", "--supply", "12", "--led", "red"} << false;
     QTest::newRow("white LEDs on 5 V")
         << Typing{{"cboSupply", "usb"}, {"cboLed", "white"}, {"txtLeds", "6"}}
         << QStringList{"--leds", "6", "--supply", "usb", "--led", "white"} << false;
     // The LEDs' own figures, typed in the part that opens on demand as --led-heat takes them:
     // a string that warms faster (2000 degC/W) and falls at 5 mV/degC.
     Typing ownHeat = example;
-    ownHeat << QPair<QString, QString>{"fraLedHeat", "open"}
+    ownHeat << QPair<QString, QString>{"chkLedHeat", "open"}
             << QPair<QString, QString>{"txtLedMillivoltsPerCelsius", "-5"}
             << QPair<QString, QString>{"txtLedCelsiusPerWatt", "2000"}
             << QPair<QString, QString>{"txtLedMaxJunction", "125"}
@@ -81,7 +94,7 @@ void WindowAsCommandLineTest::sameBest_data()
     QTest::newRow("the LEDs' own thermal figures")
         << ownHeat << (exampleOptions + QStringList{"--led-heat", "-5:2000:125:30:90"}) << false;
     Typing pwm = Typing{{"cboSupply", "atmega328p-pin"}, {"cboLed", "red"}, {"txtLeds", "2"}};
-    pwm << QPair<QString, QString>{"fraLedHeat", "open"}
+    pwm << QPair<QString, QString>{"chkLedHeat", "open"}
         << QPair<QString, QString>{"txtPwmDuty", "25"}
         << QPair<QString, QString>{"txtPwmHertz", "490"};
     QTest::newRow("PWM from an Uno's pin")
@@ -118,7 +131,7 @@ void WindowAsCommandLineTest::sameBest()
             QTest::keyClick(combo, Qt::Key_Home);
             for (int i = 0; i < index; ++i)
                 QTest::keyClick(combo, Qt::Key_Down);
-        } else if (auto* group = window.findChild<QGroupBox*>(name)) {
+        } else if (auto* group = window.findChild<QCheckBox*>(name)) {
             group->setFocus();
             QTest::keyClick(group, Qt::Key_Space);
             QVERIFY(group->isChecked());
@@ -141,6 +154,7 @@ void WindowAsCommandLineTest::sameBest()
     QCOMPARE(shown.conditions.ambientHigh, asked.conditions.ambientHigh);
     QCOMPARE(shown.conditions.ledMillivoltsPerCelsius, asked.conditions.ledMillivoltsPerCelsius);
     QCOMPARE(shown.conditions.ledCelsiusPerWatt, asked.conditions.ledCelsiusPerWatt);
+    QVERIFY(shown.conditions.ledHeatName == asked.conditions.ledHeatName);
     QCOMPARE(shown.conditions.amperesDerated, asked.conditions.amperesDerated);
     QCOMPARE(shown.conditions.onFraction, asked.conditions.onFraction);
     QCOMPARE(shown.conditions.ledJunctionCelsiusMax, asked.conditions.ledJunctionCelsiusMax);
