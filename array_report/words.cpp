@@ -874,8 +874,7 @@ QStringList SwitchModeSentences(const Conditions& c, const DriverShown& shown,
                      .arg(percent(Supply::Low), percent(Supply::Nominal), percent(Supply::High),
                           Text(c.supplyVoltsLow, Unit::Volt), Text(c.supplyVolts, Unit::Volt),
                           Text(c.supplyVoltsHigh, Unit::Volt), Text(s.supplyAmperes, Unit::Ampere));
-    // The part's design takes the LEDs' typed highest voltage.
-    sentences << Regulation(c, shown, s, a, Text(c.ledVoltsHigh, Unit::Volt));
+    sentences << Regulation(c, shown, s, a, LedVoltsAt(c, s.ledVoltsLeast, c.ambientLow));
     //: %1 the inductor, %2 its saturation current to order, %3 its highest peak current.
     sentences << ArrayWords::tr("La bobina de %1 µH debe saturar en %2 o más (su pico llega a %3).")
                      .arg(QString::number(d.microhenries), Text(d.saturationAmperes, Unit::Ampere),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "array_drivers/detail/led_volts.h"
 #include "array_drivers/driver_contract.h"
 #include "switch_mode/presets.h"
 #include "switch_mode/string_design.h"
@@ -54,11 +55,6 @@ inline LeftOut LeftOutOf(switch_mode::Reason reason)
     return LeftOut::OutOfRange;
 }
 
-// The string of k LEDs on `part` from its totals and the currents every length shares,
-// `common`'s.
-StringTotals TotalsOfLength(int k, const switch_mode::Part& part, const switch_mode::Design& common,
-                            const switch_mode::Totals& totals);
-
 class SwitchModeStrings {
 public:
     SwitchModeStrings(const Conditions& conditions, const switch_mode::Part& part,
@@ -76,9 +72,7 @@ public:
             new (&table_[i]) switch_mode::Totals(designer_.TotalsOf(k));
             known_[i] = true;
         }
-        return TotalsOfLength(
-            k, *part_, designer_.Common(),
-            *std::launder(reinterpret_cast<const switch_mode::Totals*>(&table_[i])));
+        return Of(k, *std::launder(reinterpret_cast<const switch_mode::Totals*>(&table_[i])));
     }
     StringFigures Figures(int k) const;
     // The most an arrangement of strings of n LEDs turns into light of what it takes from the
@@ -100,8 +94,16 @@ private:
     static_assert(std::is_trivially_copyable_v<switch_mode::Totals> &&
                   std::is_trivially_destructible_v<switch_mode::Totals>);
 
+    // The string of k LEDs from its totals, with the currents and the LEDs' voltages every
+    // length shares.
+    StringTotals Of(int k, const switch_mode::Totals& totals) const;
+
     Conditions conditions_;
     const switch_mode::Part* part_ = nullptr;
+    // The LEDs at the string's ends as their heat leaves them, which the part's design takes
+    // for their least and highest voltage: its current, set by the sense resistor, does not
+    // move with them.
+    ConstantCurrentLedVolts ledVolts_;
     switch_mode::StringDesigner designer_;
     Made made_ = Made::Tabled;
     // Up to the first length beyond reach, tabled_ of them; made WhenAsked, the lengths read so
@@ -113,9 +115,9 @@ private:
 };
 
 // The string's totals inline, for every ranking that reads them.
-inline StringTotals TotalsOfLength(int k, const switch_mode::Part& part,
-                                   const switch_mode::Design& common, const switch_mode::Totals& d)
+inline StringTotals SwitchModeStrings::Of(int k, const switch_mode::Totals& d) const
 {
+    const switch_mode::Design& common = designer_.Common();
     StringTotals s;
     s.leds = k;
     s.leftOut = LeftOutOf(d.reason);
@@ -125,6 +127,8 @@ inline StringTotals TotalsOfLength(int k, const switch_mode::Part& part,
     s.amperesHighest = common.amperesHighest;
     s.amperesHighestRegulating = common.amperesHighest;
     s.amperesAtHighestSupply = common.amperes;
+    s.ledVoltsMost = ledVolts_.hot;
+    s.ledVoltsLeast = ledVolts_.cold;
     if (d.reason != switch_mode::Reason::None)
         return s;
     // The part's design holds the duty limit at the supply's lowest: it regulates over the
@@ -138,7 +142,7 @@ inline StringTotals TotalsOfLength(int k, const switch_mode::Part& part,
     s.inputWatts = d.inputWatts;
     s.inputWattsHighest = d.inputWattsHighest;
     s.wattsHighest = d.lossWattsHighest;
-    s.parts = switch_mode::PartsPerString(part);
+    s.parts = switch_mode::PartsPerString(*part_);
     return s;
 }
 

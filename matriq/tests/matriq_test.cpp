@@ -576,6 +576,7 @@ void MatriqTest::heatAndPwmSaid()
     ShowsLines(run(arguments), lines);
 }
 
+// A constant-current string's headroom from its LEDs' voltage as their own current warms them.
 // Four red LEDs (1.8 to 2.2 V at 25 degC, -2 mV/degC, 500 degC/W) on +-5 % CCRs (2.5 V to
 // regulate) at 25 to 40 degC. At its lowest, 19 mA, the highest LED at 25 degC warms:
 // Tj = 25 + 0.019 x 500 x (2.2 - 0.002 (Tj - 25)), so Tj = (25 + 9.5 x 2.25) / 1.019 = 45.51 degC
@@ -599,6 +600,20 @@ void MatriqTest::ccrHeadroomFromItsOwnHeat_data()
     QTest::newRow("from 11.2 V, their voltage as typed")
         << four + L{"--supply-range", "11.2:13"} + kAsTyped
         << "1 2 × 2 19–21 mA 1.105 33.33 % 30.77 % 0.1974 W 0.3948 W 1 correcta";
+    // Twelve red LEDs on PT4115s (sense 0.094 to 0.106 V on 5.1 ohm: 17.55 to 21.88 mA) from a
+    // supply down to 9.6 V at -20 to 70 degC. The highest LED at -20 degC under 17.55 mA warms
+    // to Tj = (-20 + 8.775 x 2.25) / 1.008775 = -0.26 degC, so 2.2 + 0.002 x 25.26 = 2.2505 V.
+    // Four need (4 x 2.2505 + 0.106 + 0.02188 x 5.5 + 0.5) / 0.95 - 0.5 + 0.02188 x 0.9 = 9.76
+    // V of the supply (2200 uH of 5.5 ohm; the duty at most 0.95): more than 9.6 V, so strings
+    // of three are the longest. With their voltage as typed four need 9.547 V.
+    const L buck{"--leds",   "12",     "--supply",       "car",     "--led", "red",
+                 "--driver", "pt4115", "--supply-range", "9.6:14.4"};
+    QTest::newRow("a buck from 9.6 V, the LEDs cold")
+        << buck
+        << "1 4 × 3 17.55–21.88 mA 1.246 88.87 % 87.53 % 0.01781 W 0.07124 W 5 LEDs calientes";
+    QTest::newRow("a buck from 9.6 V, their voltage as typed")
+        << buck + kAsTyped
+        << "1 3 × 4 17.55–21.88 mA 1.246 92.24 % 91.02 % 0.01636 W 0.04909 W 5 correcta";
 }
 
 void MatriqTest::ccrHeadroomFromItsOwnHeat()
