@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using array_design::Request;
 using array_design::VoltRange;
@@ -80,6 +81,25 @@ Request HeatedCar()
     r.ledHeat = array_design::AssumedHeat(array_design::LedPresetNamed("red"), 2.0);
     r.ambient = array_design::AmbientProposed(array_design::SupplyPresetNamed("car"));
     return r;
+}
+
+// The words of the arrangement of strings of `ledsPerString` on the preset `driver` at the
+// ambient, as the window shows them; empty when the preset or the length is not there.
+std::optional<QString> DriverWhySafe(const array_design::Design& design, const QString& driver,
+                                     int ledsPerString, double ambientCelsius)
+{
+    const array_design::DriverChoice choice =
+        array_design::ChoosePreset(driver.toStdString(), ambientCelsius);
+    if (choice.status != array_design::DriverStatus::Ok)
+        return std::nullopt;
+    const array_report::DriverShown shown{
+        choice.driver, choice.ambientCelsius,
+        array_design::DesignWith(design.conditions, *array_design::SourceOf(choice.driver.kind),
+                                 choice.ambientCelsius)};
+    const std::optional<std::size_t> rank = shown.design.arrangements.rankOf(ledsPerString);
+    if (!rank)
+        return std::nullopt;
+    return array_report::WhySafe(design.conditions, shown, shown.design.arrangements[*rank]);
 }
 
 } // namespace
@@ -329,17 +349,10 @@ void WordsTest::driverWords()
     QFETCH(QStringList, neverSays);
     const array_design::Design design = array_design::DesignArrangements(request);
     QVERIFY(!array_design::IsMalformed(design.status));
-    const array_design::DriverChoice choice =
-        array_design::ChoosePreset(driver.toStdString(), array_design::kDefaultAmbientCelsius);
-    QCOMPARE(choice.status, array_design::DriverStatus::Ok);
-    array_report::DriverShown shown{
-        choice.driver, choice.ambientCelsius,
-        array_design::DesignWith(design.conditions, *array_design::SourceOf(choice.driver.kind),
-                                 choice.ambientCelsius)};
-    const std::optional<std::size_t> rank = shown.design.arrangements.rankOf(ledsPerString);
-    QVERIFY(rank);
-    const QString words =
-        array_report::WhySafe(design.conditions, shown, shown.design.arrangements[*rank]);
+    const std::optional<QString> said =
+        DriverWhySafe(design, driver, ledsPerString, array_design::kDefaultAmbientCelsius);
+    QVERIFY(said);
+    const QString words = *said;
     for (const QString& text : says)
         QVERIFY2(words.contains(text), qPrintable(words));
     for (const QString& text : neverSays)
@@ -477,16 +490,10 @@ void WordsTest::heatedLedsQuotedAsTaken()
         for (const array_report::Row& row : array_report::SheetRows(design.conditions, a, 1, kRed))
             lines << QStringList{row.label, row.value, row.unit, row.note}.join('\t');
     } else {
-        const array_design::DriverChoice choice =
-            array_design::ChoosePreset(driver.toStdString(), design.conditions.ambientHigh);
-        QCOMPARE(choice.status, array_design::DriverStatus::Ok);
-        array_report::DriverShown shown{
-            choice.driver, choice.ambientCelsius,
-            array_design::DesignWith(design.conditions, *array_design::SourceOf(choice.driver.kind),
-                                     choice.ambientCelsius)};
-        const std::optional<std::size_t> rank = shown.design.arrangements.rankOf(ledsPerString);
-        QVERIFY(rank);
-        lines << array_report::WhySafe(design.conditions, shown, shown.design.arrangements[*rank]);
+        const std::optional<QString> said =
+            DriverWhySafe(design, driver, ledsPerString, design.conditions.ambientHigh);
+        QVERIFY(said);
+        lines << *said;
     }
     const QString all = lines.join('\n');
     for (const QString& sentence : says)
