@@ -513,13 +513,19 @@ QWidget* MatriqWindow::buildInputs()
         {"txtLedDeratingZero",         QT_TR_NOOP("Cero (°C)"),         QT_TR_NOOP("La temperatura ambiente en que la corriente máxima del LED llega a 0, en grados Celsius")},
     };
     // clang-format on
-    for (HeatBox each : array_window::kHeatBoxes) {
-        const HeatBoxText& text = kHeatTexts[std::size_t(each)];
-        const auto [entry, says] = addField(heat, QString::fromLatin1(text.name), tr(text.label),
-                                            array_window::Caption(each), tr(text.description));
-        heatBoxes_[std::size_t(each)] = entry;
-        heatProblems_[std::size_t(each)] = says;
-    }
+    // The boxes of one kind, each with its texts, where its entry and its problem's words go.
+    const auto addBoxes = [&](const auto& boxes, const HeatBoxText* texts, auto& entries,
+                              auto& problems) {
+        for (const auto each : boxes) {
+            const HeatBoxText& text = texts[std::size_t(each)];
+            const auto [entry, says] =
+                addField(heat, QString::fromLatin1(text.name), tr(text.label),
+                         array_window::Caption(each), tr(text.description));
+            entries[std::size_t(each)] = entry;
+            problems[std::size_t(each)] = says;
+        }
+    };
+    addBoxes(array_window::kHeatBoxes, kHeatTexts, heatBoxes_, heatProblems_);
     heatFromPreset_ = new QPushButton(tr("Cifras del &LED elegido"), heatBody_);
     heatFromPreset_->setObjectName(QStringLiteral("cmdLedHeatPreset"));
     heatFromPreset_->setAccessibleName(tr("Cifras del LED elegido"));
@@ -532,13 +538,7 @@ QWidget* MatriqWindow::buildInputs()
         {"txtPwmHertz", QT_TR_NOOP("Frec. PWM (Hz)"),  QT_TR_NOOP("La frecuencia del PWM, en hercios; vacía, sin PWM")},
     };
     // clang-format on
-    for (PwmBox each : array_window::kPwmBoxes) {
-        const HeatBoxText& text = kPwmTexts[std::size_t(each)];
-        const auto [entry, says] = addField(heat, QString::fromLatin1(text.name), tr(text.label),
-                                            array_window::Caption(each), tr(text.description));
-        pwmBoxes_[std::size_t(each)] = entry;
-        pwmProblems_[std::size_t(each)] = says;
-    }
+    addBoxes(array_window::kPwmBoxes, kPwmTexts, pwmBoxes_, pwmProblems_);
     pwmWords_ = WrappedLabel(QStringLiteral("lblPwm"), heatBody_);
     pwmWords_->setAccessibleName(tr("El PWM y su parpadeo"));
     pwmWords_->hide();

@@ -6,6 +6,7 @@
 #include "array_window/window.h"
 #include "matriq/command_line.h"
 #include "test_support/same_arrangement.h"
+#include "test_support/temporary_settings.h"
 #include "translations/translations.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -33,14 +33,13 @@ private slots:
     void sameBest();
 
 private:
-    QTemporaryDir settings_;
+    // The window reads and writes its settings here, never in the home folder.
+    TemporarySettings settings_;
     std::unique_ptr<Translations> translations_;
 };
 
 void WindowAsCommandLineTest::initTestCase()
 {
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     QCoreApplication::setOrganizationName("Brivana");
     QCoreApplication::setApplicationName("matriq");
     translations_ = std::make_unique<Translations>(QStringList{});
